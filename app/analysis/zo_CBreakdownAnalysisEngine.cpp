@@ -866,17 +866,50 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
-        PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
-            if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn))
-                cell->AddCase(iCase, iSelected);
+        // The walk notes each case's cell and counts the cells; the cases are then filed, in the walk's
+        // order, into cells that have room for them all. A walk out of case order files them as it goes.
+        const size_t caseCount = static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0));
+        mCaseCell.assign(caseCount, -1);
+        std::vector<int32_t> cellCounts(mCells.size(), 0);
+        std::vector<uint8_t> selected;
+        bool inCaseOrder = true;
+        int32_t previous = -1;
+        PrivForEachCase([&](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
+            if (iRow < 0 || iRow >= rows || iColumn < 0 || iColumn >= columns)
+                return;
+            const int32_t cell = iRow * columns + iColumn;
+            if (iCase < 0 || static_cast<size_t>(iCase) >= caseCount || iCase <= previous || !inCaseOrder) {
+                if (inCaseOrder) {
+                    // The cases noted so far came in increasing order: they are filed first.
+                    inCaseOrder = false;
+                    for (size_t c = 0; c < caseCount; ++c)
+                        if (const int32_t noted = mCaseCell[c]; noted >= 0)
+                            mCells[static_cast<size_t>(noted)].AddCase(static_cast<int32_t>(c),
+                                                                       !selected.empty() && selected[c]);
+                }
+                mCells[static_cast<size_t>(cell)].AddCase(iCase, iSelected);
+                if (iCase >= 0 && static_cast<size_t>(iCase) < caseCount)
+                    mCaseCell[static_cast<size_t>(iCase)] = cell;
+                return;
+            }
+            previous = iCase;
+            mCaseCell[static_cast<size_t>(iCase)] = cell;
+            ++cellCounts[static_cast<size_t>(cell)];
+            if (iSelected) {
+                if (selected.empty())
+                    selected.assign(caseCount, 0);
+                selected[static_cast<size_t>(iCase)] = 1;
+            }
         });
+        if (inCaseOrder) {
+            for (size_t i = 0; i < mCells.size(); ++i)
+                mCells[i].Reserve(cellCounts[i]);
+            for (size_t c = 0; c < caseCount; ++c)
+                if (const int32_t cell = mCaseCell[c]; cell >= 0)
+                    mCells[static_cast<size_t>(cell)].AddCase(static_cast<int32_t>(c),
+                                                              !selected.empty() && selected[c]);
+        }
         mPending.clear();
-        mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
-        for (size_t i = 0; i < mCells.size(); ++i)
-            for (int32_t k = 0; k < mCells[i].GetCaseCount(); ++k)
-                if (const int32_t c = mCells[i].GetCase(k);
-                    c >= 0 && c < static_cast<int32_t>(mCaseCell.size()))
-                    mCaseCell[static_cast<size_t>(c)] = static_cast<int32_t>(i);
         mMaxCellCount = 0;
         for (const zo_CCellCaseList& cell : mCells)
             mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
@@ -920,9 +953,16 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool anySelected = selection && !selection->IsEmpty();
-    for (zo_CCellCaseList& cell : mCells)
+    for (zo_CCellCaseList& cell : mCells) {
+        // Without a selection a cell is done once its last selected entry is cleared.
+        if (!anySelected) {
+            for (int32_t k = 0; k < cell.GetCaseCount() && cell.GetSelectedCount() > 0; ++k)
+                cell.SetCaseSelected(k, false);
+            continue;
+        }
         for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
-            cell.SetCaseSelected(k, anySelected && selection->Contains(cell.GetCase(k)));
+            cell.SetCaseSelected(k, selection->Contains(cell.GetCase(k)));
+    }
 }
 
 void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight,

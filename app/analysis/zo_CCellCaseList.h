@@ -3,6 +3,7 @@
 
 #include "zo_CCellValueTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
         if (iSelected)
             ++mSelectedCount;
     }
+    /** Room for the count of cases in all, so that adding them moves nothing. */
+    void Reserve(int32_t iCount) { mCases.reserve(static_cast<size_t>(std::max(iCount, 0))); }
     [[nodiscard]] int32_t GetCaseCount() const { return static_cast<int32_t>(mCases.size()); }
     /** The case index of entry i; 0 <= i < the case count. */
     [[nodiscard]] int32_t GetCase(int32_t iEntry) const { return mCases[static_cast<size_t>(iEntry)].mCase; }

@@ -32,6 +32,49 @@ struct SStringHash {
     size_t operator()(std::string_view iText) const { return std::hash<std::string_view>()(iText); }
 };
 
+/** The category first of each distinct number, by the number's bits: open addressing, at most half full. */
+class CNumberFirsts {
+public:
+    static constexpr int32_t kUnseen = INT32_MIN;
+
+    /** The slot of the bits; kUnseen the first time they are asked, when the caller stores their first. */
+    int32_t& Slot(uint64_t iBits) {
+        if (2 * (mUsed + 1) > mKeys.size())
+            PrivGrow();
+        const size_t mask = mKeys.size() - 1;
+        size_t at = PrivHash(iBits);
+        while (mFirsts[at] != kUnseen && mKeys[at] != iBits)
+            at = (at + 1) & mask;
+        if (mFirsts[at] == kUnseen) {
+            mKeys[at] = iBits;
+            ++mUsed;
+        }
+        return mFirsts[at];
+    }
+
+private:
+    /** The top bits of a Fibonacci product, which every bit of the number reaches. */
+    [[nodiscard]] size_t PrivHash(uint64_t iBits) const {
+        return static_cast<size_t>((iBits * 0x9E3779B97F4A7C15ull) >> mShift);
+    }
+    void PrivGrow() {
+        std::vector<uint64_t> keys(std::max<size_t>(64, 2 * mKeys.size()));
+        std::vector<int32_t> firsts(keys.size(), kUnseen);
+        keys.swap(mKeys);
+        firsts.swap(mFirsts);
+        mShift = 64 - std::countr_zero(mKeys.size());
+        mUsed = 0;
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (firsts[k] != kUnseen)
+                Slot(keys[k]) = firsts[k];
+    }
+
+    std::vector<uint64_t> mKeys;
+    std::vector<int32_t> mFirsts;
+    size_t mUsed = 0;
+    int mShift = 64;
+};
+
 } // namespace
 
 bool zo_CNominalAnalysisEngine::CCategoryNameEqualsFunc::operator()(int32_t iCategory,
@@ -405,7 +448,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     const bool anySelected = selection && !selection->IsEmpty();
     int32_t next = 0;
     // Each distinct number and each distinct text is named and looked up in the tally once.
-    std::unordered_map<uint64_t, int32_t> numbers;
+    CNumberFirsts numbers;
     std::unordered_map<std::string, int32_t, SStringHash, std::equal_to<>> texts;
     std::vector<CCategoryTally*> byFirst;
     zan_CString name;
@@ -420,6 +463,10 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         }
         return at->second.mFirstIndex;
     };
+    // Over a packed view every case is a number or empty, never a text.
+    int64_t packedCount = 0;
+    uint64_t emptyBits = 0;
+    const bool packed = iterator->GetPackedDoubles(packedCount, emptyBits) != nullptr;
     for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
         const int32_t c = iterator->GetIndex();
         if (c < 0 || c >= caseCount)
@@ -427,7 +474,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         int32_t first = -1;
         if (iterator->IsEmpty()) {
             first = -1;
-        } else if (iterator->IsString()) {
+        } else if (!packed && iterator->IsString()) {
             iterator->GetText(name);
             const std::string_view text = name.View();
             auto found = texts.find(text);
@@ -435,14 +482,13 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
                 found = texts.emplace(std::string(text), tally(name)).first;
             first = found->second;
         } else if (iterator->IsNumber()) {
-            const uint64_t bits = std::bit_cast<uint64_t>(iterator->GetDouble());
-            auto found = numbers.find(bits);
-            if (found == numbers.end()) {
+            int32_t& known = numbers.Slot(std::bit_cast<uint64_t>(iterator->GetDouble()));
+            if (known == CNumberFirsts::kUnseen) {
                 iterator->GetValue(value);
                 zo_ValueToTextDefault(value, name);
-                found = numbers.emplace(bits, tally(name)).first;
+                known = tally(name);
             }
-            first = found->second;
+            first = known;
         } else {
             iterator->GetValue(value);
             zo_ValueToTextDefault(value, name);

@@ -50,8 +50,9 @@ public:
     [[nodiscard]] virtual const zo_CGeometryComposite* AsGeometryComposite() const { return nullptr; }
     [[nodiscard]] virtual zo_CThingAttribute* AsThingAttribute() { return nullptr; }
     [[nodiscard]] virtual const zo_CThingAttribute* AsThingAttribute() const { return nullptr; }
-    [[nodiscard]] virtual zo_CCaseAttribute* AsCaseAttribute() { return nullptr; }
-    [[nodiscard]] virtual const zo_CCaseAttribute* AsCaseAttribute() const { return nullptr; }
+    /** The column this is, or null; kept by the column itself, so that a case read makes no virtual call. */
+    [[nodiscard]] zo_CCaseAttribute* AsCaseAttribute() { return mCaseAttribute; }
+    [[nodiscard]] const zo_CCaseAttribute* AsCaseAttribute() const { return mCaseAttribute; }
     /** The attribute of collection cases this is, without a cross cast per case read. */
     [[nodiscard]] virtual zo_MCollectionAttribute* AsCollectionAttribute() { return nullptr; }
     [[nodiscard]] virtual const zo_MCollectionAttribute* AsCollectionAttribute() const { return nullptr; }
@@ -83,7 +84,12 @@ public:
     void WriteLevel(zan_CWriteStream& iStream) const;
     void ReadLevel(zan_CReadStream& iStream);
 
+protected:
+    /** The column kinds name themselves here while they live. */
+    void SetCaseAttribute(zo_CCaseAttribute* iSelf) { mCaseAttribute = iSelf; }
+
 private:
+    zo_CCaseAttribute* mCaseAttribute = nullptr;
     zo_MAttributeOwner* mOwner;
     zan_CString mName;
     int32_t mFlags;

@@ -5,24 +5,48 @@
 #include "zo_MCaseAttributeAPI.h"
 
 class zo_CAttrFormulaRegistry;
+class zo_CCollectionCaseAttribute;
 
 /** An attribute whose value differs from case to case: joins the attribute with the column interface. */
 class zo_CCaseAttribute : public zo_CAttributeImp, public zo_MCaseAttributeAPI {
 public:
-    using zo_CAttributeImp::zo_CAttributeImp;
+    zo_CCaseAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags) : zo_CAttributeImp(iOwner, iFlags) {
+        SetCaseAttribute(this);
+    }
+    /** A copy has no stored view until its own storage publishes one, and is no collection's column. */
+    zo_CCaseAttribute(const zo_CCaseAttribute& iOther)
+        : zo_CAttributeImp(iOther), zo_MCaseAttributeAPI(iOther) {
+        SetCaseAttribute(this);
+    }
+    ~zo_CCaseAttribute() override { SetCaseAttribute(nullptr); }
 
     ZAN_STREAMABLE_CLASS(zo_CCaseAttribute, zo_CAttribute, zan_FourCC("CsAt"))
 
     /** A thing attribute for the owner holding a copy of the case's value; no name, flags 0. */
     [[nodiscard]] std::unique_ptr<zo_CAttribute>
     InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const override;
-    [[nodiscard]] zo_CCaseAttribute* AsCaseAttribute() override { return this; }
-    [[nodiscard]] const zo_CCaseAttribute* AsCaseAttribute() const override { return this; }
 
     /** The registry is going away: a column that keeps a pointer to it drops the pointer. */
     virtual void ForgetFormulaRegistry(const zo_CAttrFormulaRegistry* /*iRegistry*/) {}
 
+    /**
+     * The packed view of the column's values while they are stored ones (no formula) in a storage that
+     * publishes a view, else null: a case read through it needs no preparing and no virtual call. Valid
+     * until the column's storage changes, which resets it.
+     */
+    [[nodiscard]] const zo_CCaseIterator::SPackedView* GetStoredView() const { return mStoredView; }
+    /** The collection's column this is, or null; kept by that column itself, so that a read needs no cast. */
+    [[nodiscard]] const zo_CCollectionCaseAttribute* AsCollectionColumn() const { return mCollectionColumn; }
+
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
+
+protected:
+    void SetStoredView(const zo_CCaseIterator::SPackedView* iView) { mStoredView = iView; }
+    void SetCollectionColumn(const zo_CCollectionCaseAttribute* iSelf) { mCollectionColumn = iSelf; }
+
+private:
+    const zo_CCaseIterator::SPackedView* mStoredView = nullptr;
+    const zo_CCollectionCaseAttribute* mCollectionColumn = nullptr;
 };

@@ -211,8 +211,12 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
 }
 
 double zo_CCollection::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
-    zo_CCaseAttribute* values = ValuesOf(iReference);
-    return values ? values->GetDouble(iCase) : zo_CAttributeValue::kMissingDouble;
+    const zo_CCaseAttribute* values = ValuesOf(iReference);
+    if (!values)
+        return zo_CAttributeValue::kMissingDouble;
+    if (const zo_CCollectionCaseAttribute* column = values->AsCollectionColumn()) [[likely]]
+        return column->ReadDouble(iCase);
+    return values->GetDouble(iCase);
 }
 
 void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,

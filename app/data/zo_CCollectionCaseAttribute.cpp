@@ -16,7 +16,9 @@
 
 zo_CCollectionCaseAttribute::zo_CCollectionCaseAttribute(zo_MAttributeOwner* iOwner,
                                                          const zo_CCollectionOrder* iOrder)
-    : zo_CCaseAttribute(iOwner, 0), zo_MCollectionAttribute(iOrder) {}
+    : zo_CCaseAttribute(iOwner, 0), zo_MCollectionAttribute(iOrder) {
+    SetCollectionColumn(this);
+}
 
 zo_CCollectionCaseAttribute::~zo_CCollectionCaseAttribute() = default;
 
@@ -169,7 +171,7 @@ bool zo_CCollectionCaseAttribute::IsExternalOfType(int32_t iCase, uint32_t iHand
     return column && column->IsExternalOfType(row, iHandlerType);
 }
 
-double zo_CCollectionCaseAttribute::GetDouble(int32_t iCase) const {
+double zo_CCollectionCaseAttribute::PrivReadDouble(int32_t iCase) const {
     int32_t row;
     zo_CCaseAttribute* column = PrivLocate(iCase, row);
     return column ? column->GetDouble(row) : zo_CAttributeValue::kMissingDouble;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CCaseAttribute.h"
+#include "zo_CCollectionOrder.h"
 #include "zo_MCollectionAttribute.h"
 
 class zo_MFormula;
@@ -63,7 +64,22 @@ public:
     [[nodiscard]] bool IsExternal(int32_t iCase) const override;
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const override;
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override;
-    [[nodiscard]] double GetDouble(int32_t iCase) const override;
+    [[nodiscard]] double GetDouble(int32_t iCase) const override { return ReadDouble(iCase); }
+    /** GetDouble without a virtual call: a case of a column of stored packed doubles is read where it lies.
+     */
+    [[nodiscard]] double ReadDouble(int32_t iCase) const {
+        const zo_CCollectionOrder* order = GetCaseLocators();
+        if (order && order->IsValidIndex(iCase)) [[likely]] {
+            const zo_SCaseLocation& location = order->At(iCase);
+            const zo_CCaseAttribute* stored = location.node ? PrivStoredColumn(location.node) : nullptr;
+            const zo_CCaseIterator::SPackedView* view = stored ? stored->GetStoredView() : nullptr;
+            if (view && view->mDoubles &&
+                static_cast<uint64_t>(int64_t{location.index}) < static_cast<uint64_t>(view->mCount))
+                [[likely]]
+                return view->mDoubles[location.index];
+        }
+        return PrivReadDouble(iCase);
+    }
     /**
      * GetDouble for the positions iFirst .. iFirst + iCount - 1 of the case locators, NaN where the holder
      * of a position has no column of this attribute.
@@ -94,6 +110,17 @@ public:
 private:
     /** The column of the case's holder with its row made current, or null. */
     [[nodiscard]] zo_CCaseAttribute* PrivLocate(int32_t iCase, int32_t& oRow) const;
+    /** The case attribute of the holder's part, or null. */
+    [[nodiscard]] const zo_CCaseAttribute* PrivStoredColumn(const zo_MAttributeOwner* iHolder) const {
+        for (const zo_CAttributeReference& column : GetColumns()) {
+            const zo_CAttribute* attribute = column.GetAttribute();
+            if (attribute && attribute->GetOwner() == iHolder)
+                return attribute->AsCaseAttribute();
+        }
+        return nullptr;
+    }
+    /** GetDouble through the located column, which prepares the case first. */
+    [[nodiscard]] double PrivReadDouble(int32_t iCase) const;
 
     std::unique_ptr<zo_MFormula> mFormula;
 };

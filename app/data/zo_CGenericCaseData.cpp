@@ -152,10 +152,13 @@ void zo_CGenericCaseData::PrivSwitchTo(ERep iRep) {
     FreeEntries(mIntegers);
     FreeEntries(mDoubles);
     FreeEntries(mIsInteger);
-    if (iRep == ERep::kIntegers)
+    if (iRep == ERep::kIntegers) {
+        zo_ReserveFresh(mIntegers, n);
         mIntegers.assign(n, kEmptyInteger);
-    else
+    } else {
+        zo_ReserveFresh(mDoubles, n);
         mDoubles.assign(n, std::bit_cast<double>(kEmptyDoubleBits));
+    }
     mRep = iRep;
 }
 
@@ -181,6 +184,8 @@ void zo_CGenericCaseData::PrivWiden() {
 void zo_CGenericCaseData::PrivMixNumbers() {
     const SSyncView sync{*this};
     if (mRep == ERep::kIntegers) {
+        zo_ReserveFresh(mDoubles, mIntegers.size());
+        zo_ReserveFresh(mIsInteger, mIntegers.size());
         mDoubles.resize(mIntegers.size());
         mIsInteger.resize(mIntegers.size());
         for (size_t i = 0; i < mIntegers.size(); ++i) {
@@ -190,6 +195,7 @@ void zo_CGenericCaseData::PrivMixNumbers() {
         }
         FreeEntries(mIntegers);
     } else if (mRep == ERep::kDoubles) {
+        zo_ReserveFresh(mIsInteger, mDoubles.size());
         mIsInteger.assign(mDoubles.size(), 0);
     } else {
         return;

@@ -123,6 +123,7 @@ public:
     [[nodiscard]] size_t GetMemoryBytes() const;
     /** The packed view iterators read: the case count, and the doubles while every case is one. */
     [[nodiscard]] const zo_CCaseIterator::SPackedView& GetPackedView() const noexcept { return mView; }
+    [[nodiscard]] const zo_CCaseIterator::SPackedView* GetStoredView() const override { return &mView; }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;

@@ -48,6 +48,7 @@ std::unique_ptr<zo_CAttribute> zo_CHomoCaseAttribute::Clone() const {
 void zo_CHomoCaseAttribute::PrivSetCaseData(std::unique_ptr<zo_CHomoCaseData> iData) {
     mCaseData = std::move(iData);
     mGeneric = dynamic_cast<zo_CGenericCaseData*>(mCaseData.get());
+    SetStoredView(mCaseData && !mCaseData->CanHoldFormula(nullptr) ? mCaseData->GetStoredView() : nullptr);
 }
 
 void zo_CHomoCaseAttribute::PrivUnregisterIfFormula() {

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] virtual bool CanHoldExtraWord(uint16_t /*iExtra*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldValue(const zo_CAttributeValue& /*iValue*/) const { return false; }
     virtual void Validate() {}
+    /** The packed view of a storage that publishes one for its iterators, or null. */
+    [[nodiscard]] virtual const zo_CCaseIterator::SPackedView* GetStoredView() const { return nullptr; }
     /**
      * Copies count entries of another storage onto this one's, with the outcome SetValue of each of the
      * other's values would have, when that is a plain copy of the entries; otherwise changes nothing and

@@ -146,6 +146,7 @@ public:
     [[nodiscard]] bool HoldsOneValue() const override { return IsConstant(); }
     /** The packed view iterators read: the case count, and the elements when they are doubles. */
     [[nodiscard]] const zo_CCaseIterator::SPackedView& GetPackedView() const noexcept { return mView; }
+    [[nodiscard]] const zo_CCaseIterator::SPackedView* GetStoredView() const override { return &mView; }
 
     [[nodiscard]] int32_t GetLevelSize() const {
         return 8 + static_cast<int32_t>(sizeof(T)) * GetCaseCount();

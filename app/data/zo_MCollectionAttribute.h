@@ -32,6 +32,7 @@ public:
     [[nodiscard]] const zo_CAttributeReference& GetColumn(int32_t iIndex) const {
         return mColumns[static_cast<size_t>(iIndex)];
     }
+    [[nodiscard]] const std::vector<zo_CAttributeReference>& GetColumns() const { return mColumns; }
     /** The holder's part into oReference; false and the empty reference when there is none. */
     bool FindColumn(const zo_MAttributeOwner* iHolder, zo_CAttributeReference& oReference) const;
     [[nodiscard]] bool HasColumnForHolder(const zo_MAttributeOwner* iHolder) const;

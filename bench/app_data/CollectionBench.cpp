@@ -174,6 +174,57 @@ void BM_TypeOneNewCase(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeOneNewCase)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+// Every case of one column read one by one through the collection into the reader's array, against the same
+// doubles copied from a vector in the same run: the time per case and the ratio of the two. The time per case
+// of a loop that sums the reads instead is shown apart: its running sum waits on each call's return.
+void BM_ReadColumnCaseByCase(benchmark::State& state) {
+    auto collection = MakeCollection();
+    zo_CAttributeReference column;
+    collection->FindAttribute(zan_CString("a1"), column, false);
+    std::vector<double> plain(kCases);
+    for (int32_t i = 0; i < kCases; ++i)
+        plain[static_cast<size_t>(i)] = collection->GetCaseDouble(i, column);
+    std::vector<double> out(kCases);
+    const auto seconds = [](auto&& iWork) {
+        const auto start = std::chrono::steady_clock::now();
+        iWork();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double vectorSeconds = 1e30;
+    double sumSeconds = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        vectorSeconds = std::min(vectorSeconds, seconds([&] {
+                                     for (int32_t i = 0; i < kCases; ++i) {
+                                         benchmark::DoNotOptimize(plain.data());
+                                         out[static_cast<size_t>(i)] = plain[static_cast<size_t>(i)];
+                                     }
+                                     benchmark::ClobberMemory();
+                                 }));
+        sumSeconds = std::min(sumSeconds, seconds([&] {
+                                  double sum = 0;
+                                  for (int32_t i = 0; i < kCases; ++i)
+                                      sum += collection->GetCaseDouble(i, column);
+                                  benchmark::DoNotOptimize(sum);
+                              }));
+    }
+    double total = 0;
+    for (auto _ : state) {
+        total += seconds([&] {
+            for (int32_t i = 0; i < kCases; ++i)
+                out[static_cast<size_t>(i)] = collection->GetCaseDouble(i, column);
+            benchmark::ClobberMemory();
+        });
+    }
+    if (out != plain)
+        state.SkipWithError("the column read case by case differs from its values");
+    const double perRead = total / static_cast<double>(state.iterations());
+    state.counters["ns_per_case"] = 1e9 * perRead / kCases;
+    state.counters["summed_ns_per_case"] = 1e9 * sumSeconds / kCases;
+    state.counters["vector_ns_per_case"] = 1e9 * vectorSeconds / kCases;
+    state.counters["ratio_to_vector"] = perRead / vectorSeconds;
+}
+BENCHMARK(BM_ReadColumnCaseByCase)->Unit(benchmark::kMillisecond);
+
 /** a0 + 1, or a0 minus the mean of a0 (cached until the registry drops cached results). */
 class CBenchFormula : public zo_MFormula {
 public:

@@ -145,6 +145,19 @@ TEST(BreakdownEngine, SelectionByCellsAndItsFlags) {
     EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 0), 1);
     EXPECT_EQ(grid.mEngine.GetSelectedCount(1, 0), 0);
     EXPECT_EQ(grid.mEngine.GetCellCaseCount(0, 2), 3);
+
+    // Clearing the selection clears every cell's flags; a later selection is counted afresh.
+    grid.mEngine.SelectCells(zan_CTableRange(0, 0, 2, 1));
+    EXPECT_EQ(grid.Selected(), "111111111");
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 2), 3);
+    grid.Select({});
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.mEngine.GetSelectedCount(r, c), 0) << r << "," << c;
+    grid.Select({3, 8});
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 2), 1);
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(1, 2), 1);
+    EXPECT_EQ(grid.mEngine.GetRowSelectedCount(0), 1);
 }
 
 TEST(BreakdownEngine, RowsAndColumnsFromThePositions) {

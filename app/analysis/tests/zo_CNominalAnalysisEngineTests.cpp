@@ -4,6 +4,8 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CNominalCellNode.h"
 
+#include "app/data/zo_ValueText.h"
+
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFunctionNamespace.h"
 #include "app/formula/zo_MFormulaList.h"
@@ -79,6 +81,30 @@ TEST_F(NominalEngine, NamesAndKindsThatFormOneCategory) {
         engine.SetCategoryAttribute(data.AddValues("g", test.mValues));
         EXPECT_EQ(Categories(engine), test.mCategories);
     }
+}
+
+TEST_F(NominalEngine, ManyDistinctNumbersEachFormTheirCategory) {
+    // 300 distinct numbers three times each, with an empty case between the rounds: a column of packed
+    // doubles whose distinct values outgrow any small table.
+    constexpr int32_t kDistinct = 300;
+    std::vector<zo_CAttributeValue> values;
+    for (int32_t round = 0; round < 3; ++round) {
+        for (int32_t k = 0; k < kDistinct; ++k)
+            values.push_back(Num(((k * 7 + round) % kDistinct) * 0.5 - 20));
+        values.emplace_back();
+    }
+    CTestCollection data(static_cast<int32_t>(values.size()));
+    Attach(data, data.AddValues("x", values));
+    std::string expected;
+    for (int32_t k = 0; k < kDistinct; ++k) {
+        zan_CString name;
+        zo_ValueToTextDefault(Num(k * 0.5 - 20), name);
+        expected += (expected.empty() ? "" : " ") + name.ToStdString() + ":3";
+    }
+    EXPECT_EQ(Categories(mEngine), expected);
+    EXPECT_EQ(mEngine.GetCaseCategory(3), 21) << "case 3 holds -20 + 0.5 * 21";
+    EXPECT_EQ(mEngine.GetCaseCategory(kDistinct), -1);
+    EXPECT_EQ(mEngine.GetCaseCategory(kDistinct + 1), 1);
 }
 
 TEST_F(NominalEngine, EmptyValuesBelongToNoCategory) {

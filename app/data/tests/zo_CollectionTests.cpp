@@ -11,7 +11,9 @@
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/zo_CCollectionCaseAttribute.h"
 #include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CCollectionOrder.h"
 #include "app/data/zo_CCollectionSelection.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CHomoCaseArray.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -1193,4 +1196,134 @@ TEST_F(CollectionTest, RemovingEveryCaseCanKeepTheOnlyHolderForTheNextRows) {
     EXPECT_EQ(mCollection.GetCases().GetHolderCount(), 0);
     EXPECT_EQ(mCollection.RemoveAllCasesKeepingHolder(), nullptr);
     EXPECT_EQ(log.Take(), "");
+}
+
+// A case read one at a time gives the value of the holder row the collection order locates, through every
+// change of how the rows are kept: packed doubles, rows inserted and removed, whole numbers, texts, a second
+// holder, a reordered order, a formula and its removal.
+TEST(CollectionCaseReads, EachCaseReadsTheRowItsLocationNamesThroughEveryChangeOfTheRows) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(1);
+    zo_CAttributeReference x;
+    zo_CAttributeReference w;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.AddAttribute(w, zan_CString("w"), 0);
+    collection.InsertCases(0, 6);
+    for (int32_t i = 0; i < 6; ++i) {
+        collection.SetCaseDouble(i, x, i * 1.5);
+        collection.SetCaseValue(i, w, MakeInt(i * 3));
+    }
+    const auto bits = [](double iValue) { return std::bit_cast<uint64_t>(iValue); };
+    const auto expectLocatedRows = [&](const char* iStep, const zo_CAttributeReference& iColumn) {
+        SCOPED_TRACE(iStep);
+        const auto* attribute = dynamic_cast<const zo_CCollectionCaseAttribute*>(iColumn.GetAttribute());
+        ASSERT_NE(attribute, nullptr);
+        ASSERT_EQ(iColumn.GetAttribute()->AsCaseAttribute()->AsCollectionColumn(), attribute);
+        for (int32_t i = -1; i <= collection.GetCaseCount(); ++i) {
+            double expected = zo_CAttributeValue::kMissingDouble;
+            zo_CAttributeReference part;
+            int32_t row = -1;
+            if (collection.IsValidCaseIndex(i))
+                attribute->LocateCase(i, part, row);
+            if (row >= 0)
+                expected = part.GetAttribute()->AsCaseAttribute()->GetDouble(row);
+            EXPECT_EQ(bits(collection.GetCaseDouble(i, iColumn)), bits(expected)) << "case " << i;
+            EXPECT_EQ(bits(attribute->GetDouble(i)), bits(expected)) << "case " << i;
+        }
+    };
+    expectLocatedRows("packed doubles", x);
+    expectLocatedRows("whole numbers", w);
+    EXPECT_EQ(collection.GetCaseDouble(5, x), 7.5);
+    EXPECT_EQ(collection.GetCaseDouble(5, w), 15.0);
+
+    collection.InsertCases(3, 2);
+    expectLocatedRows("rows inserted", x);
+    EXPECT_EQ(bits(collection.GetCaseDouble(3, x)), bits(zo_CAttributeValue::kMissingDouble));
+    EXPECT_EQ(collection.GetCaseDouble(5, x), 4.5);
+
+    // A second holder of (x, z) in front: its case reads its own row, and z is missing in the first holder.
+    zo_CHomoCaseArray other;
+    zo_CAttributeReference otherX;
+    zo_CAttributeReference otherZ;
+    other.AddAttribute(otherX, zan_CString("x"), 0);
+    other.AddAttribute(otherZ, zan_CString("z"), 0);
+    other.InsertCases(0, 1);
+    other.SetCaseDouble(0, otherX, 100.25);
+    other.SetCaseDouble(0, otherZ, -1.0);
+    collection.InsertCasesFrom(other, 0, 0, 1);
+    ASSERT_EQ(collection.GetCases().GetHolderCount(), 2);
+    zo_CAttributeReference z;
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("z"), z, false));
+    expectLocatedRows("a second holder", x);
+    expectLocatedRows("a column of the second holder", z);
+    EXPECT_EQ(collection.GetCaseDouble(0, x), 100.25);
+    EXPECT_EQ(collection.GetCaseDouble(1, x), 0.0);
+    EXPECT_EQ(bits(collection.GetCaseDouble(1, z)), bits(zo_CAttributeValue::kMissingDouble));
+
+    // The order turned round, as a sort reorders it whole.
+    std::vector<zo_SCaseLocation> reversed;
+    for (int32_t p = collection.GetCaseCount() - 1; p >= 0; --p)
+        reversed.push_back(collection.GetOrder().At(p));
+    collection.GetOrder().Assign(std::move(reversed));
+    expectLocatedRows("the order turned round", x);
+    EXPECT_EQ(collection.GetCaseDouble(0, x), 7.5);
+    EXPECT_EQ(collection.GetCaseDouble(8, x), 100.25);
+    EXPECT_EQ(collection.GetCaseDouble(8, z), -1.0);
+
+    collection.SetCaseValue(2, x, MakeText("six"));
+    expectLocatedRows("a text among the numbers", x);
+    collection.SetCaseValue(2, x, MakeDouble(6.0));
+    expectLocatedRows("a number again", x);
+    EXPECT_EQ(collection.GetCaseDouble(2, x), 6.0);
+
+    // A formula computes each case as the collection case it is read as; removing it keeps the results.
+    collection.SetAttributeFormula(
+        x, std::make_unique<CTestFormula>(
+               "2i", [](zo_CAttributeValue& v, int32_t iCase) { v.SetDouble(iCase * 2.0); }));
+    expectLocatedRows("a formula", x);
+    EXPECT_EQ(collection.GetCaseDouble(4, x), 8.0);
+    collection.SetAttributeFormula(x, nullptr);
+    expectLocatedRows("the formula removed", x);
+    EXPECT_EQ(collection.GetCaseDouble(4, x), 8.0);
+
+    collection.RemoveCases(0, 3);
+    expectLocatedRows("rows removed", x);
+    expectLocatedRows("whole numbers after the removal", w);
+}
+
+// A copy of a column keeps values of its own: its stored view is its own storage's, and it is no collection's
+// column.
+TEST(CollectionCaseReads, ACopiedColumnReadsItsOwnStorage) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference x;
+    array.AddAttribute(x, zan_CString("x"), 0);
+    array.InsertCases(0, 3);
+    for (int32_t i = 0; i < 3; ++i)
+        array.SetCaseDouble(i, x, i + 0.5);
+    const zo_CCaseAttribute* column = x.GetAttribute()->AsCaseAttribute();
+    ASSERT_EQ(column, x.GetAttribute());
+    ASSERT_NE(column->GetStoredView(), nullptr);
+    EXPECT_EQ(column->AsCollectionColumn(), nullptr);
+
+    const std::unique_ptr<zo_CAttribute> copy = x.GetAttribute()->Clone();
+    const zo_CCaseAttribute* copied = copy->AsCaseAttribute();
+    ASSERT_EQ(copied, copy.get());
+    ASSERT_NE(copied->GetStoredView(), nullptr);
+    EXPECT_NE(copied->GetStoredView(), column->GetStoredView());
+    EXPECT_EQ(copied->AsCollectionColumn(), nullptr);
+    array.SetCaseDouble(0, x, 99.0);
+    EXPECT_EQ(column->GetStoredView()->mDoubles[0], 99.0);
+    EXPECT_EQ(copied->GetStoredView()->mDoubles[0], 0.5);
+    EXPECT_EQ(copied->GetDouble(0), 0.5);
+
+    // A formula column publishes no view; removing the formula publishes the kept values'.
+    x.GetAttribute()->SetFormula(
+        std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(7); }));
+    EXPECT_EQ(column->GetStoredView(), nullptr);
+    EXPECT_EQ(array.GetCaseDouble(1, x), 7.0);
+    x.GetAttribute()->SetFormula(nullptr);
+    ASSERT_NE(column->GetStoredView(), nullptr);
+    ASSERT_NE(column->GetStoredView()->mDoubles, nullptr);
+    EXPECT_EQ(column->GetStoredView()->mDoubles[1], 7.0);
 }

@@ -996,6 +996,29 @@ TEST(Storage, ColumnValueStoresMatchTheWholeValueForm) {
     }
 }
 
+// A case appended after a large batch lands in room the batch left: the packed array stays where it is and
+// keeps every value, in the generic and the double kinds alike.
+TEST(Storage, ACaseAppendedAfterALargeBatchLeavesTheArrayInPlace) {
+    constexpr int32_t kCount = 200'000;
+    for (const uint32_t tag : {zan_FourCC("GnCA"), zan_FourCC("RelC")}) {
+        auto data = Make(tag);
+        data->InsertCases(0, kCount);
+        for (int32_t i = 0; i < kCount; ++i)
+            data->SetDouble(i, i * 0.25);
+        const double* before = data->GetPackedDoubles();
+        ASSERT_NE(before, nullptr);
+        for (int32_t k = 0; k < 3; ++k) {
+            data->InsertCases(kCount + k, 1);
+            data->SetDouble(kCount + k, -1.0 - k);
+        }
+        EXPECT_EQ(data->GetPackedDoubles(), before);
+        ASSERT_EQ(data->GetCaseCount(), kCount + 3);
+        for (int32_t i = 0; i < kCount; i += 997)
+            ASSERT_EQ(data->GetDouble(i), i * 0.25);
+        EXPECT_EQ(data->GetDouble(kCount + 2), -3.0);
+    }
+}
+
 TEST(Storage, GenericColumnGivesBackTheArraysItLeaves) {
     constexpr int32_t kCount = 1000;
     auto ints = Make(zan_FourCC("GnCA"));
