@@ -268,12 +268,27 @@ private:
     double mYHigh = 0.0;
 };
 
-/// The frame of each case's square about a line, gathered and drawn in one call.
+/// The frame of each case's square about a line, gathered and drawn many at a time: frames of one colour
+/// give the same pixels in whatever groups they are drawn.
 class PlotAResidual : public zo_UAnalysis::CDoToEachPairedValueFunc {
 public:
-    PlotAResidual(double iSlope, double iIntercept, double iHalf, zo_CCellLinearAxisView& iX,
-                  zo_CCellLinearAxisView& iY, std::vector<zan_SRect>& oSquares)
-        : mSlope(iSlope), mIntercept(iIntercept), mHalf(iHalf), mX(iX), mY(iY), mSquares(oSquares) {}
+    static constexpr std::size_t kGroup = 1 << 16;
+
+    PlotAResidual(zan_CGraphicsContext& ioContext, const zan_SFillStyle& iFill, double iSlope,
+                  double iIntercept, double iHalf, zo_CCellLinearAxisView& iX, zo_CCellLinearAxisView& iY)
+        : mContext(ioContext), mFill(iFill), mSlope(iSlope), mIntercept(iIntercept), mHalf(iHalf), mX(iX),
+          mY(iY) {
+        mSquares.reserve(kGroup);
+    }
+    PlotAResidual(const PlotAResidual&) = delete;
+    PlotAResidual& operator=(const PlotAResidual&) = delete;
+    ~PlotAResidual() override = default;
+
+    /// Draws the frames gathered.
+    void Finish() {
+        zan_DrawRects(mContext, mSquares, 1, mFill, zan_kDefaultPen);
+        mSquares.clear();
+    }
     void operator()(double iX, double iY, std::int32_t /*iLegend*/, std::int32_t /*iSecond*/,
                     std::int32_t /*iCase*/, bool /*iSelected*/) override {
         if (!std::isfinite(iX) || !std::isfinite(iY))
@@ -289,15 +304,19 @@ public:
         else
             square.left -= mHalf;
         mSquares.push_back(square);
+        if (mSquares.size() == kGroup)
+            Finish();
     }
 
 private:
+    zan_CGraphicsContext& mContext;
+    const zan_SFillStyle& mFill;
     double mSlope;
     double mIntercept;
     double mHalf;
     CAxisMap mX;
     CAxisMap mY;
-    std::vector<zan_SRect>& mSquares;
+    std::vector<zan_SRect> mSquares;
 };
 
 } // namespace
@@ -463,11 +482,10 @@ void zo_CScatterView::DrawSquares(zan_CGraphicsContext& ioContext, double iSlope
     // Squares about a line that has no value would all be empty or infinite.
     if (std::isnan(iSlope) || std::isnan(iIntercept))
         return;
-    std::vector<zan_SRect> squares;
-    PlotAResidual residuals(iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView, *mSecondaryAxisView,
-                            squares);
+    PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView,
+                            *mSecondaryAxisView);
     GetScatterPlot()->DoToEachPlottedPoint(residuals);
-    zan_DrawRects(ioContext, squares, 1, iFill, zan_kDefaultPen);
+    residuals.Finish();
 }
 
 void zo_CScatterView::DrawLeastSquaresLine(zan_CGraphicsContext& ioContext) {
