@@ -177,32 +177,37 @@ private:
     zan_SRect mBounds;
     static constexpr std::size_t kBlock = 4096;
 
-    /// The square corners of one colour: the spectrum has at most a few thousand, found by open addressing.
+    /// The square corners of one colour: the spectrum has at most a few thousand, found by open addressing
+    /// in a table at most half full whose slots hold the colour beside its index.
+    struct SSlot {
+        std::uint32_t mValue = 0;
+        std::int32_t mIndex = -1;
+    };
     std::vector<std::pair<double, double>>& PrivSquaresOf(zan_SColor iColor) {
-        if (4 * (mColors.size() + 1) > 3 * mSlots.size())
+        if (2 * (mColors.size() + 1) > mSlots.size())
             PrivGrow();
-        const std::size_t at = PrivSlotOf(iColor.mValue);
-        if (mSlots[at] < 0) {
-            mSlots[at] = static_cast<std::int32_t>(mColors.size());
+        SSlot& slot = mSlots[PrivSlotOf(iColor.mValue)];
+        if (slot.mIndex < 0) {
+            slot = {iColor.mValue, static_cast<std::int32_t>(mColors.size())};
             mColors.push_back(iColor);
             mSquares.emplace_back();
         }
-        return mSquares[static_cast<std::size_t>(mSlots[at])];
+        return mSquares[static_cast<std::size_t>(slot.mIndex)];
     }
     [[nodiscard]] std::size_t PrivSlotOf(std::uint32_t iValue) const {
         const std::size_t mask = mSlots.size() - 1;
         std::size_t at = (iValue * 2654435761u) & mask;
-        while (mSlots[at] >= 0 && mColors[static_cast<std::size_t>(mSlots[at])].mValue != iValue)
+        while (mSlots[at].mIndex >= 0 && mSlots[at].mValue != iValue)
             at = (at + 1) & mask;
         return at;
     }
     void PrivGrow() {
-        mSlots.assign(mSlots.empty() ? 1024 : 2 * mSlots.size(), -1);
+        mSlots.assign(mSlots.empty() ? 2048 : 2 * mSlots.size(), SSlot());
         for (std::size_t i = 0; i < mColors.size(); ++i)
-            mSlots[PrivSlotOf(mColors[i].mValue)] = static_cast<std::int32_t>(i);
+            mSlots[PrivSlotOf(mColors[i].mValue)] = {mColors[i].mValue, static_cast<std::int32_t>(i)};
     }
 
-    std::vector<std::int32_t> mSlots;
+    std::vector<SSlot> mSlots;
     std::vector<zan_SColor> mColors;
     std::vector<std::vector<std::pair<double, double>>> mSquares;
     std::vector<zan_SRect> mOutlines;
