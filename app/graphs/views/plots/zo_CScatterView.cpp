@@ -142,22 +142,34 @@ public:
             t = t < 0.0 ? 0.0 : t > 0.0 ? 1.0 : 0.5;
         zan_SColor color;
         zan_SpectrumColor(t, 1.0, color);
-        PrivSquaresOf(color).emplace_back(h, v);
+        mCorners.push_back({h, v, PrivIndexOf(color)});
         mDrew = true;
     }
     void Finish() {
-        // Corners are kept small while gathering and turned into squares a block at a time.
+        // The corners are put in order of colour, each colour's in the order they came, and turned into
+        // squares a block at a time.
+        std::vector<std::size_t> starts(mColors.size() + 1, 0);
+        for (const SCorner& corner : mCorners)
+            ++starts[static_cast<std::size_t>(corner.mColor) + 1];
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            starts[i] += starts[i - 1];
+        std::vector<std::pair<double, double>> sorted(mCorners.size());
+        {
+            std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+            for (const SCorner& corner : mCorners)
+                sorted[next[static_cast<std::size_t>(corner.mColor)]++] = {corner.mH, corner.mV};
+        }
+        mCorners = {};
         const double side = 2.0 * mRadius;
         std::vector<zan_SRect> block;
         block.reserve(kBlock);
         for (std::size_t i = 0; i < mColors.size(); ++i) {
             const zan_SFillStyle fill(mColors[i], zan_SColor(255, 255, 255), 0);
-            const std::vector<std::pair<double, double>>& corners = mSquares[i];
-            for (std::size_t first = 0; first < corners.size(); first += kBlock) {
+            for (std::size_t first = starts[i]; first < starts[i + 1]; first += kBlock) {
                 block.clear();
-                for (std::size_t k = first; k < std::min(first + kBlock, corners.size()); ++k)
-                    block.emplace_back(corners[k].first, corners[k].second, corners[k].first + side,
-                                       corners[k].second + side);
+                for (std::size_t k = first; k < std::min(first + kBlock, starts[i + 1]); ++k)
+                    block.emplace_back(sorted[k].first, sorted[k].second, sorted[k].first + side,
+                                       sorted[k].second + side);
                 zan_DrawRects(mContext, block, 2, fill, zan_kDefaultPen);
             }
         }
@@ -177,22 +189,26 @@ private:
     zan_SRect mBounds;
     static constexpr std::size_t kBlock = 4096;
 
-    /// The square corners of one colour: the spectrum has at most a few thousand, found by open addressing
-    /// in a table at most half full whose slots hold the colour beside its index.
+    /// The index of a colour: the spectrum has at most a few thousand, found by open addressing in a table at
+    /// most half full whose slots hold the colour beside its index.
     struct SSlot {
         std::uint32_t mValue = 0;
         std::int32_t mIndex = -1;
     };
-    std::vector<std::pair<double, double>>& PrivSquaresOf(zan_SColor iColor) {
+    struct SCorner {
+        double mH;
+        double mV;
+        std::int32_t mColor;
+    };
+    std::int32_t PrivIndexOf(zan_SColor iColor) {
         if (2 * (mColors.size() + 1) > mSlots.size())
             PrivGrow();
         SSlot& slot = mSlots[PrivSlotOf(iColor.mValue)];
         if (slot.mIndex < 0) {
             slot = {iColor.mValue, static_cast<std::int32_t>(mColors.size())};
             mColors.push_back(iColor);
-            mSquares.emplace_back();
         }
-        return mSquares[static_cast<std::size_t>(slot.mIndex)];
+        return slot.mIndex;
     }
     [[nodiscard]] std::size_t PrivSlotOf(std::uint32_t iValue) const {
         const std::size_t mask = mSlots.size() - 1;
@@ -209,7 +225,7 @@ private:
 
     std::vector<SSlot> mSlots;
     std::vector<zan_SColor> mColors;
-    std::vector<std::vector<std::pair<double, double>>> mSquares;
+    std::vector<SCorner> mCorners;
     std::vector<zan_SRect> mOutlines;
 };
 
