@@ -4,23 +4,38 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeList.h"
 
+#include <cstdint>
 #include <optional>
-#include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-/// Names compared as zan_EqualNoCase does: 'A' to 'Z' lower-cased.
-std::string PrivNameKey(const zan_CString& iName) {
-    std::string key(iName.View());
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return key;
+/// 'A' to 'Z' lower-cased, as zan_EqualNoCase compares names.
+char PrivFolded(char iChar) {
+    return iChar >= 'A' && iChar <= 'Z' ? static_cast<char>(iChar + 32) : iChar;
+}
+
+std::uint64_t PrivNameHash(std::string_view iName) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : iName)
+        hash = (hash ^ static_cast<unsigned char>(PrivFolded(c))) * 0x100000001b3ULL;
+    return hash;
+}
+
+bool PrivSameName(std::string_view iA, std::string_view iB) {
+    if (iA.size() != iB.size())
+        return false;
+    for (std::size_t i = 0; i < iA.size(); ++i)
+        if (PrivFolded(iA[i]) != PrivFolded(iB[i]))
+            return false;
+    return true;
 }
 
 /// Finds attributes of a wide list by name in constant time; the first of equal names wins, as in
-/// zo_CAttributeList::Find. Functors only add to the lists they walk, and each addition is entered.
+/// zo_CAttributeList::Find. Functors only add to the lists they walk, and each addition is entered. The
+/// attributes are kept in one open-addressed table by the hash of their folded names, so that entering
+/// one allocates nothing.
 class CNameIndex {
 public:
     static constexpr int32_t kWideList = 32;
@@ -32,22 +47,69 @@ public:
             return;
         }
         if (!mBuilt) {
+            PrivReserve(static_cast<std::size_t>(mList->GetCount()));
             for (int32_t i = 0; i < mList->GetCount(); ++i)
-                mIndex.emplace(PrivNameKey(mList->GetAt(i)->Name()), mList->GetAt(i));
+                PrivEnter(mList->GetAt(i));
             mBuilt = true;
         }
-        const auto found = mIndex.find(PrivNameKey(iName));
-        if (found != mIndex.end())
-            oReference = zo_CAttributeReference(mList, found->second);
+        const std::string_view name = iName.View();
+        const std::uint64_t hash = PrivNameHash(name);
+        const std::size_t mask = mSlots.size() - 1;
+        for (std::size_t at = hash & mask; mSlots[at].mAttribute != nullptr; at = (at + 1) & mask) {
+            if (mSlots[at].mHash == hash && PrivSameName(mSlots[at].mAttribute->Name().View(), name)) {
+                oReference = zo_CAttributeReference(mList, mSlots[at].mAttribute);
+                return;
+            }
+        }
     }
     void Note(const zo_CAttributeReference& iReference) {
         if (mBuilt && iReference.IsInList(mList) && iReference.GetAttribute() != nullptr)
-            mIndex.emplace(PrivNameKey(iReference.GetAttribute()->Name()), iReference.GetAttribute());
+            PrivEnter(iReference.GetAttribute());
     }
 
 private:
+    struct SSlot {
+        std::uint64_t mHash = 0;
+        zo_CAttribute* mAttribute = nullptr;
+    };
+
+    // Room for iCount attributes at most half full.
+    void PrivReserve(std::size_t iCount) {
+        std::size_t size = 64;
+        while (size < 2 * iCount)
+            size *= 2;
+        if (size <= mSlots.size())
+            return;
+        std::vector<SSlot> old(size);
+        old.swap(mSlots);
+        for (const SSlot& slot : old)
+            if (slot.mAttribute != nullptr)
+                PrivPlace(slot);
+    }
+    void PrivPlace(const SSlot& iSlot) {
+        const std::size_t mask = mSlots.size() - 1;
+        std::size_t at = iSlot.mHash & mask;
+        while (mSlots[at].mAttribute != nullptr)
+            at = (at + 1) & mask;
+        mSlots[at] = iSlot;
+    }
+    // Enters the attribute unless an earlier one has its name.
+    void PrivEnter(zo_CAttribute* iAttribute) {
+        PrivReserve(mCount + 1);
+        const std::string_view name = iAttribute->Name().View();
+        const std::uint64_t hash = PrivNameHash(name);
+        const std::size_t mask = mSlots.size() - 1;
+        std::size_t at = hash & mask;
+        for (; mSlots[at].mAttribute != nullptr; at = (at + 1) & mask)
+            if (mSlots[at].mHash == hash && PrivSameName(mSlots[at].mAttribute->Name().View(), name))
+                return;
+        mSlots[at] = {hash, iAttribute};
+        ++mCount;
+    }
+
     zo_CAttributeList* mList;
-    std::unordered_map<std::string, zo_CAttribute*> mIndex;
+    std::vector<SSlot> mSlots;
+    std::size_t mCount = 0;
     bool mBuilt = false;
 };
 

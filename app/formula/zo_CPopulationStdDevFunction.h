@@ -1,12 +1,13 @@
 // popStdDev aggregate.
 #pragma once
 
-#include "zo_CBufferedFunction.h"
+#include "zo_CSpreadFunction.h"
 
 /** popStdDev: the population standard deviation. */
-class zo_CPopulationStdDevFunction : public zo_CBufferedFunction {
+class zo_CPopulationStdDevFunction : public zo_CSpreadFunction {
 public:
-    zo_CPopulationStdDevFunction() : zo_CBufferedFunction(true, 1, 2) {}
+    zo_CPopulationStdDevFunction() : zo_CSpreadFunction(true, 1, 2) {}
 
     [[nodiscard]] double ComputeFromValues(std::vector<double>& ioValues) override;
+    [[nodiscard]] double ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) override;
 };

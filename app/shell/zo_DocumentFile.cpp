@@ -130,7 +130,16 @@ void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
         zan_CMemorySink sink(mapping.GetBytes(), mapping.GetLength());
         // The file ends where a whole read would have left it.
         ioFile.SetPosition(ioFile.GetPosition() + mapping.GetLength());
-        zo_ReadDocumentFile(sink, ioContent, ioComponents, ioFrames);
+        // A file cut short while read fails as a short read would, whatever its zero bytes read as.
+        try {
+            zo_ReadDocumentFile(sink, ioContent, ioComponents, ioFrames);
+        } catch (...) {
+            if (!mapping.IsWhole())
+                throw zan_XPlatformError(zan_kNoMoreDataError);
+            throw;
+        }
+        if (!mapping.IsWhole())
+            throw zan_XPlatformError(zan_kNoMoreDataError);
         return;
     }
     const std::int32_t start = ioFile.GetPosition();

@@ -27,7 +27,8 @@ void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
 /// As above from a file, from its position to its end through a mapping of its bytes (read whole into a
 /// buffer when it cannot be mapped), leaving the file at its end; the kept component positions are offsets
-/// from that position.
+/// from that position. A file cut shorter while it is read raises zan_XPlatformError zan_kNoMoreDataError,
+/// as a short read does.
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
 

@@ -11,6 +11,10 @@ class zan_CBaseFile;
 /// brought in as they are first read, so that reading them makes no copy of the file. A file that the
 /// system cannot map (a pipe, a device) leaves the mapping empty and IsMapped false; an empty file maps
 /// as zero bytes.
+///
+/// A file cut shorter while mapped would end the process at the first read past its new end (SIGBUS).
+/// Such a read is answered instead with zero bytes from there to the mapping's end, and IsWhole turns
+/// false: the bytes read are to be taken as a file that ended early.
 class zan_CFileMapping {
 public:
     explicit zan_CFileMapping(const zan_CBaseFile& iFile);
@@ -22,8 +26,12 @@ public:
     /// The byte at the file's position when mapped; null for no bytes.
     [[nodiscard]] const std::uint8_t* GetBytes() const noexcept { return mBytes; }
     [[nodiscard]] std::int32_t GetLength() const noexcept { return mLength; }
+    /// False once a read met the file cut short, or when the file is now shorter than its mapped bytes.
+    [[nodiscard]] bool IsWhole() const noexcept;
 
 private:
+    int mHandle = -1;
+    int mGuard = -1;
     void* mRegion = nullptr;
     std::size_t mRegionLength = 0;
     const std::uint8_t* mBytes = nullptr;

@@ -435,6 +435,38 @@ TEST(RecursiveAttrIterator, PreOrderWithMatchesOnlyBelowMatchingComposites) {
     EXPECT_EQ(single.mVisits.back(), "x>nolist");
 }
 
+// A wide list is matched through its name index: without regard to case, the first of equal names winning,
+// and with the attributes a functor adds to it found by later names.
+TEST(RecursiveAttrIterator, WideListsMatchByNameAsFindDoes) {
+    EnsureDataModelRegistered();
+    class CAddingFunctor : public zo_CRecursiveAttrIterator::CFunctor {
+    public:
+        explicit CAddingFunctor(zo_CHomoCaseArray& ioOther) : mOther(ioOther) {}
+        void Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference, zo_CAttributeList*,
+                   zo_CAttributeReference& ioOther) override {
+            if (!ioOther.IsResolved()) {
+                mOther.AddAttribute(ioOther, iReference.Name(), static_cast<int32_t>(mFound.size()));
+                mFound.push_back(-1);
+                return;
+            }
+            mFound.push_back(ioOther.GetAttribute()->GetFlags());
+        }
+        zo_CHomoCaseArray& mOther;
+        std::vector<int32_t> mFound;
+    };
+    zo_CHomoCaseArray a;
+    zo_CHomoCaseArray b;
+    zo_CAttributeReference ref;
+    for (int32_t i = 0; i < 40; ++i)
+        b.AddAttribute(ref, zan_CString(("Name" + std::to_string(i)).c_str()), 100 + i);
+    b.AddAttribute(ref, zan_CString("name3"), 999);
+    for (const char* name : {"NAME3", "name39", "new", "NEW", "name40"})
+        a.AddAttribute(ref, zan_CString(name), 0);
+    CAddingFunctor walk(b);
+    zo_CRecursiveAttrIterator(a.GetAttributeList(), b.GetAttributeList()).Walk(walk);
+    EXPECT_EQ(walk.mFound, (std::vector<int32_t>{103, 139, -1, 2, -1}));
+}
+
 TEST(CollectionWalkFunctors, CopyFlagsAndPartsEachDoTheirStep) {
     EnsureDataModelRegistered();
     zo_CCollectionCases cases;

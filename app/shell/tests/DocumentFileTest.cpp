@@ -196,6 +196,51 @@ TEST_F(DocumentFile, LargeDocumentThroughAFile) {
     EXPECT_EQ(Write(back, backFrames), expected);
 }
 
+// Frames whose reading first cuts the file short, as another program might while the document is read.
+class CCuttingFrames : public CTestFrames {
+public:
+    explicit CCuttingFrames(std::string iPath) : mPath(std::move(iPath)) {}
+    void ReadFrames(zan_CReadStream& ioStream) override {
+        EXPECT_EQ(::truncate(mPath.c_str(), 4096), 0);
+        CTestFrames::ReadFrames(ioStream);
+    }
+
+private:
+    std::string mPath;
+};
+
+// A file cut short while it is read fails as a short read, not with a bus error.
+TEST_F(DocumentFile, AFileCutShortWhileReadFailsAsAShortRead) {
+    CTestContainer components;
+    CTestFrames frames;
+    for (int i = 0; i < 3000; ++i) {
+        AddTestComponent(components, (std::string(200, 'n') + std::to_string(i)).c_str(), i);
+        frames.mKeys.push_back(static_cast<std::uint32_t>(i + 1));
+    }
+    char path[] = "/tmp/veltra-docfile-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        zan_CFile file(zan_CFileSpec(path), 2, 0, true);
+        zo_WriteDocumentFile(file, mContent, components, frames);
+    }
+    std::uint32_t code = 0;
+    {
+        zan_CFile file(zan_CFileSpec(path), 1, 0, false);
+        zo_CDocumentContent content;
+        CTestContainer back;
+        CCuttingFrames backFrames(path);
+        try {
+            zo_ReadDocumentFile(file, content, back, backFrames);
+        } catch (const zan_XPlatformError& error) {
+            code = error.GetErrorCode();
+        }
+    }
+    std::remove(path);
+    EXPECT_EQ(code, zan_kNoMoreDataError);
+}
+
 TEST_F(DocumentFile, KeysContinueAfterTheStoredLastKey) {
     CTestContainer components;
     EXPECT_EQ(components.NewKey(), 1u);

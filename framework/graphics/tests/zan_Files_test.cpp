@@ -1,6 +1,7 @@
 // Tests of file paths, file-type groups, files and the file sink.
 #include "framework/graphics/zan_CBaseFile.h"
 #include "framework/graphics/zan_CFile.h"
+#include "framework/graphics/zan_CFileMapping.h"
 #include "framework/graphics/zan_CFileSink.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_CFileTypeGroup.h"
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +95,57 @@ TEST_F(FileTest, ReadingPastTheEndDeliversTheRestThenFailsWithNoMoreData) {
     EXPECT_EQ(std::string(tail, 4), "QRST");
     EXPECT_EQ(sink.GetPosition(), 20);
     EXPECT_EQ(sink.GetReadableCount(), 0);
+}
+
+// A file cut short under its mapping reads as zeros past the cut instead of ending the process.
+TEST_F(FileTest, AFileCutShortWhileMappedReadsAsZerosAndIsNoLongerWhole) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const std::string path = Make("cut", std::string(static_cast<std::size_t>(page) * 8, 'x'));
+    zan_CFile file(zan_CFileSpec(path.c_str()), 1, 1, false);
+    file.SetPosition(10);
+    const zan_CFileMapping mapping(file);
+    ASSERT_TRUE(mapping.IsMapped());
+    ASSERT_EQ(mapping.GetLength(), page * 8 - 10);
+    EXPECT_EQ(mapping.GetBytes()[page * 5], 'x');
+    EXPECT_TRUE(mapping.IsWhole());
+
+    ASSERT_EQ(::truncate(path.c_str(), page * 2), 0);
+    const volatile std::uint8_t* bytes = mapping.GetBytes();
+    EXPECT_EQ(bytes[page], 'x');
+    EXPECT_EQ(bytes[page * 5], 0);
+    EXPECT_EQ(bytes[page * 3], 0);
+    EXPECT_EQ(bytes[page * 8 - 11], 0);
+    EXPECT_FALSE(mapping.IsWhole());
+}
+
+// Shrunk within its last page, no read faults, yet the mapping knows the file is shorter.
+TEST_F(FileTest, AFileShrunkWithoutAFaultIsNoLongerWhole) {
+    const std::string path = Make("shrunk", std::string(100, 'y'));
+    zan_CFile file(zan_CFileSpec(path.c_str()), 1, 1, false);
+    const zan_CFileMapping mapping(file);
+    ASSERT_TRUE(mapping.IsMapped());
+    ASSERT_EQ(::truncate(path.c_str(), 50), 0);
+    EXPECT_EQ(mapping.GetBytes()[75], 0);
+    EXPECT_FALSE(mapping.IsWhole());
+}
+
+// The guard answers only for its own mappings: a bus error elsewhere still ends the process.
+TEST_F(FileTest, ABusErrorOutsideAMappingStillEndsTheProcess) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const std::string path = Make("bus", std::string(static_cast<std::size_t>(page) * 4, 'z'));
+    zan_CFile file(zan_CFileSpec(path.c_str()), 1, 1, false);
+    const zan_CFileMapping mapping(file);
+    ASSERT_TRUE(mapping.IsMapped());
+    EXPECT_DEATH(
+        {
+            const std::string other = Make("other", std::string(static_cast<std::size_t>(page) * 4, 'w'));
+            const int handle = ::open(other.c_str(), O_RDONLY);
+            auto* bytes = static_cast<const volatile std::uint8_t*>(
+                ::mmap(nullptr, static_cast<std::size_t>(page) * 4, PROT_READ, MAP_PRIVATE, handle, 0));
+            (void)::truncate(other.c_str(), 0);
+            std::fprintf(stderr, "read %d\n", bytes[page * 3]);
+        },
+        "");
 }
 
 TEST_F(FileTest, SetLengthKeepsAnEarlierPositionAndOtherwiseMovesToTheNewEnd) {

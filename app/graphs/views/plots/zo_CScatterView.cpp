@@ -142,22 +142,34 @@ public:
             t = t < 0.0 ? 0.0 : t > 0.0 ? 1.0 : 0.5;
         zan_SColor color;
         zan_SpectrumColor(t, 1.0, color);
-        PrivSquaresOf(color).emplace_back(h, v);
+        mCorners.push_back({h, v, PrivIndexOf(color)});
         mDrew = true;
     }
     void Finish() {
-        // Corners are kept small while gathering and turned into squares a block at a time.
+        // The corners are put in order of colour, each colour's in the order they came, and turned into
+        // squares a block at a time.
+        std::vector<std::size_t> starts(mColors.size() + 1, 0);
+        for (const SCorner& corner : mCorners)
+            ++starts[static_cast<std::size_t>(corner.mColor) + 1];
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            starts[i] += starts[i - 1];
+        std::vector<std::pair<double, double>> sorted(mCorners.size());
+        {
+            std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+            for (const SCorner& corner : mCorners)
+                sorted[next[static_cast<std::size_t>(corner.mColor)]++] = {corner.mH, corner.mV};
+        }
+        mCorners = {};
         const double side = 2.0 * mRadius;
         std::vector<zan_SRect> block;
         block.reserve(kBlock);
         for (std::size_t i = 0; i < mColors.size(); ++i) {
             const zan_SFillStyle fill(mColors[i], zan_SColor(255, 255, 255), 0);
-            const std::vector<std::pair<double, double>>& corners = mSquares[i];
-            for (std::size_t first = 0; first < corners.size(); first += kBlock) {
+            for (std::size_t first = starts[i]; first < starts[i + 1]; first += kBlock) {
                 block.clear();
-                for (std::size_t k = first; k < std::min(first + kBlock, corners.size()); ++k)
-                    block.emplace_back(corners[k].first, corners[k].second, corners[k].first + side,
-                                       corners[k].second + side);
+                for (std::size_t k = first; k < std::min(first + kBlock, starts[i + 1]); ++k)
+                    block.emplace_back(sorted[k].first, sorted[k].second, sorted[k].first + side,
+                                       sorted[k].second + side);
                 zan_DrawRects(mContext, block, 2, fill, zan_kDefaultPen);
             }
         }
@@ -177,34 +189,43 @@ private:
     zan_SRect mBounds;
     static constexpr std::size_t kBlock = 4096;
 
-    /// The square corners of one colour: the spectrum has at most a few thousand, found by open addressing.
-    std::vector<std::pair<double, double>>& PrivSquaresOf(zan_SColor iColor) {
-        if (4 * (mColors.size() + 1) > 3 * mSlots.size())
+    /// The index of a colour: the spectrum has at most a few thousand, found by open addressing in a table at
+    /// most half full whose slots hold the colour beside its index.
+    struct SSlot {
+        std::uint32_t mValue = 0;
+        std::int32_t mIndex = -1;
+    };
+    struct SCorner {
+        double mH;
+        double mV;
+        std::int32_t mColor;
+    };
+    std::int32_t PrivIndexOf(zan_SColor iColor) {
+        if (2 * (mColors.size() + 1) > mSlots.size())
             PrivGrow();
-        const std::size_t at = PrivSlotOf(iColor.mValue);
-        if (mSlots[at] < 0) {
-            mSlots[at] = static_cast<std::int32_t>(mColors.size());
+        SSlot& slot = mSlots[PrivSlotOf(iColor.mValue)];
+        if (slot.mIndex < 0) {
+            slot = {iColor.mValue, static_cast<std::int32_t>(mColors.size())};
             mColors.push_back(iColor);
-            mSquares.emplace_back();
         }
-        return mSquares[static_cast<std::size_t>(mSlots[at])];
+        return slot.mIndex;
     }
     [[nodiscard]] std::size_t PrivSlotOf(std::uint32_t iValue) const {
         const std::size_t mask = mSlots.size() - 1;
         std::size_t at = (iValue * 2654435761u) & mask;
-        while (mSlots[at] >= 0 && mColors[static_cast<std::size_t>(mSlots[at])].mValue != iValue)
+        while (mSlots[at].mIndex >= 0 && mSlots[at].mValue != iValue)
             at = (at + 1) & mask;
         return at;
     }
     void PrivGrow() {
-        mSlots.assign(mSlots.empty() ? 1024 : 2 * mSlots.size(), -1);
+        mSlots.assign(mSlots.empty() ? 2048 : 2 * mSlots.size(), SSlot());
         for (std::size_t i = 0; i < mColors.size(); ++i)
-            mSlots[PrivSlotOf(mColors[i].mValue)] = static_cast<std::int32_t>(i);
+            mSlots[PrivSlotOf(mColors[i].mValue)] = {mColors[i].mValue, static_cast<std::int32_t>(i)};
     }
 
-    std::vector<std::int32_t> mSlots;
+    std::vector<SSlot> mSlots;
     std::vector<zan_SColor> mColors;
-    std::vector<std::vector<std::pair<double, double>>> mSquares;
+    std::vector<SCorner> mCorners;
     std::vector<zan_SRect> mOutlines;
 };
 
@@ -268,12 +289,27 @@ private:
     double mYHigh = 0.0;
 };
 
-/// The frame of each case's square about a line, gathered and drawn in one call.
+/// The frame of each case's square about a line, gathered and drawn many at a time: frames of one colour
+/// give the same pixels in whatever groups they are drawn.
 class PlotAResidual : public zo_UAnalysis::CDoToEachPairedValueFunc {
 public:
-    PlotAResidual(double iSlope, double iIntercept, double iHalf, zo_CCellLinearAxisView& iX,
-                  zo_CCellLinearAxisView& iY, std::vector<zan_SRect>& oSquares)
-        : mSlope(iSlope), mIntercept(iIntercept), mHalf(iHalf), mX(iX), mY(iY), mSquares(oSquares) {}
+    static constexpr std::size_t kGroup = 1 << 16;
+
+    PlotAResidual(zan_CGraphicsContext& ioContext, const zan_SFillStyle& iFill, double iSlope,
+                  double iIntercept, double iHalf, zo_CCellLinearAxisView& iX, zo_CCellLinearAxisView& iY)
+        : mContext(ioContext), mFill(iFill), mSlope(iSlope), mIntercept(iIntercept), mHalf(iHalf), mX(iX),
+          mY(iY) {
+        mSquares.reserve(kGroup);
+    }
+    PlotAResidual(const PlotAResidual&) = delete;
+    PlotAResidual& operator=(const PlotAResidual&) = delete;
+    ~PlotAResidual() override = default;
+
+    /// Draws the frames gathered.
+    void Finish() {
+        zan_DrawRects(mContext, mSquares, 1, mFill, zan_kDefaultPen);
+        mSquares.clear();
+    }
     void operator()(double iX, double iY, std::int32_t /*iLegend*/, std::int32_t /*iSecond*/,
                     std::int32_t /*iCase*/, bool /*iSelected*/) override {
         if (!std::isfinite(iX) || !std::isfinite(iY))
@@ -289,15 +325,19 @@ public:
         else
             square.left -= mHalf;
         mSquares.push_back(square);
+        if (mSquares.size() == kGroup)
+            Finish();
     }
 
 private:
+    zan_CGraphicsContext& mContext;
+    const zan_SFillStyle& mFill;
     double mSlope;
     double mIntercept;
     double mHalf;
     CAxisMap mX;
     CAxisMap mY;
-    std::vector<zan_SRect>& mSquares;
+    std::vector<zan_SRect> mSquares;
 };
 
 } // namespace
@@ -463,11 +503,10 @@ void zo_CScatterView::DrawSquares(zan_CGraphicsContext& ioContext, double iSlope
     // Squares about a line that has no value would all be empty or infinite.
     if (std::isnan(iSlope) || std::isnan(iIntercept))
         return;
-    std::vector<zan_SRect> squares;
-    PlotAResidual residuals(iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView, *mSecondaryAxisView,
-                            squares);
+    PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView,
+                            *mSecondaryAxisView);
     GetScatterPlot()->DoToEachPlottedPoint(residuals);
-    zan_DrawRects(ioContext, squares, 1, iFill, zan_kDefaultPen);
+    residuals.Finish();
 }
 
 void zo_CScatterView::DrawLeastSquaresLine(zan_CGraphicsContext& ioContext) {
