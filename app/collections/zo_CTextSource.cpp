@@ -1,6 +1,7 @@
 // zo_CTextSource: the character reader through which every text importer and parser reads.
 #include "zo_CTextSource.h"
 
+#include "zo_CImportStopScope.h"
 #include "zo_UImportTextEncoding.h"
 #include "zo_URunInParts.h"
 
@@ -854,6 +855,7 @@ void zo_CTextSource::PrivScanPart(SPrescanPart& ioPart) const {
         scan.mEndLines = [](void* ioOwner, const zo_CTextLineStats* iLines, const int32_t* iRepeats,
                             int32_t iCount) {
             auto& part = *static_cast<SPrescanPart*>(ioOwner);
+            zo_CImportStopScope::Poll();
             for (int32_t i = 0; i < iCount; ++i) {
                 part.mTable->Append(iLines[i]);
                 part.mTable->Repeat(iRepeats[i]);

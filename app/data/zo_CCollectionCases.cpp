@@ -966,6 +966,9 @@ void zo_CCollectionCases::ReadLevel(zan_CReadStream& iStream) {
         auto array = std::make_unique<zo_CHomoCaseArray>();
         array->Read(iStream);
         total += array->GetCaseCount();
+        // Checked holder by holder, so that no more than one holder beyond the limit is ever built.
+        if (total > kMaxCases)
+            throw zan_XFormatError("zo_CCollectionCases: more cases than a record may hold");
         read.push_back(std::move(array));
     }
     mOrder.Read(iStream);

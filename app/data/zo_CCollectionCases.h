@@ -22,6 +22,12 @@ class zo_CCollectionCases : public zo_CCaseDataHolder, public zo_MCaseCollector 
 public:
     ZAN_STREAMABLE_CLASS(zo_CCollectionCases, zo_CCaseDataHolder, zan_FourCC("ClCs"))
 
+    /** The most cases one record (a document's collection, a pasted or dropped scrap) may declare, all its
+     * holders together: 16,777,216, sixteen times the million a collection is made to hold. Columns may
+     * declare a count without bytes behind it (a value that every case shares), so the count alone is
+     * bounded; a record declaring more fails with a format error before its cases are placed. */
+    static constexpr int32_t kMaxCases = 1 << 24;
+
     zo_CCollectionCases() = default;
     /** A bag holding copies of every case of the other, in the other's order. */
     zo_CCollectionCases(const zo_CCollectionCases& iOther);

@@ -7,12 +7,14 @@
 #include "app/collections/zo_CPasteAttributesCommand.h"
 #include "app/collections/zo_UAttributeScrap.h"
 #include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CHomoCaseArray.h"
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CRunSet.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -50,6 +52,31 @@ std::vector<std::vector<std::uint8_t>> Mutations(const std::vector<std::uint8_t>
         out.push_back(std::move(bytes));
     }
     return out;
+}
+
+/// A cases record of holders that hold no values, each declaring its count in the four bytes its own
+/// level ends with: columns of a kind unknown to the reader take that many cases without bytes behind them.
+std::vector<std::uint8_t> DeclaredCasesScrap(const std::vector<std::int32_t>& iCounts) {
+    zo_CCollectionCases cases;
+    std::vector<std::vector<std::uint8_t>> holders;
+    for (std::size_t i = 0; i < iCounts.size(); ++i) {
+        auto holder = std::make_unique<zo_CHomoCaseArray>();
+        zo_CAttributeReference column;
+        holder->AddAttribute(column, zan_CString(("column" + std::to_string(i)).c_str()), 0);
+        holders.push_back(coltest::Bytes(*holder, false));
+        cases.AddHolder(std::move(holder), true);
+    }
+    std::vector<std::uint8_t> bytes = coltest::Bytes(cases, false);
+    auto from = bytes.begin();
+    for (std::size_t i = 0; i < iCounts.size(); ++i) {
+        from = std::search(from, bytes.end(), holders[i].begin(), holders[i].end());
+        EXPECT_NE(from, bytes.end());
+        if (from == bytes.end())
+            return {};
+        from += static_cast<std::ptrdiff_t>(holders[i].size());
+        std::copy_n(reinterpret_cast<const std::uint8_t*>(&iCounts[i]), 4, from - 4);
+    }
+    return bytes;
 }
 
 class HostileInput : public coltest::CCollectionFixture {
@@ -166,10 +193,61 @@ TEST_F(HostileInput, CopiedAttributesEitherReadWholeOrFailBeforeAnythingChanges)
         }
         ASSERT_NE(pasted, nullptr);
         // What reads is a whole record: pasting it and undoing leaves the target as it was.
-        auto* command = new zo_CPasteAttributesCommand(&mDocument, std::move(pasted), target, zo_CAttributeReference());
+        auto* command =
+            new zo_CPasteAttributesCommand(&mDocument, std::move(pasted), target, zo_CAttributeReference());
         ASSERT_TRUE(command->Post(true));
         mDocument.mHistory.Undo();
         EXPECT_EQ(target.GetAttributeCount(), attributes);
     }
     EXPECT_GT(failures, 40);
+}
+
+TEST_F(HostileInput, ScrapsDeclaringMoreCasesThanTheLimitAreRefusedBeforeTheyAreBuilt) {
+    constexpr std::int32_t kLimit = zo_CCollectionCases::kMaxCases;
+    const struct {
+        std::vector<std::int32_t> counts;
+        bool refused;
+    } kCases[] = {
+        {{1 << 20}, false},                   // a million cases of one column
+        {{kLimit / 2, kLimit / 2 + 1}, true}, // each holder within the limit, together beyond it
+        {{kLimit / 4, kLimit / 4, kLimit / 4, kLimit / 4 + 1}, true},
+        {{0, 5, 0}, false},
+        {{kLimit + 1}, true},
+    };
+    zo_CCollection& target = AddCollection("Target").GetCollectionContent()->GetCollection();
+    for (const auto& scrap : kCases) {
+        const std::vector<std::uint8_t> bytes = DeclaredCasesScrap(scrap.counts);
+        ASSERT_FALSE(bytes.empty());
+        const std::string payload(bytes.begin(), bytes.end());
+        std::int64_t declared = 0;
+        for (const std::int32_t count : scrap.counts)
+            declared += count;
+
+        interchangetest::FakeClient copied;
+        copied.Add(zo_kAttributesFormat, payload);
+        if (scrap.refused) {
+            EXPECT_THROW((void)zo_ReadAttributesPasteSource(copied), zan_XFormatError) << declared;
+        } else {
+            const std::unique_ptr<zo_CCaseDataNode> read = zo_ReadAttributesPasteSource(copied);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->GetCaseCount(), declared);
+        }
+
+        // Pasting a million cases is the case-editing benchmarks' business; the small ones show the paste.
+        if (!scrap.refused && declared > 1000)
+            continue;
+        interchangetest::FakeClient pasted;
+        pasted.Add(zo_CInsertCasesCommand::kCasesFormat, payload);
+        const std::int32_t before = target.GetCaseCount();
+        zo_CInsertCasesCommand command(nullptr, target, pasted);
+        if (scrap.refused) {
+            EXPECT_THROW(command.DoIt(), zan_XFormatError) << declared;
+            EXPECT_EQ(target.GetCaseCount(), before);
+        } else {
+            command.DoIt();
+            EXPECT_EQ(target.GetCaseCount(), before + declared);
+            command.UndoIt();
+            EXPECT_EQ(target.GetCaseCount(), before);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "zo_UHtmlText.h"
 #include "zo_UImporterRegistry.h"
 
+#include "app/collections/zo_CImportStopScope.h"
 #include "app/collections/zo_CTextSource.h"
 
 #include <algorithm>
@@ -149,6 +150,7 @@ void zo_CHtmlTextParser::ImportBlocks(zo_CTextSource& ioSource, zo_CTextBlockLis
         ~SForget() { mImporter.SetTableEnds(nullptr); }
     } forget{mTableImporter};
     while (!ioBlocks.empty()) {
+        zo_CImportStopScope::Poll();
         const zo_STextBlock block = ioBlocks.front();
         ioBlocks.pop_front();
         ioSource.SetRange(block.mRange);

@@ -6,6 +6,8 @@
 #include "zo_UFileImport.h"
 #include "zo_UTextParserRegistry.h"
 
+#include "app/collections/zo_CImportStopScope.h"
+#include "app/collections/zo_XImportStopped.h"
 #include "app/data/zo_CCollection.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
@@ -51,8 +53,12 @@ void zo_CInternetIdleImporter::OnFinished() {
         return;
     }
     try {
+        const zo_CImportStopScope stoppable;
         zo_ImportTextWithBestParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                     *mResults);
+    } catch (const zo_XImportStopped&) {
+        // Escape: nothing is imported, without a word.
+        return;
     } catch (const std::exception&) {
         zan_CString text = zan_CString::LoadListItem(1345, 18);
         text.ReplacePlaceholder(1, GetUrl().GetDisplayText());

@@ -3,6 +3,7 @@
 
 #include "zo_CImportResults.h"
 
+#include "app/collections/zo_CImportStopScope.h"
 #include "app/collections/zo_CTextSource.h"
 #include "app/collections/zo_URunInParts.h"
 #include "app/data/zo_CAttributeReference.h"
@@ -189,6 +190,8 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
         oPart.mHasText = false;
         const char* const base = iBlock;
         for (std::size_t line = iFirst; line < iLast; ++line) {
+            if ((line & 1023) == 0)
+                zo_CImportStopScope::Poll();
             const char* p = base + iStarts[line];
             const char* const end = base + iStarts[line + 1];
             uint32_t count = 0;
@@ -271,6 +274,7 @@ void zo_CLineBasedTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResul
     mResults = &ioResults;
     BeginImport();
     while (!mSource->AtEnd()) {
+        zo_CImportStopScope::Poll();
         if (mPlainFields && !iStripTags && mPreambleDone && mAttributesMade && mNamesLineDone &&
             PrivReadPlainBlock())
             continue;
@@ -716,8 +720,11 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     zo_RunInParts(storers, [&](std::size_t w) {
         try {
             zo_CAttributeValue value;
+            uint32_t visited = 0;
             VisitBlockFields(parts, workers, columns, first, w, storers,
                              [&](int32_t iCase, std::size_t iColumn, const SPlainField& iField) {
+                                 if ((++visited & 4095) == 0)
+                                     zo_CImportStopScope::Poll();
                                  if (stored[iColumn] == nullptr || iField.mKind == SPlainField::kText)
                                      return;
                                  if (iField.mKind == SPlainField::kMissing)
@@ -738,8 +745,11 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
             std::rethrow_exception(error);
     if (texts) {
         zo_CAttributeValue value;
+        uint32_t visited = 0;
         VisitBlockFields(parts, workers, columns, first, 0, 1,
                          [&](int32_t iCase, std::size_t iColumn, const SPlainField& iField) {
+                             if ((++visited & 4095) == 0)
+                                 zo_CImportStopScope::Poll();
                              if (stored[iColumn] == nullptr || iField.mKind != SPlainField::kText)
                                  return;
                              TrimmedTextToValue(

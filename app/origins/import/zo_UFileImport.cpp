@@ -8,7 +8,9 @@
 #include "zo_UTextParserRegistry.h"
 
 #include "app/collections/zo_CCollectionContent.h"
+#include "app/collections/zo_CImportStopScope.h"
 #include "app/collections/zo_URunInParts.h"
+#include "app/collections/zo_XImportStopped.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"
@@ -208,9 +210,13 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
         }
         // An empty text holds no case (the parsers would make one empty case of it).
         if (size > 0) {
+            const zo_CImportStopScope stoppable;
             CFileTextSink sink(file.mFd, size);
             zo_ImportTextWithBestParser(sink, *results);
         }
+    } catch (const zo_XImportStopped&) {
+        // Escape: the collection stays as it was, without a word.
+        return false;
     } catch (const std::exception&) {
         // What the parser left behind is not trusted.
         PrivAlertWithPath(kImportErrorItem, path);

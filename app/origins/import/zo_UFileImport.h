@@ -35,7 +35,7 @@ inline constexpr std::int64_t zo_kMaxImportFileBytes = std::int64_t(1) << 30;
 /// collection, replacing or appending as the flag says; named after the file when the text gives no
 /// name. False, with nothing posted, when the file cannot be found ("Cannot find file <1>"), reading or
 /// parsing failed ("An error occured in attempting to import from <1>.") or the text yields no case ("No
-/// importable data found.").
+/// importable data found."); also, without an alert, when the user stops the reading with Escape.
 bool zo_ImportTextFileNow(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCollection& ioCollection,
                           const zan_CFileSpec& iFile, bool iReplaceCases);
 

@@ -3,6 +3,7 @@
 
 #include "zo_UHtmlEntities.h"
 
+#include "app/collections/zo_CImportStopScope.h"
 #include "app/collections/zo_CTextSource.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_UTextUtilities.h"
@@ -93,7 +94,10 @@ bool zo_ReadHtmlTag(zo_CTextSource& ioSource, zan_CString& oTag, zan_CString* oT
     oTag.Clear();
     std::string text;
     bool opened = false;
-    while (!ioSource.AtEnd()) {
+    zo_CImportStopScope::Poll();
+    for (uint32_t read = 1; !ioSource.AtEnd(); ++read) {
+        if ((read & 0xFFFF) == 0)
+            zo_CImportStopScope::Poll();
         const char c = ioSource.GetChar();
         if (c == '<') {
             opened = true;
@@ -109,7 +113,9 @@ bool zo_ReadHtmlTag(zo_CTextSource& ioSource, zan_CString& oTag, zan_CString* oT
         return false;
     std::string tag("<");
     char quote = '\0';
-    while (!ioSource.AtEnd()) {
+    for (uint32_t read = 1; !ioSource.AtEnd(); ++read) {
+        if ((read & 0xFFFF) == 0)
+            zo_CImportStopScope::Poll();
         const char c = ioSource.GetChar();
         if (c == '>') {
             oTag = zan_CString(tag);

@@ -3,6 +3,7 @@
 
 #include "zo_CTextImporter.h"
 
+#include "app/collections/zo_CImportStopScope.h"
 #include "app/collections/zo_CTextSource.h"
 
 zo_CImporterList& zo_GetImporterList() {
@@ -23,6 +24,7 @@ zo_CTextImporter* zo_ChooseBestImporter(zo_CTextSource& ioSource) {
     double best = 0.0;
     zo_CTextImporter* chosen = nullptr;
     for (const std::unique_ptr<zo_CTextImporter>& importer : zo_GetImporterList()) {
+        zo_CImportStopScope::Poll();
         ioSource.Rewind();
         const double score = importer->GetConfidence(ioSource);
         if (score > best) {

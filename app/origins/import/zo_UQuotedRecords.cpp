@@ -1,6 +1,7 @@
 // The records of delimited text whose fields may be quoted.
 #include "zo_UQuotedRecords.h"
 
+#include "app/collections/zo_CImportStopScope.h"
 #include "app/collections/zo_CTextSource.h"
 
 #include <algorithm>
@@ -67,6 +68,8 @@ void zo_VisitDelimitedRecords(zo_CTextSource& ioSource, char iDelimiter, const z
     }
     const int32_t lines = ioSource.GetLineCount();
     for (int32_t i = 0; i < lines; ++i) {
+        if ((i & 4095) == 0)
+            zo_CImportStopScope::Poll();
         const zo_CTextLineStats& s = ioSource.LineStats(i);
         iVisit({s.Chars(), s.Printable(), s.Spaces(), iDelimiter == '\t' ? s.Tabs() : s.Commas(), 0});
     }

@@ -5,6 +5,8 @@
 
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
+#include "app/collections/zo_CImportStopScope.h"
+#include "app/collections/zo_XImportStopped.h"
 #include "app/data/zo_CCollection.h"
 #include "framework/core/zan_CCommand.h"
 
@@ -12,8 +14,14 @@
 
 bool zo_ImportTextIntoCollection(zan_MCommandOwner* iOwner, zo_CCollection& ioCollection, const zan_CString& iText) {
     const std::string_view text = iText.View();
-    std::unique_ptr<zan_CCommand> command = zo_MakeTextImportCommand(
-        iOwner, ioCollection, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    std::unique_ptr<zan_CCommand> command;
+    try {
+        const zo_CImportStopScope stoppable;
+        command = zo_MakeTextImportCommand(iOwner, ioCollection,
+                                           reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    } catch (const zo_XImportStopped&) {
+        return false;
+    }
     return command != nullptr && command.release()->Post(true);
 }
 

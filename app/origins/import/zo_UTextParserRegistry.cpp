@@ -4,6 +4,7 @@
 #include "zo_CTextParser.h"
 #include "zo_UImporterRegistry.h"
 
+#include "app/collections/zo_CImportStopScope.h"
 #include "app/collections/zo_CTextSource.h"
 
 namespace {
@@ -12,6 +13,7 @@ void ParseWithBest(zo_CTextSource& ioSource, zo_CImportResults& ioResults) {
     zo_CTextParser* parser = zo_ChooseBestTextParser(ioSource);
     if (parser == nullptr)
         return;
+    zo_CImportStopScope::Poll();
     ioSource.Rewind();
     parser->Parse(ioSource, ioResults);
 }
@@ -36,6 +38,7 @@ zo_CTextParser* zo_ChooseBestTextParser(zo_CTextSource& ioSource) {
     double best = 0.0;
     zo_CTextParser* chosen = nullptr;
     for (const std::unique_ptr<zo_CTextParser>& parser : zo_GetTextParserList()) {
+        zo_CImportStopScope::Poll();
         ioSource.Rewind();
         const double score = parser->GetConfidence(ioSource);
         if (score > best) {

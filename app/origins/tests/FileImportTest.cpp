@@ -2,6 +2,8 @@
 #include "ImportDocumentTestSupport.h"
 
 #include "app/collections/zo_CDefaultCollectionOrigin.h"
+#include "app/collections/zo_CImportStopScope.h"
+#include "app/collections/zo_XImportStopped.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseAttribute.h"
@@ -9,11 +11,16 @@
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CFileSpec.h"
+#include "platform/zan_UEscapePoll.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <bit>
 #include <chrono>
 #include <cstdint>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -253,6 +260,81 @@ TEST_F(FileImportTest, ALargeFileArrivesWhole) {
                      ? 0
                      : 1;
     EXPECT_EQ(wrong, 0);
+}
+
+/// An Escape press waiting for the program, as the keyboard leaves it.
+void PressEscape(QObject& ioReceiver) {
+    QCoreApplication::postEvent(&ioReceiver, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    zan_ResetEscapePollClock();
+}
+
+TEST_F(FileImportTest, AnEscapeStopsTheReadingWithoutAWordAndLeavesTheCollectionAsItWas) {
+    std::string csv = "k,v,w\n";
+    std::string page = "<html><body><table><tr><th>k</th><th>v</th></tr>\n";
+    for (int i = 0; i < 40000; ++i) {
+        csv += std::to_string(i) + "," + std::to_string(i % 17) + ",t" + std::to_string(i % 5) + "\n";
+        page += "<tr><td>" + std::to_string(i) + "</td><td>" + std::to_string(i % 17) + "</td></tr>\n";
+    }
+    page += "</table></body></html>";
+    QObject receiver;
+    for (const auto& [name, text] : {std::pair{"big.csv", csv}, std::pair{"big.html", page}}) {
+        const std::string path = File(name, text);
+        zo_CCollectionComponent& component = NewCollection();
+        zo_CCollectionContent& content = *component.GetCollectionContent();
+        zo_CCollectionOrigin* before = &content.GetOrigin();
+        mAlerts.clear();
+        const bool undoable = mDocument.GetUndoHistory()->CanUndo();
+        PressEscape(receiver);
+        EXPECT_FALSE(
+            zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(path.c_str()), &component, content))
+            << name;
+        EXPECT_EQ(content.GetCollection().GetCaseCount(), 0) << name;
+        EXPECT_EQ(&content.GetOrigin(), before) << name;
+        EXPECT_EQ(mDocument.GetUndoHistory()->CanUndo(), undoable) << name;
+        EXPECT_TRUE(mAlerts.empty()) << name;
+        // The Escape is spent: the same file imports whole next.
+        ASSERT_TRUE(
+            zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(path.c_str()), &component, content))
+            << name;
+        EXPECT_EQ(content.GetCollection().GetCaseCount(), 40000) << name;
+    }
+}
+
+TEST_F(FileImportTest, AStoppedImportStopsEveryThreadWorkingForItUntilItEnds) {
+    QObject receiver;
+    // Outside an import an Escape is left to the program.
+    PressEscape(receiver);
+    EXPECT_NO_THROW(zo_CImportStopScope::Poll());
+    EXPECT_FALSE(zo_CImportStopScope::IsStopped());
+    QCoreApplication::processEvents();
+    {
+        const zo_CImportStopScope import;
+        zan_ResetEscapePollClock();
+        EXPECT_NO_THROW(zo_CImportStopScope::Poll());
+        PressEscape(receiver);
+        EXPECT_THROW(zo_CImportStopScope::Poll(), zo_XImportStopped);
+        EXPECT_TRUE(zo_CImportStopScope::IsStopped());
+        bool thrown = false;
+        std::thread worker([&] {
+            try {
+                zo_CImportStopScope::Poll();
+            } catch (const zo_XImportStopped&) {
+                thrown = true;
+            }
+        });
+        worker.join();
+        EXPECT_TRUE(thrown);
+        {
+            const zo_CImportStopScope nested;
+            EXPECT_THROW(zo_CImportStopScope::Poll(), zo_XImportStopped);
+        }
+        EXPECT_TRUE(zo_CImportStopScope::IsStopped());
+    }
+    EXPECT_FALSE(zo_CImportStopScope::IsStopped());
+    EXPECT_NO_THROW(zo_CImportStopScope::Poll());
+    const zo_CImportStopScope next;
+    zan_ResetEscapePollClock();
+    EXPECT_NO_THROW(zo_CImportStopScope::Poll());
 }
 
 } // namespace
