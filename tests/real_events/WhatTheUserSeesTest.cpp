@@ -1,7 +1,11 @@
-// What the screen shows after gestures that change drawing: nothing stale stays behind a resized,
-// deselected or edited view, through the real window system.
+// What the screen shows after gestures that change drawing or the clipboard: nothing stale stays behind
+// a resized view, and a pasted image shows, through the real window system.
 #include "CLessonFixture.h"
 
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/collections/zo_CCorralView.h"
+#include "app/collections/zo_CPasteCaseIconHandler.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "framework/ui/zan_CPictureComponent.h"
 #include "framework/ui/zan_CPictureView.h"
@@ -26,6 +30,7 @@
 namespace {
 
 constexpr std::uint32_t kPaste = 57637;
+constexpr std::uint32_t kSelectAll = 57642;
 
 class WhatTheUserSees : public CLessonFixture {
 protected:
@@ -164,5 +169,64 @@ TEST_F(WhatTheUserSees, ResizingAPictureLeavesNoTrailOfItsOldOutline) {
         EXPECT_EQ(StrayPixels(PagePixels(area), page, area, drawn(), name), 0)
             << name << ": old drawing left around the frame at " << now.left << "," << now.top << ","
             << now.right << "," << now.bottom;
+    }
+}
+
+TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CCollectionFrame* box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    ASSERT_NE(box, nullptr);
+    OnMain([&] { mProgram->Frames().MoveFrameTo(*box, zan_SPoint(700, 300)); });
+    CProgramUnderTest::Settle(200);
+    // The box opened by its corner, so that it shows a case's icon for each case.
+    mProgram->Input().Click(OnMain([&] { return Middle(*box); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(box); }));
+    const zan_SRect small = OnMain([&] { return box->GetFrameRect(); });
+    const QPoint corner = OnMain([&] { return mProgram->PagePoint(small.right + 2, small.bottom + 2); });
+    mProgram->Input().Drag(corner, corner + QPoint(260, 200));
+    ASSERT_TRUE(WaitUntil([&] { return !box->IsCollapsed(); }));
+    // Every case selected in the box.
+    mProgram->Input().Click(OnMain([&] { return Middle(*box->GetCorral()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(box); }));
+    ASSERT_TRUE(mProgram->Choose(kSelectAll));
+    ASSERT_TRUE(WaitUntil([&] { return mCars->GetSelectedCount() == 32; }));
+    PointerAway();
+    const auto corral = [&] {
+        return OnMain([&] {
+            zo_CCorralView& view = *box->GetCorral();
+            zan_SPoint size;
+            view.GetSize(size);
+            const QPoint at = CProgramUnderTest::Global(view, 0, 0);
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), static_cast<int>(size.h), static_cast<int>(size.v))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        });
+    };
+    const QImage before = corral();
+    const auto redPixels = [](const QImage& iImage) {
+        int red = 0;
+        for (int y = 0; y < iImage.height(); ++y)
+            for (int x = 0; x < iImage.width(); ++x)
+                red += iImage.pixel(x, y) == qRgb(220, 20, 20) ? 1 : 0;
+        return red;
+    };
+    ASSERT_EQ(redPixels(before), 0);
+
+    // An image as the toolkit's programs copy it: an image, not the bytes of a file.
+    OnMain([] {
+        QImage image(24, 24, QImage::Format_RGB32);
+        image.fill(QColor(220, 20, 20));
+        QGuiApplication::clipboard()->setImage(image);
+    });
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(mProgram->Choose(zo_CPasteCaseIconHandler::kCommandId)) << "Paste As Case Icon is greyed";
+    EXPECT_TRUE(WaitUntil([&] { return mCars->GetAppearances().GetCaseIcon(5).GetRep()->mId >= 65537u; }));
+    PointerAway();
+    const QImage after = corral();
+    EXPECT_GT(redPixels(after), 32 * 100) << "the box does not show the pasted icon";
+    if (redPixels(after) <= 32 * 100) {
+        before.save("real_events_case_icon_before.png");
+        after.save("real_events_case_icon_after.png");
     }
 }
