@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 #include <cstring>
 #include <limits>
@@ -262,7 +263,8 @@ std::unique_ptr<zan_win_CImageSurface> ImageBytesToBitmap(const std::uint8_t* iD
     constexpr int kMaxImageSide = 8192;
     if (iData == nullptr || iSize == 0 || iSize > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return nullptr;
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(iData), static_cast<int>(iSize));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(iData), static_cast<int>(iSize));
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -274,7 +276,15 @@ std::unique_ptr<zan_win_CImageSurface> ImageBytesToBitmap(const std::uint8_t* iD
     if (image.isNull())
         return nullptr;
     auto bitmap = std::make_unique<zan_win_CImageSurface>(image.width(), image.height());
-    bitmap->GetImage() = image.convertToFormat(bitmap->GetImage().format());
+    if (image.hasAlphaChannel()) {
+        // The bitmap holds no alpha: clear pixels show white, as on a page, not the black of their colour.
+        QImage& opaque = bitmap->GetImage();
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+    } else {
+        bitmap->GetImage() = image.convertToFormat(bitmap->GetImage().format());
+    }
     return bitmap;
 }
 

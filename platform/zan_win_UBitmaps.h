@@ -29,7 +29,7 @@ BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap, int iBitsPerPixel,
                                                                        std::size_t iSize);
 
 /// The bitmap an image file's bytes hold (PNG, BMP, JPEG, as the toolkit reads them), or null when the
-/// bytes are no image it reads or the image is larger than 8192 pixels a side.
+/// bytes are no image it reads or the image is larger than 8192 pixels a side. Clear pixels come out white.
 [[nodiscard]] std::unique_ptr<zan_win_CImageSurface> ImageBytesToBitmap(const std::uint8_t* iData,
                                                                         std::size_t iSize);
 

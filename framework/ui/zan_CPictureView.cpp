@@ -7,6 +7,8 @@
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/graphics/zan_CPicture.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_UPicturePlacement.h"
 
 namespace {
@@ -48,10 +50,14 @@ zan_SRect zan_CPictureView::GetPictureRect() const {
 }
 
 void zan_CPictureView::Draw(zan_CCanvas& ioCanvas) {
+    zan_CViewContext context(ioCanvas, *this);
+    // The room around a centred picture is the page's colour, drawn over what the frame showed before.
+    const zan_SFillStyle fill(zan_GetSystemColors().GetWindowColor(), zan_SColor(255, 255, 255),
+                              zan_kFillOpaque);
+    zan_DrawRect(context, context.GetDrawableBounds(), 2, fill, zan_kDefaultPen);
     const zan_CPicture* picture = PrivPicture();
     if (picture == nullptr)
         return;
-    zan_CViewContext context(ioCanvas, *this);
     zan_SRect bounds;
     GetLocalBounds(bounds);
     if (mStretched)

@@ -5,7 +5,8 @@
 
 class zan_CPicture;
 
-/// Shows the picture of its frame's component: centred at its natural size, or stretched to the view.
+/// Shows the picture of its frame's component on the page's colour: centred at its natural size, or
+/// stretched to the view.
 class zan_CPictureView : public zan_CView {
 public:
     zan_CPictureView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId);

@@ -302,9 +302,11 @@ TEST_F(Pictures, PastingMakesAnUnnamedPictureComponentInOneUndoStep) {
     EXPECT_TRUE(mAlerts.empty());
 }
 
-TEST_F(Pictures, APastedBitmapBecomesAPicture) {
-    QImage image(30, 20, QImage::Format_RGB32);
+TEST_F(Pictures, APastedBitmapBecomesAPictureWhoseClearPixelsAreWhite) {
+    QImage image(30, 20, QImage::Format_ARGB32);
     image.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 20; ++y)
+        image.setPixel(0, y, qRgba(0, 0, 0, 0));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -320,6 +322,14 @@ TEST_F(Pictures, APastedBitmapBecomesAPicture) {
     zan_SRect frame;
     made->GetPictureContent().GetPicture().GetFrame(frame);
     EXPECT_EQ(frame, zan_SRect(0, 0, 30, 20));
+    zan_win_CImageSurface drawn(30, 20);
+    {
+        zan_CBitmapCanvas canvas(nullptr, drawn);
+        zan_CGraphicsContext context(canvas);
+        ASSERT_TRUE(made->GetPictureContent().GetPicture().Draw(context, frame));
+    }
+    EXPECT_EQ(drawn.GetImage().pixelColor(0, 10), QColor(255, 255, 255));
+    EXPECT_EQ(drawn.GetImage().pixelColor(15, 10), QColor(0, 0, 255));
 
     // Bytes that are no image make nothing and say so once.
     mClipboard.mItems = {{zan_kBitmapFormat, {zan_SInterchangeMedium::kMemory, {1, 2, 3}}}};

@@ -4,8 +4,11 @@
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/ui/zan_CPictureFormatData.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QPointer>
 #include <QStringList>
@@ -20,6 +23,36 @@ QPointer<QMimeData>& PrivOwnClipboardData() {
 
 QString PrivFormat(std::uint32_t iCode) {
     return QString::fromStdString(zan_FourCCToClipFormat(iCode));
+}
+
+/// The data's image formats other than PNG that the toolkit reads, best first.
+QStringList PrivOtherImageFormats(const QMimeData& iData) {
+    QStringList formats;
+    if (iData.hasImage())
+        formats.append(QStringLiteral("application/x-qt-image"));
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& format : iData.formats()) {
+        if (format.startsWith(QLatin1String("image/")) && readable.contains(format.toLatin1()))
+            formats.append(format);
+    }
+    return formats;
+}
+
+/// The data's image in another form, as a PNG file; empty when none reads.
+QByteArray PrivOtherImageAsPng(const QMimeData& iData) {
+    for (const QString& format : PrivOtherImageFormats(iData)) {
+        const QImage image = format.startsWith(QLatin1String("application/"))
+                                 ? iData.imageData().value<QImage>()
+                                 : QImage::fromData(iData.data(format));
+        if (image.isNull())
+            continue;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (image.save(&buffer, "PNG"))
+            return png;
+    }
+    return {};
 }
 
 } // namespace
@@ -45,6 +78,9 @@ std::int32_t zan_mfc_CInterchangeClient::GetItemCount() const {
 bool zan_mfc_CInterchangeClient::HasFormat(std::uint32_t iFormatCode, std::int32_t iIndex) const {
     const QMimeData* data = PrivData();
     if (iFormatCode == zan_kTextFormat && data != nullptr && data->hasText())
+        return true;
+    // An image in any form the toolkit reads (a program's image, JPEG, BMP, GIF) is a bitmap too.
+    if (iFormatCode == zan_kBitmapFormat && data != nullptr && !PrivOtherImageFormats(*data).isEmpty())
         return true;
     return zan_CDragClient::HasFormat(iFormatCode, iIndex);
 }
@@ -75,12 +111,17 @@ void zan_mfc_CInterchangeClient::Fetch(std::unique_ptr<zan_CInterchangeFormatDat
         return;
     const QString format = PrivFormat(iFormatCode);
     QByteArray bytes;
-    if (data->hasFormat(format))
+    if (data->hasFormat(format)) {
         bytes = data->data(format);
-    else if (iFormatCode == zan_kTextFormat && data->hasText())
+    } else if (iFormatCode == zan_kTextFormat && data->hasText()) {
         bytes = data->text().toUtf8();
-    else
+    } else if (iFormatCode == zan_kBitmapFormat) {
+        bytes = PrivOtherImageAsPng(*data);
+        if (bytes.isEmpty())
+            return;
+    } else {
         return;
+    }
     // Another program's file list over XDND comes through as URLs, not as the list's bytes.
     if (bytes.isEmpty() && iFormatCode == zan_kFileFormat && data->hasUrls()) {
         for (const QUrl& url : data->urls())

@@ -32,6 +32,7 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_CWnd.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -412,7 +413,8 @@ public:
         zan_SRect bounds;
         GetLocalBounds(bounds);
         const zan_SColor white(255, 255, 255);
-        zan_DrawRect(context, bounds, 2, zan_SFillStyle(white, white, zan_kFillOpaque), zan_SPenStyle(1, 0, 0, white));
+        zan_DrawRect(context, bounds, 2, zan_SFillStyle(white, white, zan_kFillOpaque),
+                     zan_SPenStyle(1, 0, 0, white));
     }
 };
 
@@ -479,4 +481,32 @@ TEST(ToolkitClipboard, APictureTravelsAsItsMetafileAndAsAnImageForOtherPrograms)
     zan_SInterchangeMedium other;
     other.kind = 4;
     EXPECT_EQ(zan_MakeFormatDataFromMedium(zan_kPictureFormat, std::move(other)), nullptr);
+}
+
+TEST(ToolkitClipboard, AnImageInAnyFormTheToolkitReadsIsABitmapOfPngBytes) {
+    QImage image(5, 4, QImage::Format_RGB32);
+    image.fill(QColor(200, 10, 10));
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+    }
+    QMimeData asImage;
+    asImage.setImageData(image);
+    QMimeData asJpeg;
+    asJpeg.setData("image/jpeg", jpeg);
+    for (const QMimeData* data : {&asImage, &asJpeg}) {
+        SCOPED_TRACE(data->formats().join(",").toStdString());
+        zan_mfc_CInterchangeClient client(data, false);
+        ASSERT_TRUE(client.HasFormat(zan_kBitmapFormat, 0));
+        zan_CInterchangeFormatData* received = client.GetFormatData(zan_kBitmapFormat, 0);
+        ASSERT_NE(received, nullptr);
+        const QImage read =
+            QImage::fromData(received->GetData(), static_cast<int>(received->GetSize()), "PNG");
+        EXPECT_EQ(read.size(), QSize(5, 4));
+    }
+    QMimeData text;
+    text.setText("no image");
+    EXPECT_FALSE(zan_mfc_CInterchangeClient(&text, false).HasFormat(zan_kBitmapFormat, 0));
 }

@@ -1,0 +1,232 @@
+// What the screen shows after gestures that change drawing or the clipboard: nothing stale stays behind
+// a resized view, and a pasted image shows, through the real window system.
+#include "CLessonFixture.h"
+
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/collections/zo_CCorralView.h"
+#include "app/collections/zo_CPasteCaseIconHandler.h"
+#include "app/data/zo_CCollectionAppearances.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "framework/ui/zan_CPictureComponent.h"
+#include "framework/ui/zan_CPictureView.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QClipboard>
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kPaste = 57637;
+constexpr std::uint32_t kSelectAll = 57642;
+
+class WhatTheUserSees : public CLessonFixture {
+protected:
+    /// The screen's pixels of a rectangle of the page.
+    QImage PagePixels(const zan_SRect& iRect) {
+        return OnMain([&] {
+            const QPoint at = mProgram->PagePoint(iRect.left, iRect.top);
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), static_cast<int>(iRect.right - iRect.left),
+                             static_cast<int>(iRect.bottom - iRect.top))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        });
+    }
+    /// The number of pixels of `iShown` (a picture of `iArea` of the page) that differ from the empty
+    /// page (`iPage`) outside the rectangles `iDrawn`; the picture is saved under `iName` when some do.
+    static int StrayPixels(const QImage& iShown, QRgb iPage, const zan_SRect& iArea,
+                           const std::vector<zan_SRect>& iDrawn, const std::string& iName) {
+        int stray = 0;
+        for (int y = 0; y < iShown.height(); ++y) {
+            for (int x = 0; x < iShown.width(); ++x) {
+                const double h = iArea.left + x;
+                const double v = iArea.top + y;
+                const bool drawn = std::any_of(iDrawn.begin(), iDrawn.end(), [&](const zan_SRect& iRect) {
+                    return h >= iRect.left && h < iRect.right && v >= iRect.top && v < iRect.bottom;
+                });
+                stray += !drawn && iShown.pixel(x, y) != iPage ? 1 : 0;
+            }
+        }
+        if (stray != 0)
+            iShown.save(QString::fromStdString("real_events_" + iName + ".png"));
+        return stray;
+    }
+    /// Moves the pointer to a corner of the page away from every frame and lets drawing finish.
+    void PointerAway() {
+        mProgram->Input().MoveTo(OnMain([&] { return mProgram->PagePoint(1300, 780); }));
+        CProgramUnderTest::Settle(400);
+    }
+    static zan_SRect Grown(const zan_SRect& iRect, double iBy) {
+        return {iRect.left - iBy, iRect.top - iBy, iRect.right + iBy, iRect.bottom + iBy};
+    }
+};
+
+} // namespace
+
+TEST_F(WhatTheUserSees, ResizingAPictureLeavesNoTrailOfItsOldOutline) {
+    // A picture with a clear border round an opaque middle, as an image program puts it on the clipboard.
+    constexpr int kClear = 30;
+    OnMain([] {
+        QImage image(240, 180, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.fillRect(kClear, kClear, 240 - 2 * kClear, 180 - 2 * kClear, QColor(30, 30, 200));
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        QGuiApplication::clipboard()->setMimeData(data);
+    });
+    PointerAway();
+    ASSERT_TRUE(mProgram->Choose(kPaste));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CPictureFrame>() != nullptr; }));
+    zan_CPictureFrame* picture = OnMain([&] { return FindFrame<zan_CPictureFrame>(); });
+    OnMain([&] { mProgram->Frames().MoveFrameTo(*picture, zan_SPoint(300, 260)); });
+    CProgramUnderTest::Settle(300);
+    if (!OnMain([&] { return mProgram->Frames().IsSelected(picture); }))
+        mProgram->Input().Click(OnMain([&] { return Middle(*picture); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(picture); }));
+    PointerAway();
+    const zan_SRect start = OnMain([&] { return picture->GetFrameRect(); });
+    // The area the frame, its ring and its drags reach; the empty page is its bottom right pixel.
+    const zan_SRect area(start.left - 100, start.top - 80, start.right + 180, start.bottom + 130);
+    const QRgb page = [&] {
+        const QImage shown = PagePixels(area);
+        return shown.pixel(shown.width() - 1, shown.height() - 1);
+    }();
+    // What may differ from the empty page: the selection marks (the handle ring and the outline to 2
+    // inside the frame's edges) and the opaque middle of the picture as the frame shows it.
+    const auto drawn = [&] {
+        return OnMain([&] {
+            const zan_SRect frame = picture->GetFrameRect();
+            const zan_SRect ring = cdc_COverlapFrameContainer::HandleBounds(*picture);
+            const zan_SRect inner = Grown(frame, -2);
+            zan_SRect middle = picture->GetPictureView()->GetPictureRect();
+            middle.Offset(frame.left + kClear, frame.top + kClear);
+            middle.right -= 2 * kClear;
+            middle.bottom -= 2 * kClear;
+            // A picture centred at a half pixel is drawn on either side of it.
+            middle = Grown(middle, 1);
+            middle.Intersect(frame);
+            return std::vector<zan_SRect>{
+                {ring.left, ring.top, ring.right, inner.top},
+                {ring.left, inner.bottom, ring.right, ring.bottom},
+                {ring.left, inner.top, inner.left, inner.bottom},
+                {inner.right, inner.top, ring.right, inner.bottom},
+                middle,
+            };
+        });
+    };
+    ASSERT_EQ(StrayPixels(PagePixels(area), page, area, drawn(), "picture_pasted"), 0);
+
+    // Each handle dragged in steps: out and in at the corners, in at the edges.
+    struct SGrip {
+        int code;
+        QPoint by;
+    };
+    const SGrip grips[] = {{8, {150, 100}}, {8, {-260, -190}}, {2, {-60, -50}}, {2, {90, 70}},
+                           {4, {80, -40}},  {10, {-40, 60}},   {7, {0, -40}},   {5, {-50, 0}}};
+    for (const SGrip& grip : grips) {
+        const zan_SRect before = OnMain([&] { return picture->GetFrameRect(); });
+        const double h = grip.code == 2 || grip.code == 10 ? before.left - 2
+                         : grip.code == 7                  ? before.left + 40
+                                                           : before.right + 2;
+        const double v = grip.code == 2 || grip.code == 4 ? before.top - 2
+                         : grip.code == 5                 ? before.top + 40
+                                                          : before.bottom + 2;
+        ASSERT_EQ(OnMain([&] { return mProgram->Frames().HitHandle(zan_SPoint(h, v), *picture); }),
+                  grip.code);
+        const QPoint from = OnMain([&] { return mProgram->PagePoint(h, v); });
+        const std::string name = "picture_" + std::to_string(grip.code) + "_" + std::to_string(grip.by.x());
+        mProgram->Input().Press(from);
+        for (int step = 1; step <= 4; ++step) {
+            mProgram->Input().MoveTo(from + grip.by * step / 4);
+            CProgramUnderTest::Settle(100);
+            EXPECT_EQ(StrayPixels(PagePixels(area), page, area, drawn(), name + "_" + std::to_string(step)),
+                      0)
+                << name << " while dragged, step " << step;
+        }
+        mProgram->Input().Release(from + grip.by);
+        PointerAway();
+        const zan_SRect now = OnMain([&] { return picture->GetFrameRect(); });
+        EXPECT_NE(now, before) << name;
+        EXPECT_EQ(StrayPixels(PagePixels(area), page, area, drawn(), name), 0)
+            << name << ": old drawing left around the frame at " << now.left << "," << now.top << ","
+            << now.right << "," << now.bottom;
+    }
+}
+
+TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CCollectionFrame* box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    ASSERT_NE(box, nullptr);
+    OnMain([&] { mProgram->Frames().MoveFrameTo(*box, zan_SPoint(700, 300)); });
+    CProgramUnderTest::Settle(200);
+    // The box opened by its corner, so that it shows a case's icon for each case.
+    mProgram->Input().Click(OnMain([&] { return Middle(*box); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(box); }));
+    const zan_SRect small = OnMain([&] { return box->GetFrameRect(); });
+    const QPoint corner = OnMain([&] { return mProgram->PagePoint(small.right + 2, small.bottom + 2); });
+    mProgram->Input().Drag(corner, corner + QPoint(260, 200));
+    ASSERT_TRUE(WaitUntil([&] { return !box->IsCollapsed(); }));
+    // Every case selected in the box.
+    mProgram->Input().Click(OnMain([&] { return Middle(*box->GetCorral()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(box); }));
+    ASSERT_TRUE(mProgram->Choose(kSelectAll));
+    ASSERT_TRUE(WaitUntil([&] { return mCars->GetSelectedCount() == 32; }));
+    PointerAway();
+    const auto corral = [&] {
+        return OnMain([&] {
+            zo_CCorralView& view = *box->GetCorral();
+            zan_SPoint size;
+            view.GetSize(size);
+            const QPoint at = CProgramUnderTest::Global(view, 0, 0);
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), static_cast<int>(size.h), static_cast<int>(size.v))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        });
+    };
+    const QImage before = corral();
+    const auto redPixels = [](const QImage& iImage) {
+        int red = 0;
+        for (int y = 0; y < iImage.height(); ++y)
+            for (int x = 0; x < iImage.width(); ++x)
+                red += iImage.pixel(x, y) == qRgb(220, 20, 20) ? 1 : 0;
+        return red;
+    };
+    ASSERT_EQ(redPixels(before), 0);
+
+    // An image as the toolkit's programs copy it: an image, not the bytes of a file.
+    OnMain([] {
+        QImage image(24, 24, QImage::Format_RGB32);
+        image.fill(QColor(220, 20, 20));
+        QGuiApplication::clipboard()->setImage(image);
+    });
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(mProgram->Choose(zo_CPasteCaseIconHandler::kCommandId)) << "Paste As Case Icon is greyed";
+    EXPECT_TRUE(WaitUntil([&] { return mCars->GetAppearances().GetCaseIcon(5).GetRep()->mId >= 65537u; }));
+    PointerAway();
+    const QImage after = corral();
+    EXPECT_GT(redPixels(after), 32 * 100) << "the box does not show the pasted icon";
+    if (redPixels(after) <= 32 * 100) {
+        before.save("real_events_case_icon_before.png");
+        after.save("real_events_case_icon_after.png");
+    }
+}
