@@ -282,6 +282,18 @@ void zo_CDescPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<z
     PrivUpdateTexts();
     mNewTexts = nullptr;
     mFormulaViews.Build(*this, iLayoutView, ioViews);
+    PrivShowFormulaViews();
+}
+
+void zo_CDescPlotView::PrivShowFormulaViews() {
+    zo_CDescPlot* plot = GetDescPlot();
+    if (plot == nullptr)
+        return;
+    const bool functions = plot->CanPlotFunction();
+    for (std::int32_t i = 0; i < mFormulaViews.Count(); ++i)
+        if (zo_CExpressionView* view = mFormulaViews.GetView(i))
+            view->SetShown(functions ||
+                           plot->GetFormulaKind(static_cast<std::int16_t>(i)) != zo_kPlottedFunctionKey);
 }
 
 void zo_CDescPlotView::PrivShowText(zan_COneLineTextView*& ioView, bool iShown, const zan_CString& iText) {
@@ -402,6 +414,7 @@ void zo_CDescPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     }
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
         mFormulaViews.HandleNotification(*this, ioNotification)) {
+        PrivShowFormulaViews();
         Invalidate();
         return;
     }
@@ -430,6 +443,7 @@ void zo_CDescPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     case kPlotViewChangedCode:
     case kPlotValuesChangedCode:
         PrivUpdateTexts();
+        PrivShowFormulaViews();
         mFormulaViews.InvalidateAll();
         BroadcastCode(kPlotViewChangedCode);
         BroadcastCode(kGraphRedrawCode);

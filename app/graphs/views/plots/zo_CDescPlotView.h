@@ -68,6 +68,8 @@ public:
 
 private:
     void PrivUpdateTexts();
+    /// A plotted function's view shows only while the plot can draw functions.
+    void PrivShowFormulaViews();
     /// Sets the text and shows or hides it; a text first shown is made in the layout view, listed among
     /// the widgets being made or else announced with 'WNwa'.
     void PrivShowText(zan_COneLineTextView*& ioView, bool iShown, const zan_CString& iText);
@@ -79,9 +81,9 @@ private:
     std::unique_ptr<zan_CCursor> mHorizontalCursor;
     zan_CSuperView* mLayoutView = nullptr;
     std::vector<zan_CView*>* mNewTexts = nullptr; // the widget list AddLayoutViews fills
-    zan_COneLineTextView* mLineText = nullptr;  // owned by the layout view
-    zan_COneLineTextView* mSumsText = nullptr;  // owned by the layout view
-    zan_COneLineTextView* mTTestText = nullptr; // owned by the layout view
+    zan_COneLineTextView* mLineText = nullptr;    // owned by the layout view
+    zan_COneLineTextView* mSumsText = nullptr;    // owned by the layout view
+    zan_COneLineTextView* mTTestText = nullptr;   // owned by the layout view
     zo_CPlotFormulaViews mFormulaViews;
     zo_CDescPlotMenuH* mMenuHandler = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CStreamedAnalysisCommand.h"
+#include "app/graphs/model/zo_CWidgetNotification.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CDoToEachDistBinFunc.h"
@@ -227,6 +228,15 @@ zo_CDistPlotView::~zo_CDistPlotView() = default;
 void zo_CDistPlotView::MakeCursors() {
     mBoundCursor = std::make_unique<zan_CCursor>(4103);
     mSwappedBoundCursor = std::make_unique<zan_CCursor>(4105);
+}
+
+void zo_CDistPlotView::SetPlot(zo_CPlot* iPlot) {
+    zo_CPlotView::SetPlot(iPlot);
+    if (iPlot == nullptr)
+        return;
+    for (const std::uint32_t code : {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zan_FourCC("GVva"),
+                                     zan_FourCC("GVvr"), zan_FourCC("GVnc")})
+        ListenTo(iPlot, code);
 }
 
 void zo_CDistPlotView::SetSecondaryAxisView(zo_CAxisView* iView) {

@@ -24,6 +24,10 @@ public:
     zo_CDistPlotView();
     ~zo_CDistPlotView() override;
 
+    [[nodiscard]] const zo_CPlotFormulaViews& GetFormulaViews() const { return mFormulaViews; }
+
+    /// Also listens to the plot's 'WNwa', 'WNwr', 'GVva', 'GVvr' and 'GVnc'.
+    void SetPlot(zo_CPlot* iPlot) override;
     void SetPrimaryAxisView(zo_CAxisView* iView) override { mPrimaryAxisView = iView; }
     /// The count axis view; its axis keeps its lower bound at zero.
     void SetSecondaryAxisView(zo_CAxisView* iView) override;

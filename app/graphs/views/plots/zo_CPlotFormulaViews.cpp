@@ -4,6 +4,9 @@
 #include "zo_CPlotSpec.h"
 #include "zo_CPlotView.h"
 
+#include "app/graphs/views/axes/zo_CAxisView.h"
+
+#include "app/graphs/model/zo_CAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CPlot.h"
@@ -38,8 +41,13 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
     if (plot->GetFormulaKind(iIndex) == zo_kPlottedValueKey) {
         view = new zo_CCalculatedValueView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, 0);
     } else {
+        // The function's name is the vertical attribute's, "y" without one.
         zan_CString name;
-        zan_CStringList(kAxisLabelList).GetItem(kFunctionNameItem, name);
+        if (const zo_CAxisView* secondary = ioPlotView.GetSecondaryAxisView())
+            if (const zo_CAxis* axis = secondary->GetAxis())
+                axis->GetLabel(name);
+        if (name.IsEmpty())
+            zan_CStringList(kAxisLabelList).GetItem(kFunctionNameItem, name);
         view = new zo_CEquationView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, name, 0,
                                     true, true);
     }
@@ -51,6 +59,7 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
 void zo_CPlotFormulaViews::PrivRenumber() {
     for (std::size_t i = 0; i < mViews.size(); ++i) {
         mViews[i]->SetIndex(static_cast<std::int16_t>(i));
+        mViews[i]->SetColor(zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(i)));
     }
 }
 

@@ -85,6 +85,7 @@ public:
     [[nodiscard]] zo_CCellLinearAxisView* GetXAxisView() const { return mPrimaryAxisView; }
     [[nodiscard]] zo_CCellLinearAxisView* GetYAxisView() const { return mSecondaryAxisView; }
     [[nodiscard]] zo_CMovableLineAdornment* GetMovableLineAdornment() const { return mMovableLine.get(); }
+    [[nodiscard]] const zo_CPlotFormulaViews& GetFormulaViews() const { return mFormulaViews; }
     [[nodiscard]] zo_CScatterPlotMenuH* GetMenuHandler() const { return mMenuHandler; }
     [[nodiscard]] zan_COneLineTextView* GetLeastSquaresTextView() const { return mLeastSquaresText; }
     [[nodiscard]] zan_COneLineTextView* GetMovableLineTextView() const { return mMovableLineText; }

@@ -14,6 +14,8 @@
 
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/analysis/zo_CNtigramAnalysisEngine.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CExpressionView.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_UNumberText.h"
@@ -435,4 +437,25 @@ TEST(BinnedPlotView, EdgeTrackersMoveTheSameEdgeOrChangeTheBinCountByOnePerMove)
         lower.OnContinue(kept, zan_SPoint(100.0, 50.0), zan_SPoint(110.0, 50.0), zan_SPoint(100.0, 50.0));
         EXPECT_EQ(engine->GetBinCount(0), 1);
     }
+}
+
+TEST(HistogramView, APlottedFunctionAddedOrRemovedLaterGetsOrLosesItsTextView) {
+    CBinnedGraph d(kTens, "Histogram");
+    std::vector<zan_CView*> widgets;
+    d.mPlotView->AddLayoutViews(d.mRoot.get(), widgets);
+    EXPECT_TRUE(widgets.empty());
+    CTrace trace(*d.mPlotView, {"WNwa", "WNwr"});
+    zo_CPlot& plot = *d.mPlotView->GetPlot();
+    plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+    std::int16_t index = -1;
+    zo_CFormula* formula = plot.GetFormulaForEditing(index);
+    plot.SetNewFormulaKind(0);
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(trace.Joined(), "WNwa") << "the new entry's view is relayed to the layout";
+    ASSERT_EQ(d.mPlotView->GetFormulaViews().Count(), 1);
+    zan_CView* view = d.mPlotView->GetFormulaViews().GetView(0);
+    EXPECT_EQ(view->GetSuperView(), d.mRoot.get());
+    plot.SetFormula(index, zo_CFormula(), true);
+    EXPECT_EQ(trace.Joined(), "WNwa WNwr");
+    EXPECT_EQ(d.mPlotView->GetFormulaViews().Count(), 0);
 }

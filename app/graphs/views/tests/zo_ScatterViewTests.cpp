@@ -22,6 +22,8 @@
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/data/zo_CCollectionOrder.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
+#include "app/formula_editor/zo_CEquationView.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_USpectrum.h"
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -617,4 +620,55 @@ TEST(MoveableLineTracker, EachNewPointSetsTheMovableValueUnderTheMouseAlongTheAx
         EXPECT_FALSE(tracker.OnEnd(start, start));
     }
     EXPECT_EQ(redraws.mCodes.size(), 2u);
+}
+
+TEST(ScatterView, FormulaViewsFollowTheirEntrysPlaceInColourAndNameTheVerticalAttribute) {
+    CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
+    zo_CScatterPlot& plot = d.Plot();
+    auto add = [&](std::uint32_t iKind, const char* iText) {
+        plot.SetNewFormulaKind(iKind);
+        std::int16_t index = -1;
+        zo_CFormula* formula = plot.GetFormulaForEditing(index);
+        plot.SetNewFormulaKind(0);
+        if (formula != nullptr)
+            formula->SetFromKeystrokes(zan_CString(iText));
+        return index;
+    };
+    ASSERT_EQ(add(zo_kPlottedValueKey, "3"), 0);
+    ASSERT_EQ(add(zo_kPlottedFunctionKey, "7"), 1);
+    std::vector<zan_CView*> widgets;
+    d.mPlotView->AddLayoutViews(d.mRoot.get(), widgets);
+    for (zan_CView* widget : widgets) {
+        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+        d.mWidgets.push_back(widget);
+    }
+    const zo_CPlotFormulaViews& views = d.mPlotView->GetFormulaViews();
+    ASSERT_EQ(views.Count(), 2);
+    auto* function = dynamic_cast<zo_CEquationView*>(views.GetView(1));
+    ASSERT_NE(function, nullptr);
+    EXPECT_EQ(function->GetPrefixText().ToStdString(), "w = ") << "the vertical axis's attribute";
+
+    // An entry put in front moves the others one place on, with the colours of their new places.
+    zo_CFormula first;
+    first.SetFromKeystrokes(zan_CString("x"));
+    plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+    plot.InsertFormula(0, first);
+    plot.SetNewFormulaKind(0);
+    ASSERT_EQ(views.Count(), 3);
+    d.mWidgets.push_back(views.GetView(0));
+    for (std::int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "view " << i);
+        EXPECT_EQ(views.GetView(i)->GetIndex(), i);
+        EXPECT_EQ(views.GetView(i)->GetColor().mValue,
+                  zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(i)).mValue);
+    }
+    EXPECT_EQ(views.GetView(2), function);
+    EXPECT_NE(dynamic_cast<zo_CCalculatedValueView*>(views.GetView(1)), nullptr);
+    // Taking the first away moves them back.
+    zan_CView* removed = views.GetView(0);
+    d.mWidgets.erase(std::find(d.mWidgets.begin(), d.mWidgets.end(), removed));
+    plot.SetFormula(0, zo_CFormula(), true);
+    ASSERT_EQ(views.Count(), 2);
+    EXPECT_EQ(views.GetView(1), function);
+    EXPECT_EQ(function->GetColor().mValue, zo_CPlotSpec::GetPlotSpec().GetColor(1).mValue);
 }

@@ -11,6 +11,9 @@
 #include "app/graphs/model/zo_CCellAxis.h"
 #include "app/graphs/model/zo_CDescPlot.h"
 
+#include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CExpressionView.h"
+
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_COneLineTextView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
@@ -349,4 +352,34 @@ TEST(DescPlotView, ATTestReadFromADocumentShowsItsText) {
     // t = (4 - 2) / sqrt(1 + 4): the standard errors are sqrt(2) / sqrt(2) and sqrt(8) / sqrt(2).
     EXPECT_EQ(text.rfind("mean1 = 2.00, mean2 = 4.00, degrees of freedom = 2, t = 0.894, p = ", 0), 0u)
         << text;
+}
+
+TEST(DescPlotView, APlottedFunctionsViewIsHiddenWhileTheCellsAreNotNumeric) {
+    CDescGraph g;
+    ASSERT_NE(g.mDescView, nullptr);
+    ASSERT_FALSE(g.Desc().CanPlotFunction());
+    g.mDescView->SetLayout(&g.mGraph->GetGraphContent()->GetLayout(), 0);
+    std::vector<zan_CView*> widgets;
+    g.mDescView->AddLayoutViews(g.mRoot.get(), widgets);
+    auto add = [&](std::uint32_t iKind, const char* iText) {
+        g.Desc().SetNewFormulaKind(iKind);
+        std::int16_t index = -1;
+        zo_CFormula* formula = g.Desc().GetFormulaForEditing(index);
+        g.Desc().SetNewFormulaKind(0);
+        if (formula != nullptr)
+            formula->SetFromKeystrokes(zan_CString(iText));
+        return index;
+    };
+    const std::int16_t value = add(zo_kPlottedValueKey, "mean(u)");
+    const std::int16_t function = add(zo_kPlottedFunctionKey, "x");
+    const zo_CPlotFormulaViews& views = g.mDescView->GetFormulaViews();
+    ASSERT_EQ(views.Count(), 2);
+    EXPECT_TRUE(views.GetView(value)->IsShown());
+    EXPECT_FALSE(views.GetView(function)->IsShown()) << "no curve is drawn for it";
+    // The same when the layout makes the views again.
+    std::vector<zan_CView*> rebuilt;
+    g.mDescView->AddLayoutViews(g.mRoot.get(), rebuilt);
+    ASSERT_EQ(views.Count(), 2);
+    EXPECT_TRUE(views.GetView(value)->IsShown());
+    EXPECT_FALSE(views.GetView(function)->IsShown());
 }
