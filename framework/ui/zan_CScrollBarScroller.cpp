@@ -64,11 +64,12 @@ void zan_CScrollBarScroller::ReceiveNotification(zan_CNotification& ioNotificati
         return;
     }
     const auto& scroll = static_cast<zan_CScrollNotification&>(ioNotification);
+    // Only the scroller's own bars are followed; the request names the axis it moves.
     const zan_MNotifier* sender = ioNotification.GetSender();
-    const std::int32_t orientation = sender == mHorizontalBar ? 1 : sender == mVerticalBar ? 2 : 0;
-    if (orientation == 0) {
+    if (sender == nullptr || (sender != mHorizontalBar && sender != mVerticalBar)) {
         return;
     }
+    const std::int32_t orientation = scroll.GetOrientation() == 1 ? 1 : 2;
     switch (scroll.GetRequest()) {
     case 0:
         ScrollLine(orientation, 2);

@@ -54,10 +54,10 @@ void zo_RegisterGraphModel() {
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CPercentilePlotCreator>());
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CScatterPlotCreator>());
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CLineScatterPlotCreator>());
-        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CSimpleDotPlotCreator>());
-        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CNormalQuantPlotCreator>());
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CRibbonChartCreator>());
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CFunctionPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CNormalQuantPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CSimpleDotPlotCreator>());
         zo_CAxisArchiver& axes = zo_CAxisArchiver::Get();
         axes.Register(zo_CCellAxis::kClassID, &zo_CCellAxis::Create);
         axes.Register(zo_CCellLinearAxis::kClassID, &zo_CCellLinearAxis::Create);
