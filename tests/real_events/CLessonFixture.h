@@ -45,8 +45,11 @@ protected:
     }
 
     // On the program's thread:
-    /// The first frame of the kind on the page; null when there is none.
+    /// The first frame of the kind on the page; null when there is none, or no document window is active
+    /// (while a progress window of an import is up, say).
     template <class Frame> Frame* FindFrame() {
+        if (mProgram->Child() == nullptr)
+            return nullptr;
         for (const auto& frame : mProgram->Frames().GetFrames())
             if (auto* found = dynamic_cast<Frame*>(frame.get()))
                 return found;
@@ -55,6 +58,8 @@ protected:
     /// The number of frames of the kind on the page.
     template <class Frame> int CountFrames() {
         int count = 0;
+        if (mProgram->Child() == nullptr)
+            return count;
         for (const auto& frame : mProgram->Frames().GetFrames())
             count += dynamic_cast<Frame*>(frame.get()) != nullptr ? 1 : 0;
         return count;
