@@ -27,6 +27,8 @@ constexpr int kGuardSlotCount = 32;
 SGuardSlot gSlots[kGuardSlotCount];
 std::mutex gSlotsLock;
 struct sigaction gPrevious {};
+// Read once before the handler is installed, so that the handler makes no call but the mapping itself.
+std::uintptr_t gPageSize = 4096;
 
 void PrivChain(int iSignal, siginfo_t* iInfo, void* iContext) {
     const struct sigaction previous = gPrevious;
@@ -54,8 +56,7 @@ void PrivOnBusError(int iSignal, siginfo_t* iInfo, void* iContext) {
         if (end == 0 || address < begin || address >= end)
             continue;
         // The pages from the one read to the region's end become zero pages, and the read resumes.
-        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        const std::uintptr_t first = address & ~(page - 1);
+        const std::uintptr_t first = address & ~(gPageSize - 1);
         void* zeros = ::mmap(reinterpret_cast<void*>(first), end - first, PROT_READ,
                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
         if (zeros == MAP_FAILED)
@@ -69,6 +70,7 @@ void PrivOnBusError(int iSignal, siginfo_t* iInfo, void* iContext) {
 int PrivAddGuard(const void* iRegion, std::size_t iLength) {
     const std::lock_guard lock(gSlotsLock);
     static const bool installed = [] {
+        gPageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         struct sigaction action {};
         action.sa_sigaction = &PrivOnBusError;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
