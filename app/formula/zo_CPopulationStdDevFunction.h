@@ -1,13 +1,12 @@
 // popStdDev aggregate.
 #pragma once
 
-#include "zo_CSpreadFunction.h"
+#include "zo_CBufferedFunction.h"
 
 /** popStdDev: the population standard deviation. */
-class zo_CPopulationStdDevFunction : public zo_CSpreadFunction {
+class zo_CPopulationStdDevFunction : public zo_CBufferedFunction {
 public:
-    zo_CPopulationStdDevFunction() : zo_CSpreadFunction(true, 1, 2) {}
+    zo_CPopulationStdDevFunction() : zo_CBufferedFunction(true, 1, 2) {}
 
     [[nodiscard]] double ComputeFromValues(std::vector<double>& ioValues) override;
-    [[nodiscard]] double ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) override;
 };

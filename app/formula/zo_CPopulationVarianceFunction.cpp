@@ -6,7 +6,3 @@
 double zo_CPopulationVarianceFunction::ComputeFromValues(std::vector<double>& ioValues) {
     return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetPopulationVariance();
 }
-
-double zo_CPopulationVarianceFunction::ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) {
-    return iSums.GetPopulationVariance();
-}

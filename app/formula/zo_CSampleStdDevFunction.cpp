@@ -6,7 +6,3 @@
 double zo_CSampleStdDevFunction::ComputeFromValues(std::vector<double>& ioValues) {
     return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetStdDev();
 }
-
-double zo_CSampleStdDevFunction::ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) {
-    return iSums.GetStdDev();
-}

@@ -1,13 +1,12 @@
 // stdDev, sampleStdDev and s aggregate.
 #pragma once
 
-#include "zo_CSpreadFunction.h"
+#include "zo_CBufferedFunction.h"
 
 /** stdDev, sampleStdDev and s: the sample standard deviation. */
-class zo_CSampleStdDevFunction : public zo_CSpreadFunction {
+class zo_CSampleStdDevFunction : public zo_CBufferedFunction {
 public:
-    zo_CSampleStdDevFunction() : zo_CSpreadFunction(true, 1, 2) {}
+    zo_CSampleStdDevFunction() : zo_CBufferedFunction(true, 1, 2) {}
 
     [[nodiscard]] double ComputeFromValues(std::vector<double>& ioValues) override;
-    [[nodiscard]] double ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) override;
 };

@@ -6,7 +6,3 @@
 double zo_CSampleVarianceFunction::ComputeFromValues(std::vector<double>& ioValues) {
     return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetVariance();
 }
-
-double zo_CSampleVarianceFunction::ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) {
-    return iSums.GetVariance();
-}

@@ -6,7 +6,3 @@
 double zo_CStdErrorFunction::ComputeFromValues(std::vector<double>& ioValues) {
     return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetStdError();
 }
-
-double zo_CStdErrorFunction::ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) {
-    return iSums.GetStdError();
-}

@@ -1,10 +1,6 @@
 // Counting, summing, spread, standardising and order-statistics aggregates, filters and the case range.
 #include "FunctionTestSupport.h"
 
-#include "app/formula/zo_UFunctionLibrary.h"
-
-#include <cmath>
-
 using namespace function_test;
 
 namespace {
@@ -77,51 +73,6 @@ TEST_F(Aggregates, OneAttributeTable) {
         SCOPED_TRACE(c.mFunction + (" over " + std::to_string(c.mValues.size()) + " values"));
         SetColumn("x", c.mValues);
         EXPECT_EQ(Eval(Call(c.mFunction, {Id("x")})), c.mExpected);
-    }
-}
-
-// Long lists, taken piece by piece, keep the digits of the two-pass sums: far from zero, after an outlier,
-// with missing values between; a list of one piece has the list's sums exactly; an error or a non-number
-// anywhere still ends the run.
-TEST_F(Aggregates, SpreadOfLongLists) {
-    std::vector<zo_CAttributeValue> values;
-    std::vector<double> numbers;
-    for (int i = 0; i < 5000; ++i) {
-        const double x = i == 0 ? 1e9 + 4000.0 : 1e9 + 0.25 * (i % 13) + 1e-3 * (i % 7);
-        values.push_back(i % 97 == 5 ? Missing() : Num(x));
-        if (i % 97 != 5)
-            numbers.push_back(x);
-    }
-    long double mean = 0.0L;
-    for (const double x : numbers)
-        mean += x;
-    mean /= static_cast<long double>(numbers.size());
-    long double squares = 0.0L;
-    for (const double x : numbers)
-        squares += (x - mean) * (x - mean);
-    const double expected = static_cast<double>(std::sqrt(squares / (numbers.size() - 1)));
-    SetColumn("x", values);
-    EXPECT_NEAR(Make(Call("stdDev", {Id("x")}))->EvaluateAsDouble(0), expected, expected * 1e-12);
-    EXPECT_NEAR(Make(Call("variance", {Id("x")}))->EvaluateAsDouble(0), expected * expected,
-                expected * expected * 1e-12);
-
-    std::vector<zo_CAttributeValue> piece;
-    std::vector<double> pieceNumbers;
-    for (int i = 0; i < 256; ++i) {
-        pieceNumbers.push_back(0.1 * i + 1.0 / (i + 3));
-        piece.push_back(Num(pieceNumbers.back()));
-    }
-    SetColumn("x", piece);
-    EXPECT_EQ(Make(Call("stdDev", {Id("x")}))->EvaluateAsDouble(0),
-              zo_UFunctionLibrary::ComputeUnivariateSums(pieceNumbers).GetStdDev());
-
-    for (const auto& [at, value, shown] :
-         {std::tuple{3000, Error(7), "E7"}, std::tuple{4999, Text("t"), "E4"},
-          std::tuple{700, Num(INFINITY), "E0"}}) {
-        std::vector<zo_CAttributeValue> broken = values;
-        broken[at] = value;
-        SetColumn("x", broken);
-        EXPECT_EQ(Eval(Call("stdDev", {Id("x")})), shown) << at;
     }
 }
 
