@@ -704,11 +704,8 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
     if (!mCellsValid)
         return;
     if (iRow != -1 && iColumn != -1) {
-        if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
-            oCases.reserve(static_cast<size_t>(cell->GetCaseCount()));
-            for (int32_t k = 0; k < cell->GetCaseCount(); ++k)
-                oCases.push_back(cell->GetCase(k));
-        }
+        if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn))
+            cell->AppendCasesTo(oCases);
         return;
     }
     if ((iRow != -1 && (iRow < 0 || iRow >= mRowCount)) ||
