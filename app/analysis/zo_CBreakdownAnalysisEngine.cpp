@@ -704,11 +704,8 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
     if (!mCellsValid)
         return;
     if (iRow != -1 && iColumn != -1) {
-        if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
-            oCases.reserve(static_cast<size_t>(cell->GetCaseCount()));
-            for (int32_t k = 0; k < cell->GetCaseCount(); ++k)
-                oCases.push_back(cell->GetCase(k));
-        }
+        if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn))
+            cell->AppendCasesTo(oCases);
         return;
     }
     if ((iRow != -1 && (iRow < 0 || iRow >= mRowCount)) ||
@@ -867,32 +864,23 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         mRowCount = rows;
         mColumnCount = columns;
         // The walk notes each case's cell and counts the cells; the cases are then filed, in the walk's
-        // order, into cells that have room for them all. A walk out of case order files them as it goes.
+        // order, into cells that have room for them all. A walk out of case order is walked again, filing
+        // each case as it comes.
         const size_t caseCount = static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0));
         mCaseCell.assign(caseCount, -1);
         std::vector<int32_t> cellCounts(mCells.size(), 0);
         std::vector<uint8_t> selected;
         bool inCaseOrder = true;
-        int32_t previous = -1;
+        int64_t previous = -1;
         PrivForEachCase([&](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
             if (iRow < 0 || iRow >= rows || iColumn < 0 || iColumn >= columns)
                 return;
-            const int32_t cell = iRow * columns + iColumn;
-            if (iCase < 0 || static_cast<size_t>(iCase) >= caseCount || iCase <= previous || !inCaseOrder) {
-                if (inCaseOrder) {
-                    // The cases noted so far came in increasing order: they are filed first.
-                    inCaseOrder = false;
-                    for (size_t c = 0; c < caseCount; ++c)
-                        if (const int32_t noted = mCaseCell[c]; noted >= 0)
-                            mCells[static_cast<size_t>(noted)].AddCase(static_cast<int32_t>(c),
-                                                                       !selected.empty() && selected[c]);
-                }
-                mCells[static_cast<size_t>(cell)].AddCase(iCase, iSelected);
-                if (iCase >= 0 && static_cast<size_t>(iCase) < caseCount)
-                    mCaseCell[static_cast<size_t>(iCase)] = cell;
+            if (iCase <= previous || static_cast<size_t>(iCase) >= caseCount) {
+                inCaseOrder = false;
                 return;
             }
             previous = iCase;
+            const int32_t cell = iRow * columns + iColumn;
             mCaseCell[static_cast<size_t>(iCase)] = cell;
             ++cellCounts[static_cast<size_t>(cell)];
             if (iSelected) {
@@ -908,6 +896,15 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
                 if (const int32_t cell = mCaseCell[c]; cell >= 0)
                     mCells[static_cast<size_t>(cell)].AddCase(static_cast<int32_t>(c),
                                                               !selected.empty() && selected[c]);
+        } else {
+            std::fill(mCaseCell.begin(), mCaseCell.end(), -1);
+            PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
+                if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
+                    cell->AddCase(iCase, iSelected);
+                    if (iCase >= 0 && static_cast<size_t>(iCase) < mCaseCell.size())
+                        mCaseCell[static_cast<size_t>(iCase)] = static_cast<int32_t>(cell - mCells.data());
+                }
+            });
         }
         mPending.clear();
         mMaxCellCount = 0;

@@ -128,14 +128,22 @@ void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
     }
     const double* values = found->mInPlace ? found->mInPlace : found->mValues.data();
     const size_t count = found->mCount;
-    for (int32_t k = 0; k < iCount; ++k) {
-        // ToSourceIndex with the source known to be there.
-        const int32_t i = iFirst + k;
-        const int32_t s =
-            i >= 0 && static_cast<size_t>(i) < mCases.size() ? mCases[static_cast<size_t>(i)] : -1;
-        oValues[k] = s >= 0 && static_cast<size_t>(s) < count ? values[static_cast<size_t>(s)]
-                                                              : std::numeric_limits<double>::quiet_NaN();
+    // ToSourceIndex with the source known to be there: positions outside the cell, and source cases
+    // outside the column, read NaN.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const int64_t cases = static_cast<int64_t>(mCases.size());
+    const int32_t begin = static_cast<int32_t>(std::clamp<int64_t>(-int64_t{iFirst}, 0, iCount));
+    const int32_t end = static_cast<int32_t>(std::clamp<int64_t>(cases - iFirst, begin, iCount));
+    std::fill(oValues, oValues + begin, kNone);
+    if (end > begin) {
+        const int32_t* rows = mCases.data() + (int64_t{iFirst} + begin);
+        double* out = oValues + begin;
+        for (int32_t k = 0; k < end - begin; ++k) {
+            const auto s = static_cast<size_t>(static_cast<uint32_t>(rows[k]));
+            out[k] = s < count ? values[s] : kNone;
+        }
     }
+    std::fill(oValues + end, oValues + iCount, kNone);
 }
 
 std::unique_ptr<zo_CCaseIterator>

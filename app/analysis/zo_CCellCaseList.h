@@ -23,6 +23,14 @@ public:
     /** Room for the count of cases in all, so that adding them moves nothing. */
     void Reserve(int32_t iCount) { mCases.reserve(static_cast<size_t>(std::max(iCount, 0))); }
     [[nodiscard]] int32_t GetCaseCount() const { return static_cast<int32_t>(mCases.size()); }
+    /** The case indices, in order, onto the end of the vector. */
+    void AppendCasesTo(std::vector<int32_t>& ioCases) const {
+        const size_t at = ioCases.size();
+        ioCases.resize(at + mCases.size());
+        int32_t* out = ioCases.data() + at;
+        for (size_t k = 0; k < mCases.size(); ++k)
+            out[k] = mCases[k].mCase;
+    }
     /** The case index of entry i; 0 <= i < the case count. */
     [[nodiscard]] int32_t GetCase(int32_t iEntry) const { return mCases[static_cast<size_t>(iEntry)].mCase; }
     [[nodiscard]] bool IsCaseSelected(int32_t iEntry) const {

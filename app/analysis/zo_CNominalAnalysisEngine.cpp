@@ -57,7 +57,7 @@ private:
     [[nodiscard]] size_t PrivHash(uint64_t iBits) const {
         return static_cast<size_t>((iBits * 0x9E3779B97F4A7C15ull) >> mShift);
     }
-    void PrivGrow() {
+    [[gnu::noinline]] void PrivGrow() {
         std::vector<uint64_t> keys(std::max<size_t>(64, 2 * mKeys.size()));
         std::vector<int32_t> firsts(keys.size(), kUnseen);
         keys.swap(mKeys);
@@ -463,10 +463,37 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         }
         return at->second.mFirstIndex;
     };
-    // Over a packed view every case is a number or empty, never a text.
+    const auto record = [&](int32_t iCase, int32_t iFirst) {
+        mCaseCategories[static_cast<size_t>(iCase)] = iFirst;
+        const bool selected = anySelected && selection->Contains(iCase);
+        mCaseSelected[static_cast<size_t>(iCase)] = selected ? 1 : 0;
+        if (iFirst >= 0) {
+            CCategoryTally& entry = *byFirst[static_cast<size_t>(iFirst)];
+            ++entry.mCount;
+            entry.mSelectedCount += selected ? 1 : 0;
+        }
+    };
+    // Over a packed view every case is a number or empty, never a text, and step p stands on case p.
     int64_t packedCount = 0;
     uint64_t emptyBits = 0;
-    const bool packed = iterator->GetPackedDoubles(packedCount, emptyBits) != nullptr;
+    if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
+        int32_t c = 0;
+        for (iterator->First(); !iterator->IsDone() && c < caseCount; iterator->Next(), ++c) {
+            const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
+            int32_t first = -1;
+            if (bits != emptyBits) {
+                int32_t& known = numbers.Slot(bits);
+                if (known == CNumberFirsts::kUnseen) {
+                    iterator->GetValue(value);
+                    zo_ValueToTextDefault(value, name);
+                    known = tally(name);
+                }
+                first = known;
+            }
+            record(c, first);
+        }
+        return;
+    }
     for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
         const int32_t c = iterator->GetIndex();
         if (c < 0 || c >= caseCount)
@@ -474,7 +501,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         int32_t first = -1;
         if (iterator->IsEmpty()) {
             first = -1;
-        } else if (!packed && iterator->IsString()) {
+        } else if (iterator->IsString()) {
             iterator->GetText(name);
             const std::string_view text = name.View();
             auto found = texts.find(text);
@@ -494,14 +521,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             zo_ValueToTextDefault(value, name);
             first = tally(name);
         }
-        mCaseCategories[static_cast<size_t>(c)] = first;
-        const bool selected = anySelected && selection->Contains(c);
-        mCaseSelected[static_cast<size_t>(c)] = selected ? 1 : 0;
-        if (first >= 0) {
-            CCategoryTally& entry = *byFirst[static_cast<size_t>(first)];
-            ++entry.mCount;
-            entry.mSelectedCount += selected ? 1 : 0;
-        }
+        record(c, first);
     }
 }
 

@@ -160,6 +160,33 @@ TEST(BreakdownEngine, SelectionByCellsAndItsFlags) {
     EXPECT_EQ(grid.mEngine.GetRowSelectedCount(0), 1);
 }
 
+// A cell's block read of a number column, with positions before and past the cell, gives what the
+// case-by-case read gives, whether the node reads the source column whole or not.
+TEST(BreakdownEngine, ACellsBlockReadOfNumbersMatchesItsCaseReads) {
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    const zo_CAttributeReference v =
+        grid.mData.AddNumbers("v", {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5});
+    zo_CBreakdownCellNode node(grid.mEngine);
+    node.SetCell(0, 2);
+    ASSERT_EQ(node.GetCaseCount(), 3);
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "the column read whole" : "case by case");
+        node.SetColumnCache(cached);
+        std::vector<double> values(7, 0.0);
+        node.GetCaseDoubles(-2, 7, v, values.data());
+        for (int32_t k = 0; k < 7; ++k) {
+            const int32_t position = k - 2;
+            if (position < 0 || position >= 3)
+                EXPECT_TRUE(std::isnan(values[static_cast<size_t>(k)])) << k;
+            else
+                EXPECT_EQ(values[static_cast<size_t>(k)], 3.5 + position) << k;
+        }
+        node.GetCaseDoubles(5, 2, v, values.data());
+        EXPECT_TRUE(std::isnan(values[0]) && std::isnan(values[1]));
+        node.SetColumnCache(false);
+    }
+}
+
 TEST(BreakdownEngine, RowsAndColumnsFromThePositions) {
     CTestCollection data(4);
     const zo_CAttributeReference g = data.AddTexts("g", {"a", "b", "a", "c"});

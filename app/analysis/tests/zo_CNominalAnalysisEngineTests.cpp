@@ -94,7 +94,9 @@ TEST_F(NominalEngine, ManyDistinctNumbersEachFormTheirCategory) {
         values.emplace_back();
     }
     CTestCollection data(static_cast<int32_t>(values.size()));
-    Attach(data, data.AddValues("x", values));
+    const zo_CAttributeReference x = data.AddValues("x", values);
+    data->SetCasesSelected(0, true, 3);
+    Attach(data, x);
     std::string expected;
     for (int32_t k = 0; k < kDistinct; ++k) {
         zan_CString name;
@@ -105,6 +107,11 @@ TEST_F(NominalEngine, ManyDistinctNumbersEachFormTheirCategory) {
     EXPECT_EQ(mEngine.GetCaseCategory(3), 21) << "case 3 holds -20 + 0.5 * 21";
     EXPECT_EQ(mEngine.GetCaseCategory(kDistinct), -1);
     EXPECT_EQ(mEngine.GetCaseCategory(kDistinct + 1), 1);
+    // Cases 0, 1 and 2 are selected: one case of categories 0, 7 and 14 each.
+    EXPECT_EQ(mEngine.GetSelectedCount(0), 1);
+    EXPECT_EQ(mEngine.GetSelectedCount(7), 1);
+    EXPECT_EQ(mEngine.GetSelectedCount(14), 1);
+    EXPECT_EQ(mEngine.GetSelectedCount(1), 0);
 }
 
 TEST_F(NominalEngine, EmptyValuesBelongToNoCategory) {
