@@ -44,6 +44,7 @@
 namespace {
 
 constexpr std::int32_t kMessageList = 1345;
+constexpr std::int32_t kCannotImportItem = 6;
 constexpr std::int32_t kCannotFindItem = 8;
 constexpr std::int32_t kNoDataItem = 12;
 constexpr std::int32_t kImportErrorItem = 18;
@@ -65,7 +66,10 @@ struct SDescriptor {
 
 /// Opens the path for reading when it names a regular file of at most zo_kMaxImportFileBytes bytes;
 /// oSize is its size.
-bool OpenImportFile(const zan_CFileSpec& iFile, SDescriptor& oFile, std::int64_t& oSize) {
+bool OpenImportFile(const zan_CFileSpec& iFile, SDescriptor& oFile, std::int64_t& oSize,
+                    bool* oTooLarge = nullptr) {
+    if (oTooLarge != nullptr)
+        *oTooLarge = false;
     const zan_CString& path = iFile.GetPathText();
     if (path.IsEmpty() || !zan_CFileSpec::IsValidPath(path))
         return false;
@@ -74,9 +78,13 @@ bool OpenImportFile(const zan_CFileSpec& iFile, SDescriptor& oFile, std::int64_t
     if (oFile.mFd < 0)
         return false;
     struct stat status {};
-    if (::fstat(oFile.mFd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > zo_kMaxImportFileBytes)
+    if (::fstat(oFile.mFd, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
+    if (status.st_size > zo_kMaxImportFileBytes) {
+        if (oTooLarge != nullptr)
+            *oTooLarge = true;
+        return false;
+    }
     oSize = status.st_size;
     return true;
 }
@@ -204,8 +212,17 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
     try {
         SDescriptor file{-1};
         std::int64_t size = 0;
-        if (!OpenImportFile(iFile, file, size)) {
-            PrivAlertWithPath(kCannotFindItem, path);
+        bool tooLarge = false;
+        if (!OpenImportFile(iFile, file, size, &tooLarge)) {
+            if (tooLarge) {
+                zan_CString text = zan_CString::LoadListItem(kMessageList, kCannotImportItem);
+                text.ReplacePlaceholder(1, path);
+                zo_GetComponentDialogs().mAlertInfo(
+                    zan_CString(std::string(text.View()) +
+                                "\nThe file is larger than 1 GB, the most a text import reads."));
+            } else {
+                PrivAlertWithPath(kCannotFindItem, path);
+            }
             return false;
         }
         // An empty text holds no case (the parsers would make one empty case of it).
@@ -287,17 +304,18 @@ void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath)
 bool zo_ExportCollectionText(zan_HWND iWindow, zo_CCollection& ioCollection) {
     zan_CString name;
     ioCollection.GetName(name);
-    const std::optional<std::string> path = zan_win_RunSaveFileDialog(
-        zan_GetWindowWidget(iWindow), "Choose Export File", {{"Text File", "*.txt"}}, "txt",
-        name.ToStdString() + ".txt");
+    const std::optional<std::string> path =
+        zan_win_RunSaveFileDialog(zan_GetWindowWidget(iWindow), "Choose Export File",
+                                  {{"Text File", "*.txt"}}, "txt", name.ToStdString() + ".txt");
     if (!path)
         return false;
     try {
         zan_GetWaitCursor().Set();
         zo_WriteCasesTextFile(ioCollection, *path);
     } catch (const zan_XPlatformError& error) {
-        zo_GetComponentDialogs().mAlertError(zan_CString("The cases could not be written to " + *path +
-                                                         ".\nError Code: " + std::to_string(error.GetErrorCode())));
+        zo_GetComponentDialogs().mAlertError(
+            zan_CString("The cases could not be written to " + *path +
+                        ".\nError Code: " + std::to_string(error.GetErrorCode())));
         return false;
     } catch (const std::exception&) {
         zo_GetComponentDialogs().mAlertError(zan_CString("The cases could not be written to " + *path + "."));

@@ -70,6 +70,17 @@ TEST_F(FileImportTest, AnImportIsOneUndoStepThatAlsoRestoresTheOrigin) {
     EXPECT_EQ(collection.GetCaseCount(), 2);
 }
 
+namespace {
+
+/// A file of the size that holds no data blocks.
+std::string SparseFile(const std::filesystem::path& iPath, std::int64_t iSize) {
+    std::ofstream(iPath, std::ios::binary).flush();
+    std::filesystem::resize_file(iPath, static_cast<std::uintmax_t>(iSize));
+    return iPath.string();
+}
+
+} // namespace
+
 TEST_F(FileImportTest, FilesWithoutCasesChangeNothingAndOnlyRegularFilesAreRead) {
     const std::string fifo = (mFolder / "pipe.txt").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -84,6 +95,9 @@ TEST_F(FileImportTest, FilesWithoutCasesChangeNothingAndOnlyRegularFilesAreRead)
         {mFolder.string(), "Cannot find file " + mFolder.string()},
         {fifo, "Cannot find file " + fifo},
         {"/dev/zero", "Cannot find file /dev/zero"},
+        {SparseFile(mFolder / "huge.csv", zo_kMaxImportFileBytes + 1),
+         "Cannot import from " + (mFolder / "huge.csv").string() +
+             "\nThe file is larger than 1 GB, the most a text import reads."},
     };
     zo_CCollectionComponent& component = NewCollection();
     zo_CCollectionContent& content = *component.GetCollectionContent();
@@ -91,7 +105,8 @@ TEST_F(FileImportTest, FilesWithoutCasesChangeNothingAndOnlyRegularFilesAreRead)
     for (const SCase& test : cases) {
         mAlerts.clear();
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(test.mPath.c_str()), &component, content))
+        EXPECT_FALSE(
+            zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(test.mPath.c_str()), &component, content))
             << test.mPath;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << test.mPath;
         EXPECT_EQ(mAlerts, std::vector<std::string>{test.mAlert}) << test.mPath;
@@ -188,7 +203,8 @@ TEST_F(FileImportTest, FilesOfOtherProgramsExportAndImportBackAsTheSameDoublesAn
          {"Town", "Change_m"},
          {{0, -5.25}, {1, 1234567.891}}},
         // A page whose header names its first column as a default name would.
-        {"defaults.html", "<table><tr><th>Attr1</th><th>Attr2</th></tr><tr><td>a</td><td>1.5</td></tr></table>\n",
+        {"defaults.html",
+         "<table><tr><th>Attr1</th><th>Attr2</th></tr><tr><td>a</td><td>1.5</td></tr></table>\n",
          {"Attr1", "Attr2"},
          {{0, 1.5}}},
     };
@@ -227,10 +243,11 @@ TEST_F(FileImportTest, FieldsBeyondTheAttributeBoundAreReportedOnce) {
     std::string row;
     for (int i = 0; i < 10005; ++i)
         row += "<td>1</td>";
-    const std::string page = "<html><body><table><tr>" + row + "</tr><tr>" + row + "</tr></table></body></html>";
+    const std::string page =
+        "<html><body><table><tr>" + row + "</tr><tr>" + row + "</tr></table></body></html>";
     zo_CCollectionComponent& component = NewCollection();
-    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("wide.html", page).c_str()), &component,
-                                                *component.GetCollectionContent()));
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("wide.html", page).c_str()),
+                                                &component, *component.GetCollectionContent()));
     EXPECT_EQ(mAlerts,
               std::vector<std::string>{"Only the first 10,000 attributes of each case were imported."});
     EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
