@@ -1,15 +1,29 @@
-// What the screen shows after gestures that change drawing or the clipboard: nothing stale stays behind
-// a resized view, and a pasted image shows, through the real window system.
+// What the screen shows after gestures that change drawing or the clipboard, through the real window
+// system: nothing stale stays behind a resized, deselected, opened or edited view, and a pasted image shows.
 #include "CLessonFixture.h"
 
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CCorralView.h"
+#include "app/shell/zo_CTitleBarButtonView.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
 #include "app/data/zo_CCollectionAppearances.h"
+#include "app/formula_editor/zo_CFormulaEditFrame.h"
+#include "app/formula_editor/zo_CFormulaEditView.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "app/origins/slider/zo_CSliderFrame.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zan_CComponentWindow.h"
+#include "app/shell/zan_mfc_CComponentWindowWnd.h"
+#include "framework/ui/zan_COffscreenFrame.h"
 #include "framework/ui/zan_CPictureComponent.h"
 #include "framework/ui/zan_CPictureView.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QClipboard>
@@ -30,7 +44,27 @@
 namespace {
 
 constexpr std::uint32_t kPaste = 57637;
+constexpr std::uint32_t kNewSlider = 38956;
+constexpr std::uint32_t kViewInWindow = 38944;
+constexpr std::uint32_t kPlotFunction = 41230;
 constexpr std::uint32_t kSelectAll = 57642;
+
+/// The shown formula editor's window; null when none is shown.
+zo_CFormulaEditWindow* FormulaEditor() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* editor = dynamic_cast<zo_CFormulaEditWindow*>(window);
+            editor != nullptr && window->isVisible())
+            return editor;
+    return nullptr;
+}
+
+/// The shown window of a component viewed in a window of its own; null when none is shown.
+QWidget* ShownComponentWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<zan_mfc_CComponentWindowWnd*>(window) != nullptr && window->isVisible())
+            return window;
+    return nullptr;
+}
 
 class WhatTheUserSees : public CLessonFixture {
 protected:
@@ -229,4 +263,139 @@ TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
         before.save("real_events_case_icon_before.png");
         after.save("real_events_case_icon_after.png");
     }
+}
+
+TEST_F(WhatTheUserSees, ASliderViewedInAWindowShowsItsAxisAndThumbAtOnce) {
+    ASSERT_TRUE(mProgram->Choose(kNewSlider));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CSliderFrame>() != nullptr; }));
+    zo_CSliderFrame* onPage = OnMain([&] { return FindFrame<zo_CSliderFrame>(); });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*onPage); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(onPage); }));
+    ASSERT_TRUE(mProgram->Choose(kViewInWindow));
+    ASSERT_TRUE(WaitUntil([] { return ShownComponentWindow() != nullptr; }));
+    CProgramUnderTest::Settle(400);
+    const auto pixels = [] {
+        return OnMain([] {
+            QWidget* window = ShownComponentWindow();
+            const QPoint at = window->mapToGlobal(QPoint(0, 0));
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), window->width(), window->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        });
+    };
+    const QImage shown = pixels();
+    // The axis: a dark row across most of the window.
+    int longest = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+        longest = std::max(longest, dark);
+    }
+    EXPECT_GT(longest, shown.width() * 3 / 5) << "no axis in the slider's window";
+    // Drawn again from scratch, the window shows the same.
+    OnMain([&] {
+        zan_CComponentFrame* frame = zan_CComponentWindow::Find(onPage->GetContainerEntry())->GetFrame();
+        if (auto* offscreen = dynamic_cast<zan_COffscreenFrame*>(frame))
+            offscreen->DropBuffer();
+        frame->UpdateNow(true);
+    });
+    CProgramUnderTest::Settle(200);
+    const QImage redrawn = pixels();
+    EXPECT_EQ(shown, redrawn) << "the slider's window showed a stale drawing";
+    if (shown != redrawn) {
+        shown.save("real_events_slider_window_shown.png");
+        redrawn.save("real_events_slider_window_redrawn.png");
+    }
+}
+
+TEST_F(WhatTheUserSees, DeselectingACollectionBoxLeavesItAsItWasBeforeItWasSelected) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CCollectionFrame* box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    ASSERT_NE(box, nullptr);
+    OnMain([&] { mProgram->Frames().MoveFrameTo(*box, zan_SPoint(500, 100)); });
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Click(OnMain([&] { return Middle(*box); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(box); }));
+    const zan_SRect small = OnMain([&] { return box->GetFrameRect(); });
+    const QPoint corner = OnMain([&] { return mProgram->PagePoint(small.right + 2, small.bottom + 2); });
+    mProgram->Input().Drag(corner, corner + QPoint(300, 200));
+    ASSERT_TRUE(WaitUntil([&] { return !box->IsCollapsed(); }));
+    const QPoint away = OnMain([&] { return mProgram->PagePoint(1200, 750); });
+    mProgram->Input().Click(away);
+    ASSERT_TRUE(WaitUntil([&] { return !mProgram->Frames().IsSelected(box); }));
+    PointerAway();
+    const zan_SRect area = Grown(OnMain([&] { return cdc_COverlapFrameContainer::HandleBounds(*box); }), 4);
+    const QImage before = PagePixels(area);
+    for (int round = 0; round < 3; ++round) {
+        const QPoint at = OnMain([&] {
+            const zan_SRect frame = box->GetFrameRect();
+            return round == 0   ? Middle(*box->GetCorral())
+                   : round == 1 ? mProgram->PagePoint(frame.left + 2, frame.top - 7)
+                                : Middle(*box->GetTitleButton());
+        });
+        mProgram->Input().Click(at);
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(box); })) << round;
+        PointerAway();
+        mProgram->Input().Click(away);
+        ASSERT_TRUE(WaitUntil([&] { return !mProgram->Frames().IsSelected(box); })) << round;
+        PointerAway();
+        const QImage after = PagePixels(area);
+        EXPECT_EQ(after, before) << round;
+        if (after != before) {
+            before.save("real_events_open_box_before.png");
+            after.save(
+                QString::fromStdString("real_events_open_box_after_" + std::to_string(round) + ".png"));
+        }
+    }
+}
+
+TEST_F(WhatTheUserSees, EachLetterTypedIntoTheFormulaEditorIsDrawnAtOnce) {
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
+    ASSERT_TRUE(mProgram->Choose(kPlotFunction));
+    ASSERT_TRUE(WaitUntil([] { return FormulaEditor() != nullptr; })) << "no formula editor";
+    CProgramUnderTest::Settle(300);
+    zo_CFormulaEditView* view = OnMain([] { return FormulaEditor()->GetFrameView()->GetFormulaView(); });
+    const auto pixels = [&] {
+        return OnMain([&] {
+            zan_SPoint size;
+            view->GetSize(size);
+            const QPoint at = CProgramUnderTest::Global(*view, 0, 0);
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), static_cast<int>(size.h), static_cast<int>(size.v))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        });
+    };
+    // Typed at a typist's pace, a word at a time.
+    const std::vector<std::string> words = {"sqrt", "(", "abc", "+", "xyz", ")", "*", "mean", "(", "q", ")"};
+    std::string typed;
+    for (const std::string& word : words) {
+        mProgram->Input().Type(word);
+        typed += word;
+        CProgramUnderTest::Settle(300);
+        const QImage shown = pixels();
+        // The view drawn again whole: what it shows must not change.
+        OnMain([&] { view->UpdateNow(true); });
+        CProgramUnderTest::Settle(200);
+        const QImage redrawn = pixels();
+        EXPECT_EQ(shown, redrawn) << "after typing \"" << typed << "\"";
+        if (shown != redrawn) {
+            shown.save(
+                QString::fromStdString("real_events_formula_shown_" + std::to_string(typed.size()) + ".png"));
+            redrawn.save(QString::fromStdString("real_events_formula_redrawn_" +
+                                                std::to_string(typed.size()) + ".png"));
+        }
+    }
+    mProgram->Input().Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return FormulaEditor() == nullptr; }));
 }
