@@ -179,6 +179,7 @@ void BM_OpenCollectionDocument(benchmark::State& ioState) {
 BENCHMARK(BM_OpenCollectionDocument)
     ->Arg(100'000)
     ->Arg(1'000'000)
+    ->Arg(10'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -198,6 +198,49 @@ void BM_CsvImport(benchmark::State& ioState) {
 }
 BENCHMARK(BM_CsvImport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Import From File of n cases of ten numbers at 10^5, 10^6 and 10^7 cases: the time per case, which stays
+/// flat while the import grows linearly, beside the plain pass over the same bytes.
+void BM_CsvImportGrowth(benchmark::State& ioState) {
+    Register();
+    const auto rows = static_cast<int32_t>(ioState.range(0));
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("veltra-import-growth-" + std::to_string(getpid()) + ".csv"))
+                                 .string();
+    double plain = 0.0;
+    double veltra = 0.0;
+    double megabytes = 0.0;
+    {
+        const std::string text = NumberTable(rows, 10, ',');
+        megabytes = static_cast<double>(text.size()) / (1 << 20);
+        std::ofstream(path, std::ios::binary) << text;
+        int64_t parsed = 0;
+        plain = Seconds([&] { parsed = PlainCsvPass(text); });
+        benchmark::DoNotOptimize(parsed);
+    }
+    for (auto _ : ioState) {
+        int32_t cases = 0;
+        veltra = Seconds([&] { cases = ImportFileIntoCollection(path); });
+        if (cases != rows) {
+            ioState.SkipWithError("the import did not read every case");
+            break;
+        }
+        ioState.SetIterationTime(veltra);
+    }
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    ioState.counters["veltra_s"] = veltra;
+    ioState.counters["ns_per_case"] = 1e9 * veltra / rows;
+    ioState.counters["ratio_to_plain"] = veltra / plain;
+    ioState.counters["file_MB"] = megabytes;
+}
+BENCHMARK(BM_CsvImportGrowth)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 /// The CSV import in its steps: the text source taking the bytes, the pre-scan with the parser and
 /// importer choice, the reading, the command that fills the collection, and the collection's destruction.
 void BM_CsvImportSteps(benchmark::State& ioState) {
@@ -379,6 +422,22 @@ const SExportData& ExportData(int32_t iRows) {
         std::mt19937_64 random(20261228);
         std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
         data.mValues.resize(static_cast<std::size_t>(iRows) * kExportColumns);
+        if (iRows > 1'000'000) {
+            // The text of more cases is larger than an import reads: the collection is filled directly.
+            data.mContent = new zo_CCollectionContent(7);
+            zo_CCollection& collection = data.mContent->GetCollection();
+            std::vector<zo_CAttributeReference> attributes(kExportColumns);
+            for (int32_t c = 0; c < kExportColumns; ++c)
+                collection.AddAttribute(attributes[static_cast<std::size_t>(c)],
+                                        zan_CString(std::string{'v', static_cast<char>('a' + c)}.c_str()), 0);
+            collection.AppendCases(iRows);
+            for (std::size_t i = 0; i < data.mValues.size(); ++i) {
+                data.mValues[i] = uniform(random);
+                collection.SetCaseDouble(static_cast<int32_t>(i / kExportColumns),
+                                         attributes[i % kExportColumns], data.mValues[i]);
+            }
+            return data;
+        }
         std::string text;
         text.reserve(data.mValues.size() * 20);
         for (int32_t c = 0; c < kExportColumns; ++c) {
@@ -488,6 +547,7 @@ void BM_ExportText(benchmark::State& ioState) {
 BENCHMARK(BM_ExportText)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Arg(10000000)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(3)
