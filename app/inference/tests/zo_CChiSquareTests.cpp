@@ -138,7 +138,7 @@ TEST(ChiSquare, DegenerateAndOversizedTablesGiveNaNOrDomainErrorsNeverAThrow) {
     struct SCase {
         double mCategories;
         int32_t mRows;
-    } sizes[] = {{250, 100}, {-3, 0}, {1, 1}, {0, 0}, {2.5, 2}};
+    } sizes[] = {{250, 100}, {-3, 0}, {1, 1}, {0, 0}, {2.5, 2}, {2.6, 3}, {3.5, 4}, {1e12, 100}};
     for (const SCase& c : sizes) {
         SCOPED_TRACE(testing::Message() << "numCategories " << c.mCategories);
         zo_CChiSquareGoodness kind(kDocument);
