@@ -35,7 +35,7 @@ void zan_CScrollBar::PrivPlace() {
 
 void zan_CScrollBar::SizeChanged(const zan_SPoint&) {
     PrivPlace();
-    zan_CScrollNotification notification(zan_kScrollResized, 0, 0.0);
+    zan_CScrollNotification notification(zan_kScrollResized, mOrientation, 0, 0.0);
     Notify(notification);
 }
 
@@ -55,7 +55,7 @@ void zan_CScrollBar::SetState(std::int32_t iMinimum, std::int32_t iMaximum, std:
 }
 
 void zan_CScrollBar::SendRequest(std::int32_t iRequest) {
-    zan_CScrollNotification notification(iRequest, GetHelper()->GetValue(),
+    zan_CScrollNotification notification(iRequest, mOrientation, GetHelper()->GetValue(),
                                          static_cast<double>(GetHelper()->GetValue()));
     Notify(notification);
 }
