@@ -25,6 +25,12 @@ void zan_CTabView::AddTab(const zan_CString& iText) {
     Invalidate();
 }
 
+void zan_CTabView::ResetLayout() {
+    mStyle = zan_GetStandardTextStyles()[0];
+    mLayoutValid = false;
+    Invalidate();
+}
+
 void zan_CTabView::SetCurrentIndex(std::int32_t iIndex) {
     mCurrent = iIndex;
     Invalidate();

@@ -27,8 +27,9 @@ public:
     }
     [[nodiscard]] std::int32_t GetCurrentIndex() const noexcept { return mCurrent; }
     void SetCurrentIndex(std::int32_t iIndex);
-    /// Forgets the cached tab positions (after a change of size or texts).
-    void ResetLayout() noexcept { mLayoutValid = false; }
+    /// Forgets the cached tab positions and takes the standard text style afresh (after a change of size,
+    /// of the texts or of the program's text sizes).
+    void ResetLayout();
     /// The tab under the point (local coordinates), or −1.
     [[nodiscard]] std::int32_t TabAt(const zan_SPoint& iPoint);
     [[nodiscard]] zan_SRect GetTabRect(std::int32_t iIndex);

@@ -18,6 +18,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CThing.h"
 #include "app/formula_editor/zo_CInspectEditFormulaHdlr.h"
+#include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CContent.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CNotification.h"
@@ -36,11 +37,8 @@
 zo_CInspectorFrame::zo_CInspectorFrame(zan_HWND iWindow, zan_HWND iParentWindow, zo_CCollection* iCollection,
                                        zan_CComponent* iComponent, zo_CInspectorModel* iInspectorModel,
                                        const zan_SRect& iBounds)
-    : zan_CFrameView(iWindow, iBounds),
-      mParentWindow(iParentWindow),
-      mComponent(iComponent),
-      mCollection(iCollection),
-      mInspectorModel(iInspectorModel) {
+    : zan_CFrameView(iWindow, iBounds), mParentWindow(iParentWindow), mComponent(iComponent),
+      mCollection(iCollection), mInspectorModel(iInspectorModel) {
     zan_CComponentReference reference;
     GetSourceReference(reference);
     mCasesModel = std::make_unique<zo_CAttributeTableModel>(1, reference, mCollection, 5, true);
@@ -49,6 +47,8 @@ zo_CInspectorFrame::zo_CInspectorFrame(zan_HWND iWindow, zan_HWND iParentWindow,
     mMeasuresModel->CreateLayout();
     mDisplayModel = std::make_unique<zo_CDispAttrTableModel>(reference, mCollection);
     mDisplayModel->CreateLayout();
+    // New text sizes of the preferences lay the tabs and their pages out again.
+    ListenTo(zo_GetAppInfo().GetPreferences(), zan_CAppPreferences::kChangedCode);
 }
 
 zo_CInspectorFrame::~zo_CInspectorFrame() {
@@ -80,8 +80,9 @@ void zo_CInspectorFrame::CreateSubViews() {
     zan_CComponentFrame* pageFrame = nullptr;
     if (cdc_CContainerInterface* face = cdc_GetContainerInterface())
         pageFrame = face->FindFrameOfComponent(mParentWindow, mComponent);
-    mTabView = new zo_CInspectorTabView(this, rect, pageFrame, mInspectorModel, mCasesModel.get(),
-                                        mMeasuresModel.get(), mDisplayModel.get(), zo_CInspectorTabView::kViewId);
+    mTabView =
+        new zo_CInspectorTabView(this, rect, pageFrame, mInspectorModel, mCasesModel.get(),
+                                 mMeasuresModel.get(), mDisplayModel.get(), zo_CInspectorTabView::kViewId);
     mTabView->SetBinding(0x0F);
     AttachHandler(new zo_CInspectEditFormulaHdlr(*this));
     AttachHandler(new zo_CInspectCaseHandler(*mTabView));
@@ -99,7 +100,8 @@ void zo_CInspectorFrame::Inspect(zo_CCollection* iCollection, zan_CComponent* iC
     mMeasuresModel->SetThing(mCollection->GetThing(), false);
     mMeasuresModel->ListenTo(mCollection, zo_kCaseValuesChanged);
     zo_CAttributeReference comment;
-    if (auto* panel = dynamic_cast<zo_CCommentsPanelView*>(FindViewInTree(zo_CInspectorTabView::kCommentsPageId))) {
+    if (auto* panel =
+            dynamic_cast<zo_CCommentsPanelView*>(FindViewInTree(zo_CInspectorTabView::kCommentsPageId))) {
         zan_CString text;
         if (mMeasuresModel->FindCommentAttribute(comment) && mMeasuresModel->GetThing() != nullptr) {
             zo_CAttributeValue value;
@@ -154,9 +156,10 @@ void zo_CInspectorFrame::Draw(zan_CCanvas& ioCanvas) {
     zan_SRect tabs;
     mTabView->GetFrame(tabs);
     tabs.top += 3.0;
-    zan_FillRectDifference(context, bounds, tabs,
-                           zan_SFillStyle(zan_GetSystemColors().GetActiveCaptionColor(), zan_SColor(255, 255, 255), 0),
-                           zan_kDefaultPen);
+    zan_FillRectDifference(
+        context, bounds, tabs,
+        zan_SFillStyle(zan_GetSystemColors().GetActiveCaptionColor(), zan_SColor(255, 255, 255), 0),
+        zan_kDefaultPen);
 }
 
 void zo_CInspectorFrame::SizeChanged(const zan_SPoint& iOldSize) {
@@ -199,6 +202,8 @@ void zo_CInspectorFrame::PrivRetitle() {
 void zo_CInspectorFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zo_kNodeNameChanged && ioNotification.GetSender() == mCollection)
         PrivRetitle();
+    else if (ioNotification.GetCode() == zan_CAppPreferences::kChangedCode && mTabView != nullptr)
+        mTabView->LayoutPages();
     else if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() == mCollection)
         mCollection = nullptr;
 }
@@ -213,7 +218,7 @@ zo_MAttributeFormulaPanel* zo_CInspectorFrame::GetCurrentAttributePanel() {
 
 std::unique_ptr<zo_CChangeFormulaCommand>
 zo_CInspectorFrame::MakeAttrFormulaChangeCmd(zan_MCommandOwner* iOwner, zo_CCollection& ioCollection,
-                                             const zo_CAttributeReference& iReference, const zo_CFormula& iFormula,
-                                             std::uint32_t iCommandId) {
+                                             const zo_CAttributeReference& iReference,
+                                             const zo_CFormula& iFormula, std::uint32_t iCommandId) {
     return std::make_unique<zo_CAttrFormulaChangeCmd>(iOwner, ioCollection, iReference, iFormula, iCommandId);
 }

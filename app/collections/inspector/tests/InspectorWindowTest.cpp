@@ -15,6 +15,7 @@
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/shell/zo_CAppInfo.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CTabView.h"
@@ -246,7 +247,8 @@ TEST_F(InspectorWindow, TheCommentKeepsLettersAndLineBreaksAndIsStoredUndoably) 
     ASSERT_NE(panel, nullptr);
     panel->GetCommentText(text);
     ASSERT_EQ(text.GetLength(), (1 << 20) + 2);
-    EXPECT_EQ(text.ToStdString().substr(9, 5), "a\xEF\xBF\xBD" "a");
+    EXPECT_EQ(text.ToStdString().substr(9, 5), "a\xEF\xBF\xBD"
+                                               "a");
 }
 
 TEST_F(InspectorWindow, TheStripStepsThroughTheCasesAndTheLastColumnTakesTheWidth) {
@@ -303,7 +305,8 @@ TEST_F(InspectorWindow, InspectNamesWhatIsSelected) {
         std::vector<std::int32_t> mSelected;
         const char* mText;
     };
-    const SCase cases[] = {{{}, "&Inspect Collection"}, {{2}, "&Inspect Case"}, {{2, 3, 4}, "&Inspect Cases"}};
+    const SCase cases[] = {
+        {{}, "&Inspect Collection"}, {{2}, "&Inspect Case"}, {{2, 3, 4}, "&Inspect Cases"}};
     for (const SCase& c : cases) {
         mCollection->ClearSelection();
         for (std::int32_t i : c.mSelected)
@@ -314,4 +317,19 @@ TEST_F(InspectorWindow, InspectNamesWhatIsSelected) {
     }
     EXPECT_TRUE(edittest::Command(handler, zo_CInspectItemHandler::kInspectCommand));
     EXPECT_NE(zo_CInspectorWindow::Find(mComponent), nullptr);
+}
+
+TEST_F(InspectorWindow, NewTextSizesOfThePreferencesLayTheTabsOutAgain) {
+    zo_CInspectorWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    zan_CTabView* strip = window->GetInspectorFrame()->GetTabView()->GetTabView();
+    ASSERT_NE(strip, nullptr);
+    zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
+    ASSERT_FALSE(preferences.UsesLargeFonts());
+    const double normal = strip->GetTabRect(0).right - strip->GetTabRect(0).left;
+    preferences.SetLargeFonts(true);
+    const double large = strip->GetTabRect(0).right - strip->GetTabRect(0).left;
+    preferences.SetLargeFonts(false);
+    EXPECT_GT(large, normal) << "the tab of \"Cases\" measured in the larger text";
+    EXPECT_EQ(strip->GetTabRect(0).right - strip->GetTabRect(0).left, normal);
 }
