@@ -111,7 +111,8 @@ int32_t zo_CChiSquare::TypedCategoryCount(const zo_COperand& iCount) {
     const double x = value.GetDouble();
     if (std::isnan(x))
         return 0;
-    return static_cast<int32_t>(std::clamp(x, 0.0, static_cast<double>(kMaxTypedCategories)));
+    // Rounded to the nearest count as an int32 value would be, ties to even.
+    return static_cast<int32_t>(std::clamp(std::nearbyint(x), 0.0, static_cast<double>(kMaxTypedCategories)));
 }
 
 void zo_CChiSquare::ComputeStatistics() {

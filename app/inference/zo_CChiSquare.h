@@ -48,7 +48,8 @@ class zo_CChiSquare : public zo_CStatTestHypothesis {
     /** The typed table's statistic: NaN without a table, the domain error when an entry is no count (kept
      *  negative: a typed -3 has no expected count to compare with). */
     [[nodiscard]] double GetTypedChiSquare() const;
-    /** The number of rows or columns a typed category count gives: 0 for no number, clamped to 0-100. */
+    /** The number of rows or columns a typed category count gives: 0 for no number, rounded, clamped to
+     * 0-100. */
     [[nodiscard]] static int32_t TypedCategoryCount(const zo_COperand& iCount);
 
     [[nodiscard]] zo_COperand* GetDF() const { return mDegreesOfFreedom; }

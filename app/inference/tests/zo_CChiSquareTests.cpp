@@ -138,7 +138,7 @@ TEST(ChiSquare, DegenerateAndOversizedTablesGiveNaNOrDomainErrorsNeverAThrow) {
     struct SCase {
         double mCategories;
         int32_t mRows;
-    } sizes[] = {{250, 100}, {-3, 0}, {1, 1}, {0, 0}, {2.5, 2}};
+    } sizes[] = {{250, 100}, {-3, 0}, {1, 1}, {0, 0}, {2.5, 2}, {2.6, 3}, {3.5, 4}, {1e12, 100}};
     for (const SCase& c : sizes) {
         SCOPED_TRACE(testing::Message() << "numCategories " << c.mCategories);
         zo_CChiSquareGoodness kind(kDocument);
@@ -340,6 +340,16 @@ TEST_F(CStatFixture, ChiSquareKindsCountTheCollectionsCategories) {
     EXPECT_EQ(TextValue(independence->GetWarning()), "");
     const std::string terse = TextOf(*independence->GetTerseText());
     EXPECT_NE(terse.find("Ho: row is independent of column"), std::string::npos) << terse;
+
+    // A first attribute with no value at all against three categories: df 2, no statistic.
+    add("blank", std::vector<std::string>(first.size()));
+    drop("blank", 0);
+    independence = dynamic_cast<zo_CChiSquareInd*>(model.GetKind());
+    ASSERT_EQ(independence->GetProblem(), 0);
+    EXPECT_EQ(ValueOf(independence->GetCategoryCount1()), 0.0);
+    EXPECT_EQ(ValueOf(independence->GetDF()), 2.0);
+    EXPECT_TRUE(std::isnan(ValueOf(independence->GetChiSquareValue())));
+    EXPECT_TRUE(std::isnan(ValueOf(independence->GetPValue())));
 }
 
 TEST(ChiSquareLevels, KeepTheTypedTableAndTheSettings) {

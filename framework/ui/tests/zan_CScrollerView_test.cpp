@@ -6,6 +6,7 @@
 #include "framework/ui/zan_CChunkScrollInfo.h"
 #include "framework/ui/zan_CCorneredScrollerView.h"
 #include "framework/ui/zan_CScrollBar.h"
+#include "framework/ui/zan_CScrollNotification.h"
 #include "framework/ui/zan_CScroller.h"
 #include "framework/ui/zan_CScrollerView.h"
 #include "framework/ui/zan_CTable.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using namespace zan_test;
@@ -138,6 +140,30 @@ TEST_F(ScrollerTest, TheUsersBarActionsScrollTheContentAndTheBarFollows) {
     EXPECT_TRUE(scroller->GetScroller()->HandleKey(34));
     EXPECT_DOUBLE_EQ(mContent->GetTransform().GetOffsetV(), -88.0);
     EXPECT_EQ(bar->value(), 88);
+}
+
+TEST_F(ScrollerTest, AResizedBarSaysSoWithItsOrientation) {
+    zan_CScrollerView* scroller = Make(zan_SPoint(400, 500));
+    struct SWatch : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification& iNotification) override {
+            const auto& scroll = static_cast<zan_CScrollNotification&>(iNotification);
+            mSeen.push_back({scroll.GetRequest(), scroll.GetOrientation(), scroll.GetPosition()});
+            mValues.push_back(scroll.GetValue());
+        }
+        std::vector<std::array<std::int32_t, 3>> mSeen;
+        std::vector<double> mValues;
+    } horizontal, vertical;
+    horizontal.ListenTo(*scroller->GetHorizontalBar(), zan_kScrollNotification);
+    vertical.ListenTo(*scroller->GetVerticalBar(), zan_kScrollNotification);
+    scroller->GetHorizontalBar()->SizeChanged(zan_SPoint(0, 0));
+    ASSERT_EQ(horizontal.mSeen.size(), 1u);
+    EXPECT_EQ(horizontal.mSeen[0], (std::array<std::int32_t, 3>{18, 1, 0}));
+    EXPECT_EQ(horizontal.mValues[0], 0.0);
+    Native(scroller->GetVerticalBar())->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_FALSE(vertical.mSeen.empty());
+    EXPECT_EQ(vertical.mSeen.back()[1], 2) << "a vertical bar";
+    horizontal.StopListeningToAllNotifiers();
+    vertical.StopListeningToAllNotifiers();
 }
 
 TEST(ChunkScrollInfo, StepsSnapToChunkBoundaries) {

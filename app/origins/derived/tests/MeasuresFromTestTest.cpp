@@ -3,6 +3,10 @@
 
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCollection.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/inference/zo_CCompareMeans.h"
+#include "app/inference/zo_CFormulaValue.h"
 #include "app/inference/zo_CStatContent.h"
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatTestComponent.h"
@@ -66,4 +70,46 @@ TEST_F(MeasuresFromTest, EachCaseHoldsTheTestsResults) {
     EXPECT_GT(numbers, 0);
     mDocument.mHistory.Undo();
     EXPECT_EQ(mDocument.GetComponentCount(), 2);
+}
+
+TEST_F(MeasuresFromTest, ATypedSummaryReCollectsOnceWithTheNewResults) {
+    // A test of typed summaries (no collection): typing a new count recomputes it outside any batch,
+    // and a measures collection that follows its source re-collects once, after every result is in.
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(test.GetStatContent()->GetModel().SetKindByName(zan_CString("Compare Means")));
+    std::unique_ptr<zan_CComponentFrame> frame(test.CreateFrame(mWindow, zan_SRect(300, 20, 500, 200)));
+    zan_CComponentFrame& shown = *frame;
+    mPage.AddFrame(std::move(frame));
+    zo_CCollectMeasuresHandler handler(zo_CCollectMeasuresHandler::kCollectMeasures, shown);
+    zan_CMenuEvent event = comptest::MenuEvent(38994, mWindow);
+    ASSERT_TRUE(handler.DoIt(event));
+    zo_CCollectionComponent* measures = nullptr;
+    for (zan_CComponent* c = mDocument.FirstComponent(); c != nullptr; c = mDocument.NextComponent(*c))
+        if (c != mSleep)
+            if (auto* collection = dynamic_cast<zo_CCollectionComponent*>(c))
+                measures = collection;
+    ASSERT_NE(measures, nullptr);
+    zo_CCollection& collected = measures->GetCollectionContent()->GetCollection();
+    auto* model = dynamic_cast<zo_CMeasuresModel*>(&measures->GetCollectionContent()->GetOrigin());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(collected.GetCaseCount(), 5);
+    model->SetAnimate(false);
+    model->SetCount(1);
+    model->SetRerunOnSourceChange(true);
+    model->SetReplaceCases(false);
+
+    auto* kind = dynamic_cast<zo_CCompareMeans*>(test.GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(kind, nullptr);
+    zo_CFormula formula(new zo_CFunctionNamespace(inference_test::kDocument, nullptr, nullptr));
+    formula.SetFromKeystrokes(zan_CString("25"));
+    kind->GetCount1()->SetFormula(formula);
+
+    EXPECT_EQ(collected.GetCaseCount(), 6) << "one re-run of one case";
+    zo_CAttributeReference count1;
+    zo_CAttributeReference stdError1;
+    ASSERT_TRUE(collected.FindAttribute(zan_CString("count1"), count1, false));
+    ASSERT_TRUE(collected.FindAttribute(zan_CString("stdError1"), stdError1, false));
+    EXPECT_EQ(collected.GetCaseDouble(5, count1), 25.0);
+    EXPECT_EQ(collected.GetCaseDouble(5, stdError1), 2.0) << "10 / sqrt(25), the new result";
+    EXPECT_EQ(collected.GetCaseDouble(4, count1), 20.0);
 }
