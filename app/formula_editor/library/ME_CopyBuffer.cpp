@@ -208,8 +208,12 @@ void ME_Paste() {
     if (!state.copyBuffer)
         return;
     const int mode = editor->mode;
-    if (mode == 2 || mode == 6 || mode == 7)
+    if (mode == 2 || mode == 6 || mode == 7) {
+        // Nothing is pasted, but the current node still joins a parent of its own infix kind.
+        FlattenPasted(*editor);
+        ME_InvalidateAll();
         return;
+    }
     if (mode != 0) {
         ME_InsertElement(ME_KIND_times);
         if (editor->current->kind != ME_KIND_prompt || editor->mode != 0)

@@ -375,8 +375,9 @@ void ME_CollapseEmptySlot() {
             ME_DropChild(sw, at + 1);
             ME_DropChild(sw, at);
             ME_SetCaret(Child(sw, at - 1), 0);
+            return;
         }
-        return;
+        // Any other brackets in a switch go as brackets elsewhere do (below).
     }
     if (kind == ME_KIND_if || kind == ME_KIND_switch)
         return;

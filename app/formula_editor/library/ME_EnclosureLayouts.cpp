@@ -223,8 +223,10 @@ void ME_LayoutBrackets(ME_Node* iNode, int iMode) {
         if (left)
             ME_DrawCharAt(ME_FACE_SYMBOL, leftX, baseline, kOpen[shape]);
         if (right) {
-            const I64 x = static_cast<I64>(iNode->left) + (kind == ME_KIND_rparen ? 0 : paren + 309 * u) +
-                          (kind == ME_KIND_rparen ? contentWidth : contentWidth);
+            // A lone closing bracket has its content at x 0: its glyph stands where its pieces would, at the
+            // end of its box.
+            const I64 x = static_cast<I64>(iNode->left) + contentWidth +
+                          (kind == ME_KIND_rparen ? 167 * u + 309 * u : paren + 309 * u);
             ME_DrawCharAt(ME_FACE_SYMBOL, x, baseline, kClose[shape]);
         }
         return;

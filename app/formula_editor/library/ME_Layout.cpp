@@ -418,7 +418,7 @@ void ME_LayoutRow(ME_Node* iNode, int iMode) {
             gap += 2 * PrivEqualSpace(iNode) * u;
         else if (kind == ME_KIND_comma)
             gap += ME_LF(6) * u;
-        else if (kind != ME_KIND_times && !isList)
+        else if (kind != ME_KIND_times)
             gap += 2 * ME_LF(6) * u;
         ME_RowMaxima row{units.A, 0};
         std::int64_t tallest = 0;

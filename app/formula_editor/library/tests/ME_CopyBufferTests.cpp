@@ -3,6 +3,7 @@
 
 #include "app/formula_editor/library/ME_CopyBuffer.h"
 #include "app/formula_editor/library/ME_Handle.h"
+#include "app/formula_editor/library/ME_Typing.h"
 #include "app/formula_editor/library/ME_CTreeGuard.h"
 #include "app/formula_editor/library/ME_Undo.h"
 
@@ -96,6 +97,37 @@ TEST_F(CopyBuffer, PastedSumsJoinASumAndStayWithinTheChildLimit) {
     EXPECT_EQ(mEditor->current, At({5}));
     EXPECT_EQ(mEditor->mode, 0);
     ExpectConsistent("a refused splice");
+}
+
+TEST_F(CopyBuffer, PasteWithAnOperatorSelectedOnlyJoinsTheSumAround) {
+    const std::string a = Id("a"), b = Id("b"), c = Id("c");
+    SetBufferText(Id("x"));
+    // A sum gathered from a run of terms, its operator selected: nothing is pasted, but the inner
+    // sum's terms join the sum around it and the caret goes after the last of them.
+    Load(Node("plus", {a, b, c}), {}, 1);
+    mEditor->selStart = 0;
+    mEditor->selEnd = 1;
+    ME_GroupRange();
+    ASSERT_EQ(Text(), Canonical(Node("plus", {Node("plus", {a, b}), c})));
+    ME_SetCaret(mEditor->current, 2);
+    ASSERT_EQ(mEditor->mode, 2);
+    ME_DoCommand(ME_CMD_PASTE);
+    EXPECT_EQ(Text(), Canonical(Node("plus", {a, b, c})));
+    EXPECT_EQ(mEditor->current, At({1}));
+    EXPECT_EQ(mEditor->mode, 3);
+    EXPECT_EQ(BufferText(), Canonical(Id("x"))) << "the buffer stays";
+    ExpectConsistent("an operator selection flattened");
+    // Before a factor: the copy becomes a new factor in front of it, the caret after the copy.
+    Load(Id("y"), {}, 4);
+    ME_DoCommand(ME_CMD_PASTE);
+    EXPECT_EQ(Text(), Canonical(Node("times", {Id("x"), Id("y")})));
+    EXPECT_EQ(mEditor->current, At({0}));
+    EXPECT_EQ(mEditor->mode, 3);
+    // An operator of a sum that stands alone: nothing changes.
+    Load(Node("plus", {a, b}), {}, 2);
+    ME_DoCommand(ME_CMD_PASTE);
+    EXPECT_EQ(Text(), Canonical(Node("plus", {a, b})));
+    EXPECT_EQ(mEditor->mode, 2);
 }
 
 TEST_F(CopyBuffer, PasteThatWouldNestTooDeepIsRefused) {

@@ -101,6 +101,35 @@ TEST_F(Deleting, EachModeRemovesWhatLiesAtOrBeforeTheCaret) {
     EXPECT_EQ(mEditor->mode, 3);
 }
 
+TEST_F(Deleting, EmptyBracketsInASwitch) {
+    const std::string x = Id("x"), a = Id("a"), b = Id("b"), c = Id("c"), v = Id("v");
+    const std::string empty = Node("id", {"prompt[]"});
+    // A later case in empty brackets goes with its value; the caret selects the value before it.
+    Load(Node("switch", {x, Node("id", {c}), a, empty, v, b}), {3, 0}, 0);
+    ME_DoCommand(ME_CMD_DELETE);
+    EXPECT_EQ(Text(), Canonical(Node("switch", {x, Node("id", {c}), a, b})));
+    EXPECT_EQ(mEditor->current, At({2}));
+    EXPECT_EQ(mEditor->mode, 0);
+    ExpectConsistent("a later case");
+    // The brackets of the first case, and of the default, go as other brackets do: the slot stays,
+    // selected (a caret before an empty slot selects it); a slot of the switch itself then stays.
+    for (int at : {1, 3}) {
+        SCOPED_TRACE(at);
+        const std::string start =
+            at == 1 ? Node("switch", {x, empty, a, b}) : Node("switch", {x, Node("id", {c}), a, empty});
+        const std::string result = at == 1 ? Node("switch", {x, "prompt[]", a, b})
+                                           : Node("switch", {x, Node("id", {c}), a, "prompt[]"});
+        Load(start, {at, 0}, 0);
+        ME_DoCommand(ME_CMD_DELETE);
+        EXPECT_EQ(Text(), Canonical(result));
+        EXPECT_EQ(mEditor->current, At({at}));
+        EXPECT_EQ(mEditor->mode, 0);
+        ExpectConsistent("brackets in a switch");
+        ME_DoCommand(ME_CMD_DELETE);
+        EXPECT_EQ(Text(), Canonical(result));
+    }
+}
+
 TEST_F(Deleting, NumbersLoseTheirLastCharacterAndValue) {
     Load("num[3.14,\"3.14\"]", {}, 3);
     ME_DoCommand(ME_CMD_DELETE);

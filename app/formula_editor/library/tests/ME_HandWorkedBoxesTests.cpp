@@ -442,4 +442,35 @@ TEST(ME_HandWorkedBoxes, MatrixCellsAlignedInTheirColumnsAndRows) {
     }
 }
 
+TEST(ME_HandWorkedBoxes, SingleGlyphBracketsAroundALetter) {
+    ME_LayoutFixture f;
+    // Around one letter the brackets are single Symbol glyphs on the baseline: the opening one 167u in, the
+    // closing one after the opening glyph's width, 309u and the content; a lone closing bracket, whose
+    // content stands at x 0, where its pieces stand: 167u, the content and 309u in, at the end of its box.
+    const std::string open(ME_GlyphText(ME_FACE_SYMBOL, '(')), close(ME_GlyphText(ME_FACE_SYMBOL, ')'));
+    struct SCase {
+        const char* element;
+        bool opening, closing;
+        I64 closeX;
+    };
+    const SCase cases[] = {{"id", true, true, kW + 309 * kM + kW},
+                           {"lparen", true, false, 0},
+                           {"rparen", false, true, 167 * kM + kW + 309 * kM}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.element);
+        SetTextFace(f, std::string(c.element) + "[" + Char('x') + "]");
+        const ME_Node* brackets = f.mEditor->root;
+        const I64 L = brackets->left, B = Baseline(brackets);
+        std::vector<SDrawn> expected = {Text("x", Child(brackets, 0)->left, B)};
+        if (c.opening)
+            expected.push_back(Text(open, L + 167 * kM, B));
+        if (c.closing)
+            expected.push_back(Text(close, L + c.closeX, B));
+        EXPECT_EQ(DrawTree(f), Sorted(expected));
+        if (c.closing) {
+            EXPECT_LE(c.closeX + kW, brackets->width + kPx) << "the glyph stays in its box";
+        }
+    }
+}
+
 } // namespace

@@ -188,6 +188,10 @@ TEST(ME_Layout, AutomaticBracketsAndOperatorSpacing) {
     const ME_Node* inner = Child(Child(f.mEditor->root, 0), 0);
     ASSERT_EQ(inner->kind, ME_KIND_equal);
     EXPECT_EQ(Child(inner, 1)->offsetX, a1 + kChar14 + 2 * 333 * kU);
+    // The items of a list: LF2 units apart, and the operator space on both sides, as for any other row.
+    f.Set(Node("list", {a, b}));
+    EXPECT_EQ(Child(f.mEditor->root, 1)->offsetX, a1 + 2000 * kU + 2 * 250 * kU);
+    EXPECT_EQ(f.mEditor->root->width, 2 * a1 + 2000 * kU + 2 * 250 * kU);
 }
 
 TEST(ME_Layout, MultiplicationDotsAndSignsInSums) {

@@ -149,6 +149,66 @@ TEST_F(TermMoves, TermsAndFactorsMoveAndCarryAcross) {
     EXPECT_FALSE(ME_TermMovable());
 }
 
+TEST_F(TermMoves, FactorsLeaveFractionsPowersAndRoots) {
+    const std::string a = Id("a"), b = Id("b"), c = Id("c"), x = Id("x"), one = Num("1");
+    struct SCase {
+        const char* what;
+        std::string start;
+        std::vector<int> caret;
+        std::int32_t move;
+        std::string result;
+    };
+    const SCase cases[] = {
+        {"a reciprocal factor into a fraction",
+         Times({Node("over", {one, b}), Node("over", {a, c})}),
+         {0},
+         kRightInto,
+         Node("over", {a, Times({b, c})})},
+        {"a factor out of a root",
+         Node("sqrt", {Times({a, b})}),
+         {0, 1},
+         kRight,
+         Times({Node("sqrt", {a}), Node("sqrt", {b})})},
+        {"a factor swapped inside a root",
+         Node("sqrt", {Times({a, b})}),
+         {0, 0},
+         kRight,
+         Node("sqrt", {Times({b, a})})},
+        {"the numerator out of a fraction",
+         Node("over", {a, b}),
+         {0},
+         kRight,
+         Times({Node("over", {one, b}), a})},
+        {"the base out of a power",
+         Node("power", {x, Num("3")}),
+         {0},
+         kRight,
+         Times({Node("power", {x, Num("2")}), x})},
+        {"a factor out of a bracketed base",
+         Node("power", {Node("id", {Times({a, b})}), Num("2")}),
+         {0, 0, 1},
+         kRight,
+         Times({Node("power", {a, Num("2")}), Node("power", {b, Num("2")})})},
+        {"a factor out of a negation",
+         Node("minus", {Times({a, b})}),
+         {0, 1},
+         kRight,
+         Times({Node("minus", {a}), b})},
+        {"a factor of the denominator raised",
+         Node("over", {a, Times({b, c})}),
+         {1, 1},
+         kRaise,
+         Node("over", {Times({a, Node("power", {c, Node("minus", {one})})}), b})},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.start, c.caret, 0);
+        ME_DoCommand(c.move);
+        EXPECT_TRUE(TreeIs(mEditor->root, c.result)) << Text();
+        ExpectConsistent(c.what);
+    }
+}
+
 TEST_F(TermMoves, RepeatedMovesAreOneUndoStep) {
     Load(Equal(Times({Num("2"), Id("x")}), Num("6")), {0, 0}, 0);
     ME_MarkUndoDue();
