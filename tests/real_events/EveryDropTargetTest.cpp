@@ -4,6 +4,11 @@
 
 #include "app/graphs/model/page/zo_CGraphFrame.h"
 #include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/zo_CHistogram.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
@@ -13,6 +18,7 @@
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatView.h"
 #include "app/shell/zo_CDeleteComponentCommand.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -22,6 +28,7 @@
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CDraggableCellView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CTable.h"
 
 #include <string>
@@ -42,6 +49,9 @@ struct SKindCase {
 
 class EveryDropTarget : public CLessonFixture {
 protected:
+    static zo_CPlot* PlotOf(zo_CGraphFrame& iGraph) {
+        return iGraph.GetContent()->GetLayout().GetGraph()->GetPlot();
+    }
     zo_CStatFrame* StatFrame() { return FindFrame<zo_CStatFrame>(); }
     std::string UndoText() {
         zan_CString undo;
@@ -114,6 +124,9 @@ protected:
                 })) << OnMain([&] { return SlotLine(*frame, slot); });
                 EXPECT_FALSE(CProgramUnderTest::HasModal());
             }
+            // Each drop kept the slots filled before it.
+            for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(each.attributes.size()); ++slot)
+                EXPECT_FALSE(OnMain([&] { return SlotName(*frame, slot); }) == "<unassigned>") << slot;
             // Filled, the kind reports on the attributes instead of asking for them.
             EXPECT_TRUE(WaitUntil([&] {
                 const std::string report = Report(*frame);
@@ -133,7 +146,7 @@ protected:
 
 } // namespace
 
-TEST_F(EveryDropTarget, AFilledPlotsAreaAndItsLegendPutTheAttributeOnTheLegend) {
+TEST_F(EveryDropTarget, AFilledPlotsAreaAndItsLegendPutTheAttributeOnTheLegendUnlessAHistogramIsShown) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
@@ -142,10 +155,21 @@ TEST_F(EveryDropTarget, AFilledPlotsAreaAndItsLegendPutTheAttributeOnTheLegend) 
     zo_CGraphView* view = OnMain([&] { return graph->GetLayoutView()->GetGraphView(); });
     DragColumnTo("wt", OnMain([&] { return Middle(*view->GetAxisWrapper(0)); }));
     ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt - -"; }));
-    CProgramUnderTest::Settle(200);
+    CProgramUnderTest::Settle(300);
+    // As a histogram, whose view takes no legend attribute, the plot area refuses it.
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Histogram"));
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CHistogram*>(PlotOf(*graph)) != nullptr; }));
+    CProgramUnderTest::Settle(300);
+    const std::string undo = OnMain([&] { return UndoText(); });
+    DragColumnTo("cyl", OnMain([&] { return Middle(*view->GetPlotWrapper()); }));
+    CProgramUnderTest::Settle(400);
+    EXPECT_EQ(OnMain([&] { return Placement(*graph); }), "wt - -");
+    EXPECT_EQ(OnMain([&] { return UndoText(); }), undo);
     DragColumnTo("mpg", OnMain([&] { return Middle(*view->GetAxisWrapper(1)); }));
     ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt mpg -"; }))
         << OnMain([&] { return Placement(*graph); });
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CScatterPlot*>(PlotOf(*graph)) != nullptr; }));
     CProgramUnderTest::Settle(300);
 
     // The scatter plot's area sends the attribute to the legend; both axes keep theirs.
