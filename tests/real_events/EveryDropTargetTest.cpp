@@ -87,7 +87,7 @@ protected:
     }
 
     /// For each kind: a new test or estimate through the menu, its kind from its pop-up, then each slot
-    /// given its attribute by a drag; the slot shows the attribute and the report changes with each drop.
+    /// given its attribute by a drag; each slot shows its attribute, and the filled kind reports on them.
     void FillEverySlot(std::uint32_t iCommand, const std::vector<SKindCase>& iCases) {
         ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
         for (const SKindCase& each : iCases) {
@@ -105,10 +105,12 @@ protected:
             ASSERT_EQ(OnMain([&] { return frame->GetStatContent()->GetModel().GetSlotCount(); }),
                       static_cast<std::int32_t>(each.attributes.size()));
             const std::string before = OnMain([&] { return Report(*frame); });
+            std::vector<std::string> names;
             for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(each.attributes.size()); ++slot) {
                 const std::string name = each.attributes[slot].empty()
                                              ? OnMain([&] { return AttributeNames().at(0); })
                                              : each.attributes[slot];
+                names.push_back(name);
                 SCOPED_TRACE("slot " + std::to_string(slot) + " " + name);
                 const QPoint at = OnMain([&] {
                     zo_CAttributePanel& panel = *frame->GetStatView()->GetAttributePanel();
@@ -126,7 +128,7 @@ protected:
             }
             // Each drop kept the slots filled before it.
             for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(each.attributes.size()); ++slot)
-                EXPECT_FALSE(OnMain([&] { return SlotName(*frame, slot); }) == "<unassigned>") << slot;
+                EXPECT_EQ(OnMain([&] { return SlotName(*frame, slot); }), names[slot]) << slot;
             // Filled, the kind reports on the attributes instead of asking for them.
             EXPECT_TRUE(WaitUntil([&] {
                 const std::string report = Report(*frame);
