@@ -112,6 +112,30 @@ void zan_CScrollerView::LayoutScrollBars() {
     if (mScrolledView == nullptr) {
         return;
     }
+    // A scrolled view whose extent follows its size (wrapped text) asks again from inside the layout:
+    // the layout runs again from the top, a bounded number of times, instead of recursing without end
+    // when the bars it needs keep changing.
+    if (mLayingOut) {
+        mLayoutAgain = true;
+        return;
+    }
+    struct CScope {
+        bool& mFlag;
+        explicit CScope(bool& ioFlag) : mFlag(ioFlag) { mFlag = true; }
+        ~CScope() { mFlag = false; }
+        CScope(const CScope&) = delete;
+        CScope& operator=(const CScope&) = delete;
+    } scope(mLayingOut);
+    for (int pass = 0; pass < 4; ++pass) {
+        mLayoutAgain = false;
+        PrivLayoutScrollBarsOnce();
+        if (!mLayoutAgain) {
+            break;
+        }
+    }
+}
+
+void zan_CScrollerView::PrivLayoutScrollBarsOnce() {
     zan_SPoint scrolledSize;
     mScrolledView->GetSize(scrolledSize);
     zan_SPoint size;

@@ -73,6 +73,8 @@ protected:
     [[nodiscard]] zan_CScrollInfo* PrivHeldInfo(std::int32_t iOrientation) const;
 
 private:
+    void PrivLayoutScrollBarsOnce();
+
     zan_CView* mScrolledView = nullptr;
     std::unique_ptr<zan_CScroller> mScroller;
     std::unique_ptr<zan_CScrollInfo> mHorizontalInfo;
@@ -82,4 +84,6 @@ private:
     std::uint32_t mBars;
     bool mHorizontalBarNeeded = false;
     bool mVerticalBarNeeded = false;
+    bool mLayingOut = false;
+    bool mLayoutAgain = false;
 };
