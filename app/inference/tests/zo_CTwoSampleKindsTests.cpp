@@ -124,6 +124,24 @@ TEST(TwoProportions, FarTailsKeepTheirDigitsDownToTheSmallestDoubles) {
     EXPECT_NEAR(ValueOf(test.GetPValue()) / upper, 1.0, 1e-9) << "less than";
 }
 
+TEST(TwoProportions, AnAlternativeOutsideTheThreeLeavesThePValueMissingAndTheShadingAlone) {
+    RegisterStatKinds();
+    zo_CTestTwoProp test(kDocument);
+    TypeCounts(test.GetSamples(), 30, 50, 20, 50);
+    test.GetChoice()->SetIntegerValue(2);
+    test.Compute();
+    ASSERT_NEAR(ValueOf(test.GetStatValue()), 2.0, 1e-12);
+    test.GetChoice()->SetIntegerValue(7);
+    test.Compute();
+    EXPECT_TRUE(std::isnan(ValueOf(test.GetPValue())));
+    EXPECT_FALSE(IsDomainError(test.GetPValue()));
+    EXPECT_NEAR(ValueOf(test.GetStatValue()), 2.0, 1e-12);
+    EXPECT_TRUE(std::isnan(ValueOf(test.GetLower())));
+    EXPECT_DOUBLE_EQ(ValueOf(test.GetUpper()), 2.0);
+    EXPECT_FALSE(test.GetShadeLower()->GetValue().GetBoolean());
+    EXPECT_TRUE(test.GetShadeUpper()->GetValue().GetBoolean());
+}
+
 TEST(TwoProportions, TooFewObservationsAndBadCountsWarnInsteadOfComputing) {
     RegisterStatKinds();
     struct SCase {
