@@ -5,6 +5,7 @@
 #include "app/inference/zo_CEstimateDiffMeans.h"
 #include "app/inference/zo_CEstimateDiffProps.h"
 #include "app/inference/zo_CFormulaValue.h"
+#include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CTestTwoProp.h"
 
 #include "app/data/zo_ErrorValues.h"
@@ -287,6 +288,24 @@ TEST_F(CStatFixture, TwoSampleKindsTakeTheirSamplesFromTheCollection) {
     EXPECT_TRUE(IsDomainError(test->GetSamples().mSample2Proportion)) << "no sixth category";
     const std::string terse = TextOf(*test->GetTerseText());
     EXPECT_NE(terse.find("Ho: Population proportion of early"), std::string::npos) << terse;
+}
+
+TEST(DifferenceOfProportions, VerboseInputsJoinTheLiveListNamesFirstThenEachSample) {
+    RegisterStatKinds();
+    zo_CEstimateDiffProps estimate(kDocument);
+    const std::string verbose = TextOf(*estimate.GetVerboseText());
+    // Made out of placeholder order, every nugget still stands at its own placeholder.
+    for (const char* piece : {"proportions of <FirstAttribute>", "compared with <SecondAttribute>",
+                              ", or 0.5, <FirstAttribute>", ", or 0.4, <SecondAttribute>"})
+        EXPECT_NE(verbose.find(piece), std::string::npos) << piece << "\n" << verbose;
+    zo_CProportionPair& samples = estimate.GetSamples();
+    const std::vector<zo_COperand*> expected = {
+        samples.mAttribute1, samples.mAttribute2, samples.mAttribute1,       samples.mCountInCategory1,
+        samples.mCount1,     samples.mAttribute2, samples.mCountInCategory2, samples.mCount2};
+    std::vector<zo_COperand*> live;
+    for (zan_CTextNugget* nugget : estimate.GetInputNuggets())
+        live.push_back(dynamic_cast<zo_COperandNugget&>(*nugget).GetOperand());
+    EXPECT_EQ(live, expected);
 }
 
 TEST(TwoSampleLevels, KeepTheInputsAndRecomputeTheResults) {
