@@ -198,7 +198,7 @@ TEST(TestProportion, BadCountsNullProportionsAndChoicesGiveErrorValuesNeverAThro
     EXPECT_EQ(ValueOf(edge.GetPValue()), 1.0);
 }
 
-TEST(EstimateProportion, TypedCountsGiveTheNormalOrTheClopperPearsonInterval) {
+TEST(EstimateProportion, TypedCountsGiveTheNormalOrTheInverseBinomialInterval) {
     RegisterStatKinds();
     for (const SEstimatePropCase& c : kEstimatePropCases) {
         SCOPED_TRACE(testing::Message() << c.mCount << " of " << c.mTrials << " at " << c.mConfidence);
