@@ -71,6 +71,17 @@ int32_t zo_CChiSquareTableAnalysis::GetColumnCount() const {
     return zo_CMeasuresAnalysis::GetColumnCount() + (mEquallyLikely ? 0 : 1);
 }
 
+void zo_CChiSquareTableAnalysis::LocatePosition(int32_t iAxis, int32_t iPosition, int32_t& oEntry,
+                                                int32_t& oCategory, int32_t& ioNumeric) const {
+    if (iAxis != 1 && IsProbabilityColumn(iPosition)) {
+        oEntry = 0;
+        oCategory = 0;
+        ioNumeric = 0;
+        return;
+    }
+    zo_CMeasuresAnalysis::LocatePosition(iAxis, iPosition, oEntry, oCategory, ioNumeric);
+}
+
 void zo_CChiSquareTableAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula,
                                                  zan_CString& oText) {
     if (!IsProbabilityColumn(iCell.column)) {

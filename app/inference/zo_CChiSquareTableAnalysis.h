@@ -26,6 +26,9 @@ class zo_CChiSquareTableAnalysis : public zo_CMeasuresAnalysis {
     [[nodiscard]] bool IsProbabilityColumn(int32_t iColumn) const;
 
     [[nodiscard]] int32_t GetColumnCount() const override;
+    /** The probability column stands for no entry or category: 0, 0 and 0. */
+    void LocatePosition(int32_t iAxis, int32_t iPosition, int32_t& oEntry, int32_t& oCategory,
+                        int32_t& ioNumeric) const override;
     void GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula, zan_CString& oText) override;
     void GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis,
                             zan_CString& oText) override;

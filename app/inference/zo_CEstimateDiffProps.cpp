@@ -104,27 +104,28 @@ void zo_CEstimateDiffProps::Compute() {
 
 void zo_CEstimateDiffProps::BuildVerboseReport() {
     zo_CReportTemplate report(kTextList, 23, VerboseText());
-    AddValueNugget(1, mSamples.mAttribute1, report, true, false, -1, false);
+    // Made in this order, the live list holds both names first, then each sample's name and counts.
     report.InsertNugget(2, mSamples.MakeCategoryNugget(1));
-    AddValueNugget(3, mSamples.mAttribute2, report, true, false, -1, false);
+    AddValueNugget(1, mSamples.mAttribute1, report, true, false, -1, false);
     report.InsertNugget(4, mSamples.MakeCategoryNugget(2));
+    AddValueNugget(3, mSamples.mAttribute2, report, true, false, -1, false);
+    AddValueNugget(8, mSamples.mAttribute1, report, true, false, -1, false);
     AddFormulaNugget(5, mSamples.mCountInCategory1, report, true, false);
     AddFormulaNugget(6, mSamples.mCount1, report, true, false);
     AddValueNugget(7, mSamples.mSample1Proportion, report, false, true, -1, false);
-    AddValueNugget(8, mSamples.mAttribute1, report, true, false, -1, false);
     report.InsertNugget(9, mSamples.MakeCategoryNugget(1));
+    AddValueNugget(13, mSamples.mAttribute2, report, true, false, -1, false);
     AddFormulaNugget(10, mSamples.mCountInCategory2, report, true, false);
     AddFormulaNugget(11, mSamples.mCount2, report, true, false);
     AddValueNugget(12, mSamples.mSample2Proportion, report, false, true, -1, false);
-    AddValueNugget(13, mSamples.mAttribute2, report, true, false, -1, false);
     report.InsertNugget(14, mSamples.MakeCategoryNugget(2));
-    AddValueNugget(15, mWarning, report, false, true, -1, false);
     AddFixedFormulaNugget(16, mConfidence, report);
     AddValueNugget(17, mStatValue, report, false, true, -1, false);
     AddValueNugget(18, mConfidenceWidth, report, false, true, -1, false);
     AddValueNugget(19, mLowerBound, report, false, true, -1, false);
     AddValueNugget(20, mUpperBound, report, false, true, -1, false);
     AddFixedFormulaNugget(21, mConfidence, report);
+    AddValueNugget(15, mWarning, report, false, true, -1, false);
 }
 
 void zo_CEstimateDiffProps::BuildTerseReport() {

@@ -7,7 +7,7 @@ class zo_CNominalAnalysisEngine;
 
 /**
  * k of n in the chosen category (from the attribute in slot 0, or typed) at the typed confidence: the
- * normal interval when n p_hat and n (1 - p_hat) are at least 5, else the Clopper-Pearson interval. The
+ * normal interval when n p_hat and n (1 - p_hat) are at least 5, else the inverse binomial one. The
  * interval has its two ends only (no confidenceWidth). Level 'EstP': attribute, category,
  * sampleProportion, categoryIndex, countInCategory.
  */

@@ -216,8 +216,6 @@ void zo_CTestProp::Compute() {
     if (choice >= 0 && choice <= 2) {
         SetFlag(*GetShadeLower(), choice != 2);
         SetFlag(*GetShadeUpper(), choice != 0);
-    } else {
-        p = zo_DomainErrorValue();
     }
     GetPValue()->SetDoubleValue(p);
 }

@@ -6,7 +6,6 @@
 #include "zo_CResourceChoiceNugget.h"
 #include "zo_CStatTestNode.h"
 
-#include "app/data/zo_ErrorValues.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 #include "app/formula/zo_CNamespaceNotification.h"
 
@@ -132,7 +131,6 @@ void zo_CTestTwoProp::Compute() {
             GetUpper()->SetDoubleValue(z);
             break;
         default:
-            p = zo_DomainErrorValue();
             break;
         }
     } else {

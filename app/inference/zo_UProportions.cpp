@@ -52,7 +52,16 @@ void zo_UProportions::ProportionInterval(double iK, double iN, double iConfidenc
         oUpper = p + z * sd;
         return;
     }
-    // The lower end is where k or more successes have probability tail, the upper where k or fewer do.
-    oLower = iK <= 0 ? 0.0 : zan_Bdtri(iK - 1, iN, 1 - tail);
-    oUpper = iK >= iN ? 1.0 : zan_Bdtri(iK, iN, tail);
+    // All or none in the category: one end is fixed and the other takes the whole of 1 - c. Otherwise
+    // both ends are where k or fewer successes have probability 1 - tail and tail.
+    if (iK >= iN) {
+        oLower = 1 - zan_Bdtri(0, iN, 2 * tail);
+        oUpper = 1.0;
+    } else if (iK <= 0) {
+        oLower = 0.0;
+        oUpper = zan_Bdtri(0, iN, 2 * tail);
+    } else {
+        oLower = zan_Bdtri(iK, iN, 1 - tail);
+        oUpper = zan_Bdtri(iK, iN, tail);
+    }
 }

@@ -25,6 +25,7 @@ public:
     /** Both n p and n (1 - p) at least 5: the normal approximation of the interval kinds. */
     [[nodiscard]] static bool UsesNormalInterval(double iN, double iP);
     /** The two-sided confidence interval of k of n at level c (a proportion in [0, 1)): the normal one of
-     *  p = k/n when UsesNormalInterval holds, else Clopper-Pearson (each tail (1 - c)/2). */
+     *  p = k/n when UsesNormalInterval holds, else the inverse binomial at k for (1 + c)/2 and (1 - c)/2,
+     *  or for 0 of n and n of n the one-sided end with the whole of 1 - c. */
     static void ProportionInterval(double iK, double iN, double iConfidence, double& oLower, double& oUpper);
 };

@@ -214,6 +214,14 @@ TEST(ChiSquareTable, TheProbabilityColumnBalancesOnTheLastRowOrTheOneBefore) {
     EXPECT_EQ(text.ToStdString(), "1.000");
     EXPECT_TRUE(table.IsBodyCellEditable(zan_CTableCell(1, 0)));
     EXPECT_TRUE(table.IsBodyCellEditable(zan_CTableCell(0, 0))) << "typed counts of a one-column table";
+    int32_t entry = -1;
+    int32_t category = -1;
+    int32_t numeric = -1;
+    table.LocatePosition(0, 1, entry, category, numeric);
+    EXPECT_EQ((std::vector<int32_t>{entry, category, numeric}), (std::vector<int32_t>{0, 0, 0}))
+        << "the probability column stands for no category";
+    table.LocatePosition(1, 1, entry, category, numeric);
+    EXPECT_EQ(category, 1) << "rows keep their categories";
 
     const auto rows = [&] { return *table.GetProbabilities(); };
     const auto type = [&](int32_t iRow, double iValue) {

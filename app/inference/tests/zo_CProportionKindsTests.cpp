@@ -166,7 +166,7 @@ TEST(TestProportion, BadCountsNullProportionsAndChoicesGiveErrorValuesNeverAThro
         {-1, 20, 0.5, 1, true, false, "z"},
         {10, 20, 1.2, 1, false, true, "Undefined"},
         {10, 20, -0.1, 1, false, true, "Undefined"},
-        {10, 20, 0.5, 3, false, true, "z"},
+
         {10, 2147483648.0, 0.5, 1, true, true, "p_hat - p_null"},
     };
     for (const SCase& c : cases) {
@@ -188,6 +188,25 @@ TEST(TestProportion, BadCountsNullProportionsAndChoicesGiveErrorValuesNeverAThro
             EXPECT_FALSE(std::isnan(ValueOf(kind.GetPValue())));
         }
     }
+    // An alternative outside the three computes no P-value and leaves the shading as it was.
+    for (const double n : {20.0, 10.0}) {
+        SCOPED_TRACE(n);
+        zo_CTestProp other(kDocument);
+        Type(other.GetSampleCount(), n);
+        other.GetChoice()->SetIntegerValue(2);
+        other.Compute();
+        const double lower = ValueOf(other.GetLower());
+        const double upper = ValueOf(other.GetUpper());
+        other.GetChoice()->SetIntegerValue(3);
+        other.Compute();
+        EXPECT_TRUE(std::isnan(ValueOf(other.GetPValue())));
+        EXPECT_FALSE(IsDomainError(other.GetPValue()));
+        EXPECT_TRUE(std::isnan(lower) ? std::isnan(ValueOf(other.GetLower()))
+                                      : ValueOf(other.GetLower()) == lower);
+        EXPECT_EQ(ValueOf(other.GetUpper()), upper);
+        EXPECT_FALSE(other.GetShadeLower()->GetValue().GetBoolean());
+        EXPECT_TRUE(other.GetShadeUpper()->GetValue().GetBoolean());
+    }
     // 0 and 1 are valid null proportions: exact, with a zero standard deviation.
     zo_CTestProp edge(kDocument);
     Type(edge.GetNullProp(), 1);
@@ -198,7 +217,7 @@ TEST(TestProportion, BadCountsNullProportionsAndChoicesGiveErrorValuesNeverAThro
     EXPECT_EQ(ValueOf(edge.GetPValue()), 1.0);
 }
 
-TEST(EstimateProportion, TypedCountsGiveTheNormalOrTheClopperPearsonInterval) {
+TEST(EstimateProportion, TypedCountsGiveTheNormalOrTheInverseBinomialInterval) {
     RegisterStatKinds();
     for (const SEstimatePropCase& c : kEstimatePropCases) {
         SCOPED_TRACE(testing::Message() << c.mCount << " of " << c.mTrials << " at " << c.mConfidence);

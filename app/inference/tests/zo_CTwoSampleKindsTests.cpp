@@ -5,6 +5,7 @@
 #include "app/inference/zo_CEstimateDiffMeans.h"
 #include "app/inference/zo_CEstimateDiffProps.h"
 #include "app/inference/zo_CFormulaValue.h"
+#include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CTestTwoProp.h"
 
 #include "app/data/zo_ErrorValues.h"
@@ -122,6 +123,24 @@ TEST(TwoProportions, FarTailsKeepTheirDigitsDownToTheSmallestDoubles) {
     test.GetChoice()->SetIntegerValue(0);
     test.Compute();
     EXPECT_NEAR(ValueOf(test.GetPValue()) / upper, 1.0, 1e-9) << "less than";
+}
+
+TEST(TwoProportions, AnAlternativeOutsideTheThreeLeavesThePValueMissingAndTheShadingAlone) {
+    RegisterStatKinds();
+    zo_CTestTwoProp test(kDocument);
+    TypeCounts(test.GetSamples(), 30, 50, 20, 50);
+    test.GetChoice()->SetIntegerValue(2);
+    test.Compute();
+    ASSERT_NEAR(ValueOf(test.GetStatValue()), 2.0, 1e-12);
+    test.GetChoice()->SetIntegerValue(7);
+    test.Compute();
+    EXPECT_TRUE(std::isnan(ValueOf(test.GetPValue())));
+    EXPECT_FALSE(IsDomainError(test.GetPValue()));
+    EXPECT_NEAR(ValueOf(test.GetStatValue()), 2.0, 1e-12);
+    EXPECT_TRUE(std::isnan(ValueOf(test.GetLower())));
+    EXPECT_DOUBLE_EQ(ValueOf(test.GetUpper()), 2.0);
+    EXPECT_FALSE(test.GetShadeLower()->GetValue().GetBoolean());
+    EXPECT_TRUE(test.GetShadeUpper()->GetValue().GetBoolean());
 }
 
 TEST(TwoProportions, TooFewObservationsAndBadCountsWarnInsteadOfComputing) {
@@ -269,6 +288,24 @@ TEST_F(CStatFixture, TwoSampleKindsTakeTheirSamplesFromTheCollection) {
     EXPECT_TRUE(IsDomainError(test->GetSamples().mSample2Proportion)) << "no sixth category";
     const std::string terse = TextOf(*test->GetTerseText());
     EXPECT_NE(terse.find("Ho: Population proportion of early"), std::string::npos) << terse;
+}
+
+TEST(DifferenceOfProportions, VerboseInputsJoinTheLiveListNamesFirstThenEachSample) {
+    RegisterStatKinds();
+    zo_CEstimateDiffProps estimate(kDocument);
+    const std::string verbose = TextOf(*estimate.GetVerboseText());
+    // Made out of placeholder order, every nugget still stands at its own placeholder.
+    for (const char* piece : {"proportions of <FirstAttribute>", "compared with <SecondAttribute>",
+                              ", or 0.5, <FirstAttribute>", ", or 0.4, <SecondAttribute>"})
+        EXPECT_NE(verbose.find(piece), std::string::npos) << piece << "\n" << verbose;
+    zo_CProportionPair& samples = estimate.GetSamples();
+    const std::vector<zo_COperand*> expected = {
+        samples.mAttribute1, samples.mAttribute2, samples.mAttribute1,       samples.mCountInCategory1,
+        samples.mCount1,     samples.mAttribute2, samples.mCountInCategory2, samples.mCount2};
+    std::vector<zo_COperand*> live;
+    for (zan_CTextNugget* nugget : estimate.GetInputNuggets())
+        live.push_back(dynamic_cast<zo_COperandNugget&>(*nugget).GetOperand());
+    EXPECT_EQ(live, expected);
 }
 
 TEST(TwoSampleLevels, KeepTheInputsAndRecomputeTheResults) {

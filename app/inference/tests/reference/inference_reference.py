@@ -170,7 +170,8 @@ for k, n, p0 in ((26, 40, 0.5), (2, 10, 0.5), (10, 20, 0.5), (3, 20, 0.25), (0, 
                                                    g(less), g(greater)))
 print("};")
 
-# Estimate Proportion: k, n, c -> lower, upper (normal at n p and n (1 - p) >= 5, else Clopper-Pearson).
+# Estimate Proportion: k, n, c -> lower, upper (normal at n p and n (1 - p) >= 5, else the inverse binomial at k;
+# 0 or n of n take the whole of 1 - c on their one open side).
 print("constexpr SEstimatePropCase kEstimatePropCases[] = {")
 for k, n, c in ((10, 20, 95), (4, 20, 95), (16, 20, 90), (0, 20, 95), (20, 20, 95), (5, 20, 95), (1, 3, 80),
                 (37, 50, 99)):
@@ -181,8 +182,12 @@ for k, n, c in ((10, 20, 95), (4, 20, 95), (16, 20, 90), (0, 20, 95), (20, 20, 9
         sd = mp.sqrt(ph * (1 - ph) / n)
         lo, hi = ph - z * sd, ph + z * sd
     else:
-        lo = 0 if k == 0 else binom_quantile_p(k - 1, n, 1 - tail)
-        hi = 1 if k == n else binom_quantile_p(k, n, tail)
+        if k == n:
+            lo, hi = 1 - binom_quantile_p(0, n, 2 * tail), 1
+        elif k == 0:
+            lo, hi = 0, binom_quantile_p(0, n, 2 * tail)
+        else:
+            lo, hi = binom_quantile_p(k, n, 1 - tail), binom_quantile_p(k, n, tail)
     print("    {%d, %d, %r, %s, %s}," % (k, n, float(c), g(lo), g(hi)))
 print("};")
 close_table()
