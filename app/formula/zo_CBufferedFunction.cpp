@@ -6,29 +6,39 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_UNumberBlocks.h"
 
+#include <cmath>
+
 void zo_CBufferedFunction::Accumulate(const zo_CCaseRange& iRange) {
     std::vector<double> numbers;
     numbers.reserve(static_cast<size_t>(iRange.GetCount()));
+    // The numbers appended so far added one by one in list order, as the sums of the list begin.
+    double sum = 0.0;
     zo_CAttributeValue failure;
     zo_UFunctionLibrary::ForEachArgumentNumberRunTrying(
         iRange, 0,
-        // A piece is copied, then looked through for NaNs while it is still in the cache.
-        [&numbers](int32_t, const double* iNumbers, int32_t iCount) {
+        // A piece is copied and added while it is still in the cache; a sum that is not finite sends the
+        // piece the careful way (it held a NaN or an infinity, or the sum overflowed).
+        [&numbers, &sum](int32_t, const double* iNumbers, int32_t iCount) {
             const size_t at = numbers.size();
             numbers.insert(numbers.end(), iNumbers, iNumbers + iCount);
-            if (!zo_AnyNotFinite(numbers.data() + at, iCount))
+            const double total = zo_UFunctionLibrary::AddInOrder(sum, numbers.data() + at, iCount);
+            if (std::isfinite(total)) {
+                sum = total;
                 return true;
+            }
             numbers.resize(at);
             return false;
         },
-        [&numbers](int32_t, const double* iNumbers, int32_t iCount) {
+        [&numbers, &sum](int32_t, const double* iNumbers, int32_t iCount) {
             numbers.insert(numbers.end(), iNumbers, iNumbers + iCount);
+            sum = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
             return true;
         },
-        [&numbers, &failure](int32_t, const zo_CAttributeValue& iValue) {
+        [&numbers, &sum, &failure](int32_t, const zo_CAttributeValue& iValue) {
             double x = 0.0;
             if (zo_UFunctionLibrary::GetNumber(iValue, x)) {
                 numbers.push_back(x);
+                sum += x;
                 return true;
             }
             if (iValue.IsEmpty())
@@ -44,8 +54,25 @@ void zo_CBufferedFunction::Accumulate(const zo_CCaseRange& iRange) {
         mResult = failure;
     else if (numbers.empty())
         mResult.SetDouble(zo_EvaluationErrorValue());
-    else
+    else {
+        mSummedData = numbers.data();
+        mSummedCount = numbers.size();
+        mSummedTotal = sum;
         mResult.SetDouble(ComputeFromValues(numbers));
+        mSummedData = nullptr;
+        mSummedCount = 0;
+    }
+}
+
+double zo_CBufferedFunction::SumInOrder(const std::vector<double>& iValues) const {
+    if (mSummedData != nullptr && iValues.data() == mSummedData && iValues.size() == mSummedCount)
+        return mSummedTotal;
+    return zo_UFunctionLibrary::AddInOrder(0.0, iValues.data(), static_cast<int32_t>(iValues.size()));
+}
+
+zo_UFunctionLibrary::SUnivariateSums
+zo_CBufferedFunction::ComputeSums(const std::vector<double>& iValues) const {
+    return zo_UFunctionLibrary::ComputeUnivariateSums(iValues, SumInOrder(iValues));
 }
 
 double zo_CBufferedFunction::ComputeFromValues(std::vector<double>& /*ioValues*/) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CAggregateFunction.h"
+#include "zo_UFunctionLibrary.h"
 
 #include <vector>
 
@@ -20,6 +21,18 @@ public:
     [[nodiscard]] virtual double ComputeFromValues(std::vector<double>& ioValues);
 
 protected:
+    /** The numbers of the list added in order from 0.0: the sum kept from gathering them when it is this
+     * list. */
+    [[nodiscard]] double SumInOrder(const std::vector<double>& iValues) const;
+    /** The sums of the list, its sum taken from gathering when it is this list. */
+    [[nodiscard]] zo_UFunctionLibrary::SUnivariateSums ComputeSums(const std::vector<double>& iValues) const;
+
     /** A parameter of the running computation (the percentile's proportion). */
     zo_CAttributeValue mParameter;
+
+private:
+    // The list handed to ComputeFromValues, as gathered, and the sum of its numbers added in order.
+    const double* mSummedData = nullptr;
+    size_t mSummedCount = 0;
+    double mSummedTotal = 0.0;
 };

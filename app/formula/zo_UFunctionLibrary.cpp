@@ -123,9 +123,16 @@ double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, in
 
 zo_UFunctionLibrary::SUnivariateSums
 zo_UFunctionLibrary::ComputeUnivariateSums(const std::vector<double>& iValues) {
-    SUnivariateSums sums;
+    double sum = 0.0;
     for (double x : iValues)
-        sums.mSum += x;
+        sum += x;
+    return ComputeUnivariateSums(iValues, sum);
+}
+
+zo_UFunctionLibrary::SUnivariateSums
+zo_UFunctionLibrary::ComputeUnivariateSums(const std::vector<double>& iValues, double iSum) {
+    SUnivariateSums sums;
+    sums.mSum = iSum;
     sums.mCount = static_cast<int32_t>(iValues.size());
     sums.mSquares = std::nan("");
     if (sums.mCount > 0) {

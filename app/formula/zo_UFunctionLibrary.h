@@ -210,6 +210,9 @@ public:
         }
     };
     [[nodiscard]] static SUnivariateSums ComputeUnivariateSums(const std::vector<double>& iValues);
+    /** ComputeUnivariateSums with the list's sum already known (its numbers added in order from 0.0). */
+    [[nodiscard]] static SUnivariateSums ComputeUnivariateSums(const std::vector<double>& iValues,
+                                                               double iSum);
 
     /** The sums of two paired lists: each list's sums and the cross products of the deviations. */
     struct SBivariateSums {

@@ -1,6 +1,12 @@
 // Counting, summing, spread, standardising and order-statistics aggregates, filters and the case range.
 #include "FunctionTestSupport.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
 using namespace function_test;
 
 namespace {
@@ -183,6 +189,65 @@ TEST_F(Aggregates, NestedCallOfTheSameFunction) {
     EXPECT_EQ(
         Eval(Call("percentile", {N(50), Node("plus", {Id("x"), Call("percentile", {N(100), Id("x")})})})),
         "8.5");
+}
+
+// The spread statistics over long columns give the very bits of the literal computation: the sum added in
+// list order, then the corrected two-pass sum of squared deviations in list order.
+TEST_F(Aggregates, SpreadStatisticsKeepTheirSumsBitForBit) {
+    std::mt19937 random(11);
+    std::normal_distribution<double> normal(1.0e6, 3.0e5);
+    std::uniform_int_distribution<int> pick(0, 999);
+    const auto literal = [](const std::vector<double>& iNumbers) {
+        double sum = 0.0;
+        for (double x : iNumbers)
+            sum += x;
+        const double n = static_cast<double>(iNumbers.size());
+        const double mean = sum / n;
+        double a = 0.0;
+        double b = 0.0;
+        for (double x : iNumbers) {
+            const double d = x - mean;
+            a += d;
+            b += d * d;
+        }
+        const double ss = b - a * a / n;
+        return std::vector<double>{ss / n, ss / (n - 1), std::sqrt(ss / n), std::sqrt(ss / (n - 1)),
+                                   std::sqrt(ss / (n - 1)) / std::sqrt(n)};
+    };
+    const char* const functions[] = {"popVariance", "variance", "popStdDev", "stdDev", "stdError"};
+    // Plain numbers, numbers among missing values, an infinity part-way, and sums that overflow.
+    for (int variant = 0; variant < 4; ++variant) {
+        SCOPED_TRACE(variant);
+        std::vector<zo_CAttributeValue> values;
+        std::vector<double> numbers;
+        for (int i = 0; i < 20000; ++i) {
+            if (variant == 1 && pick(random) < 30) {
+                values.push_back(Missing());
+                continue;
+            }
+            double x = normal(random);
+            if (variant == 2 && i == 12345)
+                x = std::numeric_limits<double>::infinity();
+            if (variant == 3)
+                x *= 1.0e302;
+            values.push_back(Num(x));
+            numbers.push_back(x);
+        }
+        SetColumn("x", values);
+        const std::vector<double> expected = literal(numbers);
+        for (size_t f = 0; f < std::size(functions); ++f) {
+            auto formula = Make(Call(functions[f], {Id("x")}));
+            zo_CAttributeValue value;
+            formula->Evaluate(value, 0);
+            ASSERT_TRUE(value.IsNumber()) << functions[f];
+            const double got = value.GetDouble();
+            if (std::isnan(expected[f]))
+                EXPECT_TRUE(std::isnan(got)) << functions[f];
+            else
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected[f]))
+                    << functions[f] << " " << got << " " << expected[f];
+        }
+    }
 }
 
 TEST_F(Aggregates, ZScoresPerCase) {
