@@ -113,12 +113,36 @@ bool zo_UFunctionLibrary::Contains(const zo_CCaseRange& iRange, int32_t iCase) {
     return low < iRange.GetCount() && iRange.GetCase(low) == iCase;
 }
 
+zo_CSummaryResultCache* zo_UFunctionLibrary::GetWholeColumnCache(const zo_CCaseRange& iRange,
+                                                                 int32_t iArgument, int32_t& oIdentifier) {
+    const zo_SAggregateContext& context = iRange.GetContext();
+    oIdentifier = -1;
+    if (iRange.HasList() || !context.mNamespace || !context.mArguments || iArgument < 0 ||
+        iArgument >= context.mArgCount)
+        return nullptr;
+    oIdentifier = zo_PlainIdentifierOf(context.mArguments[iArgument]);
+    return oIdentifier >= 0 ? &context.mNamespace->GetData()->mResultCache : nullptr;
+}
+
 double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, int32_t iCount) {
     // Out of line, so that the running sum stays in a register whatever the caller's sum may alias.
     double sum = iStart;
     for (int32_t k = 0; k < iCount; ++k)
         sum += iNumbers[k];
     return sum;
+}
+
+void zo_UFunctionLibrary::AddDeviationsInOrder(const double* iNumbers, int32_t iCount, double iMean,
+                                               double& ioDeviations, double& ioSquares) {
+    double deviations = ioDeviations;
+    double squares = ioSquares;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const double d = iNumbers[k] - iMean;
+        deviations += d;
+        squares += d * d;
+    }
+    ioDeviations = deviations;
+    ioSquares = squares;
 }
 
 zo_UFunctionLibrary::SUnivariateSums
