@@ -9,6 +9,14 @@
 
 void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     Begin(iRange);
+    // Over a whole plain column, another aggregate may have kept its sum: the same numbers added in order.
+    int32_t column = -1;
+    zo_CSummaryResultCache* cache = zo_UFunctionLibrary::GetWholeColumnCache(iRange, 0, column);
+    if (double keptSum = 0.0; cache && cache->LookupColumnSum(column, iRange.GetCount(), keptSum, mCount)) {
+        mResult.SetDouble(keptSum);
+        End();
+        return;
+    }
     // The fold of PrivTake on local copies: the sum stays a double until the end.
     double sum = 0.0;
     int32_t count = 0;
@@ -47,9 +55,11 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
         },
         mResult, mCount);
     mCount = count;
-    if (failure.IsEmpty())
+    if (failure.IsEmpty()) {
         mResult.SetDouble(sum);
-    else
+        if (cache)
+            cache->StoreColumnSum(column, iRange.GetCount(), sum, count);
+    } else
         mResult = failure;
     End();
 }

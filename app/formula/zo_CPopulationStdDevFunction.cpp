@@ -4,5 +4,5 @@
 #include "zo_UFunctionLibrary.h"
 
 double zo_CPopulationStdDevFunction::ComputeFromValues(std::vector<double>& ioValues) {
-    return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetPopulationStdDev();
+    return ComputeSums(ioValues).GetPopulationStdDev();
 }

@@ -9,4 +9,8 @@ public:
     zo_CPopulationStdDevFunction() : zo_CBufferedFunction(true, 1, 2) {}
 
     [[nodiscard]] double ComputeFromValues(std::vector<double>& ioValues) override;
+    [[nodiscard]] bool IsComputedFromSums() const override { return true; }
+    [[nodiscard]] double ComputeFromSums(const zo_UFunctionLibrary::SUnivariateSums& iSums) const override {
+        return iSums.GetPopulationStdDev();
+    }
 };

@@ -4,5 +4,5 @@
 #include "zo_UFunctionLibrary.h"
 
 double zo_CPopulationVarianceFunction::ComputeFromValues(std::vector<double>& ioValues) {
-    return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetPopulationVariance();
+    return ComputeSums(ioValues).GetPopulationVariance();
 }

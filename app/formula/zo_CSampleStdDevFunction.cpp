@@ -4,5 +4,5 @@
 #include "zo_UFunctionLibrary.h"
 
 double zo_CSampleStdDevFunction::ComputeFromValues(std::vector<double>& ioValues) {
-    return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetStdDev();
+    return ComputeSums(ioValues).GetStdDev();
 }

@@ -4,5 +4,5 @@
 #include "zo_UFunctionLibrary.h"
 
 double zo_CSampleVarianceFunction::ComputeFromValues(std::vector<double>& ioValues) {
-    return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetVariance();
+    return ComputeSums(ioValues).GetVariance();
 }

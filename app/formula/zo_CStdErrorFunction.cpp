@@ -4,5 +4,5 @@
 #include "zo_UFunctionLibrary.h"
 
 double zo_CStdErrorFunction::ComputeFromValues(std::vector<double>& ioValues) {
-    return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetStdError();
+    return ComputeSums(ioValues).GetStdError();
 }

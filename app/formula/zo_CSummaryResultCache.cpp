@@ -272,8 +272,34 @@ int32_t zo_CSummaryResultCache::LookupNumbers(int32_t iCallSite, int32_t iFirstK
     return k;
 }
 
+bool zo_CSummaryResultCache::LookupColumnSum(int32_t iIdentifier, int32_t iCaseCount, double& oSum,
+                                             int32_t& oNumbers) const
+{
+    for (const SColumnSum& kept : mColumnSums) {
+        if (kept.mIdentifier == iIdentifier && kept.mCaseCount == iCaseCount) {
+            oSum = kept.mSum;
+            oNumbers = kept.mNumbers;
+            return true;
+        }
+    }
+    return false;
+}
+
+void zo_CSummaryResultCache::StoreColumnSum(int32_t iIdentifier, int32_t iCaseCount, double iSum,
+                                            int32_t iNumbers)
+{
+    for (SColumnSum& kept : mColumnSums) {
+        if (kept.mIdentifier == iIdentifier) {
+            kept = {iIdentifier, iCaseCount, iSum, iNumbers};
+            return;
+        }
+    }
+    mColumnSums.push_back({iIdentifier, iCaseCount, iSum, iNumbers});
+}
+
 void zo_CSummaryResultCache::InvalidateAll()
 {
+    mColumnSums.clear();
     for (CEntry& entry : mEntries) {
         entry.mComputed = false;
         entry.mDenseKinds.clear();
@@ -288,4 +314,5 @@ void zo_CSummaryResultCache::Clear()
 {
     mEntries.clear();
     mNextCallSite = 0;
+    mColumnSums.clear();
 }

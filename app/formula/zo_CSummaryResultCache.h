@@ -85,6 +85,12 @@ public:
     /** Stores keys iFirstKey ... iFirstKey + iCount - 1, claimed before, as the numbers written in their
      * room. */
     void CommitNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount);
+    /**
+     * The sum, added in case order from 0.0, and the count of the numbers of a plain column over every case,
+     * kept beside the results and forgotten with them: true with them when kept for that case count.
+     */
+    bool LookupColumnSum(int32_t iIdentifier, int32_t iCaseCount, double& oSum, int32_t& oNumbers) const;
+    void StoreColumnSum(int32_t iIdentifier, int32_t iCaseCount, double iSum, int32_t iNumbers);
     /** Every entry forgets its results; the call sites stay. */
     void InvalidateAll();
     /** Removes every call site; numbering starts at 0 again. */
@@ -101,6 +107,15 @@ private:
     static bool PrivMakeDense(CEntry& ioEntry, int32_t iFirstKey, int32_t iLastKey, bool iRaw,
                               int32_t& oRawFrom);
 
+    /** A column's sum kept by StoreColumnSum. */
+    struct SColumnSum {
+        int32_t mIdentifier = -1;
+        int32_t mCaseCount = 0;
+        double mSum = 0.0;
+        int32_t mNumbers = 0;
+    };
+
     std::vector<CEntry> mEntries;
     int32_t mNextCallSite = 0;
+    std::vector<SColumnSum> mColumnSums;
 };

@@ -1024,6 +1024,10 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
     return true;
 }
 
+int32_t zo_PlainIdentifierOf(const ME_Program* iProgram) {
+    return iProgram && !zo_CReferenceEvaluationScope::IsActive() ? IdentifierOnly(*iProgram) : -1;
+}
+
 const double* zo_ViewPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
                                   int32_t iCount) {
     if (!iProgram || !iNamespace || iCount <= 0 || zo_CReferenceEvaluationScope::IsActive())

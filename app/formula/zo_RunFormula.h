@@ -56,6 +56,8 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
                                              bool iExact = false, bool* oNaNFree = nullptr,
                                              double* oCopy = nullptr);
 
+/** The identifier a program only reads (outside a reference evaluation); -1 for any other program. */
+[[nodiscard]] int32_t zo_PlainIdentifierOf(const ME_Program* iProgram);
 /**
  * For a program that only names a column of packed doubles, the column's iCount numbers from iFirstCase read
  * where they are kept (the numbers zo_RunFormulaPlainNumbers gives without iExact), valid until its cases or

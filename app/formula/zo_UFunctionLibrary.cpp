@@ -113,6 +113,17 @@ bool zo_UFunctionLibrary::Contains(const zo_CCaseRange& iRange, int32_t iCase) {
     return low < iRange.GetCount() && iRange.GetCase(low) == iCase;
 }
 
+zo_CSummaryResultCache* zo_UFunctionLibrary::GetWholeColumnCache(const zo_CCaseRange& iRange,
+                                                                 int32_t iArgument, int32_t& oIdentifier) {
+    const zo_SAggregateContext& context = iRange.GetContext();
+    oIdentifier = -1;
+    if (iRange.HasList() || !context.mNamespace || !context.mArguments || iArgument < 0 ||
+        iArgument >= context.mArgCount)
+        return nullptr;
+    oIdentifier = zo_PlainIdentifierOf(context.mArguments[iArgument]);
+    return oIdentifier >= 0 ? &context.mNamespace->GetData()->mResultCache : nullptr;
+}
+
 double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, int32_t iCount) {
     // Out of line, so that the running sum stays in a register whatever the caller's sum may alias.
     double sum = iStart;
@@ -121,11 +132,31 @@ double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, in
     return sum;
 }
 
+void zo_UFunctionLibrary::AddDeviationsInOrder(const double* iNumbers, int32_t iCount, double iMean,
+                                               double& ioDeviations, double& ioSquares) {
+    double deviations = ioDeviations;
+    double squares = ioSquares;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const double d = iNumbers[k] - iMean;
+        deviations += d;
+        squares += d * d;
+    }
+    ioDeviations = deviations;
+    ioSquares = squares;
+}
+
 zo_UFunctionLibrary::SUnivariateSums
 zo_UFunctionLibrary::ComputeUnivariateSums(const std::vector<double>& iValues) {
-    SUnivariateSums sums;
+    double sum = 0.0;
     for (double x : iValues)
-        sums.mSum += x;
+        sum += x;
+    return ComputeUnivariateSums(iValues, sum);
+}
+
+zo_UFunctionLibrary::SUnivariateSums
+zo_UFunctionLibrary::ComputeUnivariateSums(const std::vector<double>& iValues, double iSum) {
+    SUnivariateSums sums;
+    sums.mSum = iSum;
     sums.mCount = static_cast<int32_t>(iValues.size());
     sums.mSquares = std::nan("");
     if (sums.mCount > 0) {

@@ -188,9 +188,18 @@ public:
         return iRange.HasList() ? (iRange.GetCount() > 0 ? iRange.GetCase(iRange.GetCount() - 1) : -1)
                                 : GetCaseCount(iRange) - 1;
     }
+    /**
+     * The result cache of the range's namespace, with the identifier that argument iArgument only reads,
+     * when the range is every case of the namespace; null otherwise.
+     */
+    [[nodiscard]] static zo_CSummaryResultCache* GetWholeColumnCache(const zo_CCaseRange& iRange,
+                                                                     int32_t iArgument, int32_t& oIdentifier);
     /** Whether the case is in the range (a binary search of the list). */
     [[nodiscard]] static bool Contains(const zo_CCaseRange& iRange, int32_t iCase);
 
+    /** Adds d = x - iMean of each number in order to ioDeviations and d × d to ioSquares. */
+    static void AddDeviationsInOrder(const double* iNumbers, int32_t iCount, double iMean,
+                                     double& ioDeviations, double& ioSquares);
     /** iStart plus the numbers, added one by one in order. */
     [[nodiscard]] static double AddInOrder(double iStart, const double* iNumbers, int32_t iCount);
 
@@ -210,6 +219,9 @@ public:
         }
     };
     [[nodiscard]] static SUnivariateSums ComputeUnivariateSums(const std::vector<double>& iValues);
+    /** ComputeUnivariateSums with the list's sum already known (its numbers added in order from 0.0). */
+    [[nodiscard]] static SUnivariateSums ComputeUnivariateSums(const std::vector<double>& iValues,
+                                                               double iSum);
 
     /** The sums of two paired lists: each list's sums and the cross products of the deviations. */
     struct SBivariateSums {

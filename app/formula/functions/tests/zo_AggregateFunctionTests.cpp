@@ -1,6 +1,17 @@
 // Counting, summing, spread, standardising and order-statistics aggregates, filters and the case range.
 #include "FunctionTestSupport.h"
 
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_MFormula.h"
+#include "app/data/zo_RegisterDataModel.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
 using namespace function_test;
 
 namespace {
@@ -183,6 +194,177 @@ TEST_F(Aggregates, NestedCallOfTheSameFunction) {
     EXPECT_EQ(
         Eval(Call("percentile", {N(50), Node("plus", {Id("x"), Call("percentile", {N(100), Id("x")})})})),
         "8.5");
+}
+
+// The spread statistics over long columns give the very bits of the literal computation: the sum added in
+// list order, then the corrected two-pass sum of squared deviations in list order.
+TEST_F(Aggregates, SpreadStatisticsKeepTheirSumsBitForBit) {
+    std::mt19937 random(11);
+    std::normal_distribution<double> normal(1.0e6, 3.0e5);
+    std::uniform_int_distribution<int> pick(0, 999);
+    const auto literal = [](const std::vector<double>& iNumbers) {
+        double sum = 0.0;
+        for (double x : iNumbers)
+            sum += x;
+        const double n = static_cast<double>(iNumbers.size());
+        const double mean = sum / n;
+        double a = 0.0;
+        double b = 0.0;
+        for (double x : iNumbers) {
+            const double d = x - mean;
+            a += d;
+            b += d * d;
+        }
+        const double ss = b - a * a / n;
+        return std::vector<double>{ss / n, ss / (n - 1), std::sqrt(ss / n), std::sqrt(ss / (n - 1)),
+                                   std::sqrt(ss / (n - 1)) / std::sqrt(n)};
+    };
+    const char* const functions[] = {"popVariance", "variance", "popStdDev", "stdDev", "stdError"};
+    // Plain numbers, numbers among missing values, an infinity part-way, and sums that overflow.
+    for (int variant = 0; variant < 4; ++variant) {
+        SCOPED_TRACE(variant);
+        std::vector<zo_CAttributeValue> values;
+        std::vector<double> numbers;
+        for (int i = 0; i < 20000; ++i) {
+            if (variant == 1 && pick(random) < 30) {
+                values.push_back(Missing());
+                continue;
+            }
+            double x = normal(random);
+            if (variant == 2 && i == 12345)
+                x = std::numeric_limits<double>::infinity();
+            if (variant == 3)
+                x *= 1.0e302;
+            values.push_back(Num(x));
+            numbers.push_back(x);
+        }
+        SetColumn("x", values);
+        const std::vector<double> expected = literal(numbers);
+        for (size_t f = 0; f < std::size(functions); ++f) {
+            auto formula = Make(Call(functions[f], {Id("x")}));
+            zo_CAttributeValue value;
+            formula->Evaluate(value, 0);
+            ASSERT_TRUE(value.IsNumber()) << functions[f];
+            const double got = value.GetDouble();
+            if (std::isnan(expected[f]))
+                EXPECT_TRUE(std::isnan(got)) << functions[f];
+            else
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected[f]))
+                    << functions[f] << " " << got << " " << expected[f];
+        }
+    }
+}
+
+// Over a collection's column of packed numbers: each spread statistic alone, each after a mean of the same
+// column in one formula and a mean after one, all bit for bit the literal computation, also after an edit
+// and with a missing value or an infinity among the numbers.
+TEST_F(Aggregates, SpreadStatisticsOverACollectionColumnKeepTheirSums) {
+    zo_RegisterDataModel();
+    zo_RegisterFormulaLanguage();
+    constexpr int32_t kCases = 30000;
+    zo_CCollection collection(0);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.AppendCases(kCases);
+    std::mt19937 random(5);
+    std::normal_distribution<double> normal(5.0e4, 2.0e4);
+    std::vector<double> numbers(kCases);
+    for (int32_t i = 0; i < kCases; ++i) {
+        numbers[static_cast<size_t>(i)] = normal(random);
+        collection.SetCaseDouble(i, x, numbers[static_cast<size_t>(i)]);
+    }
+    const auto sums = [](const std::vector<double>& iNumbers) {
+        double sum = 0.0;
+        for (double v : iNumbers)
+            sum += v;
+        const double n = static_cast<double>(iNumbers.size());
+        const double mean = sum / n;
+        double a = 0.0;
+        double b = 0.0;
+        for (double v : iNumbers) {
+            const double d = v - mean;
+            a += d;
+            b += d * d;
+        }
+        const double ss = b - a * a / n;
+        return std::vector<double>{ss / n,
+                                   ss / (n - 1),
+                                   std::sqrt(ss / n),
+                                   std::sqrt(ss / (n - 1)),
+                                   std::sqrt(ss / (n - 1)) / std::sqrt(n),
+                                   mean};
+    };
+    // Each formula with the statistic it gives, and the one a multiple by 0 of which it adds first.
+    struct SFormula {
+        const char* mText;
+        int mGives;
+        int mAfter;
+    };
+    enum { kPopVariance, kVariance, kPopStdDev, kStdDev, kStdError, kMean };
+    const SFormula formulas[] = {
+        {"popVariance(x)", kPopVariance, -1},
+        {"variance(x)", kVariance, -1},
+        {"popStdDev(x)", kPopStdDev, -1},
+        {"stdDev(x)", kStdDev, -1},
+        {"stdError(x)", kStdError, -1},
+        {"mean(x)", kMean, -1},
+        {"0 * mean(x) + s(x)", kStdDev, kMean},
+        {"0 * mean(x) + stdError(x)", kStdError, kMean},
+        {"0 * variance(x) + mean(x)", kMean, kVariance},
+    };
+    std::vector<zo_CAttributeReference> columns(std::size(formulas));
+    for (size_t f = 0; f < std::size(formulas); ++f) {
+        collection.AddAttribute(columns[f], zan_CString(("f" + std::to_string(f)).c_str()), 0);
+        auto formula = zo_MFormula::New();
+        formula->SetFromKeystrokes(zan_CString(formulas[f].mText));
+        collection.SetAttributeFormula(columns[f], std::move(formula));
+    }
+    const auto check = [&](const std::vector<double>& iNumbers) {
+        const std::vector<double> statistics = sums(iNumbers);
+        for (size_t f = 0; f < std::size(formulas); ++f) {
+            const SFormula& formula = formulas[f];
+            const double gives = statistics[static_cast<size_t>(formula.mGives)];
+            const double expected =
+                formula.mAfter < 0 ? gives : 0.0 * statistics[static_cast<size_t>(formula.mAfter)] + gives;
+            zo_CAttributeValue value;
+            collection.GetCaseValue(kCases - 1, columns[f], value);
+            if (!value.IsNumber()) {
+                ADD_FAILURE() << formula.mText << " gives " << Show(value);
+                continue;
+            }
+            if (std::isnan(expected))
+                EXPECT_TRUE(std::isnan(value.GetDouble())) << formula.mText;
+            else
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value.GetDouble()),
+                          std::bit_cast<std::uint64_t>(expected))
+                    << formula.mText << " " << value.GetDouble() << " " << expected;
+        }
+    };
+    {
+        SCOPED_TRACE("plain");
+        check(numbers);
+    }
+    {
+        SCOPED_TRACE("edited");
+        numbers[777] = 3.0e5;
+        collection.SetCaseDouble(777, x, numbers[777]);
+        check(numbers);
+    }
+    {
+        SCOPED_TRACE("a missing value");
+        collection.SetCaseValue(4321, x, zo_CAttributeValue());
+        std::vector<double> rest = numbers;
+        rest.erase(rest.begin() + 4321);
+        check(rest);
+        collection.SetCaseDouble(4321, x, numbers[4321]);
+        check(numbers);
+    }
+    {
+        SCOPED_TRACE("an infinity");
+        numbers[9000] = std::numeric_limits<double>::infinity();
+        collection.SetCaseDouble(9000, x, numbers[9000]);
+        check(numbers);
+    }
 }
 
 TEST_F(Aggregates, ZScoresPerCase) {
