@@ -81,14 +81,17 @@ void PrivCommand(zo_mfc_CLoomfieldApp& iApp, std::uint32_t iId, const char* iWha
 }
 
 /// Places attributes of the collection (by index) on a new graph and asks for a plot kind by name.
-zo_CGraphLayout* PrivGraph(zo_mfc_CLoomfieldApp& iApp, zo_CCollection& ioData, std::int32_t iH,
+zo_CGraphLayout* PrivGraph(zo_mfc_CLoomfieldApp& iApp, zo_CCollectionFrame& iData, std::int32_t iH,
                            std::int32_t iV, const char* iKind) {
     PrivCommand(iApp, 38954, "graph");
     const auto graphs = PrivFrames<zo_CGraphFrame>(iApp);
     if (graphs.empty() || graphs.back()->GetContent() == nullptr)
         return nullptr;
+    // The graph reads the collection's cases, as a drop of an attribute makes it.
+    if (iH >= 0 || iV >= 0)
+        graphs.back()->GetContent()->SetSourceRef(iData.GetComponentReference());
     zo_CGraph& graph = *graphs.back()->GetContent()->GetLayout().GetGraph();
-    zo_CAttributeList* list = ioData.GetAttributeList();
+    zo_CAttributeList* list = iData.GetCollection()->GetAttributeList();
     if (iH >= 0)
         graph.PlaceAttribute(zo_CAttributeReference(list, list->GetAt(iH)), 0, -1);
     if (iV >= 0)
@@ -141,7 +144,7 @@ int PrivMake(zo_mfc_CLoomfieldApp& ioApp, const std::string& iCsv, const std::st
         std::fprintf(stderr, "the data did not import\n");
         return 1;
     }
-    zo_CCollection& data = *collections.front()->GetCollection();
+    zo_CCollectionFrame& data = *collections.front();
     PrivCommand(ioApp, 38953, "case table");
     PrivGraph(ioApp, data, 1, -1, "Dot Plot");
     PrivGraph(ioApp, data, 1, -1, "Histogram");
