@@ -383,7 +383,8 @@ SRobotFinding CRobot::PrivRoundTrip(const std::string& iFrom, const std::string&
     std::error_code error;
     std::filesystem::remove(iTo, error);
     const std::string log = mSetup.mWorkFolder + "/check.log";
-    const int status = PrivSystem("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
+    // On the program's display, so that texts measure as they do in the program (table heights are saved).
+    const int status = PrivSystem("QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
                                   PrivQuote(mSetup.mDocumentTool) + " check " + PrivQuote(iFrom) + " " +
                                   PrivQuote(iTo) + " > " + PrivQuote(log) + " 2>&1");
     if (status != 0) {

@@ -4,7 +4,8 @@
 //   veltra_robot_doc describe <in> <out> opens a saved document and writes what it holds as text: each
 //                                       component's kind and name, each collection's attributes, and the
 //                                       cases of the collections that are no one's sample or measures
-// Runs the program on the offscreen platform; a modal dialog that a command opens is accepted.
+// Runs the program on the offscreen platform unless QT_QPA_PLATFORM names another; a modal dialog that a
+// command opens is accepted.
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionFrame.h"
@@ -257,7 +258,7 @@ int main(int argc, char** argv) {
                      "usage: veltra_robot_doc make <csv> <out> | check <in> <out> | describe <in> <out>\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
