@@ -92,12 +92,15 @@ bool CRobot::Prepare() {
     std::filesystem::create_directories(mSetup.mWorkFolder + "/program");
     mStartDocument = mSetup.mWorkFolder + "/start.vlt";
     mDocument = mSetup.mWorkFolder + "/program/robot.vlt";
+    // The made document, opened and saved as the program saves what it opened: the start's own bytes.
+    const std::string made = mSetup.mWorkFolder + "/start-made.vlt";
     const std::string command = "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 " +
                                 PrivQuote(mSetup.mDocumentTool) + " make " + PrivQuote(mSetup.mData) + " " +
-                                PrivQuote(mStartDocument) + " > " +
-                                PrivQuote(mSetup.mWorkFolder + "/start.log") + " 2>&1";
-    if (PrivSystem(command) != 0) {
-        std::fprintf(stderr, "robot error: the start document was not made (see %s/start.log)\n",
+                                PrivQuote(made) + " > " + PrivQuote(mSetup.mWorkFolder + "/start.log") +
+                                " 2>&1";
+    if (PrivSystem(command) != 0 || PrivRoundTrip(made, mStartDocument).IsFound()) {
+        std::fprintf(stderr,
+                     "robot error: the start document was not made (see %s/start.log and check.log)\n",
                      mSetup.mWorkFolder.c_str());
         return false;
     }
@@ -129,6 +132,7 @@ SRobotFinding CRobot::PrivUndoCheck() {
         return finding;
     }
     const std::uint64_t window = windows[static_cast<std::size_t>(main)].mId;
+    mDisplay.Activate(window);
     // An edit in progress ends first, so that Ctrl+Z goes to the document's history.
     mDisplay.Key("Escape", 0);
     mDisplay.Key("Escape", 0);
@@ -144,6 +148,7 @@ SRobotFinding CRobot::PrivUndoCheck() {
         finding = PrivFullCheck();
         if (finding.IsFound() || !mChild.IsRunning())
             return finding;
+        mDisplay.Activate(window);
         mDisplay.Key("s", 2);
         mDisplay.Ping(window, mSetup.mPingLimitMs);
         windows = PrivWindows(main);
@@ -348,6 +353,12 @@ SRobotFinding CRobot::PrivFullCheck() {
 
 SRobotFinding CRobot::PrivSaveCheck() {
     SRobotFinding finding;
+    if (!mSaveWritten) {
+        // The file is still the one opened or saved before: there is no save of this program to check.
+        if (mSetup.mVerbose)
+            std::printf("robot: the document was not saved again; no save check\n");
+        return finding;
+    }
     const std::string saved = mSetup.mWorkFolder + "/saved.vlt";
     std::error_code error;
     std::filesystem::copy_file(mDocument, saved, std::filesystem::copy_options::overwrite_existing, error);
@@ -372,7 +383,8 @@ SRobotFinding CRobot::PrivRoundTrip(const std::string& iFrom, const std::string&
     std::error_code error;
     std::filesystem::remove(iTo, error);
     const std::string log = mSetup.mWorkFolder + "/check.log";
-    const int status = PrivSystem("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
+    // On the program's display, so that texts measure as they do in the program (table heights are saved).
+    const int status = PrivSystem("QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
                                   PrivQuote(mSetup.mDocumentTool) + " check " + PrivQuote(iFrom) + " " +
                                   PrivQuote(iTo) + " > " + PrivQuote(log) + " 2>&1");
     if (status != 0) {
@@ -431,9 +443,15 @@ void CRobot::PrivSend(const CRobotEvent& iEvent) {
     }
     case CRobotEvent::EKind::kSave: {
         const auto windows = PrivWindows(main);
+        mSaveWritten = false;
         if (main >= 0) {
+            std::error_code error;
+            const auto before = std::filesystem::last_write_time(mDocument, error);
+            // A click outside may have left another window active: Ctrl+S must reach the program.
+            mDisplay.Activate(windows[static_cast<std::size_t>(main)].mId);
             mDisplay.Key("s", 2);
             mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs);
+            mSaveWritten = std::filesystem::last_write_time(mDocument, error) != before && !error;
         }
         break;
     }

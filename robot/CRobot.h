@@ -98,5 +98,7 @@ private:
     int mRestarts = 0;
     bool mStartFailed = false;
     int mDialogEvents = 0;
+    /// The last save event rewrote the document's file.
+    bool mSaveWritten = false;
     double mEventSeconds = 0;
 };

@@ -290,6 +290,20 @@ void CRobotDisplay::RequestClose(unsigned long iWindow) {
     PrivPause(40);
 }
 
+void CRobotDisplay::Activate(unsigned long iWindow) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = iWindow;
+    event.xclient.message_type = XInternAtom(mDisplay, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // asked by a pager: the window manager does not second-guess it
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(mDisplay, DefaultRootWindow(mDisplay), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(mDisplay, False);
+    PrivPause(100);
+}
+
 bool CRobotDisplay::Ping(unsigned long iWindow, int iLimitMs) {
     const Atom protocols = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(mDisplay, "_NET_WM_PING", False);

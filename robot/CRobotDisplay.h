@@ -48,6 +48,8 @@ public:
     void MoveResize(unsigned long iWindow, int iX, int iY, int iWidth, int iHeight);
     /// Asks the window to close as the window manager's close button does.
     void RequestClose(unsigned long iWindow);
+    /// Asks the window manager to make the window the active one, so that keys go to it.
+    void Activate(unsigned long iWindow);
     /// Sends _NET_WM_PING to the window; true when the answer came within the limit.
     bool Ping(unsigned long iWindow, int iLimitMs);
     /// Up to `iCount` random screen points of the window where something is drawn (neither white nor the

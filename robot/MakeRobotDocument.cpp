@@ -4,7 +4,8 @@
 //   veltra_robot_doc describe <in> <out> opens a saved document and writes what it holds as text: each
 //                                       component's kind and name, each collection's attributes, and the
 //                                       cases of the collections that are no one's sample or measures
-// Runs the program on the offscreen platform; a modal dialog that a command opens is accepted.
+// Runs the program on the offscreen platform unless QT_QPA_PLATFORM names another; a modal dialog that a
+// command opens is accepted.
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionFrame.h"
@@ -81,14 +82,17 @@ void PrivCommand(zo_mfc_CLoomfieldApp& iApp, std::uint32_t iId, const char* iWha
 }
 
 /// Places attributes of the collection (by index) on a new graph and asks for a plot kind by name.
-zo_CGraphLayout* PrivGraph(zo_mfc_CLoomfieldApp& iApp, zo_CCollection& ioData, std::int32_t iH,
+zo_CGraphLayout* PrivGraph(zo_mfc_CLoomfieldApp& iApp, zo_CCollectionFrame& iData, std::int32_t iH,
                            std::int32_t iV, const char* iKind) {
     PrivCommand(iApp, 38954, "graph");
     const auto graphs = PrivFrames<zo_CGraphFrame>(iApp);
     if (graphs.empty() || graphs.back()->GetContent() == nullptr)
         return nullptr;
+    // The graph reads the collection's cases, as a drop of an attribute makes it.
+    if (iH >= 0 || iV >= 0)
+        graphs.back()->GetContent()->SetSourceRef(iData.GetComponentReference());
     zo_CGraph& graph = *graphs.back()->GetContent()->GetLayout().GetGraph();
-    zo_CAttributeList* list = ioData.GetAttributeList();
+    zo_CAttributeList* list = iData.GetCollection()->GetAttributeList();
     if (iH >= 0)
         graph.PlaceAttribute(zo_CAttributeReference(list, list->GetAt(iH)), 0, -1);
     if (iV >= 0)
@@ -141,7 +145,7 @@ int PrivMake(zo_mfc_CLoomfieldApp& ioApp, const std::string& iCsv, const std::st
         std::fprintf(stderr, "the data did not import\n");
         return 1;
     }
-    zo_CCollection& data = *collections.front()->GetCollection();
+    zo_CCollectionFrame& data = *collections.front();
     PrivCommand(ioApp, 38953, "case table");
     PrivGraph(ioApp, data, 1, -1, "Dot Plot");
     PrivGraph(ioApp, data, 1, -1, "Histogram");
@@ -254,7 +258,7 @@ int main(int argc, char** argv) {
                      "usage: veltra_robot_doc make <csv> <out> | check <in> <out> | describe <in> <out>\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
