@@ -71,6 +71,28 @@ bool IsCounted(double iValue, uint64_t iEmptyBits) {
     return SPackedGauge{low, high, sum, whole, count};
 }
 
+// Gauges a run of values that continues ioGauge's, in order, and closes the run up over the values that
+// do not count, so that the counted values lie at iRun onwards. Out of line for the same reason.
+[[gnu::noinline]] void GaugeRunInPlace(double* ioRun, int64_t iCount, SPackedGauge& ioGauge) {
+    double low = ioGauge.mLow;
+    double high = ioGauge.mHigh;
+    double sum = ioGauge.mSum;
+    bool whole = ioGauge.mAllWhole;
+    int64_t kept = 0;
+    for (int64_t i = 0; i < iCount; ++i) {
+        const double x = ioRun[i];
+        if (!std::isfinite(x))
+            continue;
+        low = x < low ? x : low;
+        high = x > high ? x : high;
+        sum += x;
+        if (whole && x != std::trunc(x))
+            whole = false;
+        ioRun[kept++] = x;
+    }
+    ioGauge = SPackedGauge{low, high, sum, whole, ioGauge.mCount + kept};
+}
+
 } // namespace
 
 zo_CAnalysisEngine::zo_CAnalysisEngine(uint32_t iDocumentKey) : mDocumentKey(iDocumentKey) {}
@@ -406,16 +428,22 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
                     }
                 }
             } else if (mSource->HasAttributeFormula(reference)) {
-                // A formula column reads faster by runs of cases than through its iterator.
+                // A formula column reads faster by runs of cases than through its iterator; each run is read
+                // straight to where its counted values are kept.
                 constexpr int32_t kRun = 4096;
-                double run[kRun];
                 const auto count = static_cast<int32_t>(std::min<size_t>(capacity, INT32_MAX));
+                SPackedGauge gauge;
                 for (int32_t first = 0; first < mSource->GetCaseCount() && first < count; first += kRun) {
                     const int32_t length = std::min({kRun, mSource->GetCaseCount() - first, count - first});
+                    double* run = stored + gauge.mCount;
                     mSource->GetCaseDoubles(first, length, reference, run);
-                    for (int32_t i = 0; i < length; ++i)
-                        take(run[i]);
+                    GaugeRunInPlace(run, length, gauge);
                 }
+                low = gauge.mLow;
+                high = gauge.mHigh;
+                sum = gauge.mSum;
+                allWhole = gauge.mAllWhole;
+                n = static_cast<size_t>(gauge.mCount);
             } else {
                 for (; !iterator->IsDone() && n < capacity; iterator->Next()) {
                     if (iterator->IsNumber())
