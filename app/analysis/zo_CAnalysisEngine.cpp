@@ -50,12 +50,16 @@ bool IsCounted(double iValue, uint64_t iEmptyBits) {
     return std::bit_cast<uint64_t>(iValue) != iEmptyBits && std::isfinite(iValue);
 }
 
-// Kept out of line: inlined into the engine's long function, its range went through the stack each value.
-[[gnu::noinline]] SPackedGauge GaugePacked(const double* iValues, int64_t iCount, uint64_t iEmptyBits) {
-    double low = zo_CAnalysisEngine::kNoLow;
-    double high = zo_CAnalysisEngine::kNoHigh;
-    double sum = 0.0;
-    bool whole = true;
+// The loops below take their running totals as separate scalars and are kept out of line: inlined into the
+// engine's long function, the range went through the stack each value, and held as one pair of a vector
+// register, the low and the high went through two shuffles each value.
+
+[[gnu::noinline]] int64_t GaugeCounted(const double* iValues, int64_t iCount, uint64_t iEmptyBits,
+                                       double& ioLow, double& ioHigh, double& ioSum, bool& ioWhole) {
+    double low = ioLow;
+    double high = ioHigh;
+    double sum = ioSum;
+    bool whole = ioWhole;
     int64_t count = 0;
     for (int64_t i = 0; i < iCount; ++i) {
         const double x = iValues[i];
@@ -68,16 +72,20 @@ bool IsCounted(double iValue, uint64_t iEmptyBits) {
             whole = false;
         ++count;
     }
-    return SPackedGauge{low, high, sum, whole, count};
+    ioLow = low;
+    ioHigh = high;
+    ioSum = sum;
+    ioWhole = whole;
+    return count;
 }
 
-// Gauges a run of values that continues ioGauge's, in order, and closes the run up over the values that
-// do not count, so that the counted values lie at iRun onwards. Out of line for the same reason.
-[[gnu::noinline]] void GaugeRunInPlace(double* ioRun, int64_t iCount, SPackedGauge& ioGauge) {
-    double low = ioGauge.mLow;
-    double high = ioGauge.mHigh;
-    double sum = ioGauge.mSum;
-    bool whole = ioGauge.mAllWhole;
+// Closes the run up over the values that do not count, so that the counted values lie at ioRun onwards.
+[[gnu::noinline]] int64_t GaugeFiniteInPlace(double* ioRun, int64_t iCount, double& ioLow, double& ioHigh,
+                                             double& ioSum, bool& ioWhole) {
+    double low = ioLow;
+    double high = ioHigh;
+    double sum = ioSum;
+    bool whole = ioWhole;
     int64_t kept = 0;
     for (int64_t i = 0; i < iCount; ++i) {
         const double x = ioRun[i];
@@ -90,6 +98,29 @@ bool IsCounted(double iValue, uint64_t iEmptyBits) {
             whole = false;
         ioRun[kept++] = x;
     }
+    ioLow = low;
+    ioHigh = high;
+    ioSum = sum;
+    ioWhole = whole;
+    return kept;
+}
+
+SPackedGauge GaugePacked(const double* iValues, int64_t iCount, uint64_t iEmptyBits) {
+    double low = zo_CAnalysisEngine::kNoLow;
+    double high = zo_CAnalysisEngine::kNoHigh;
+    double sum = 0.0;
+    bool whole = true;
+    const int64_t count = GaugeCounted(iValues, iCount, iEmptyBits, low, high, sum, whole);
+    return SPackedGauge{low, high, sum, whole, count};
+}
+
+// Gauges a run of values that continues ioGauge's, in order, leaving its counted values at ioRun onwards.
+void GaugeRunInPlace(double* ioRun, int64_t iCount, SPackedGauge& ioGauge) {
+    double low = ioGauge.mLow;
+    double high = ioGauge.mHigh;
+    double sum = ioGauge.mSum;
+    bool whole = ioGauge.mAllWhole;
+    const int64_t kept = GaugeFiniteInPlace(ioRun, iCount, low, high, sum, whole);
     ioGauge = SPackedGauge{low, high, sum, whole, ioGauge.mCount + kept};
 }
 
