@@ -50,12 +50,16 @@ bool IsCounted(double iValue, uint64_t iEmptyBits) {
     return std::bit_cast<uint64_t>(iValue) != iEmptyBits && std::isfinite(iValue);
 }
 
-// Kept out of line: inlined into the engine's long function, its range went through the stack each value.
-[[gnu::noinline]] SPackedGauge GaugePacked(const double* iValues, int64_t iCount, uint64_t iEmptyBits) {
-    double low = zo_CAnalysisEngine::kNoLow;
-    double high = zo_CAnalysisEngine::kNoHigh;
-    double sum = 0.0;
-    bool whole = true;
+// The loops below take their running totals as separate scalars and are kept out of line: inlined into the
+// engine's long function, the range went through the stack each value, and held as one pair of a vector
+// register, the low and the high went through two shuffles each value.
+
+[[gnu::noinline]] int64_t GaugeCounted(const double* iValues, int64_t iCount, uint64_t iEmptyBits,
+                                       double& ioLow, double& ioHigh, double& ioSum, bool& ioWhole) {
+    double low = ioLow;
+    double high = ioHigh;
+    double sum = ioSum;
+    bool whole = ioWhole;
     int64_t count = 0;
     for (int64_t i = 0; i < iCount; ++i) {
         const double x = iValues[i];
@@ -68,7 +72,56 @@ bool IsCounted(double iValue, uint64_t iEmptyBits) {
             whole = false;
         ++count;
     }
+    ioLow = low;
+    ioHigh = high;
+    ioSum = sum;
+    ioWhole = whole;
+    return count;
+}
+
+// Closes the run up over the values that do not count, so that the counted values lie at ioRun onwards.
+[[gnu::noinline]] int64_t GaugeFiniteInPlace(double* ioRun, int64_t iCount, double& ioLow, double& ioHigh,
+                                             double& ioSum, bool& ioWhole) {
+    double low = ioLow;
+    double high = ioHigh;
+    double sum = ioSum;
+    bool whole = ioWhole;
+    int64_t kept = 0;
+    for (int64_t i = 0; i < iCount; ++i) {
+        const double x = ioRun[i];
+        if (!std::isfinite(x))
+            continue;
+        low = x < low ? x : low;
+        high = x > high ? x : high;
+        sum += x;
+        if (whole && x != std::trunc(x))
+            whole = false;
+        ioRun[kept++] = x;
+    }
+    ioLow = low;
+    ioHigh = high;
+    ioSum = sum;
+    ioWhole = whole;
+    return kept;
+}
+
+SPackedGauge GaugePacked(const double* iValues, int64_t iCount, uint64_t iEmptyBits) {
+    double low = zo_CAnalysisEngine::kNoLow;
+    double high = zo_CAnalysisEngine::kNoHigh;
+    double sum = 0.0;
+    bool whole = true;
+    const int64_t count = GaugeCounted(iValues, iCount, iEmptyBits, low, high, sum, whole);
     return SPackedGauge{low, high, sum, whole, count};
+}
+
+// Gauges a run of values that continues ioGauge's, in order, leaving its counted values at ioRun onwards.
+void GaugeRunInPlace(double* ioRun, int64_t iCount, SPackedGauge& ioGauge) {
+    double low = ioGauge.mLow;
+    double high = ioGauge.mHigh;
+    double sum = ioGauge.mSum;
+    bool whole = ioGauge.mAllWhole;
+    const int64_t kept = GaugeFiniteInPlace(ioRun, iCount, low, high, sum, whole);
+    ioGauge = SPackedGauge{low, high, sum, whole, ioGauge.mCount + kept};
 }
 
 } // namespace
@@ -406,16 +459,22 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
                     }
                 }
             } else if (mSource->HasAttributeFormula(reference)) {
-                // A formula column reads faster by runs of cases than through its iterator.
+                // A formula column reads faster by runs of cases than through its iterator; each run is read
+                // straight to where its counted values are kept.
                 constexpr int32_t kRun = 4096;
-                double run[kRun];
                 const auto count = static_cast<int32_t>(std::min<size_t>(capacity, INT32_MAX));
+                SPackedGauge gauge;
                 for (int32_t first = 0; first < mSource->GetCaseCount() && first < count; first += kRun) {
                     const int32_t length = std::min({kRun, mSource->GetCaseCount() - first, count - first});
+                    double* run = stored + gauge.mCount;
                     mSource->GetCaseDoubles(first, length, reference, run);
-                    for (int32_t i = 0; i < length; ++i)
-                        take(run[i]);
+                    GaugeRunInPlace(run, length, gauge);
                 }
+                low = gauge.mLow;
+                high = gauge.mHigh;
+                sum = gauge.mSum;
+                allWhole = gauge.mAllWhole;
+                n = static_cast<size_t>(gauge.mCount);
             } else {
                 for (; !iterator->IsDone() && n < capacity; iterator->Next()) {
                     if (iterator->IsNumber())

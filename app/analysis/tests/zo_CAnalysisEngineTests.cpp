@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace analysis_test;
 
@@ -172,6 +174,46 @@ TEST_F(AnalysisEngineOnCollection, StatisticsCountFiniteValuesOnly) {
     EXPECT_EQ(sums.mCount, 3);
     EXPECT_EQ(sums.mSum, 9.0);
     EXPECT_EQ(sums.mSumOfSquares, 8.0);
+}
+
+TEST_F(AnalysisEngineOnCollection, AFormulaColumnOverSeveralRunsSumsItsCountedValuesInCaseOrder) {
+    // More cases than one run of a formula column's read, with empty cases scattered through the runs.
+    constexpr int32_t kCases = 10'000;
+    mCollection->AppendCases(kCases);
+    const zo_CAttributeReference x = mCollection.Add("x");
+    for (int32_t c = 0; c < kCases; ++c)
+        if (c % 997 != 3)
+            mCollection->SetCaseDouble(c, x, (c % 613) / 4.0 - 30.0);
+    const zo_CAttributeReference half =
+        mCollection.AddFormula("h", formula_test::Node("times", {formula_test::Id("x"), formula_test::N(2)}));
+    const zo_CAttributeReference whole =
+        mCollection.AddFormula("w", formula_test::Node("times", {formula_test::Id("x"), formula_test::N(4)}));
+    zo_CAnalysisEngine engine(0);
+    Attach(engine, {half, whole});
+    for (int32_t role = 0; role < 2; ++role) {
+        const double factor = role == 0 ? 2.0 : 4.0;
+        std::vector<double> counted;
+        double sum = 0.0;
+        for (int32_t c = 0; c < kCases; ++c)
+            if (c % 997 != 3) {
+                counted.push_back(((c % 613) / 4.0 - 30.0) * factor);
+                sum += counted.back();
+            }
+        zo_UAnalysis::CUnivariateSums sums;
+        engine.ComputeAttributeStats(role, sums);
+        EXPECT_EQ(sums.mCount, static_cast<int32_t>(counted.size()));
+        EXPECT_EQ(sums.mSum, sum);
+        EXPECT_EQ(sums.mLow, *std::min_element(counted.begin(), counted.end()));
+        EXPECT_EQ(sums.mHigh, *std::max_element(counted.begin(), counted.end()));
+        EXPECT_EQ(sums.mSumOfSquares,
+                  zo_UAnalysis::SumSquaredDeviations(counted.data(), static_cast<int64_t>(counted.size()),
+                                                     sum / static_cast<double>(counted.size())));
+        double low = 0;
+        double high = 0;
+        bool allWhole = role == 0;
+        engine.GetRange(role, low, high, allWhole);
+        EXPECT_EQ(allWhole, role == 1) << "x * 2 has halves, x * 4 is whole";
+    }
 }
 
 TEST_F(AnalysisEngineOnCollection, RolesAndPositions) {

@@ -614,6 +614,8 @@ void zo_CGraph::SetAxesNominalEngines() {
 }
 
 void zo_CGraph::RescaleAxes() {
+    if (mRescaleHeld)
+        return;
     zo_CPlot* plot = GetPlot();
     if (plot && plot->IsReadyToPlot()) {
         plot->ScaleAxisToData(0);
@@ -651,17 +653,23 @@ void zo_CGraph::MakeResidualPlot(zo_CGraph* iResidual, std::int32_t iKindArgumen
         return;
     }
     PrivListenToResidual();
+    // Its axes are fitted once, by the plot that shares this graph's engine and plots the residuals,
+    // rather than first to its own engine's ranges of the placed attributes.
+    iResidual->mRescaleHeld = true;
     iResidual->CopyPlacementFrom(*mPlacement);
     zan_CString name;
     if (zo_CPlot* plot = GetPlot())
         plot->GetResidualPlotKindName(iKindArgument, name);
     if (name.IsEmpty()) {
+        iResidual->mRescaleHeld = false;
+        iResidual->RescaleAxes();
         mResidualGraph = nullptr;
         BroadcastCode(zo_kGraphResidualGoneCode);
         return;
     }
     iResidual->SetPlotKindByName(name);
     GetPlot()->MakeResidualPlot(iResidual->GetPlot(), iLineKind, iLineIndex);
+    iResidual->mRescaleHeld = false;
     SyncResidualGraphAxes();
 }
 

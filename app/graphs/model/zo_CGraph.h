@@ -164,6 +164,8 @@ private:
     NominalEngines* mNominalEngines;
     bool mDeferring = false;
     bool mReplaying = false;
+    // While a graph becomes a residual graph its axes wait to be fitted to the residuals.
+    bool mRescaleHeld = false;
     std::set<std::int32_t> mDeferredCodes;
     zo_CGraph* mResidualGraph = nullptr;
     // The categorical flags last handed to each plot engine, forgotten whenever the plots change.

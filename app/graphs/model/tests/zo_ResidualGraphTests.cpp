@@ -219,3 +219,39 @@ TEST(ResidualGraph, AnUnlinkedResidualGraphLetsGoOfTheAxisWhenTheMainGraphGoes) 
     residual->Refresh(true);
     EXPECT_GT(residual->GetStreamedSize(), 0);
 }
+
+TEST(ResidualGraph, ItsVerticalAxisIsFittedToTheResidualsAsARescaleFitsIt) {
+    CGraphFixture f(4);
+    // The least-squares line is w = 2.2 u - 0.5, leaving residuals 0.3, -0.9, 0.9, -0.3.
+    const zo_CAttributeReference u = f.mData.AddNumbers("u", {1, 2, 3, 4});
+    const zo_CAttributeReference w = f.mData.AddNumbers("w", {2, 3, 7, 8});
+    zo_CGraph& main = *f.mGraph;
+    main.PlaceAttribute(u, 0, -1);
+    main.PlaceAttribute(w, 1, -1);
+    std::unique_ptr<zo_CGraph> residual = f.MakeGraph();
+    residual->ConnectToCaseSource();
+    main.MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(main.HasResidualGraph());
+    auto& vertical = dynamic_cast<zo_CCellLinearAxis&>(*residual->GetAxis(1));
+    const double low = vertical.GetLowerBound();
+    const double high = vertical.GetUpperBound();
+    EXPECT_LE(low, -0.9);
+    EXPECT_GE(high, 0.9);
+    EXPECT_LT(high - low, 6.0) << "fitted to the residuals, not to w";
+    const auto& horizontal = dynamic_cast<const zo_CCellLinearAxis&>(*residual->GetAxis(0));
+    const double left = horizontal.GetLowerBound();
+    const double right = horizontal.GetUpperBound();
+    residual->RescaleAxes();
+    EXPECT_EQ(vertical.GetLowerBound(), low);
+    EXPECT_EQ(vertical.GetUpperBound(), high);
+    EXPECT_EQ(horizontal.GetLowerBound(), left);
+    EXPECT_EQ(horizontal.GetUpperBound(), right);
+    // A residual graph that cannot be made keeps the placed attributes' fit.
+    std::unique_ptr<zo_CGraph> dots = f.MakeGraph();
+    dots->ConnectToCaseSource();
+    dots->PlaceAttribute(u, 0, -1);
+    std::unique_ptr<zo_CGraph> none = f.MakeGraph();
+    none->ConnectToCaseSource();
+    dots->MakeResidualPlot(none.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    EXPECT_FALSE(dots->HasResidualGraph());
+}
