@@ -1,11 +1,18 @@
 // Texts the program draws itself, read from the screen at the default font: every column name of a case
-// table's header and every tab name of the inspector ends inside its cell, with blank pixels between
-// the text and the cell's sides, where a cut text would run to the side.
+// table's header, every tab name of the inspector and every tick label of a graph's axes ends inside its
+// rectangle, with blank pixels between the text and the sides, where a cut text would run to the side.
 #include "CLessonFixture.h"
 
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/axes/zo_CAxisView.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CTabView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
@@ -13,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTransform>
 
 #include <string>
 
@@ -106,4 +114,43 @@ TEST_F(ViewTextsFit, EveryTabNameOfTheInspectorEndsInsideItsTab) {
         if (!TextEndsInside(tab))
             tab.save(QString::fromStdString("real_events_ViewTextsFit_tab_" + std::to_string(i) + ".png"));
     }
+}
+
+TEST_F(ViewTextsFit, EveryTickLabelOfAFunctionPlotsAxesIsWhole) {
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
+    CProgramUnderTest::Settle(500);
+    int axes = 0;
+    for (std::int32_t placement = 0; placement < 4; ++placement) {
+        bool vertical = false;
+        const QImage shown = OnMain([&] {
+            zo_CAxisWrapperView* wrapper = graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(placement);
+            zo_CAxisView* axis = wrapper != nullptr ? wrapper->GetAxisView() : nullptr;
+            if (axis == nullptr)
+                return QImage();
+            vertical = axis->GetOrientation() == zo_kVerticalAxis;
+            zan_SPoint size;
+            axis->GetSize(size);
+            return Inside(*axis, zan_SRect(0, 0, size.h, size.v), 0);
+        });
+        if (shown.isNull())
+            continue;
+        ++axes;
+        // The labels lie beside the ticks (6 pixels from the axis line); the picture of them, turned for a
+        // vertical axis so that the labels' ends are its first and last columns, and without the plot's
+        // border lines over the vertical axis's ends.
+        const QImage labels =
+            vertical
+                ? shown.copy(0, 1, shown.width() - 6, shown.height() - 2).transformed(QTransform().rotate(90))
+                : shown.copy(0, 6, shown.width(), shown.height() - 6);
+        EXPECT_TRUE(TextEndsInside(labels)) << (vertical ? "vertical" : "horizontal") << " axis";
+        if (!TextEndsInside(labels))
+            shown.save(QString::fromStdString("real_events_ViewTextsFit_axis_" + std::to_string(placement) +
+                                              ".png"));
+    }
+    EXPECT_EQ(axes, 2);
 }
