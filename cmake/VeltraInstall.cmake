@@ -71,5 +71,8 @@ if(VELTRA_TESTS)
     add_test(NAME install
              COMMAND ${CMAKE_COMMAND} -DVELTRA_BUILD=${CMAKE_BINARY_DIR}
                      -DVELTRA_PREFIX=${CMAKE_BINARY_DIR}/install-test -DVELTRA_ICON_SIZES=${veltra_icon_size_text}
-                     -DVELTRA_LIBDIR=${CMAKE_INSTALL_LIBDIR} -P "${CMAKE_SOURCE_DIR}/tests/InstallTest.cmake")
+                     -DVELTRA_LIBDIR=${CMAKE_INSTALL_LIBDIR}
+                     -DVELTRA_DOCUMENT=${CMAKE_SOURCE_DIR}/fuzz/corpus/DocumentFileFuzz/every-kind.vlt
+                     -DVELTRA_SHARED=${BUILD_SHARED_LIBS}
+                     -P "${CMAKE_SOURCE_DIR}/tests/InstallTest.cmake")
 endif()

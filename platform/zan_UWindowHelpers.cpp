@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -303,6 +304,18 @@ bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScrol
 
 QWidget* zan_GetWindowWidget(zan_HWND iWindow) {
     return zan_win_CWnd::FromHandle(iWindow);
+}
+
+void zan_SetWindowOwner(QWidget& ioWindow, QWidget* iOwner) {
+    QWidget* owner = iOwner != nullptr ? iOwner->window() : nullptr;
+    if (owner == &ioWindow)
+        owner = nullptr;
+    // The hint lives on the platform windows: both are made now, the owned one before it is first shown.
+    (void)ioWindow.winId();
+    if (owner != nullptr)
+        (void)owner->winId();
+    if (QWindow* window = ioWindow.windowHandle())
+        window->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
 }
 
 namespace {

@@ -127,6 +127,10 @@ bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScrol
 
 /// The widget of a framework window (for the menus and dialogs it owns), or null.
 [[nodiscard]] QWidget* zan_GetWindowWidget(zan_HWND iWindow);
+/// Makes a tool or dialog window owned by the top-level window of `iOwner` (its transient parent), which
+/// the window manager keeps it over; a null owner leaves it unowned. X carries the hint for those kinds
+/// of window only.
+void zan_SetWindowOwner(QWidget& ioWindow, QWidget* iOwner);
 /// Reports an exception that left a message handler or a posted call; by default an error alert.
 void zan_ReportWindowException(const char* iWhat);
 /// Replaces the report of such exceptions (null restores the alert).

@@ -5,7 +5,7 @@ veltra_packages=(
     g++ cmake ninja-build ccache pkg-config git locales
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev libboost-math-dev fonts-liberation2 fonts-dejavu-core
-    xvfb openbox libxtst-dev libxkbcommon-x11-0 desktop-file-utils imagemagick
+    xvfb openbox libxtst-dev libxkbcommon-x11-0 desktop-file-utils libglib2.0-bin imagemagick
 )
 
 veltra_ensure_deps() {

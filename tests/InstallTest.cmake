@@ -1,7 +1,10 @@
 # Installs the build into a fresh prefix and checks that every file lies where the desktop searches
 # for it: the desktop entry (accepted by desktop-file-validate), the MIME type of .vlt documents, the
-# icons of every size, and the program with its help page beside it.
+# icons of every size, and the program with its help page beside it. The desktop's own lookup (gio, as a
+# file manager does it) then takes a document for application/x-veltra, by its name and by its first
+# bytes, and opens it with veltra.desktop; the program starts over damaged icons in the prefix.
 #   cmake -DVELTRA_BUILD=<build> -DVELTRA_PREFIX=<prefix> -DVELTRA_ICON_SIZES=16,22,... -DVELTRA_LIBDIR=lib
+#         -DVELTRA_DOCUMENT=<a .vlt document> -DVELTRA_SHARED=<ON for a build of shared libraries>
 #         -P InstallTest.cmake
 set(failures "")
 
@@ -113,6 +116,53 @@ foreach(size IN LISTS sizes)
         endif()
     endforeach()
 endforeach()
+
+# The desktop's lookup with the prefix as the user's data folder and an empty configuration, so that no
+# choice of the user's own decides the default application.
+set(ENV{XDG_DATA_HOME} "${VELTRA_PREFIX}/share")
+set(ENV{XDG_DATA_DIRS} "${VELTRA_PREFIX}/share:/usr/share")
+set(ENV{XDG_CONFIG_HOME} "${VELTRA_PREFIX}/config")
+set(ENV{XDG_CONFIG_DIRS} "${VELTRA_PREFIX}/config")
+file(MAKE_DIRECTORY "${VELTRA_PREFIX}/config" "${VELTRA_PREFIX}/documents")
+find_program(gio gio)
+if(NOT gio)
+    list(APPEND failures "gio is missing (apt package libglib2.0-bin)")
+else()
+    # A document by its name, and the same bytes under a name without the extension, by its first bytes.
+    file(COPY_FILE "${VELTRA_DOCUMENT}" "${VELTRA_PREFIX}/documents/Lesson.vlt")
+    file(COPY_FILE "${VELTRA_DOCUMENT}" "${VELTRA_PREFIX}/documents/Lesson")
+    foreach(document "Lesson.vlt" "Lesson")
+        execute_process(COMMAND "${gio}" info -a standard::content-type "${VELTRA_PREFIX}/documents/${document}"
+                        RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+        if(NOT (result EQUAL 0 AND said MATCHES "standard::content-type: application/x-veltra\n"))
+            list(APPEND failures "the desktop does not take ${document} for application/x-veltra: ${said}")
+        endif()
+    endforeach()
+    execute_process(COMMAND "${gio}" mime application/x-veltra
+                    RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(NOT (result EQUAL 0 AND said MATCHES "^Default application [^\n]*: veltra.desktop\n"))
+        list(APPEND failures "the desktop does not open application/x-veltra with veltra.desktop: ${said}")
+    endif()
+endif()
+
+# Damaged icons in the prefix (cut short in the middle of their pixels) do not stop the program: it is up,
+# with the document the desktop entry gives it, until it is stopped.
+file(GLOB_RECURSE icons "${VELTRA_PREFIX}/share/icons/*.png")
+find_program(truncate truncate REQUIRED)
+foreach(icon IN LISTS icons)
+    execute_process(COMMAND "${truncate}" -s 40 "${icon}")
+endforeach()
+# A build of shared libraries installs the program without them: the build's own copy runs then.
+set(started "${program}")
+if(VELTRA_SHARED)
+    set(started "${VELTRA_BUILD}/veltra")
+endif()
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${started}" "${VELTRA_PREFIX}/documents/Lesson.vlt"
+                TIMEOUT 10 RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT (result MATCHES "timeout"))
+    list(APPEND failures "over damaged icons the program did not stay up (${result}): ${said}")
+endif()
 
 if(failures)
     list(JOIN failures "\n  " text)

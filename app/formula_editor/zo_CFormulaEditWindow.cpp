@@ -31,7 +31,7 @@ constexpr std::uint32_t kControl = 0x08;
 } // namespace
 
 zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& iTitle) {
-    setWindowFlags(Qt::Window);
+    setWindowFlags(Qt::Dialog);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("fedw"));
     setWindowTitle(QString::fromStdString(iTitle.ToStdString()));
@@ -44,6 +44,7 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
     mDisabledOwner = iFrom != nullptr ? iFrom->window() : QApplication::activeWindow();
     if (mDisabledOwner == this)
         mDisabledOwner = nullptr;
+    zan_SetWindowOwner(*this, mDisabledOwner);
     if (mDisabledOwner != nullptr && mDisabledOwner->isEnabled()) {
         mDisabledOwner->setEnabled(false);
         mOwnerWasDisabled = true;

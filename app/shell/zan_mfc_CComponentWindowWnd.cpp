@@ -23,9 +23,10 @@
 
 zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, zan_HWND iOwnerWindow)
     : zan_mfc_LWndDispatcher<zan_win_CWnd>(nullptr), mOwner(ioOwner), mOwnerWindow(iOwnerWindow) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowIcon(QApplication::windowIcon());
+    zan_SetWindowOwner(*this, iOwnerWindow != nullptr ? zan_GetWindowWidget(iOwnerWindow) : nullptr);
 }
 
 zan_mfc_CComponentWindowWnd::~zan_mfc_CComponentWindowWnd() {

@@ -2,6 +2,7 @@
 #include "zo_CInspectorWindow.h"
 
 #include "zo_CInspectorFrame.h"
+#include "zo_CInspectorTabView.h"
 #include "zo_UInspectorPlacement.h"
 
 #include "app/collections/zo_CCollectionContent.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CEventDispatcher.h"
+#include "framework/ui/zan_CTabView.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CNestedLoopScope.h"
 
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include <cmath>
 #include <vector>
 
 static_assert(zan_UsesStringItems(1088, 0, 0));
@@ -71,7 +74,8 @@ zo_CInspectorWindow::~zo_CInspectorWindow() {
     mRootView.reset();
 }
 
-zo_CInspectorWindow* zo_CInspectorWindow::InspectComponent(zan_HWND iViewWindow, zan_CComponent& ioComponent) {
+zo_CInspectorWindow* zo_CInspectorWindow::InspectComponent(zan_HWND iViewWindow,
+                                                           zan_CComponent& ioComponent) {
     auto* content = dynamic_cast<zo_CCollectionContent*>(ioComponent.GetContent());
     if (content == nullptr)
         return nullptr;
@@ -80,7 +84,8 @@ zo_CInspectorWindow* zo_CInspectorWindow::InspectComponent(zan_HWND iViewWindow,
 }
 
 zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo_CCollection& ioCollection,
-                                                        zan_CComponent& ioComponent, zo_CInspectorModel* iModel,
+                                                        zan_CComponent& ioComponent,
+                                                        zo_CInspectorModel* iModel,
                                                         zo_CCollectionOrigin* iOrigin) {
     if (zo_CInspectorWindow* open = Find(&ioComponent)) {
         open->FinishCreate();
@@ -89,7 +94,8 @@ zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo
         return open;
     }
     zan_SRect rect = iModel != nullptr ? iModel->GetWindowRect() : zan_SRect(NAN, NAN, NAN, NAN);
-    if (!zo_IsFiniteRect(rect))
+    const bool remembered = zo_IsFiniteRect(rect);
+    if (!remembered)
         rect = CalcDefaultRect(iViewWindow, ioComponent);
     (void)zo_KeepRectOnDesktop(rect, GetDesktopRect());
 
@@ -107,12 +113,15 @@ zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo
     window->mComponent = &ioComponent;
     window->ListenTo(&ioComponent, zan_kNotifierDyingCode);
     const zan_SPoint client = window->GetClientSize();
-    auto frame = std::make_unique<zo_CInspectorFrame>(window->GetHandle(), iViewWindow, &ioCollection, &ioComponent,
-                                                      iModel, zan_SRect(0, 0, client.h, client.v));
+    auto frame =
+        std::make_unique<zo_CInspectorFrame>(window->GetHandle(), iViewWindow, &ioCollection, &ioComponent,
+                                             iModel, zan_SRect(0, 0, client.h, client.v));
     zo_CInspectorFrame* built = frame.get();
     built->SetTitleSink([window](const zan_CString& iTitle) { window->SetTitle(iTitle); });
     window->SetRootView(std::move(frame));
     built->Inspect(&ioCollection, &ioComponent, iOrigin);
+    if (!remembered)
+        window->PrivWidenToTabs(rect, PrivFrameScreenLeft(iViewWindow, ioComponent));
     PrivWindows()[&ioComponent] = window;
     window->FinishCreate();
     window->Show();
@@ -122,17 +131,50 @@ zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo
 zan_SRect zo_CInspectorWindow::CalcDefaultRect(zan_HWND iViewWindow, const zan_CComponent& iComponent) {
     zan_SPoint position;
     zan_SPoint size;
+    PrivFindFrameOnScreen(iViewWindow, iComponent, position, size);
+    return zo_CalcInspectorRect(position, size, GetDesktopRect());
+}
+
+void zo_CInspectorWindow::PrivFindFrameOnScreen(zan_HWND iViewWindow, const zan_CComponent& iComponent,
+                                                zan_SPoint& oPosition, zan_SPoint& oSize) {
     cdc_CContainerInterface* face = cdc_GetContainerInterface();
-    zan_CComponentFrame* frame = face != nullptr ? face->FindFrameOfComponent(iViewWindow, &iComponent) : nullptr;
+    zan_CComponentFrame* frame =
+        face != nullptr ? face->FindFrameOfComponent(iViewWindow, &iComponent) : nullptr;
     if (frame != nullptr && iViewWindow != nullptr) {
         zan_win_SIntRect client = zan_GetClientRect(iViewWindow);
         zan_ClientToScreenRect(iViewWindow, client);
         zan_SPoint origin;
         frame->GetOriginInWindow(origin);
-        position = zan_SPoint(origin.h + client.left, origin.v + client.top);
-        frame->GetSize(size);
+        oPosition = zan_SPoint(origin.h + client.left, origin.v + client.top);
+        frame->GetSize(oSize);
     }
-    return zo_CalcInspectorRect(position, size, GetDesktopRect());
+}
+
+double zo_CInspectorWindow::PrivFrameScreenLeft(zan_HWND iViewWindow, const zan_CComponent& iComponent) {
+    zan_SPoint position;
+    zan_SPoint size;
+    PrivFindFrameOnScreen(iViewWindow, iComponent, position, size);
+    return position.h;
+}
+
+void zo_CInspectorWindow::PrivWidenToTabs(zan_SRect& ioRect, double iFrameLeft) {
+    zan_CTabView* strip = mRootView != nullptr && mRootView->GetTabView() != nullptr
+                              ? mRootView->GetTabView()->GetTabView()
+                              : nullptr;
+    if (strip == nullptr || strip->GetTabCount() == 0)
+        return;
+    // The tabs are as wide as their texts in the screen's font: the window takes them all.
+    const double needed = std::ceil(strip->GetTabRect(strip->GetTabCount() - 1).right) + 1.0;
+    const double extra = needed - GetClientSize().h;
+    if (extra <= 0.0)
+        return;
+    // An inspector left of its frame grows to the left, so that it does not cover the frame.
+    if (ioRect.right <= iFrameLeft)
+        ioRect.left -= extra;
+    else
+        ioRect.right += extra;
+    (void)zo_KeepRectOnDesktop(ioRect, GetDesktopRect());
+    SetWindowBounds(ioRect);
 }
 
 void zo_CInspectorWindow::CloseInspectorsOf(const zan_CComponent& iComponent) {
@@ -184,7 +226,8 @@ void zo_CInspectorWindow::InstallDocumentHooks() {
         zo_CInspectorWindow* window = FindActiveInspector();
         return window != nullptr ? window->GetHandle() : nullptr;
     };
-    hooks.mDispatch = [](int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow, zan_CMenuBar* ioMenuBar) {
+    hooks.mDispatch = [](int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                         zan_CMenuBar* ioMenuBar) {
         zo_CInspectorWindow* window = FromHandle(iWindow);
         return window != nullptr && window->DispatchMenuEvent(iKind, iMessage, ioMenuBar);
     };

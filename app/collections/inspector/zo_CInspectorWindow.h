@@ -56,6 +56,13 @@ private:
     /// The program's keyboard shortcuts work while the inspector is the active window: each goes to the
     /// main window's shortcut path, whose menu update and command reach the active inspector first.
     void PrivInstallShortcuts();
+    /// The screen position and size of the component's frame on the view window's page; left as they are
+    /// when it has none there.
+    static void PrivFindFrameOnScreen(zan_HWND iViewWindow, const zan_CComponent& iComponent,
+                                      zan_SPoint& oPosition, zan_SPoint& oSize);
+    [[nodiscard]] static double PrivFrameScreenLeft(zan_HWND iViewWindow, const zan_CComponent& iComponent);
+    /// Widens the window from the rectangle it was given until the last tab of its strip ends inside it.
+    void PrivWidenToTabs(zan_SRect& ioRect, double iFrameLeft);
     /// Closes the window of the handle from the event loop, outside any nested loop.
     static void PrivCloseLater(zan_HWND iHandle);
 

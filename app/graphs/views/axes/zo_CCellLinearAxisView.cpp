@@ -99,6 +99,8 @@ public:
             const std::int32_t decimals = zo_TickLabelDecimals(mSpacing);
             zan_CString text;
             const std::int32_t step = PrivLabelStep(iCell, first, decimals, vertical);
+            zan_SPoint bounds;
+            mView.GetSize(bounds);
             const auto n = static_cast<std::int32_t>(ticks);
             std::int32_t m = 0;
             for (std::int32_t j = 0; j <= n; ++j) {
@@ -114,8 +116,9 @@ public:
                         PrivLabel(value, decimals, text);
                         const zan_SPoint size = zan_MeasureText(mContext, text, style);
                         if (y < p0)
-                            zan_DrawTextAt(mContext, text, zan_SPoint(mWidth - 5.0, y), style, alignment, 2,
-                                           zan_kWindowTextFill, zan_kDefaultPen);
+                            zan_DrawTextAt(mContext, text,
+                                           zan_SPoint(mWidth - 5.0, PrivInside(y, size.v, bounds.v)), style,
+                                           alignment, 2, zan_kWindowTextFill, zan_kDefaultPen);
                         extent = std::min(extent, mWidth - 4.0 - size.h - 1.0);
                     }
                 } else {
@@ -126,8 +129,8 @@ public:
                         PrivLabel(value, decimals, text);
                         const zan_SPoint size = zan_MeasureText(mContext, text, style);
                         if (x > p0)
-                            zan_DrawTextAt(mContext, text, zan_SPoint(x, 5.0), style, alignment, 2,
-                                           zan_kWindowTextFill, zan_kDefaultPen);
+                            zan_DrawTextAt(mContext, text, zan_SPoint(PrivInside(x, size.h, bounds.h), 5.0),
+                                           style, alignment, 2, zan_kWindowTextFill, zan_kDefaultPen);
                         extent = std::max(extent, 4.0 + size.v + 1.0);
                     }
                 }
@@ -159,6 +162,14 @@ public:
     }
 
 private:
+    /// The centre of a label of `iLength` at `iCentre`, moved as little as keeps it whole inside a view of
+    /// `iRoom` (a label at the axis's end would be cut by the view's side).
+    static double PrivInside(double iCentre, double iLength, double iRoom) {
+        if (iLength >= iRoom)
+            return iCentre;
+        return std::clamp(iCentre, iLength * 0.5, iRoom - iLength * 0.5);
+    }
+
     void PrivLabel(double iValue, std::int32_t iDecimals, zan_CString& oText) const {
         mView.MakeLabelText(iValue, iDecimals, oText);
     }

@@ -1,0 +1,164 @@
+// Windows the program opens over its main window (a component viewed in a window, the inspector, the
+// formula editor) stay over it when the user clicks the document behind them, as the window manager
+// stacks them: read from the X server's own stacking order.
+#include "CLessonFixture.h"
+
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "app/origins/slider/zo_CSliderFrame.h"
+#include "app/shell/zan_mfc_CComponentWindowWnd.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kNewSlider = 38956;
+constexpr std::uint32_t kViewInWindow = 38944;
+constexpr std::uint32_t kInspect = 38983;
+constexpr std::uint32_t kPlotFunction = 41230;
+
+/// The shown top-level window of the kind; null when none is shown.
+template <class Window> QWidget* ShownWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<Window*>(window) != nullptr && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+/// The place of a window among the screen's top-level windows, bottom first, as the X server stacks
+/// them: that of the window manager's frame around it, when it has one; -1 when it is not found.
+int StackingPlace(Display* iDisplay, unsigned long iWindow) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window top = iWindow;
+    while (XQueryTree(iDisplay, top, &root, &parent, &children, &count) != 0) {
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        top = parent;
+    }
+    if (XQueryTree(iDisplay, DefaultRootWindow(iDisplay), &root, &parent, &children, &count) == 0)
+        return -1;
+    int place = -1;
+    for (unsigned i = 0; i < count; ++i)
+        if (children[i] == top)
+            place = static_cast<int>(i);
+    if (children != nullptr)
+        XFree(children);
+    return place;
+}
+
+class OwnedWindows : public CLessonFixture {
+protected:
+    void SetUp() override {
+        CLessonFixture::SetUp();
+        mDisplay = XOpenDisplay(nullptr);
+        ASSERT_NE(mDisplay, nullptr);
+    }
+    void TearDown() override {
+        if (mDisplay != nullptr)
+            XCloseDisplay(mDisplay);
+        CLessonFixture::TearDown();
+    }
+
+    /// Whether the X server stacks `iWindow` above the main window.
+    bool IsOverMain(QWidget* iWindow) {
+        const auto [owned, main] = OnMain([&] {
+            return std::pair{iWindow->winId(), mProgram->Main().winId()};
+        });
+        XSync(mDisplay, False);
+        const int ownedPlace = StackingPlace(mDisplay, owned);
+        const int mainPlace = StackingPlace(mDisplay, main);
+        return ownedPlace >= 0 && mainPlace >= 0 && ownedPlace > mainPlace;
+    }
+
+    /// Clicks the page where `iWindow` does not cover it, and checks that the window stays over the main
+    /// window; a screenshot is saved under the test's name when it does not.
+    void ExpectStaysOverMainAfterClickOnPage(QWidget* iWindow, const std::string& iName) {
+        ASSERT_TRUE(WaitUntil([&] { return iWindow->isVisible(); }));
+        CProgramUnderTest::Settle(400);
+        EXPECT_TRUE(IsOverMain(iWindow)) << "the window did not open over the main window";
+        const QPoint click = OnMain([&] {
+            const QWidget* view = mProgram->Child()->GetView();
+            const int right = view->width() - 40;
+            const int bottom = view->height() - 40;
+            for (const QPoint page : {QPoint(right, bottom), QPoint(right, 40), QPoint(40, bottom)}) {
+                const QPoint at = view->mapToGlobal(page);
+                if (!iWindow->frameGeometry().contains(at))
+                    return at;
+            }
+            return QPoint(-1, -1);
+        });
+        ASSERT_NE(click, QPoint(-1, -1)) << "the window covers the page";
+        mProgram->Input().Click(click);
+        CProgramUnderTest::Settle(600);
+        const bool over = IsOverMain(iWindow);
+        EXPECT_TRUE(over) << "a click on the page sent the window behind the main window";
+        if (!over)
+            OnMain([&] {
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QString::fromStdString("real_events_OwnedWindows_" + iName + ".png"));
+            });
+    }
+
+    Display* mDisplay = nullptr;
+};
+
+} // namespace
+
+TEST_F(OwnedWindows, ASliderViewedInAWindowStaysOverTheMainWindow) {
+    ASSERT_TRUE(mProgram->Choose(kNewSlider));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CSliderFrame>() != nullptr; }));
+    zo_CSliderFrame* slider = OnMain([&] { return FindFrame<zo_CSliderFrame>(); });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*slider); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(slider); }));
+    ASSERT_TRUE(mProgram->Choose(kViewInWindow));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
+    ExpectStaysOverMainAfterClickOnPage(OnMain([] { return ShownWindow<zan_mfc_CComponentWindowWnd>(); }),
+                                        "slider_window");
+}
+
+TEST_F(OwnedWindows, TheInspectorStaysOverTheMainWindow) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(kInspect));
+    ASSERT_TRUE(WaitUntil([] { return zo_CInspectorWindow::FindActiveInspector() != nullptr; }));
+    ExpectStaysOverMainAfterClickOnPage(OnMain([] { return ShownWindow<zo_CInspectorWindow>(); }),
+                                        "inspector");
+}
+
+TEST_F(OwnedWindows, TheFormulaEditorStaysOverTheMainWindow) {
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
+    ASSERT_TRUE(mProgram->Choose(kPlotFunction));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
+        << "no formula editor";
+    QWidget* editor = OnMain([] { return ShownWindow<zo_CFormulaEditWindow>(); });
+    ExpectStaysOverMainAfterClickOnPage(editor, "formula_editor");
+    OnMain([&] { editor->activateWindow(); });
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
+}
