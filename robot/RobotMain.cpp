@@ -1,5 +1,6 @@
 // veltra_robot: drives the program with seeded random real events on an X display.
-//   veltra_robot run [--seconds N] [--seed S] [--findings DIR] [--shrink-seconds N] OPTIONS
+//   veltra_robot run [--seconds N] [--seed S] [--findings DIR] [--shrink-seconds N] [--report-only KINDS]
+//                    OPTIONS
 //   veltra_robot replay OPTIONS SCRIPT...
 //   veltra_robot shrink [--shrink-seconds N] OPTIONS SCRIPT
 // OPTIONS: --program PATH --tool PATH --data CSV --work DIR [--verbose]
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     bool seeded = false;
     std::string findings = ".";
+    std::string reportOnly;
     std::vector<std::string> scripts;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
             seeded = true;
         } else if (option == "--findings")
             findings = value();
+        else if (option == "--report-only")
+            reportOnly = "," + value() + ",";
         else if (option == "--check-every")
             setup.mCheckEvery = std::atoi(value().c_str());
         else if (option == "--verbose")
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
     std::size_t events = 0;
     double eventSeconds = 0;
     int found = 0;
+    int reported = 0;
     for (std::uint64_t round = seed; elapsed() < seconds; ++round) {
         std::printf("robot: seed %llu, %.0f s\n", static_cast<unsigned long long>(round),
                     seconds - elapsed());
@@ -144,7 +149,12 @@ int main(int argc, char** argv) {
             return 2;
         if (!finding.IsFound())
             continue;
-        ++found;
+        if (reportOnly.find("," + finding.mKind + ",") != std::string::npos) {
+            ++reported;
+            std::printf("robot: a finding of a kind only reported (%s):\n", finding.mKind.c_str());
+        } else {
+            ++found;
+        }
         PrivPrintFinding(finding);
         std::filesystem::create_directories(findings);
         const std::string name = findings + "/" + finding.mKind + "-" + std::to_string(round);
@@ -160,8 +170,9 @@ int main(int argc, char** argv) {
                     all.size());
         std::fflush(stdout);
     }
-    std::printf("robot: %zu events in %.0f s: %.1f a second; %d findings, %d robot errors, %d restarts\n",
+    std::printf("robot: %zu events in %.0f s: %.1f a second; %d findings, %d only reported, %d robot errors, "
+                "%d restarts\n",
                 events, eventSeconds, static_cast<double>(events) / std::max(1.0, eventSeconds), found,
-                robot.GetRobotErrors(), robot.GetRestarts());
+                reported, robot.GetRobotErrors(), robot.GetRestarts());
     return found > 0 ? 1 : 0;
 }
