@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
             return 2;
         if (!finding.IsFound())
             continue;
-        if (reportOnly.find("," + finding.mKind + ",") != std::string::npos) {
+        const bool onlyReported = reportOnly.find("," + finding.mKind + ",") != std::string::npos;
+        if (onlyReported) {
             ++reported;
             std::printf("robot: a finding of a kind only reported (%s):\n", finding.mKind.c_str());
         } else {
@@ -162,6 +163,12 @@ int main(int argc, char** argv) {
         const std::vector<CRobotEvent> all = robot.GetEvents();
         CRobotEvent::WriteScript(name + ".full.events", all,
                                  "seed " + std::to_string(round) + ", every event sent");
+        if (onlyReported) {
+            // Kept whole: the run's time goes on looking for the findings it fails on.
+            std::printf("robot: finding kept as %s.full.events (%zu events)\n", name.c_str(), all.size());
+            std::fflush(stdout);
+            continue;
+        }
         const std::vector<CRobotEvent> shrunk = robot.Shrink(all, finding, shrinkSeconds);
         CRobotEvent::WriteScript(name + ".events", shrunk,
                                  "seed " + std::to_string(round) + ": " + finding.mKind + ": " +
