@@ -9,10 +9,7 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 
 namespace {
 
@@ -20,14 +17,7 @@ class BadInput : public CLessonFixture {
 protected:
     /// The pixels of the graph frame as the screen shows them.
     QImage GraphPixels(zo_CGraphFrame& iGraph) {
-        return OnMain([&] {
-            const zan_SRect frame = iGraph.GetFrameRect();
-            const QPoint at = mProgram->PagePoint(frame.left, frame.top);
-            return QGuiApplication::primaryScreen()
-                ->grabWindow(0, at.x(), at.y(), static_cast<int>(frame.right - frame.left),
-                             static_cast<int>(frame.bottom - frame.top))
-                .toImage();
-        });
+        return OnMain([&] { return mProgram->PagePixels(iGraph.GetFrameRect()); });
     }
     static bool HasAttribute(zo_CGraphFrame& iGraph) {
         zo_CGraph* graph = iGraph.GetContent()->GetLayout().GetGraph();

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <X11/keysym.h>
 
@@ -129,6 +131,24 @@ QPoint CProgramUnderTest::Centre(const zan_CView& iView) {
 
 QPoint CProgramUnderTest::PagePoint(double iH, double iV) {
     return Child()->GetView()->mapToGlobal(QPoint(static_cast<int>(iH), static_cast<int>(iV)));
+}
+
+QImage CProgramUnderTest::ScreenPixels(QPoint iAt, int iWidth, int iHeight) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, iAt.x(), iAt.y(), iWidth, iHeight)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage CProgramUnderTest::ViewPixels(const zan_CView& iView) {
+    zan_SPoint size;
+    iView.GetSize(size);
+    return ScreenPixels(Global(iView, 0, 0), static_cast<int>(size.h), static_cast<int>(size.v));
+}
+
+QImage CProgramUnderTest::PagePixels(const zan_SRect& iRect) {
+    return ScreenPixels(PagePoint(iRect.left, iRect.top), static_cast<int>(iRect.right - iRect.left),
+                        static_cast<int>(iRect.bottom - iRect.top));
 }
 
 void CProgramUnderTest::PrivCloseMenus() {

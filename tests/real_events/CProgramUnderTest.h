@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QImage>
 #include <QPoint>
 #include <QThread>
 #include <QWidget>
@@ -38,7 +39,8 @@ public:
         if (QThread::currentThread() == QCoreApplication::instance()->thread())
             return iWork();
         if constexpr (std::is_void_v<Result>) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { iWork(); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [&] { iWork(); }, Qt::BlockingQueuedConnection);
         } else {
             Result result{};
             QMetaObject::invokeMethod(
@@ -73,6 +75,12 @@ public:
     [[nodiscard]] static QPoint Centre(const zan_CView& iView);
     /// The screen point of a point of the page (the document view's coordinates).
     [[nodiscard]] QPoint PagePoint(double iH, double iV);
+    /// The screen's pixels of a rectangle of the screen, as RGB32.
+    [[nodiscard]] static QImage ScreenPixels(QPoint iAt, int iWidth, int iHeight);
+    /// The screen's pixels of a view's whole frame.
+    [[nodiscard]] static QImage ViewPixels(const zan_CView& iView);
+    /// The screen's pixels of a rectangle of the page.
+    [[nodiscard]] QImage PagePixels(const zan_SRect& iRect);
 
     // On the test's thread:
     /// Opens the menu that holds the command through the menu bar and clicks its item; false when the

@@ -5,10 +5,7 @@
 #include "app/inference/zo_CStatEstimateFrame.h"
 #include "app/inference/zo_CStatTestFrame.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 
 namespace {
 
@@ -19,14 +16,7 @@ class FramesOverlap : public CLessonFixture {
 protected:
     /// The screen's pixels of a rectangle of the page.
     QImage PagePixels(const zan_SRect& iRect) {
-        return OnMain([&] {
-            const QPoint at = mProgram->PagePoint(iRect.left, iRect.top);
-            return QGuiApplication::primaryScreen()
-                ->grabWindow(0, at.x(), at.y(), static_cast<int>(iRect.right - iRect.left),
-                             static_cast<int>(iRect.bottom - iRect.top))
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        });
+        return OnMain([&] { return mProgram->PagePixels(iRect); });
     }
     void MoveFrame(zan_CComponentFrame& ioFrame, double iH, double iV) {
         OnMain([&] { mProgram->Frames().MoveFrameTo(ioFrame, zan_SPoint(iH, iV)); });

@@ -11,10 +11,7 @@
 #include "app/graphs/views/zo_CGraphView.h"
 #include "framework/core/zan_CUndoHistory.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 
 #include <cstdio>
 #include <memory>
@@ -46,19 +43,13 @@ private:
     bool mReady = false;
 };
 
-
 class OutsideDrags : public CLessonFixture {
 protected:
-    int ComponentCount() { return OnMain([&] { return mProgram->Document().GetComponentCount(); }); }
-    /// The pixels of the screen inside the view's frame.
-    static QImage Pixels(const zan_CView& iView) {
-        zan_SPoint size;
-        iView.GetSize(size);
-        const QPoint at = CProgramUnderTest::Global(iView, 0, 0);
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, at.x(), at.y(), static_cast<int>(size.h), static_cast<int>(size.v))
-            .toImage();
+    int ComponentCount() {
+        return OnMain([&] { return mProgram->Document().GetComponentCount(); });
     }
+    /// The pixels of the screen inside the view's frame.
+    static QImage Pixels(const zan_CView& iView) { return CProgramUnderTest::ViewPixels(iView); }
     zo_CGraphFrame* NewGraph() {
         EXPECT_TRUE(mProgram->Choose(menu_id::kNewGraph));
         EXPECT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
@@ -90,7 +81,8 @@ TEST_F(OutsideDrags, AFileDraggedOntoACollectionIsImportedIntoIt) {
     CProgramUnderTest::Settle(300);
     mProgram->Input().Drag(QPoint(1310, 760), box, 24);
     EXPECT_EQ(files.ReadLine().rfind("done 1", 0), 0u) << "the drop was taken as a copy";
-    EXPECT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 64; })) << OnMain([&] { return mCars->GetCaseCount(); });
+    EXPECT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 64; }))
+        << OnMain([&] { return mCars->GetCaseCount(); });
     EXPECT_EQ(CountFrames<zo_CCollectionFrame>(), 1);
 }
 
@@ -98,7 +90,8 @@ TEST_F(OutsideDrags, TextFromAnotherProgramOnAGraphAndADragGivenUpWithEscapeChan
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     zo_CGraphFrame* graph = NewGraph();
     ASSERT_NE(graph, nullptr);
-    const QPoint axis = OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); });
+    const QPoint axis =
+        OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); });
     // The graph view's pixels: its plot, axes and drop strips (the frame around it shows which frame is
     // current, which the drags change).
     const QImage before = OnMain([&] { return Pixels(*graph->GetLayoutView()->GetGraphView()); });
@@ -116,7 +109,8 @@ TEST_F(OutsideDrags, TextFromAnotherProgramOnAGraphAndADragGivenUpWithEscapeChan
     EXPECT_EQ(OnMain([&] { return Placement(*graph); }), "- - -");
     EXPECT_EQ(ComponentCount(), components);
 
-    // mpg dragged from its header onto the axis, then Escape before letting go: nothing placed, nothing drawn.
+    // mpg dragged from its header onto the axis, then Escape before letting go: nothing placed, nothing
+    // drawn.
     const std::int32_t column = OnMain([&] { return ColumnOf("mpg"); });
     const QPoint header = OnMain([&] { return HeaderPoint(column); });
     mProgram->Input().DragAndEscape(header, axis);

@@ -17,9 +17,7 @@
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTransform>
 
 #include <string>
@@ -30,13 +28,9 @@ constexpr std::uint32_t kInspect = 38983;
 
 /// The screen's pixels of a view's rectangle, `iInset` pixels inside each of its sides.
 QImage Inside(const zan_CView& iView, const zan_SRect& iRect, int iInset) {
-    const QPoint at = CProgramUnderTest::Global(iView, iRect.left, iRect.top);
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x() + iInset, at.y() + iInset,
-                     static_cast<int>(iRect.right - iRect.left) - 2 * iInset,
-                     static_cast<int>(iRect.bottom - iRect.top) - 2 * iInset)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    const QPoint at = CProgramUnderTest::Global(iView, iRect.left, iRect.top) + QPoint(iInset, iInset);
+    return CProgramUnderTest::ScreenPixels(at, static_cast<int>(iRect.right - iRect.left) - 2 * iInset,
+                                           static_cast<int>(iRect.bottom - iRect.top) - 2 * iInset);
 }
 
 /// Whether the picture of a cell's inside shows text (dark pixels) that leaves its first and last

@@ -70,14 +70,7 @@ class WhatTheUserSees : public CLessonFixture {
 protected:
     /// The screen's pixels of a rectangle of the page.
     QImage PagePixels(const zan_SRect& iRect) {
-        return OnMain([&] {
-            const QPoint at = mProgram->PagePoint(iRect.left, iRect.top);
-            return QGuiApplication::primaryScreen()
-                ->grabWindow(0, at.x(), at.y(), static_cast<int>(iRect.right - iRect.left),
-                             static_cast<int>(iRect.bottom - iRect.top))
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        });
+        return OnMain([&] { return mProgram->PagePixels(iRect); });
     }
     /// The number of pixels of `iShown` (a picture of `iArea` of the page) that differ from the empty
     /// page (`iPage`) outside the rectangles `iDrawn`; the picture is saved under `iName` when some do.
@@ -226,16 +219,7 @@ TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
     ASSERT_TRUE(WaitUntil([&] { return mCars->GetSelectedCount() == 32; }));
     PointerAway();
     const auto corral = [&] {
-        return OnMain([&] {
-            zo_CCorralView& view = *box->GetCorral();
-            zan_SPoint size;
-            view.GetSize(size);
-            const QPoint at = CProgramUnderTest::Global(view, 0, 0);
-            return QGuiApplication::primaryScreen()
-                ->grabWindow(0, at.x(), at.y(), static_cast<int>(size.h), static_cast<int>(size.v))
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        });
+        return OnMain([&] { return CProgramUnderTest::ViewPixels(*box->GetCorral()); });
     };
     const QImage before = corral();
     const auto redPixels = [](const QImage& iImage) {
@@ -365,17 +349,7 @@ TEST_F(WhatTheUserSees, EachLetterTypedIntoTheFormulaEditorIsDrawnAtOnce) {
     ASSERT_TRUE(WaitUntil([] { return FormulaEditor() != nullptr; })) << "no formula editor";
     CProgramUnderTest::Settle(300);
     zo_CFormulaEditView* view = OnMain([] { return FormulaEditor()->GetFrameView()->GetFormulaView(); });
-    const auto pixels = [&] {
-        return OnMain([&] {
-            zan_SPoint size;
-            view->GetSize(size);
-            const QPoint at = CProgramUnderTest::Global(*view, 0, 0);
-            return QGuiApplication::primaryScreen()
-                ->grabWindow(0, at.x(), at.y(), static_cast<int>(size.h), static_cast<int>(size.v))
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        });
-    };
+    const auto pixels = [&] { return OnMain([&] { return CProgramUnderTest::ViewPixels(*view); }); };
     // Typed at a typist's pace, a word at a time.
     const std::vector<std::string> words = {"sqrt", "(", "abc", "+", "xyz", ")", "*", "mean", "(", "q", ")"};
     std::string typed;
