@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -49,16 +51,29 @@ public:
             return true;
         }
         // Input reaches the dialog's native window first, then its widgets.
+        bool elsewhere = false;
         if (const auto* window = qobject_cast<const QWindow*>(iReceiver)) {
-            return window != mWindow->windowHandle();
+            elsewhere = window != mWindow->windowHandle();
+        } else {
+            const auto* widget = qobject_cast<const QWidget*>(iReceiver);
+            elsewhere = widget == nullptr || (widget != mWindow && !mWindow->isAncestorOf(widget));
         }
-        const auto* widget = qobject_cast<const QWidget*>(iReceiver);
-        return widget == nullptr || (widget != mWindow && !mWindow->isAncestorOf(widget));
+        // The window does not take the focus when shown: Escape typed into another window of the program
+        // is its Cancel, once (the key press comes to the native window and then to the widget).
+        if (elsewhere && iEvent->type() == QEvent::KeyPress &&
+            static_cast<const QKeyEvent*>(iEvent)->key() == Qt::Key_Escape && !mEscaped) {
+            if (auto* dialog = qobject_cast<QDialog*>(mWindow.data())) {
+                mEscaped = true;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        return elsewhere;
     }
 
 private:
     // The window may go while the pump runs (a cancel destroys it).
     QPointer<QWidget> mWindow;
+    bool mEscaped = false;
 };
 
 } // namespace

@@ -1,9 +1,13 @@
-// Imports of big files through File > Import From File: Escape ends them at once with nothing left of
-// them, and a page of deeply nested tables imports or is reported.
+// Imports of big files through File > Import From File, and a download through Import From Url: Escape
+// ends them at once with nothing left of them, and a page of deeply nested tables imports or is reported.
 #include "CLessonFixture.h"
 
 #include "app/data/zo_CCollection.h"
+#include "app/origins/tests/LocalHttpServer.h"
 #include "framework/core/zan_CUndoHistory.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <X11/keysym.h>
 
@@ -11,11 +15,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr std::uint32_t kImportUrl = 38914;
 
 /// The longest a sanitized Debug build may take to answer an Escape: a loose bound over the second a
 /// user is promised, for loaded machines and AddressSanitizer, not a measure of speed.
@@ -79,7 +86,45 @@ std::string CsvRows(int iRows) {
     return text;
 }
 
+/// Streams a line of numbers every few milliseconds until the client goes away.
+bool Endless(const std::function<bool(const std::string&)>& iSend) {
+    if (!iSend("x\r\n"))
+        return false;
+    while (iSend("1\r\n"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return false;
+}
+
 } // namespace
+
+TEST_F(ImportCancel, EscapeDuringADownloadEndsTheUrlImportAtOnceAndLeavesNothing) {
+    origintest::CLocalHttpServer server;
+    server.Stream("/endless", &Endless);
+    server.Start();
+    CProgramUnderTest& program = *mProgram;
+    ASSERT_TRUE(program.Choose(kImportUrl));
+    ASSERT_TRUE(CProgramUnderTest::WaitForModal()) << "no prompt for the address";
+    program.Input().Key(XK_a, CXTestInjector::kControl);
+    program.Input().Type(server.Url("/endless") + "\n");
+    const auto progressShown = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == "Progress")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(progressShown)) << "no progress window";
+    CProgramUnderTest::Settle(800);
+    const Clock::time_point pressed = Clock::now();
+    program.Input().Key(XK_Escape);
+    const bool ended = WaitUntil([&] { return !progressShown() && CountFrames<zo_CCollectionFrame>() == 0; },
+                                 std::chrono::milliseconds(30000));
+    const auto answer = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed);
+    RecordProperty("escape_answer_ms", static_cast<int>(answer.count()));
+    ASSERT_TRUE(ended) << "the download did not end after Escape";
+    EXPECT_LT(answer, kAnswerLimit) << answer.count() << " ms";
+    ExpectNothingLeft();
+    server.Stop();
+}
 
 TEST_F(ImportCancel, EscapeEndsATextImportAtOnceAndLeavesNothing) {
     const std::string path = WriteFile("big.csv", CsvRows(1000000));
