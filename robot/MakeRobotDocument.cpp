@@ -15,7 +15,7 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCollection.h"
-#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"

@@ -7,7 +7,7 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
-#include "app/graphs/model/page/zo_RegisterGraphPage.h"
+#include "app/graphs/page/zo_RegisterGraphPage.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 #include "app/inference/zo_RegisterInference.h"

@@ -1,8 +1,8 @@
 // Drags that end without a drop, through the real window system: nothing changes and nothing stays drawn.
 #include "CLessonFixture.h"
 
-#include "app/graphs/model/page/zo_CGraphFrame.h"
-#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"

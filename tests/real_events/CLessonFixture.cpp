@@ -4,7 +4,7 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CStatContent.h"
 #include "app/inference/zo_CStatFrame.h"

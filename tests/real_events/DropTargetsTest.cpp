@@ -2,8 +2,8 @@
 // through the real window system: a graph's plot area and legend, a summary table's rows, an estimate's slot.
 #include "CLessonFixture.h"
 
-#include "app/graphs/model/page/zo_CGraphFrame.h"
-#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"

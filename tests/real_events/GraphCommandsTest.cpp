@@ -2,8 +2,8 @@
 // pop-up, the plot clicked, its commands chosen from the menu bar.
 #include "CLessonFixture.h"
 
-#include "app/graphs/model/page/zo_CGraphFrame.h"
-#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/model/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"

@@ -2,8 +2,8 @@
 // pointer and keys alone, checked step by step in the program's model.
 #include "CLessonFixture.h"
 
-#include "app/graphs/model/page/zo_CGraphFrame.h"
-#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"

@@ -2,8 +2,8 @@
 // Escape, through the real window system.
 #include "CLessonFixture.h"
 
-#include "app/graphs/model/page/zo_CGraphFrame.h"
-#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"

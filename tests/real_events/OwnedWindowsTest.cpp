@@ -5,8 +5,8 @@
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
-#include "app/graphs/model/page/zo_CGraphFrame.h"
-#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/shell/zan_mfc_CComponentWindowWnd.h"

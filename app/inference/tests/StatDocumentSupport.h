@@ -23,7 +23,7 @@
 #include "app/formula/zo_COperand.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
-#include "app/graphs/model/page/zo_RegisterGraphPage.h"
+#include "app/graphs/page/zo_RegisterGraphPage.h"
 
 #include "framework/core/zan_CStringList.h"
 

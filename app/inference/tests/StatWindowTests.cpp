@@ -23,7 +23,7 @@
 #include "app/graphs/model/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
 
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"

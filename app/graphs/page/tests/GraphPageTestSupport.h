@@ -2,9 +2,9 @@
 // has a menu bar, and the graph's frame on the page.
 #pragma once
 
-#include "app/graphs/model/page/zo_CGraphFrame.h"
-#include "app/graphs/model/page/zo_CGraphLayoutView.h"
-#include "app/graphs/model/page/zo_RegisterGraphPage.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_RegisterGraphPage.h"
 #include "app/graphs/views/tests/ViewsTestSupport.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
