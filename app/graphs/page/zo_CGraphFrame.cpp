@@ -9,10 +9,10 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
-#include "app/graphs/model/zo_CGraphControlTextHandler.h"
-#include "app/graphs/model/zo_CGraphHandler.h"
+#include "zo_CGraphControlTextHandler.h"
+#include "zo_CGraphHandler.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CGraphPopupHandler.h"
+#include "zo_CGraphPopupHandler.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 

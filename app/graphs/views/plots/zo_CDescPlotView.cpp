@@ -9,7 +9,7 @@
 #include "app/graphs/views/curves/zo_DrawPlottedFunction.h"
 
 #include "app/graphs/model/zo_CDescPlot.h"
-#include "app/graphs/model/zo_CDescPlotMenuH.h"
+#include "zo_CDescPlotMenuH.h"
 #include "app/graphs/model/zo_CDragMoveableLineCommand.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"

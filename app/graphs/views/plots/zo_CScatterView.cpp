@@ -16,7 +16,7 @@
 #include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CDragPointCommand.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
-#include "app/graphs/model/zo_CScatterPlotMenuH.h"
+#include "zo_CScatterPlotMenuH.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"

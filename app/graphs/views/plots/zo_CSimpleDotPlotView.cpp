@@ -6,7 +6,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CDotPlotMenuH.h"
+#include "zo_CDotPlotMenuH.h"
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 
 #include "app/analysis/zo_CCellAnalysisEngine.h"

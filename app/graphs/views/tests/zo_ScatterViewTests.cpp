@@ -17,7 +17,7 @@
 
 #include "app/graphs/model/zo_CMovableLine.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
-#include "app/graphs/model/zo_CScatterPlotMenuH.h"
+#include "app/graphs/views/plots/zo_CScatterPlotMenuH.h"
 
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/data/zo_CCollectionOrder.h"

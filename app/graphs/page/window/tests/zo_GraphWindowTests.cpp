@@ -7,7 +7,7 @@
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CDotPlotMenuH.h"
+#include "app/graphs/views/plots/zo_CDotPlotMenuH.h"
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"

@@ -1,12 +1,12 @@
 #include "zo_CGraphHandler.h"
 
-#include "zo_CAttributePlacement.h"
-#include "zo_CGraph.h"
-#include "zo_CGraphContent.h"
+#include "app/graphs/model/zo_CAttributePlacement.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
 #include "zo_CGraphControlTextHandler.h"
-#include "zo_CGraphLayout.h"
-#include "zo_CRemoveAttributeCommand.h"
-#include "zo_CRescaleAxesCommand.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/zo_CRemoveAttributeCommand.h"
+#include "app/graphs/model/zo_CRescaleAxesCommand.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

@@ -1,9 +1,9 @@
 #include "zo_CDescPlotMenuH.h"
 
-#include "zo_CDescMenuCommand.h"
-#include "zo_CDescPlot.h"
-#include "zo_CGraph.h"
-#include "zo_CGraphLayout.h"
+#include "app/graphs/model/zo_CDescMenuCommand.h"
+#include "app/graphs/model/zo_CDescPlot.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
 #include "zo_CScatterPlotMenuH.h"
 
 #include "framework/ui/zan_CComponentFrame.h"

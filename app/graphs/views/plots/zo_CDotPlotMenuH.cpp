@@ -1,9 +1,9 @@
 #include "zo_CDotPlotMenuH.h"
 
-#include "zo_CGraphComponent.h"
-#include "zo_CGraphContent.h"
-#include "zo_CSimpleDotPlot.h"
-#include "zo_CStackDotsCommand.h"
+#include "app/graphs/model/zo_CGraphComponent.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/zo_CStackDotsCommand.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

@@ -1,13 +1,13 @@
 // Tests of the Graph menu handlers and the plot-kind pop-up handler.
-#include "GraphCommandDocument.h"
+#include "app/graphs/model/tests/GraphCommandDocument.h"
 
 #include "app/graphs/model/zo_CDescPlot.h"
-#include "app/graphs/model/zo_CDescPlotMenuH.h"
-#include "app/graphs/model/zo_CDotPlotMenuH.h"
-#include "app/graphs/model/zo_CGraphHandler.h"
-#include "app/graphs/model/zo_CGraphPopupHandler.h"
+#include "app/graphs/views/plots/zo_CDescPlotMenuH.h"
+#include "app/graphs/views/plots/zo_CDotPlotMenuH.h"
+#include "app/graphs/page/zo_CGraphHandler.h"
+#include "app/graphs/page/zo_CGraphPopupHandler.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
-#include "app/graphs/model/zo_CScatterPlotMenuH.h"
+#include "app/graphs/views/plots/zo_CScatterPlotMenuH.h"
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 
 #include "framework/ui/zan_CMenuEvent.h"

@@ -1,6 +1,6 @@
 #include "zo_CGraphControlTextHandler.h"
 
-#include "zo_CGraphControlText.h"
+#include "app/graphs/model/zo_CGraphControlText.h"
 
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
