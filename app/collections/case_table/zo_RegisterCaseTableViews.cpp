@@ -10,7 +10,7 @@
 #include "app/collections/inspector/zo_RegisterInspector.h"
 #include "app/collections/zo_CFormatAttributesHandler.h"
 #include "app/formula_editor/zo_CCTEditFormulaHandler.h"
-#include "framework/ui/zo_CCaseTableScrollerView.h"
+#include "zo_CCaseTableScrollerView.h"
 
 void zo_RegisterCaseTableViews() {
     zo_CTableFrame::SMakers makers;

@@ -3,7 +3,7 @@
 
 #include "zo_CBarChart.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 std::unique_ptr<zo_CInquiry> zo_CBarChartCreator::CreatePlot(std::uint32_t iDocumentKey) const {
     return MakePlot<zo_CBarChart>(iDocumentKey);

@@ -4,7 +4,7 @@
 #include "app/analysis/zo_CPercentAnalysisEngine.h"
 #include "app/data/zo_CCaseDataNode.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 void zo_CDistributionPlot::SetSelectedElement(std::int32_t iKind, std::int32_t iIndex) {
     mSelectedKind = iKind;

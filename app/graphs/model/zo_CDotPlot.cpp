@@ -3,7 +3,7 @@
 
 #include "app/analysis/zo_CUnivariateAE.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 bool zo_CDotPlot::IsReadyToPlot() const {
     return zo_CPlot::IsReadyToPlot() && GetAnalysisEngine()->GetValidAttributeCount() > 0;

@@ -26,7 +26,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 #include "platform/zan_CMenuItemInstaller.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "zo_CLineScatterPlot.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 std::unique_ptr<zo_CInquiry> zo_CLineScatterPlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
     auto plot = std::make_unique<zo_CLineScatterPlot>(iDocumentKey);

@@ -3,7 +3,7 @@
 
 #include "zo_COrderedDotPlot.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 std::unique_ptr<zo_CInquiry> zo_COrderedDotPlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
     return MakePlot<zo_COrderedDotPlot>(iDocumentKey);

@@ -6,7 +6,7 @@
 #include "app/analysis/zo_CPercentAnalysisEngine.h"
 
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 zo_CPercentilePlot::zo_CPercentilePlot(std::uint32_t iDocumentKey) : zo_CCellPlot(iDocumentKey) {}
 

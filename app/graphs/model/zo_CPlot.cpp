@@ -17,7 +17,7 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 namespace {
 constexpr std::uint32_t kNamespaceChangedCode = zan_FourCC("NSdc");

@@ -3,7 +3,7 @@
 
 #include "zo_CAttributePlacement.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 void zo_CPlotCreator::GetName(zan_CString& oName) const {
     zo_GetPlotKindName(GetKind(), oName);

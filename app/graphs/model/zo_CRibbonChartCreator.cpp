@@ -3,7 +3,7 @@
 
 #include "zo_CRibbonChart.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 std::unique_ptr<zo_CInquiry> zo_CRibbonChartCreator::CreatePlot(std::uint32_t iDocumentKey) const {
     return MakePlot<zo_CRibbonChart>(iDocumentKey);

@@ -10,7 +10,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 #include "platform/zan_CMenuItemInstaller.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 
 #include "zo_CPlot.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "zo_UPlotKinds.h"
 
 namespace {
 const std::vector<zo_CInquiryCreator*>& Sorted() {

@@ -26,7 +26,7 @@
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CSelectableView.h"
 #include "framework/ui/zan_CViewContext.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
 #include "platform/zan_win_CWnd.h"

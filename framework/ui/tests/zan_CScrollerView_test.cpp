@@ -16,7 +16,6 @@
 #include "framework/ui/zan_CTableView.h"
 #include "framework/ui/zan_UDibSize.h"
 #include "framework/ui/zan_UIconBitmaps.h"
-#include "framework/ui/zo_CCaseTableScrollerView.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -218,40 +217,6 @@ TEST(DibByteSize, RowsOfWordsATableUpToEightBitsAndTheHeaders) {
     EXPECT_EQ(zan_DibByteSize(1, 1, 1), 64u);  // row 4, table 8, headers 52
     EXPECT_EQ(zan_DibByteSize(3, 2, 24), 76u); // rows 12, no table
     EXPECT_EQ(zan_DibByteSize(0x10000, 0x10000, 32), 0u) << "a size beyond 32 bits does not wrap";
-}
-
-TEST_F(ScrollerTest, TheCaseTableHeadersScrollWithTheBodyEachOnItsOwnAxis) {
-    const std::unique_ptr<zan_CTable> owned = MakeTable(10, 20);
-    zan_CTable& table = *owned;
-    table.GetGeometry()->SetColumnWidth(0, 30.0);
-    auto* scroller = new zo_CCaseTableScrollerView(mFrame, zan_SRect(0, 0, 200, 100), 0x7363726C);
-    auto* columns =
-        new Content(scroller, zan_SRect(0, 0, 200, 16), zo_CCaseTableScrollerView::kColumnHeaderId);
-    auto* rows = new Content(scroller, zan_SRect(0, 0, 30, 100), zo_CCaseTableScrollerView::kRowHeaderId);
-    columns->SetExtent(zan_SPoint(480, 16));
-    rows->SetExtent(zan_SPoint(30, 320));
-    auto* body = new zan_CTableView(scroller, zan_SRect(0, 0, 200, 100), zo_CCaseTableScrollerView::kBodyId);
-    body->SetTable(&table);
-    scroller->FinishCreate();
-    EXPECT_EQ(scroller->GetScrolledView(), body);
-    EXPECT_EQ(body->GetScroller(), nullptr);
-    scroller->SetScrolledView(body);
-    EXPECT_EQ(body->GetScroller(), scroller->GetScroller()) << "the body knows what scrolls it";
-    scroller->LayoutScrollBars();
-    EXPECT_EQ(scroller->GetColumnHeader(), columns);
-    EXPECT_EQ(scroller->GetRowHeader(), rows);
-
-    // A line step brings the column cut by the right edge (180 to 230) fully in: 30, the table's own
-    // column edges rather than a fixed step; the column header follows, the row header stays.
-    ASSERT_TRUE(scroller->GetScroller()->ScrollLine(1, 1));
-    EXPECT_DOUBLE_EQ(body->GetTransform().GetOffsetH(), -30.0);
-    EXPECT_DOUBLE_EQ(columns->GetTransform().GetOffsetH(), -30.0);
-    EXPECT_DOUBLE_EQ(rows->GetTransform().GetOffsetH(), 0.0);
-    ASSERT_TRUE(scroller->GetScroller()->ScrollLine(2, 1));
-    // Down, the row cut by the bottom edge (96 to 112) comes fully in.
-    EXPECT_DOUBLE_EQ(body->GetTransform().GetOffsetV(), -12.0);
-    EXPECT_DOUBLE_EQ(rows->GetTransform().GetOffsetV(), -12.0);
-    EXPECT_DOUBLE_EQ(columns->GetTransform().GetOffsetV(), 0.0);
 }
 
 TEST(TableScrollInfo, ChunksAreTheColumnsOrRowsOfTheFirstTableViewAndNoneWithout) {

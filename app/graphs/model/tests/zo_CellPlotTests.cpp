@@ -9,7 +9,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CUnivariateAE.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "app/graphs/model/zo_CPlotCreator.h"
 #include "app/graphs/model/zo_UPlotCreators.h"
 
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

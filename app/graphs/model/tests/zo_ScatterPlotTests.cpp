@@ -14,7 +14,7 @@
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 #include "platform/zan_CMenuItemInstaller.h"
 
 #include <gtest/gtest.h>

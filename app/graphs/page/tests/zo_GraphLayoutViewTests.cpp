@@ -21,7 +21,7 @@
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
 #include "framework/ui/zan_COneLineTextView.h"

@@ -21,7 +21,7 @@
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/zan_CRotatedTextView.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <algorithm>
 #include <utility>

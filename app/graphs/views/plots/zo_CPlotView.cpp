@@ -21,7 +21,7 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSuperView.h"
 #include "framework/ui/zan_CViewContext.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <cmath>

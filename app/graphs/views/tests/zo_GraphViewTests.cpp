@@ -15,7 +15,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CRotatedTextView.h"
-#include "framework/ui/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Lookups and factories of plot and axis kinds, keyed by their codes.
 #pragma once
 
-#include "zan_LKindFactory.h"
+#include "framework/ui/zan_LKindFactory.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UFourCC.h"
