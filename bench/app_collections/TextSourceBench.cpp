@@ -1,6 +1,6 @@
 // Prescan of a 100 MB tab-separated text holding HTML keywords, beside a plain memchr count of its lines,
 // measured in the same run.
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,7 +15,7 @@
 #include "app/origins/import/zo_CTextParser.h"
 #include "app/origins/import/zo_UFileImport.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "app/origins/zo_RegisterOrigins.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CRunSet.h"

@@ -3,7 +3,7 @@
 // measured against a baseline taken in the same run: the smallest size of its own kind, or a plain C++
 // parse of the same bytes.
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"

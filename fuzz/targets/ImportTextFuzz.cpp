@@ -3,7 +3,7 @@
 // make and no more cases than the text has lines.
 #include "fuzz/FuzzSupport.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCollectionCases.h"

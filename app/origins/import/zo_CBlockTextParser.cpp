@@ -4,7 +4,7 @@
 #include "zo_CTextImporter.h"
 #include "zo_UImporterRegistry.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 
 void zo_CBlockTextParser::Parse(zo_CTextSource& ioSource, zo_CImportResults& ioResults) {
     zo_CTextImporter* importer = zo_ChooseBestImporter(ioSource);

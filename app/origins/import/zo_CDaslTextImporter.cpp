@@ -3,7 +3,7 @@
 
 #include "zo_CImportResults.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "app/data/zo_CAttributeValue.h"
 
 #include <algorithm>

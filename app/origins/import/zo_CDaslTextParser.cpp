@@ -5,7 +5,7 @@
 #include "zo_CTextImporter.h"
 #include "zo_UImporterRegistry.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 
 void zo_CDaslTextParser::Prepare(zo_CTextSource& ioSource) {
     ioSource.AddKeyword("DASL");

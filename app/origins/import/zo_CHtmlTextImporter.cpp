@@ -4,8 +4,8 @@
 #include "zo_CImportResults.h"
 #include "zo_UHtmlText.h"
 
-#include "app/collections/zo_CTextSource.h"
-#include "app/collections/zo_UImportTextEncoding.h"
+#include "app/text_source/zo_CTextSource.h"
+#include "app/text_source/zo_UImportTextEncoding.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollectionCases.h"

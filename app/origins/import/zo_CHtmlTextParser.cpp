@@ -5,8 +5,8 @@
 #include "zo_UHtmlText.h"
 #include "zo_UImporterRegistry.h"
 
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_CTextSource.h"
 
 #include <algorithm>
 #include <vector>

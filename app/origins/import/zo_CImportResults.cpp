@@ -1,7 +1,7 @@
 // zo_CImportResults: what an import of text produced, on its way to a collection.
 #include "zo_CImportResults.h"
 
-#include "app/collections/zo_UImportTextEncoding.h"
+#include "app/text_source/zo_UImportTextEncoding.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeReference.h"

@@ -6,8 +6,8 @@
 #include "zo_UFileImport.h"
 #include "zo_UTextParserRegistry.h"
 
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_XImportStopped.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_XImportStopped.h"
 #include "app/data/zo_CCollection.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"

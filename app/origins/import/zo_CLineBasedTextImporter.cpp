@@ -3,9 +3,9 @@
 
 #include "zo_CImportResults.h"
 
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_CTextSource.h"
-#include "app/collections/zo_URunInParts.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_CTextSource.h"
+#include "app/text_source/zo_URunInParts.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollectionCases.h"

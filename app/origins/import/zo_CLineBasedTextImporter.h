@@ -4,7 +4,7 @@
 #include "zo_CTextImporter.h"
 #include "zo_CUniqueAttributeNames.h"
 
-#include "app/collections/zo_CTextLineStats.h"
+#include "app/text_source/zo_CTextLineStats.h"
 #include "framework/core/zan_CString.h"
 
 #include <cstdint>

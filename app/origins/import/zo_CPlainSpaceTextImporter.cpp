@@ -1,7 +1,7 @@
 // zo_CPlainSpaceTextImporter: reads text laid out in columns aligned with spaces.
 #include "zo_CPlainSpaceTextImporter.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_AttributeNames.h"
 

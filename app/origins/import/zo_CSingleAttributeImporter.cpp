@@ -1,7 +1,7 @@
 // zo_CSingleAttributeImporter: reads one value per line into a single attribute.
 #include "zo_CSingleAttributeImporter.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 
 double zo_CSingleAttributeImporter::GetConfidence(zo_CTextSource& ioSource) {
     return ioSource.GetLineCount() > 1 ? 0.5 : 0.0;

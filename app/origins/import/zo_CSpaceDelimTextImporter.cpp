@@ -1,7 +1,7 @@
 // zo_CSpaceDelimTextImporter: the line-based importer for values separated by runs of spaces.
 #include "zo_CSpaceDelimTextImporter.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 
 #include <algorithm>
 

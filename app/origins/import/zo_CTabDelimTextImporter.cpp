@@ -3,7 +3,7 @@
 
 #include "zo_UQuotedRecords.h"
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 
 #include <algorithm>
 #include <unordered_map>

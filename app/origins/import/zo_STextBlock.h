@@ -1,7 +1,7 @@
 // zo_STextBlock: one block of a page that a parser imports on its own.
 #pragma once
 
-#include "app/collections/zo_STextRange.h"
+#include "app/text_source/zo_STextRange.h"
 
 #include <cstdint>
 #include <deque>

@@ -8,9 +8,9 @@
 #include "zo_UTextParserRegistry.h"
 
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_URunInParts.h"
-#include "app/collections/zo_XImportStopped.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_URunInParts.h"
+#include "app/text_source/zo_XImportStopped.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"

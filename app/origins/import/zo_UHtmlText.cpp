@@ -3,8 +3,8 @@
 
 #include "zo_UHtmlEntities.h"
 
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_UTextUtilities.h"
 

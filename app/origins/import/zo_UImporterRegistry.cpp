@@ -3,8 +3,8 @@
 
 #include "zo_CTextImporter.h"
 
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_CTextSource.h"
 
 zo_CImporterList& zo_GetImporterList() {
     static zo_CImporterList sList;

@@ -1,8 +1,8 @@
 // The records of delimited text whose fields may be quoted.
 #include "zo_UQuotedRecords.h"
 
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_CTextSource.h"
 
 #include <algorithm>
 #include <string_view>

@@ -5,8 +5,8 @@
 
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_XImportStopped.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_XImportStopped.h"
 #include "app/data/zo_CCollection.h"
 #include "framework/core/zan_CCommand.h"
 

@@ -4,8 +4,8 @@
 #include "zo_CTextParser.h"
 #include "zo_UImporterRegistry.h"
 
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_CTextSource.h"
 
 namespace {
 

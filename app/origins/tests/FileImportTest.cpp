@@ -2,8 +2,8 @@
 #include "ImportDocumentTestSupport.h"
 
 #include "app/collections/zo_CDefaultCollectionOrigin.h"
-#include "app/collections/zo_CImportStopScope.h"
-#include "app/collections/zo_XImportStopped.h"
+#include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_XImportStopped.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseAttribute.h"

@@ -1,7 +1,7 @@
 // Helpers of the import tests: importing a text with one importer, and reading the imported cases.
 #pragma once
 
-#include "app/collections/zo_CTextSource.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeReference.h"

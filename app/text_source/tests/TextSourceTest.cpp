@@ -1,7 +1,7 @@
 // The import text source and the per-line character statistics.
-#include "app/collections/zo_CTextLineStats.h"
-#include "app/collections/zo_CTextSource.h"
-#include "app/collections/zo_UImportTextEncoding.h"
+#include "app/text_source/zo_CTextLineStats.h"
+#include "app/text_source/zo_CTextSource.h"
+#include "app/text_source/zo_UImportTextEncoding.h"
 #include "framework/core/zan_CMemorySink.h"
 
 #include <gtest/gtest.h>
