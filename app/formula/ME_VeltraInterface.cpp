@@ -6,9 +6,9 @@
 #include "zo_CNamespace.h"
 
 #include "app/data/zo_ErrorValues.h"
-#include "app/formula_editor/library/ME_ElementInfo.h"
-#include "app/formula_editor/library/ME_Fonts.h"
-#include "app/formula_editor/library/ME_Node.h"
+#include "app/formula_editor_library/ME_ElementInfo.h"
+#include "app/formula_editor_library/ME_Fonts.h"
+#include "app/formula_editor_library/ME_Node.h"
 
 #include "framework/core/zan_CString.h"
 

@@ -1,7 +1,7 @@
 // The application's answers to the formula editor library: names, values, functions, colours.
 #pragma once
 
-#include "app/formula_editor/library/MEClientCallbacks.h"
+#include "app/formula_editor_library/MEClientCallbacks.h"
 
 #include "framework/graphics/zan_SColor.h"
 

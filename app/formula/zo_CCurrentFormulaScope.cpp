@@ -5,7 +5,7 @@
 #include "zo_CExpressionHolder.h"
 #include "zo_CFormula.h"
 
-#include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Editor.h"
 
 zo_CCurrentFormulaScope::zo_CCurrentFormulaScope(zo_CFormula& iFormula)
     : mPreviousEditor(ME_GetCurrentEditor()), mPreviousNamespace(ME_VeltraInterface::GetClientNamespace())

@@ -3,8 +3,8 @@
 
 #include "ME_VeltraInterface.h"
 
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Node.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Node.h"
 
 #include <cstdlib>
 

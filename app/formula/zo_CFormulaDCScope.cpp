@@ -1,7 +1,7 @@
 // Lends a graphics context's device context to the formula editor library for one operation.
 #include "zo_CFormulaDCScope.h"
 
-#include "app/formula_editor/library/ME_Fonts.h"
+#include "app/formula_editor_library/ME_Fonts.h"
 
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "platform/zan_win_CDeviceContext.h"

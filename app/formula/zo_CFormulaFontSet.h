@@ -1,7 +1,7 @@
 // The point sizes from which the formula editor library makes the fonts it draws with.
 #pragma once
 
-#include "app/formula_editor/library/ME_Fonts.h"
+#include "app/formula_editor_library/ME_Fonts.h"
 
 #include <cstdint>
 #include <memory>

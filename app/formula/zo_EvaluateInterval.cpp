@@ -3,7 +3,7 @@
 
 #include "zo_UValue.h"
 
-#include "app/formula_editor/library/ME_Program.h"
+#include "app/formula_editor_library/ME_Program.h"
 
 #include <algorithm>
 #include <cmath>

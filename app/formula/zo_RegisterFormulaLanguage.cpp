@@ -10,7 +10,7 @@
 #include "app/data/zo_CCaseDataClient.h"
 #include "app/data/zo_CCollection.h"
 
-#include "app/formula_editor/library/algebra/ME_Definitions.h"
+#include "app/formula_editor_library/algebra/ME_Definitions.h"
 #include "framework/ui/zan_CNuggetArchiver.h"
 
 void zo_RegisterFormulaLanguage()

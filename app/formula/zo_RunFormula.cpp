@@ -12,8 +12,8 @@
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_UNumberBlocks.h"
-#include "app/formula_editor/library/MEClientCallbacks.h"
-#include "app/formula_editor/library/ME_Program.h"
+#include "app/formula_editor_library/MEClientCallbacks.h"
+#include "app/formula_editor_library/ME_Program.h"
 
 #include "framework/core/zan_ReportAssertion.h"
 

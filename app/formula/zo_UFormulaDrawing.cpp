@@ -8,10 +8,10 @@
 #include "zo_CFormulaFontScope.h"
 #include "zo_CFormulaFontSet.h"
 
-#include "app/formula_editor/library/ME_Draw.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Fonts.h"
-#include "app/formula_editor/library/ME_Layout.h"
+#include "app/formula_editor_library/ME_Draw.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Fonts.h"
+#include "app/formula_editor_library/ME_Layout.h"
 
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CTemporaryCanvas.h"

@@ -2,7 +2,7 @@
 #include "zo_UValue.h"
 
 #include "app/data/zo_ErrorValues.h"
-#include "app/formula_editor/library/ME_Instruction.h"
+#include "app/formula_editor_library/ME_Instruction.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UTextUtilities.h"

@@ -8,7 +8,7 @@
 #include "app/formula/zo_CChangeFormulaCommand.h"
 #include "app/formula/zo_CCurrentFormulaScope.h"
 #include "app/data/zo_MNamespace.h"
-#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor_library/ME_Undo.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"

@@ -6,9 +6,9 @@
 
 #include "app/formula/zo_CCurrentFormulaScope.h"
 
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Keys.h"
-#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Keys.h"
+#include "app/formula_editor_library/ME_Undo.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

@@ -3,7 +3,7 @@
 
 #include "app/formula/zo_CFormula.h"
 
-#include "app/formula_editor/library/ME_Window.h"
+#include "app/formula_editor_library/ME_Window.h"
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"

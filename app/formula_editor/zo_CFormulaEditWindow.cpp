@@ -6,8 +6,8 @@
 #include "zo_CFormulaEditMenuHandler.h"
 
 #include "app/formula/zo_CFormula.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Undo.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CPaintCanvas.h"

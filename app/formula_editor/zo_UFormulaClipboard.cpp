@@ -1,10 +1,10 @@
 // The formula clipboard format and the transfers of the editor library's current formula.
 #include "zo_UFormulaClipboard.h"
 
-#include "app/formula_editor/library/ME_CopyBuffer.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Handle.h"
-#include "app/formula_editor/library/ME_Keys.h"
+#include "app/formula_editor_library/ME_CopyBuffer.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Handle.h"
+#include "app/formula_editor_library/ME_Keys.h"
 
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CInterchangeSource.h"

@@ -1,11 +1,11 @@
 // FormulaLayoutBench.cpp: laying out and drawing a 1,000-term expression (on one line and broken at 300
 // pixels), beside measuring and drawing the same glyph runs with Qt directly.
-#include "app/formula_editor/library/MEClientCallbacks.h"
-#include "app/formula_editor/library/ME_Draw.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Fonts.h"
-#include "app/formula_editor/library/ME_Layout.h"
-#include "app/formula_editor/library/ME_TextForm.h"
+#include "app/formula_editor_library/MEClientCallbacks.h"
+#include "app/formula_editor_library/ME_Draw.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Fonts.h"
+#include "app/formula_editor_library/ME_Layout.h"
+#include "app/formula_editor_library/ME_TextForm.h"
 
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"

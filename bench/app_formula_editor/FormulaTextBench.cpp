@@ -1,8 +1,8 @@
 // FormulaTextBench.cpp: reading, compiling and writing the text form of long sums and of many small formulas.
-#include "app/formula_editor/library/MEClientCallbacks.h"
-#include "app/formula_editor/library/ME_Compile.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_TextForm.h"
+#include "app/formula_editor_library/MEClientCallbacks.h"
+#include "app/formula_editor_library/ME_Compile.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_TextForm.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "app/formula/zo_MFormulaListOwner.h"
 #include "app/formula/zo_UFormulaDrawing.h"
 
-#include "app/formula_editor/library/ME_Keys.h"
+#include "app/formula_editor_library/ME_Keys.h"
 
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"

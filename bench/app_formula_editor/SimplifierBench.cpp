@@ -1,12 +1,12 @@
 // SimplifierBench.cpp: simplifying, factoring out of and pasting into long sums, each beside a deep copy
 // of the same tree; the counter vs_copy is the operation's time over the copy's.
-#include "app/formula_editor/library/ME_Caret.h"
-#include "app/formula_editor/library/ME_CopyBuffer.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Keys.h"
-#include "app/formula_editor/library/ME_TextForm.h"
-#include "app/formula_editor/library/algebra/ME_Simplifier.h"
-#include "app/formula_editor/library/algebra/ME_TermMoves.h"
+#include "app/formula_editor_library/ME_Caret.h"
+#include "app/formula_editor_library/ME_CopyBuffer.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Keys.h"
+#include "app/formula_editor_library/ME_TextForm.h"
+#include "app/formula_editor_library/algebra/ME_Simplifier.h"
+#include "app/formula_editor_library/algebra/ME_TermMoves.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // the copy's (vs_copy_cpu the same in the thread's processor time, which a loaded machine disturbs less).
 // The growth benchmarks run each command on 1,000 and 10,000 terms in turn; their counter growth is the
 // time for ten times the terms over the time for the 1,000.
-#include "app/formula_editor/library/ME_Caret.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_TextForm.h"
-#include "app/formula_editor/library/algebra/ME_AlgebraCommand.h"
-#include "app/formula_editor/library/algebra/ME_SymbolicCommands.h"
+#include "app/formula_editor_library/ME_Caret.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_TextForm.h"
+#include "app/formula_editor_library/algebra/ME_AlgebraCommand.h"
+#include "app/formula_editor_library/algebra/ME_SymbolicCommands.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "app/formula/ME_VeltraInterface.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Node.h"
-#include "app/formula_editor/library/ME_TextForm.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Node.h"
+#include "app/formula_editor_library/ME_TextForm.h"
 
 #include <cstdio>
 #include <cstdlib>

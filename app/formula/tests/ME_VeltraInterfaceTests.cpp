@@ -3,10 +3,10 @@
 
 #include "app/formula/ME_VeltraInterface.h"
 
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_ElementInfo.h"
-#include "app/formula_editor/library/ME_Node.h"
-#include "app/formula_editor/library/ME_TextForm.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_ElementInfo.h"
+#include "app/formula_editor_library/ME_Node.h"
+#include "app/formula_editor_library/ME_TextForm.h"
 #include "app/formula/zo_CExpressionHolder.h"
 
 #include <gtest/gtest.h>

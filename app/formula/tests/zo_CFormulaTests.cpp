@@ -10,8 +10,8 @@
 #include "app/formula/zo_CNamespaceNotification.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
-#include "app/formula_editor/library/MEClientCallbacks.h"
-#include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor_library/MEClientCallbacks.h"
+#include "app/formula_editor_library/ME_Editor.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

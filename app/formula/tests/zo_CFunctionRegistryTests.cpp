@@ -3,7 +3,7 @@
 
 #include "app/formula/zo_CFunctionRegistry.h"
 
-#include "app/formula_editor/library/ME_ElementInfo.h"
+#include "app/formula_editor_library/ME_ElementInfo.h"
 
 #include <gtest/gtest.h>
 

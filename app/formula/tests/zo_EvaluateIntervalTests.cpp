@@ -1,7 +1,7 @@
 // Interval evaluation: enclosures of programs over intervals of their locals.
 #include "app/formula/zo_EvaluateInterval.h"
 
-#include "app/formula_editor/library/ME_Program.h"
+#include "app/formula_editor_library/ME_Program.h"
 
 #include <gtest/gtest.h>
 

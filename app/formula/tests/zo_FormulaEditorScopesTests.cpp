@@ -4,9 +4,9 @@
 #include "app/formula/zo_CFormulaFontScope.h"
 #include "app/formula/zo_CFormulaFontSet.h"
 
-#include "app/formula_editor/library/MEClientCallbacks.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Fonts.h"
+#include "app/formula_editor_library/MEClientCallbacks.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Fonts.h"
 
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"

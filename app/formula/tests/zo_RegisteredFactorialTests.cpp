@@ -2,10 +2,10 @@
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/zo_UValue.h"
 
-#include "app/formula_editor/library/ME_Draw.h"
-#include "app/formula_editor/library/ME_Rewrite.h"
-#include "app/formula_editor/library/ME_TextForm.h"
-#include "app/formula_editor/library/algebra/ME_Definitions.h"
+#include "app/formula_editor_library/ME_Draw.h"
+#include "app/formula_editor_library/ME_Rewrite.h"
+#include "app/formula_editor_library/ME_TextForm.h"
+#include "app/formula_editor_library/algebra/ME_Definitions.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_RunFormula.h"
 
-#include "app/formula_editor/library/ME_Program.h"
+#include "app/formula_editor_library/ME_Program.h"
 
 #include "framework/core/zan_ReportAssertion.h"
 

@@ -6,9 +6,9 @@
 #include "app/formula/zo_CFormulaFontSet.h"
 #include "app/formula/zo_UFormulaDrawing.h"
 
-#include "app/formula_editor/library/ME_Device.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Fonts.h"
+#include "app/formula_editor_library/ME_Device.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Fonts.h"
 
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"

@@ -1,7 +1,7 @@
 // Evaluation values: propagation of missing and error operands, operators, domains, factorial.
 #include "FormulaTestSupport.h"
 
-#include "app/formula_editor/library/ME_Instruction.h"
+#include "app/formula_editor_library/ME_Instruction.h"
 
 #include <gtest/gtest.h>
 

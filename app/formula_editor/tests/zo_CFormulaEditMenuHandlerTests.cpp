@@ -6,9 +6,9 @@
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_CFormula.h"
 
-#include "app/formula_editor/library/ME_Caret.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor_library/ME_Caret.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Undo.h"
 
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/zan_CEventDispatcher.h"

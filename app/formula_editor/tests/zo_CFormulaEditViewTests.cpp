@@ -5,8 +5,8 @@
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_CFormulaFontSet.h"
 
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_ElementInfo.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_ElementInfo.h"
 
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"

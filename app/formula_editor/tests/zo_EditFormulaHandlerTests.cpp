@@ -27,7 +27,7 @@
 #include "app/formula/zo_MNamespaceSource.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"
-#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor_library/ME_Undo.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"

@@ -5,9 +5,9 @@
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_CFormula.h"
 
-#include "app/formula_editor/library/ME_Caret.h"
-#include "app/formula_editor/library/ME_Editor.h"
-#include "app/formula_editor/library/ME_Keys.h"
+#include "app/formula_editor_library/ME_Caret.h"
+#include "app/formula_editor_library/ME_Editor.h"
+#include "app/formula_editor_library/ME_Keys.h"
 
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"

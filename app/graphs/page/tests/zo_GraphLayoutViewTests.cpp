@@ -4,7 +4,7 @@
 
 #include "app/formula/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor_library/ME_Undo.h"
 #include "app/formula_editor/zo_CExpressionView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
