@@ -18,9 +18,9 @@
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
-#include "framework/ui/zan_CControlTextComponent.h"
-#include "framework/ui/zan_CPictureComponent.h"
-#include "framework/ui/zan_CTextComponent.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/views/zan_CPictureComponent.h"
+#include "framework/ui/text/zan_CTextComponent.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QApplication>

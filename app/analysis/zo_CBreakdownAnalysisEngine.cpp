@@ -17,7 +17,7 @@
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CTableRange.h"
+#include "framework/ui/table/zan_CTableRange.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // zo_CCTEditAttrsHandler: the case table's Edit commands on the selected attributes.
 #pragma once
 
-#include "framework/ui/zan_CEditMenuHandler.h"
+#include "framework/ui/text/zan_CEditMenuHandler.h"
 
 class zo_CCaseTableSharedLayout;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_CRunSet.h"
-#include "framework/ui/zan_CMarqueeTracker.h"
+#include "framework/ui/trackers/zan_CMarqueeTracker.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_CCommand.h"
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 class zo_MTypedCellStore;
 

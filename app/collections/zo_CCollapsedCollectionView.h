@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/shell/zo_CCollapsedView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 class zo_CCaseDataFilter;
 class zo_CCollectionContent;

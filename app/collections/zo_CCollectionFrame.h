@@ -3,8 +3,8 @@
 
 #include "app/shell/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
-#include "framework/ui/zan_CScrollerView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/views/zan_CScrollerView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 #include <cstdint>
 #include <functional>

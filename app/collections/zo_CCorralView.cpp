@@ -22,9 +22,9 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_USharedTemporaryCanvas.h"
-#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/trackers/zan_CDragImage.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>

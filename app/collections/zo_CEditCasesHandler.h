@@ -1,7 +1,7 @@
 // zo_CEditCasesHandler: Cut, Copy, Paste, Delete and Select All on the selected cases of a node.
 #pragma once
 
-#include "framework/ui/zan_CEditMenuHandler.h"
+#include "framework/ui/text/zan_CEditMenuHandler.h"
 
 #include <cstdint>
 

@@ -13,7 +13,7 @@
 #include "framework/graphics/zan_CPicture.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CPictureFormatData.h"
+#include "framework/ui/views/zan_CPictureFormatData.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UBitmaps.h"

@@ -1,7 +1,7 @@
 // zo_MTypedCellStore: the cells of a table that hold counts the user types in.
 #pragma once
 
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 /// What the cell value command needs of a summary table's shared layout (zo_CMTSharedLayout): read and
 /// store the typed count of a cell. A store keeps whole counts (2.7 becomes 2) and announces each change

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_CNuggetState.h"
+#include "framework/ui/text/zan_CNuggetState.h"
 
 class zo_CGlobalNameNugget;
 

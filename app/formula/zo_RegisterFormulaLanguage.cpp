@@ -11,7 +11,7 @@
 #include "app/data/zo_CCollection.h"
 
 #include "app/formula_editor_library/algebra/ME_Definitions.h"
-#include "framework/ui/zan_CNuggetArchiver.h"
+#include "framework/ui/text/zan_CNuggetArchiver.h"
 
 void zo_RegisterFormulaLanguage()
 {

@@ -8,7 +8,7 @@
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 zo_CEquationView::zo_CEquationView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                    zo_MFormulaListOwner* iOwner, std::int32_t iListKey, std::int16_t iIndex,

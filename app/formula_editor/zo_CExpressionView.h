@@ -6,7 +6,7 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/graphics/zan_SColor.h"
 #include "framework/graphics/zan_SPoint.h"
-#include "framework/ui/zan_CSelectableView.h"
+#include "framework/ui/views/zan_CSelectableView.h"
 
 #include <cstdint>
 

@@ -21,13 +21,13 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CButtonNotification.h"
-#include "framework/ui/zan_CKeyButtonPaneView.h"
+#include "framework/ui/controls/zan_CButtonNotification.h"
+#include "framework/ui/controls/zan_CKeyButtonPaneView.h"
 #include "framework/ui/zan_CKeyEvent.h"
-#include "framework/ui/zan_CStaticTextView.h"
-#include "framework/ui/zan_CTextButtonView.h"
-#include "framework/ui/zan_CTreeView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_CStaticTextView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
+#include "framework/ui/views/zan_CTreeView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
 #include <array>

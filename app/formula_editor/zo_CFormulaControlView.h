@@ -3,8 +3,8 @@
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_NTreeView.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/views/zan_NTreeView.h"
 
 #include <cstdint>
 

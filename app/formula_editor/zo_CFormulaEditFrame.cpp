@@ -15,9 +15,9 @@
 #include "framework/ui/zan_CKeyEvent.h"
 #include "framework/ui/zan_CKeyForwarder.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CSplitViewTracker.h"
-#include "framework/ui/zan_CStaticTextView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/trackers/zan_CSplitViewTracker.h"
+#include "framework/ui/text/zan_CStaticTextView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <cmath>
 

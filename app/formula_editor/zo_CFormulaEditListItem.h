@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_NTreeView.h"
+#include "framework/ui/views/zan_NTreeView.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // zo_CFormulaEditMenuHandler: the Edit menu's items on a formula edit view's formula.
 #pragma once
 
-#include "framework/ui/zan_CEditMenuHandler.h"
+#include "framework/ui/text/zan_CEditMenuHandler.h"
 
 #include <cstdint>
 

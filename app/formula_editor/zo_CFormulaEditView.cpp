@@ -27,7 +27,7 @@
 #include "framework/graphics/zan_USharedTemporaryCanvas.h"
 #include "framework/ui/zan_CKeyEvent.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CImageSurface.h"
 

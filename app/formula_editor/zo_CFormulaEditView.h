@@ -7,8 +7,8 @@
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CFeedbackTracker.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/trackers/zan_CFeedbackTracker.h"
+#include "framework/ui/views/zan_CView.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CSelectableView.h"
+#include "framework/ui/views/zan_CSelectableView.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CStackingSuperView.h"
+#include "framework/ui/views/zan_CStackingSuperView.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "app/formula/zo_COperand.h"
 
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <memory>
 

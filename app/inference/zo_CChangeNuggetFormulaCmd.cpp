@@ -5,8 +5,8 @@
 #include "zo_MFormulaValueEditor.h"
 
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CControlTextView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextView.h"
 
 namespace {
 

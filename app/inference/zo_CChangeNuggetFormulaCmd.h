@@ -4,7 +4,7 @@
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_CCommand.h"
-#include "framework/ui/zo_SViewLink.h"
+#include "framework/ui/text/zo_SViewLink.h"
 
 #include <cstdint>
 

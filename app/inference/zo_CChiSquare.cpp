@@ -11,7 +11,7 @@
 #include "app/summary_tables/zo_CMTModel.h"
 
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "app/formula/zo_COperand.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <algorithm>
 #include <memory>

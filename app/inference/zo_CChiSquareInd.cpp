@@ -11,7 +11,7 @@
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <memory>
 #include <string>

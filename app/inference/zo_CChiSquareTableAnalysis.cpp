@@ -9,7 +9,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 #include <cmath>
 #include <limits>

@@ -10,7 +10,7 @@
 #include "app/data/zo_ErrorValues.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <array>
 #include <cmath>

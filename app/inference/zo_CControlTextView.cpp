@@ -9,7 +9,7 @@
 #include "app/shell/zo_CAppPreferences.h"
 
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlText.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // The report view of tests and estimates.
 #pragma once
 
-#include "framework/ui/zan_CTableControlTextView.h"
+#include "framework/ui/table/zan_CTableControlTextView.h"
 
 /**
  * A table control text view whose formula value nuggets pop up "Change formula for value..." and whose

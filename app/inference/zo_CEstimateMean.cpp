@@ -8,7 +8,7 @@
 #include "app/analysis/zo_UAnalysis.h"
 
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 
 #include "zo_CReportTemplate.h"
 
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 std::unique_ptr<zo_CStatTest> zo_CEstimateNull::Create(uint32_t iContext)
 {

@@ -6,7 +6,7 @@
 #include "app/formula_editor/zo_UEditFormulaInWindow.h"
 
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 #include "platform/zan_win_CWnd.h"
 
 bool zo_CFormulaWindowValueEditor::EditFormula(const zan_CView* iFrom, zo_CFormula& ioFormula,

@@ -8,8 +8,8 @@
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CNotifyingChoiceNugget.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNotifyingChoiceNugget.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CTextNugget.h"
+#include "framework/ui/text/zan_CTextNugget.h"
 
 #include <cstdint>
 #include <memory>

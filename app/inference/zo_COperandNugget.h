@@ -3,7 +3,7 @@
 
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CTextNugget.h"
+#include "framework/ui/text/zan_CTextNugget.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "app/data/zo_CAttributeValue.h"
 
-#include "framework/ui/zan_CNuggetState.h"
+#include "framework/ui/text/zan_CNuggetState.h"
 
 class zo_COperandNugget;
 

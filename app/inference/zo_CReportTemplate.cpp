@@ -2,8 +2,8 @@
 #include "zo_CReportTemplate.h"
 
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CStaticTextNugget.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CStaticTextNugget.h"
 
 #include <algorithm>
 

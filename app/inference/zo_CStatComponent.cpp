@@ -6,7 +6,7 @@
 #include "zo_CStatModel.h"
 
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 zo_CStatComponent::zo_CStatComponent(zan_MComponentOwner* iOwner) : zo_CComponent(iOwner) {}
 

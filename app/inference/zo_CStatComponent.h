@@ -4,7 +4,7 @@
 #include "app/shell/zo_CComponent.h"
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_MControlTextOwner.h"
+#include "framework/ui/text/zan_MControlTextOwner.h"
 
 class zo_CGraphContent;
 class zo_CStatContent;

@@ -19,11 +19,11 @@
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CEditTextScrollerView.h"
+#include "framework/ui/text/zan_CEditTextScrollerView.h"
 #include "platform/zan_CMenu.h"
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CStdMenuBar.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_CMenuBar.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "app/shell/zo_CFrameMenu.h"
 #include "app/shell/zo_CFilteredFrame.h"
 
-#include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 
 #include <functional>
 #include <memory>

@@ -20,7 +20,7 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 #include "platform/zan_CMenuItemInstaller.h"
 
 #include <stdexcept>

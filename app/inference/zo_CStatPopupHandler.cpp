@@ -7,7 +7,7 @@
 #include "zo_CStatView.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
 
 zo_CStatPopupHandler::zo_CStatPopupHandler(zan_MEventHandler* iNext, zo_CStatModel* iModel,

@@ -24,8 +24,8 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_LNotifyingValue.h"
 #include "framework/graphics/zan_CCursor.h"
-#include "framework/ui/zan_CTableControlText.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include <cstdint>
 #include <vector>

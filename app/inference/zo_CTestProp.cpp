@@ -14,8 +14,8 @@
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CNotifyingStringNugget.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/text/zan_CNotifyingStringNugget.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include "platform/zan_CMenuItemInstaller.h"
 

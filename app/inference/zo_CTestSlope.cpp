@@ -8,8 +8,8 @@
 #include "app/formula/zo_COperand.h"
 
 #include "framework/core/zan_UNumberText.h"
-#include "framework/ui/zan_CNotifyingStringNugget.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/text/zan_CNotifyingStringNugget.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <cmath>
 #include <memory>

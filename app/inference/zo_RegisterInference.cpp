@@ -35,7 +35,7 @@
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
 
-#include "framework/ui/zan_CNuggetArchiver.h"
+#include "framework/ui/text/zan_CNuggetArchiver.h"
 
 void zo_RegisterInference()
 {

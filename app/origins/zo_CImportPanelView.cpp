@@ -12,10 +12,10 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CButtonNotification.h"
-#include "framework/ui/zan_CCheckBoxView.h"
-#include "framework/ui/zan_CTextButtonView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/controls/zan_CButtonNotification.h"
+#include "framework/ui/controls/zan_CCheckBoxView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 zo_CImportPanelView::zo_CImportPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                          zo_CCollectionOrigin* iOrigin)

@@ -1,7 +1,7 @@
 // zo_COriginPanelView: the base of the inspector tabs an origin adds.
 #pragma once
 
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 class zo_CCollectionOrigin;
 

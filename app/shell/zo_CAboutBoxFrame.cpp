@@ -10,7 +10,7 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <cmath>
 

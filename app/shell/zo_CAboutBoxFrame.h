@@ -6,7 +6,7 @@
 
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/graphics/zan_CPicture.h"
-#include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/views/zan_CFrameView.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CCollapsedView.h"
+#include "framework/ui/views/zan_CCollapsedView.h"
 
 class zan_CComponent;
 class zo_CDataSourceView;

@@ -1,7 +1,7 @@
 // zo_CComponentFrame: the application's base of the frames of components that deal with cases.
 #pragma once
 
-#include "framework/ui/zan_COffscreenFrame.h"
+#include "framework/ui/views/zan_COffscreenFrame.h"
 
 #include <functional>
 #include <memory>

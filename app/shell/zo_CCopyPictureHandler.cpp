@@ -4,9 +4,9 @@
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/ui/cdc_CContainerInterface.h"
-#include "framework/ui/zan_CPictureComponent.h"
-#include "framework/ui/zan_CPictureContent.h"
-#include "framework/ui/zan_CPictureFormatData.h"
+#include "framework/ui/views/zan_CPictureComponent.h"
+#include "framework/ui/views/zan_CPictureContent.h"
+#include "framework/ui/views/zan_CPictureFormatData.h"
 
 zo_CCopyPictureHandler::zo_CCopyPictureHandler(zan_MCommandOwner* iOwner, zan_HWND iWindow)
     : zan_CMenuItemHandler(kCommandId), mOwner(iOwner), mWindow(iWindow) {}

@@ -16,8 +16,8 @@
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 namespace {
 

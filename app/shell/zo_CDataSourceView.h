@@ -6,8 +6,8 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_CTextAlignment.h"
 #include "framework/graphics/zan_SColor.h"
-#include "framework/ui/zan_CView.h"
-#include "framework/ui/zan_MDraggableComponentView.h"
+#include "framework/ui/views/zan_CView.h"
+#include "framework/ui/trackers/zan_MDraggableComponentView.h"
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/ui/zan_CComponentFrame.h"
-#include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "zo_CIconList.h"
 
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 
 zo_CIconAnimator::zo_CIconAnimator(zan_CView& ioView, zo_CIconList& ioIcons, std::uint32_t iInterval,
                                    Clock iClock)

@@ -3,7 +3,7 @@
 
 #include "zo_CAboutBoxMessage.h"
 
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 
 zo_CMessageAnimator::zo_CMessageAnimator(zan_CView& ioView, const zan_SRect& iStrip,
                                          zo_CAboutBoxMessage& ioMessage, std::uint32_t iInterval,

@@ -14,7 +14,7 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CFileSpec.h"
-#include "framework/ui/zan_CDropFileList.h"
+#include "framework/ui/trackers/zan_CDropFileList.h"
 #include "platform/zan_CUrl.h"
 #include "platform/zan_UPromptDialogs.h"
 

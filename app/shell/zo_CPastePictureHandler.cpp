@@ -12,8 +12,8 @@
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CPicture.h"
 #include "framework/ui/cdc_CContainerInterface.h"
-#include "framework/ui/zan_CPictureComponent.h"
-#include "framework/ui/zan_CPictureFormatData.h"
+#include "framework/ui/views/zan_CPictureComponent.h"
+#include "framework/ui/views/zan_CPictureFormatData.h"
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UBitmaps.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/data/zo_CIconRegistry.h"
 #include "framework/graphics/zan_CIconShape.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // zo_CThingAppearanceView: a component kind's icon, centred in its view.
 #pragma once
 
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 
 #include <memory>
 

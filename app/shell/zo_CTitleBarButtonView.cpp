@@ -2,8 +2,8 @@
 #include "zo_CTitleBarButtonView.h"
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 
 zo_CTitleBarButtonView::zo_CTitleBarButtonView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                zan_MReceiver* iReceiver, std::uint32_t iId,

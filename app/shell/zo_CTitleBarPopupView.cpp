@@ -2,7 +2,7 @@
 #include "zo_CTitleBarPopupView.h"
 
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 
 zo_CTitleBarPopupView::zo_CTitleBarPopupView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                              std::uint32_t iId, zan_CComponent* iComponent)

@@ -6,7 +6,7 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 zo_CTitleBarView::zo_CTitleBarView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                                    zan_CComponent* iComponent)

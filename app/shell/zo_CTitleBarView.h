@@ -1,7 +1,7 @@
 // zo_CTitleBarView: the strip along the top of a component frame, with the data-source icon at its left.
 #pragma once
 
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 class zan_CComponent;
 class zo_CDataSourceView;

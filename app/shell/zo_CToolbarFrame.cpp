@@ -6,10 +6,10 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/mfc/zan_win_CToolTips.h"
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CToolbarButtonView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/controls/zan_CToolbarButtonView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "zo_PaintViewOnSurface.h"
 
 #include "framework/graphics/zan_CPaintCanvas.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 #include "platform/zan_win_CDeviceContext.h"
 
 void zo_PaintViewOnSurface(zan_win_CImageSurface& ioSurface, zan_CView* iView) {

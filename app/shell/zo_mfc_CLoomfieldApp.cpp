@@ -19,8 +19,8 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
-#include "framework/ui/zan_CEditViewHelper.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/text/zan_CEditViewHelper.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_UPromptDialogs.h"
 
 #include <QApplication>

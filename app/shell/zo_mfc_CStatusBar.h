@@ -1,7 +1,7 @@
 // zo_mfc_CStatusBar: the program-wide status bar text model over the main window's status bar.
 #pragma once
 
-#include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 
 #include <QPointer>
 #include <QStatusBar>

@@ -16,7 +16,7 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UPromptDialogs.h"
 
 #include <cmath>

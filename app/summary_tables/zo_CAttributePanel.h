@@ -5,9 +5,9 @@
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_STextStyle.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_MDraggableComponentView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/trackers/zan_MDraggableComponentView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/views/zan_CView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 #include <cstdint>
 #include <memory>

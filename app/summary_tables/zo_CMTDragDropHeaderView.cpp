@@ -11,8 +11,8 @@
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/graphics/zan_CCursor.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 zo_CMTDragDropHeaderView::zo_CMTDragDropHeaderView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                    std::uint32_t iId, zo_CMTModel& ioModel)

@@ -4,8 +4,8 @@
 #include "zo_CMTHeaderView.h"
 
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_MDraggableComponentView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/trackers/zan_MDraggableComponentView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "zo_CMTTextSizes.h"
 
-#include "framework/ui/zan_CEditLayoutHelper.h"
+#include "framework/ui/text/zan_CEditLayoutHelper.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 zo_CMTHeaderView::zo_CMTHeaderView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                                    zo_CMTModel& ioModel)

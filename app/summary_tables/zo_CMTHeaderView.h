@@ -1,7 +1,7 @@
 // The view of a summary table's column or row header.
 #pragma once
 
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/table/zan_CTableView.h"
 
 class zo_CMTHeaderLayout;
 class zo_CMTModel;

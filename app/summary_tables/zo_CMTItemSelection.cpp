@@ -2,8 +2,8 @@
 
 #include "zo_CMTSharedLayout.h"
 
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 zo_CMTItemSelection::zo_CMTItemSelection(zo_CMTSharedLayout* iSharedLayout, bool iColumns, bool iRows)
     : mSharedLayout(iSharedLayout), mColumns(iColumns), mRows(iRows) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
 
 #include <cstdint>
 

@@ -11,8 +11,8 @@
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CEditView.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/text/zan_CEditView.h"
+#include "framework/ui/table/zan_CTable.h"
 
 #include <algorithm>
 #include <cmath>

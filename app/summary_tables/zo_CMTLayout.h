@@ -5,7 +5,7 @@
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_CTextAlignment.h"
-#include "framework/ui/zan_CEditLayoutHelper.h"
+#include "framework/ui/text/zan_CEditLayoutHelper.h"
 
 #include <cstdint>
 

@@ -14,8 +14,8 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_SFillStyle.h"
-#include "framework/ui/zan_CTableHeteroGeometry.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableHeteroGeometry.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -15,7 +15,7 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/table/zan_CTable.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "zo_CMTSharedLayout.h"
 
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/table/zan_CTable.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "app/collections/zo_MTypedCellStore.h"
 
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_CTableCell.h"
-#include "framework/ui/zan_CTableRange.h"
+#include "framework/ui/table/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableRange.h"
 
 #include <cstdint>
 

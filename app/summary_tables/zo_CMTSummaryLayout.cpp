@@ -5,7 +5,7 @@
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/table/zan_CTable.h"
 
 #include <algorithm>
 

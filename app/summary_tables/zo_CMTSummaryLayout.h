@@ -3,7 +3,7 @@
 
 #include "zo_CMTTextSizes.h"
 
-#include "framework/ui/zan_CStdLayoutHelper.h"
+#include "framework/ui/views/zan_CStdLayoutHelper.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/graphics/zan_SPoint.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 #include "app/formula_editor/zo_CExpressionView.h"
 #include "app/formula_editor/zo_CStackedFormulaView.h"
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CSelectableView.h"
+#include "framework/ui/views/zan_CSelectableView.h"
 #include "platform/zan_win_CWnd.h"
 
 zo_CMeasEditFormulaHandler::zo_CMeasEditFormulaHandler(zo_CMTModel& ioModel, zo_CMeasuresTableFrame& ioFrame)

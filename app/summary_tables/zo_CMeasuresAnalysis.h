@@ -12,7 +12,7 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 #include <algorithm>
 #include <array>

@@ -13,11 +13,11 @@
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_CTextAlignment.h"
-#include "framework/ui/zan_CStaticTextView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableKeyHandler.h"
-#include "framework/ui/zan_CTableView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_CStaticTextView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableKeyHandler.h"
+#include "framework/ui/table/zan_CTableView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>

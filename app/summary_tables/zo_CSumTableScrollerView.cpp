@@ -1,11 +1,11 @@
 // The scroller view of a summary table.
 #include "zo_CSumTableScrollerView.h"
 
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
-#include "framework/ui/zan_CScrollBar.h"
-#include "framework/ui/zan_CScroller.h"
-#include "framework/ui/zan_CTableScrollInfo.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/table/zan_CTableScrollInfo.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CCorneredScrollerView.h"
+#include "framework/ui/views/zan_CCorneredScrollerView.h"
 
 /**
  * Scrolls the table's body ('VTbd') both ways with table scroll infos; the column header ('VTch') and

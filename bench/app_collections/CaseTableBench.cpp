@@ -8,8 +8,8 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_CCollection.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 #include "app/collections/case_table/zo_CCaseTableLayout.h"
 #include "app/data/zo_CAttributeValue.h"
@@ -17,7 +17,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include "bench/BenchApplication.h"

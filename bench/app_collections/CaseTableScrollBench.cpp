@@ -9,9 +9,9 @@
 #include "app/data/zo_CCollection.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <benchmark/benchmark.h>

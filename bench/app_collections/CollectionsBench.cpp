@@ -14,7 +14,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include "bench/BenchApplication.h"

@@ -26,7 +26,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QGuiApplication>

@@ -32,9 +32,9 @@
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_USpectrum.h"
-#include "framework/ui/zan_COneLineTextView.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_MDroppableView.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/trackers/zan_MDroppableView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QGuiApplication>

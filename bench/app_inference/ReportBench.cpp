@@ -14,7 +14,7 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <QApplication>
 

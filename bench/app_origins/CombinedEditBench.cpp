@@ -29,9 +29,9 @@
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 #include "app/summary_tables/zo_UMeasuresAnalysis.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_CTableControlText.h"
-#include "framework/ui/zan_CTableLayoutHelper.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/table/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableLayoutHelper.h"
 
 #include "platform/zan_win_CImageSurface.h"
 

@@ -16,8 +16,8 @@
 #include "app/origins/slider/zo_CSliderModel.h"
 #include "app/origins/zo_RegisterOrigins.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include "bench/BenchApplication.h"

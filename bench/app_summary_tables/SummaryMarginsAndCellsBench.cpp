@@ -24,8 +24,8 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Benchmarks of control text layout: measuring tab columns and joining the text of N lines.
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CNewLineNugget.h"
-#include "framework/ui/zan_CTabNugget.h"
-#include "framework/ui/zan_CTableControlText.h"
-#include "framework/ui/zan_UTextNuggets.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNewLineNugget.h"
+#include "framework/ui/text/zan_CTabNugget.h"
+#include "framework/ui/table/zan_CTableControlText.h"
+#include "framework/ui/text/zan_UTextNuggets.h"
 
 #include <benchmark/benchmark.h>
 

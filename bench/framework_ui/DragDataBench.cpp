@@ -8,9 +8,9 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/views/zan_CFrameView.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_MDraggableView.h"
+#include "framework/ui/trackers/zan_MDraggableView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Benchmark: routing synthetic mouse moves through a framework window with a tree of views to the hover
 // handlers of the views under the cursor.
-#include "framework/ui/cdc_CMouseMoveDispatcher.h"
+#include "framework/ui/trackers/cdc_CMouseMoveDispatcher.h"
 #include "framework/ui/cdc_MFrameContainer.h"
 #include "framework/ui/cdc_MFrameDispatcherWnd.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
 #include "framework/ui/zan_CEventDispatcher.h"
-#include "framework/ui/zan_CFrameView.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CFrameView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include "bench/BenchApplication.h"
 

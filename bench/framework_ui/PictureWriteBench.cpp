@@ -4,7 +4,7 @@
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CPicture.h"
-#include "framework/ui/zan_CPictureContent.h"
+#include "framework/ui/views/zan_CPictureContent.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // Benchmarks of the framework table's geometry: hit tests and offsets over a million rows.
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableHeteroGeometry.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableHeteroGeometry.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
 
 #include <benchmark/benchmark.h>
 

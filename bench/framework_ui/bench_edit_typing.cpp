@@ -3,8 +3,8 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/zan_CEventDispatcher.h"
-#include "framework/ui/zan_CFrameView.h"
-#include "framework/ui/zan_CRichEditView.h"
+#include "framework/ui/views/zan_CFrameView.h"
+#include "framework/ui/text/zan_CRichEditView.h"
 #include "platform/zan_win_CWnd.h"
 
 #include "bench/BenchApplication.h"

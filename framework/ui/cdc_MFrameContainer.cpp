@@ -1,7 +1,7 @@
 // cdc_MFrameContainer: what a host window needs of a container of frames.
 #include "cdc_MFrameContainer.h"
 
-#include "cdc_CMouseMoveDispatcher.h"
+#include "framework/ui/trackers/cdc_CMouseMoveDispatcher.h"
 #include "zan_CEventDispatcher.h"
 #include "zan_CSystemEvent.h"
 #include "zan_MEventFrame.h"

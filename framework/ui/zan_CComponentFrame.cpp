@@ -2,8 +2,8 @@
 #include "zan_CComponentFrame.h"
 
 #include "cdc_CContainerInterface.h"
-#include "zan_CCollapsedView.h"
-#include "zan_CDropHandler.h"
+#include "framework/ui/views/zan_CCollapsedView.h"
+#include "framework/ui/trackers/zan_CDropHandler.h"
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CReadStream.h"

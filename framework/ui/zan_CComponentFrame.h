@@ -2,7 +2,7 @@
 #pragma once
 
 #include "zan_CEventDispatcher.h"
-#include "zan_CFrameView.h"
+#include "framework/ui/views/zan_CFrameView.h"
 
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_LArchivable.h"

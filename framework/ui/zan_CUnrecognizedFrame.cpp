@@ -1,7 +1,7 @@
 // zan_CUnrecognizedFrame: the placeholder for a frame kind this version does not know.
 #include "zan_CUnrecognizedFrame.h"
 
-#include "zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"

@@ -1,7 +1,7 @@
 // zan_MEventFrame: the interface through which the dispatchers talk to a frame.
 #include "zan_MEventFrame.h"
 
-#include "cdc_CMouseMoveDispatcher.h"
+#include "framework/ui/trackers/cdc_CMouseMoveDispatcher.h"
 #include "zan_MTargetableHandler.h"
 
 zan_MEventFrame::~zan_MEventFrame() {

@@ -17,8 +17,8 @@
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_CPicture.h"
-#include "framework/ui/zan_CDropFileList.h"
-#include "framework/ui/zan_CPictureFormatData.h"
+#include "framework/ui/trackers/zan_CDropFileList.h"
+#include "framework/ui/views/zan_CPictureFormatData.h"
 
 #include <exception>
 #include <string>

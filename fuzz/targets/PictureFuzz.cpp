@@ -8,7 +8,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
-#include "framework/ui/zan_CPictureContent.h"
+#include "framework/ui/views/zan_CPictureContent.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <exception>

@@ -13,10 +13,10 @@
 #include "app/origins/tests/OriginsTestSupport.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <X11/keysym.h>
 

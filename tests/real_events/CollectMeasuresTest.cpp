@@ -8,9 +8,9 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/origins/derived/zo_CMeasuresPanelView.h"
 #include "app/origins/derived/zo_CSimulationModel.h"
-#include "framework/ui/zan_CCheckBoxView.h"
-#include "framework/ui/zan_CEditFieldView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/controls/zan_CCheckBoxView.h"
+#include "framework/ui/text/zan_CEditFieldView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 
 #include <X11/keysym.h>
 

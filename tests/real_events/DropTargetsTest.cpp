@@ -22,9 +22,9 @@
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/table/zan_CTable.h"
 
 namespace {
 

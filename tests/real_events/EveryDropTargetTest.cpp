@@ -27,9 +27,9 @@
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/core/zan_CUndoHistory.h"
-#include "framework/ui/zan_CDraggableCellView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/table/zan_CDraggableCellView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/table/zan_CTable.h"
 
 #include <string>
 #include <vector>

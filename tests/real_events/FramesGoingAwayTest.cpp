@@ -5,8 +5,8 @@
 #include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CUndoHistory.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <X11/keysym.h>
 

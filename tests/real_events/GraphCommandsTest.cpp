@@ -15,8 +15,8 @@
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 
 #include <QApplication>
 

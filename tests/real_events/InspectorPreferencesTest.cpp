@@ -7,7 +7,7 @@
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
-#include "framework/ui/zan_CTabView.h"
+#include "framework/ui/views/zan_CTabView.h"
 
 #include <QApplication>
 #include <QCheckBox>

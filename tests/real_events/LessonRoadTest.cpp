@@ -27,12 +27,12 @@
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "app/summary_tables/zo_CSumTableScrollerView.h"
-#include "framework/ui/zan_COneLineTextView.h"
-#include "framework/ui/zan_CTableView.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
+#include "framework/ui/table/zan_CTableView.h"
+#include "framework/ui/table/zan_CTable.h"
 
 #include <X11/keysym.h>
 

@@ -28,10 +28,10 @@
 #include "app/summary_tables/zo_CMTSharedLayout.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
-#include "framework/ui/zan_CCheckBoxView.h"
-#include "framework/ui/zan_CEditFieldView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/controls/zan_CCheckBoxView.h"
+#include "framework/ui/text/zan_CEditFieldView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 
 #include <X11/keysym.h>
 

@@ -11,7 +11,7 @@
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/shell/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -2,10 +2,10 @@
 // axis only.
 #include "CLessonFixture.h"
 
-#include "framework/ui/zan_CScrollBar.h"
-#include "framework/ui/zan_CScrollInfo.h"
-#include "framework/ui/zan_CScroller.h"
-#include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/views/zan_CScrollInfo.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 
 #include <utility>
 

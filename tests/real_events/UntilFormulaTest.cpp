@@ -12,8 +12,8 @@
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/origins/derived/zo_CMeasuresPanelView.h"
 #include "app/origins/derived/zo_CSimulationModel.h"
-#include "framework/ui/zan_CEditFieldView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/text/zan_CEditFieldView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 
 #include <QApplication>
 

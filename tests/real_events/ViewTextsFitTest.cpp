@@ -12,10 +12,10 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CTabView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/views/zan_CTabView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <QImage>
 #include <QTransform>

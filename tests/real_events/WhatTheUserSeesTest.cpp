@@ -15,13 +15,13 @@
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zan_CComponentWindow.h"
 #include "app/shell/zan_mfc_CComponentWindowWnd.h"
-#include "framework/ui/zan_COffscreenFrame.h"
-#include "framework/ui/zan_CPictureComponent.h"
-#include "framework/ui/zan_CPictureView.h"
+#include "framework/ui/views/zan_COffscreenFrame.h"
+#include "framework/ui/views/zan_CPictureComponent.h"
+#include "framework/ui/views/zan_CPictureView.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -10,7 +10,7 @@
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CTableRange.h"
+#include "framework/ui/table/zan_CTableRange.h"
 
 #include <gtest/gtest.h>
 

@@ -17,12 +17,12 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CEditView.h"
+#include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CSimpleEditView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/text/zan_CSimpleEditView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // zo_CCaseTableColHeaderLayout: draws and edits the column header of a case table.
 #pragma once
 
-#include "framework/ui/zan_CEditLayoutHelper.h"
+#include "framework/ui/text/zan_CEditLayoutHelper.h"
 
 #include <cstdint>
 

@@ -17,11 +17,11 @@
 #include "app/shell/zo_CContent.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/graphics/zan_CCursor.h"
-#include "framework/ui/zan_CEditView.h"
+#include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableLayoutHelper.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableLayoutHelper.h"
 
 zo_CCaseTableColHeaderView::zo_CCaseTableColHeaderView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                        std::uint32_t iId, zo_CCaseTableModel& ioModel)

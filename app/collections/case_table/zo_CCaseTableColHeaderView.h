@@ -2,9 +2,9 @@
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CTableView.h"
-#include "framework/ui/zan_MDraggableComponentView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/table/zan_CTableView.h"
+#include "framework/ui/trackers/zan_MDraggableComponentView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 #include <cstdint>
 #include <memory>

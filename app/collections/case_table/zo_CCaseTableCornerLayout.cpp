@@ -7,8 +7,8 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 zo_CCaseTableCornerLayout::zo_CCaseTableCornerLayout(zan_CTable* iTable) {
     SetTable(iTable);

@@ -1,7 +1,7 @@
 // zo_CCaseTableCornerLayout: the corner of a case table, level with the header's name and formula rows.
 #pragma once
 
-#include "framework/ui/zan_CStdLayoutHelper.h"
+#include "framework/ui/views/zan_CStdLayoutHelper.h"
 
 #include <array>
 #include <memory>

@@ -15,10 +15,10 @@
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CEditView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableSelection.h"
+#include "framework/ui/text/zan_CEditView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableSelection.h"
 #include "framework/graphics/zan_CCursor.h"
 
 #include <string>

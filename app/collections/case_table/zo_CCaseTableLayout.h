@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/data/zo_CAttributeReference.h"
-#include "framework/ui/zan_CEditLayoutHelper.h"
+#include "framework/ui/text/zan_CEditLayoutHelper.h"
 
 #include <cstdint>
 

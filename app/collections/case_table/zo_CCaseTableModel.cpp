@@ -15,9 +15,9 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SPenStyle.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableHeteroGeometry.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableHeteroGeometry.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // zo_CCaseTableRowHeaderLayout: draws the case numbers of a case table and selects cases from them.
 #pragma once
 
-#include "framework/ui/zan_CStdLayoutHelper.h"
+#include "framework/ui/views/zan_CStdLayoutHelper.h"
 
 class zan_CMouseEvent;
 class zo_CCaseTableSharedLayout;

@@ -1,8 +1,8 @@
 // zo_CCaseTableRowHeaderView: the case numbers at the left of a case table, swept to select cases.
 #pragma once
 
-#include "framework/ui/zan_CTableView.h"
-#include "framework/ui/zan_MDraggableComponentView.h"
+#include "framework/ui/table/zan_CTableView.h"
+#include "framework/ui/trackers/zan_MDraggableComponentView.h"
 
 class zo_CCaseTableModel;
 

@@ -4,8 +4,8 @@
 #include "zo_CCaseTableModel.h"
 #include "zo_CCaseTableSharedLayout.h"
 #include "app/data/zo_CCaseDataNode.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // zo_CCaseTableScrollerView: the cornered scroller view of a case table, whose headers scroll with its body.
 #include "zo_CCaseTableScrollerView.h"
 
-#include "framework/ui/zan_CScroller.h"
-#include "framework/ui/zan_CTableScrollInfo.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/table/zan_CTableScrollInfo.h"
 
 zo_CCaseTableScrollerView::zo_CCaseTableScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                      std::uint32_t iId)

@@ -1,7 +1,7 @@
 // zo_CCaseTableScrollerView: the cornered scroller view of a case table, whose headers scroll with its body.
 #pragma once
 
-#include "framework/ui/zan_CCorneredScrollerView.h"
+#include "framework/ui/views/zan_CCorneredScrollerView.h"
 
 #include "framework/core/zan_UFourCC.h"
 

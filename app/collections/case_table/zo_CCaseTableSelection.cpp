@@ -3,8 +3,8 @@
 
 #include "zo_CCaseTableSharedLayout.h"
 #include "app/data/zo_CCaseDataNode.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 namespace {
 constexpr std::int32_t kUndefined = zan_CTableCell::kUndefined;

@@ -8,7 +8,7 @@
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 #include <algorithm>
 

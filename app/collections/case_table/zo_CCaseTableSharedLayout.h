@@ -6,7 +6,7 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MStreamable.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 #include <cstdint>
 #include <vector>

@@ -17,11 +17,11 @@
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CEditView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableNotification.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/text/zan_CEditView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableView.h"
 
 #include <algorithm>
 #include <cmath>

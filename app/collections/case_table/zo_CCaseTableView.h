@@ -3,8 +3,8 @@
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 #include "zo_CChangeCellSizesCmd.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 zo_CChangeCellSizesCmd::zo_CChangeCellSizesCmd(zan_MCommandOwner* iOwner, zan_CTable& ioTable, std::int32_t iKind)
     : zan_CCommand(iOwner, 1, true, true), mTable(ioTable), mKind(iKind) {

@@ -3,9 +3,9 @@
 
 #include "zo_CChangeCellSizesCmd.h"
 #include "zo_InvertedLine.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 zo_CColumnWidthTracker::zo_CColumnWidthTracker(zan_CView& iView, zan_CTable& ioTable, std::int32_t iColumn)
     : zan_CInWindowTracker(iView, true, true, true), mTable(&ioTable), mColumn(iColumn),

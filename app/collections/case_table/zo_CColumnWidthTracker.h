@@ -1,7 +1,7 @@
 // zo_CColumnWidthTracker: drags the right edge of a table column to a new width.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

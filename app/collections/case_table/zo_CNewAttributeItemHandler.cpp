@@ -7,9 +7,9 @@
 #include "zo_UAttributeNaming.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableView.h"
 
 zo_CNewAttributeItemHandler::zo_CNewAttributeItemHandler(zo_CTableFrame& ioFrame)
     : zo_CTableMenuItemHandler(kCommandId, ioFrame) {}

@@ -1,7 +1,7 @@
 // zo_CRowHeightTracker: drags the bottom edge of a table row to a new height.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "app/shell/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
-#include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // zo_CAttributeListKeyHandler: the key handler of the inspector's attribute list tables.
 #pragma once
 
-#include "framework/ui/zan_CTableKeyHandler.h"
+#include "framework/ui/table/zan_CTableKeyHandler.h"
 
 #include <cstdint>
 

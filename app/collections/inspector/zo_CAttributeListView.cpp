@@ -13,15 +13,15 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CButtonNotification.h"
-#include "framework/ui/zan_CIconButtonView.h"
+#include "framework/ui/controls/zan_CButtonNotification.h"
+#include "framework/ui/controls/zan_CIconButtonView.h"
 #include "framework/ui/zan_CKeyEvent.h"
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CScrollerView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableScrollInfo.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/views/zan_CScrollerView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableScrollInfo.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <string>
 

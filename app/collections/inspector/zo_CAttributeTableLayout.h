@@ -3,8 +3,8 @@
 
 #include "app/data/zo_CAttributeReference.h"
 #include "framework/core/zan_MNotifier.h"
-#include "framework/ui/zan_CEditLayoutHelper.h"
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/text/zan_CEditLayoutHelper.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 #include <cstdint>
 #include <vector>

@@ -14,11 +14,11 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_UFormulaDrawing.h"
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableHeteroGeometry.h"
-#include "framework/ui/zan_CTableNotification.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableHeteroGeometry.h"
+#include "framework/ui/table/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
 
 #include <cmath>
 #include <map>

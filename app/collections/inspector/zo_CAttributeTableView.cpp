@@ -7,7 +7,7 @@
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/graphics/zan_CCursor.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/table/zan_CTable.h"
 
 zo_CAttributeTableView::zo_CAttributeTableView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                std::uint32_t iId, const zan_CComponentReference& iComponentRef)

@@ -4,8 +4,8 @@
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CTableView.h"
-#include "framework/ui/zan_MDraggableView.h"
+#include "framework/ui/table/zan_CTableView.h"
+#include "framework/ui/trackers/zan_MDraggableView.h"
 
 /// The framework table view over an attribute table: presses go to the layout, which decides on edits;
 /// hiding ends an edit; a drag from a name cell carries the selected rows' attributes (`DCar` from the

@@ -13,9 +13,9 @@
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawingUtilities.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CEditView.h"
-#include "framework/ui/zan_CSimpleEditView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_CEditView.h"
+#include "framework/ui/text/zan_CSimpleEditView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 zo_CCommentsPanelView::zo_CCommentsPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                              zo_CAttributeTableModel* iModel, std::uint32_t iId)

@@ -4,7 +4,7 @@
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include <cstdint>
 

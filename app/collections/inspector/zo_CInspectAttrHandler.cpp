@@ -8,8 +8,8 @@
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 #include "app/data/zo_CCollection.h"
 #include "framework/core/zan_StringTable.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableSelection.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableSelection.h"
 
 static_assert(zan_UsesStringItems(640, 4, 5));
 static_assert(zan_UsesStringItems(1089, 0, 1));

@@ -1,7 +1,7 @@
 // zo_CInspectAttrHandler: the Edit menu on the rows selected in the inspector's tables.
 #pragma once
 
-#include "framework/ui/zan_CEditMenuHandler.h"
+#include "framework/ui/text/zan_CEditMenuHandler.h"
 
 #include <functional>
 #include <vector>

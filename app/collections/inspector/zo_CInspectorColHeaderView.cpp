@@ -3,8 +3,8 @@
 
 #include "app/collections/case_table/zo_CColumnWidthTracker.h"
 #include "framework/graphics/zan_CCursor.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableLayoutHelper.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableLayoutHelper.h"
 #include "platform/zan_UWindowHelpers.h"
 
 zo_CInspectorColHeaderView::zo_CInspectorColHeaderView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/table/zan_CTableView.h"
 
 /// Shows the header table through its inspector column layout; a press on a column edge drags the
 /// column's width (at least 20). The width is a view size: the view has no command owner, so the drag

@@ -1,7 +1,7 @@
 // zo_CInspectorColumnLayout: the column titles above an attribute table of the inspector.
 #pragma once
 
-#include "framework/ui/zan_CStdLayoutHelper.h"
+#include "framework/ui/views/zan_CStdLayoutHelper.h"
 
 #include <cstdint>
 

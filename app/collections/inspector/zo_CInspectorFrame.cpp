@@ -29,9 +29,9 @@
 #include "framework/graphics/zan_UDrawingUtilities.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableSelection.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableSelection.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_CPopupMenu.h"
 #include "platform/zan_UWindowHelpers.h"
 

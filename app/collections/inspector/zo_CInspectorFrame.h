@@ -6,7 +6,7 @@
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/zan_CEventDispatcher.h"
-#include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/views/zan_CFrameView.h"
 
 #include <functional>
 #include <memory>

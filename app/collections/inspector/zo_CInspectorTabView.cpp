@@ -10,8 +10,8 @@
 #include "app/data/zo_CCollection.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_StringTable.h"
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CTabView.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/views/zan_CTabView.h"
 
 #include <algorithm>
 

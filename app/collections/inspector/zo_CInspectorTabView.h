@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CTabbedSuperView.h"
+#include "framework/ui/views/zan_CTabbedSuperView.h"
 
 #include <cstdint>
 #include <functional>

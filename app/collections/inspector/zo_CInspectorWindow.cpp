@@ -18,7 +18,7 @@
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CEventDispatcher.h"
-#include "framework/ui/zan_CTabView.h"
+#include "framework/ui/views/zan_CTabView.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CNestedLoopScope.h"
 

@@ -11,7 +11,7 @@
 #include "framework/graphics/zan_CTemporaryCanvas.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_USharedTemporaryCanvas.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 
 #include <set>
 

@@ -12,7 +12,7 @@
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 #include <QApplication>
 #include <QBuffer>

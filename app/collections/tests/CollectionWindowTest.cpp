@@ -18,12 +18,12 @@
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MInterchangePlatform.h"
-#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/trackers/zan_CDragImage.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

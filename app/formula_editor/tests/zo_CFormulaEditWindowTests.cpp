@@ -29,11 +29,11 @@
 #include "framework/ui/mfc/zan_mfc_CTreeView.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CStaticTextView.h"
-#include "framework/ui/zan_CTextButtonView.h"
-#include "framework/ui/zan_CTreeView.h"
+#include "framework/ui/text/zan_CStaticTextView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
+#include "framework/ui/views/zan_CTreeView.h"
 
-#include "framework/ui/zan_CKeyButtonPaneView.h"
+#include "framework/ui/controls/zan_CKeyButtonPaneView.h"
 #include "platform/zan_win_CInputState.h"
 #include "platform/zan_win_UMessages.h"
 

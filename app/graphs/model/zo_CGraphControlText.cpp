@@ -1,8 +1,8 @@
 #include "zo_CGraphControlText.h"
 
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CTextNugget.h"
-#include "framework/ui/zan_MMakesControlText.h"
+#include "framework/ui/text/zan_CTextNugget.h"
+#include "framework/ui/text/zan_MMakesControlText.h"
 
 zo_CGraphControlText::~zo_CGraphControlText() = default;
 

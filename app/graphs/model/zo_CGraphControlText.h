@@ -1,7 +1,7 @@
 // The information text of a graph, rebuilt whenever the graph's description changes.
 #pragma once
 
-#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlText.h"
 
 #include <cstdint>
 

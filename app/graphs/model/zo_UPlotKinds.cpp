@@ -1,8 +1,8 @@
 // Lookups and factories of plot and axis kinds, keyed by their codes.
 #include "zo_UPlotKinds.h"
 
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/views/zan_CView.h"
 
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_UNumberText.h"

@@ -9,7 +9,7 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
-#include "framework/ui/zan_MMakesControlText.h"
+#include "framework/ui/text/zan_MMakesControlText.h"
 
 zo_CGraphControlTextHandler::zo_CGraphControlTextHandler(zan_CView& ioView, zan_MMakesControlText& ioMaker,
                                                          zan_MNotifier& ioNotifier)

@@ -1,7 +1,7 @@
 // Opens, shows and removes the information text of a graph.
 #pragma once
 
-#include "framework/ui/zan_CControlTextHandler.h"
+#include "framework/ui/text/zan_CControlTextHandler.h"
 
 class zan_CView;
 class zan_MMakesControlText;

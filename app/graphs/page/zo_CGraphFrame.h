@@ -4,7 +4,7 @@
 #include "app/shell/zo_CFrameMenu.h"
 #include "app/shell/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
-#include "framework/ui/zan_MMakesControlText.h"
+#include "framework/ui/text/zan_MMakesControlText.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "app/formula_editor/zo_MGraphFormulaHost.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_MMakesControlText.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/text/zan_MMakesControlText.h"
 
 #include <cstdint>
 #include <vector>

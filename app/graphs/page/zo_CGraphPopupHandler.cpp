@@ -4,7 +4,7 @@
 
 #include "framework/core/zan_CString.h"
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
 
 zo_CGraphPopupHandler::zo_CGraphPopupHandler(zan_MEventHandler* iNext, zo_CGraphContent& iContent,

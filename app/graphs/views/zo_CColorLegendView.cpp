@@ -19,10 +19,10 @@
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_USpectrum.h"
-#include "framework/ui/zan_CMarqueeTracker.h"
+#include "framework/ui/trackers/zan_CMarqueeTracker.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <cmath>
 #include <memory>

@@ -1,8 +1,8 @@
 // The base of a graph's areas that take dropped attributes.
 #pragma once
 
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_MDroppableComponentView.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 #include <cstdint>
 

@@ -19,7 +19,7 @@
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <algorithm>

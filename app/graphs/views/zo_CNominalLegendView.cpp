@@ -9,7 +9,7 @@
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -29,9 +29,9 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/ui/tests/DropLoopTestSupport.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "platform/zan_CPopupMenu.h"
 
 #include <QApplication>

@@ -21,7 +21,7 @@
 #include "app/inference/zo_CChiSquareTableModel.h"
 #include "app/formula/zo_COperandList.h"
 #include "app/summary_tables/zo_CMeasuresAnalysis.h"
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 #include <gtest/gtest.h>
 

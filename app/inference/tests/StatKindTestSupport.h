@@ -8,7 +8,7 @@
 
 #include "app/formula/zo_COperand.h"
 
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 namespace inference_test {
 

@@ -12,9 +12,9 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MCommandOwner.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CNuggetArchiver.h"
-#include "framework/ui/zan_MControlTextOwner.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNuggetArchiver.h"
+#include "framework/ui/text/zan_MControlTextOwner.h"
 
 #include <gtest/gtest.h>
 

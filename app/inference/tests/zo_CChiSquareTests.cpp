@@ -10,7 +10,7 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/summary_tables/zo_CMTModel.h"
 
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
-#include "framework/ui/zan_CTableControlText.h"
-#include "framework/ui/zan_MControlTextOwner.h"
+#include "framework/ui/table/zan_CTableControlText.h"
+#include "framework/ui/text/zan_MControlTextOwner.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -16,7 +16,7 @@
 #include "app/formula/zo_CFunctionNamespace.h"
 #include "app/formula/zo_COperandList.h"
 
-#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlText.h"
 
 #include <gtest/gtest.h>
 

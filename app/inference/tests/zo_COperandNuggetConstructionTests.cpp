@@ -8,7 +8,7 @@
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zan_CNuggetArchiver.h"
+#include "framework/ui/text/zan_CNuggetArchiver.h"
 
 #include <gtest/gtest.h>
 

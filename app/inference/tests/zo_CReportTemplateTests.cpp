@@ -3,8 +3,8 @@
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_XPlatformError.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CStaticTextNugget.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CStaticTextNugget.h"
 
 #include <gtest/gtest.h>
 

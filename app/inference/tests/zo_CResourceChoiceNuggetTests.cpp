@@ -10,10 +10,10 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CNotifyingChoiceNugget.h"
-#include "framework/ui/zan_CNuggetArchiver.h"
-#include "framework/ui/zan_MControlTextOwner.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNotifyingChoiceNugget.h"
+#include "framework/ui/text/zan_CNuggetArchiver.h"
+#include "framework/ui/text/zan_MControlTextOwner.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CSpecPanelView.h"
 
-#include "framework/ui/zan_CEditTextScrollerView.h"
+#include "framework/ui/text/zan_CEditTextScrollerView.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "app/summary_tables/zo_CAttributePanel.h"
 
 #include "framework/graphics/zan_CPaintCanvas.h"
-#include "framework/ui/zan_CEditTextScrollerView.h"
+#include "framework/ui/text/zan_CEditTextScrollerView.h"
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CPopupMenu.h"
 #include "platform/zan_win_CDeviceContext.h"

@@ -14,8 +14,8 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CNuggetArchiver.h"
-#include "framework/ui/zan_CNuggetState.h"
+#include "framework/ui/text/zan_CNuggetArchiver.h"
+#include "framework/ui/text/zan_CNuggetState.h"
 
 #include <gtest/gtest.h>
 

@@ -23,8 +23,8 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
-#include "framework/ui/zan_CTableControlText.h"
-#include "framework/ui/zan_MControlTextOwner.h"
+#include "framework/ui/table/zan_CTableControlText.h"
+#include "framework/ui/text/zan_MControlTextOwner.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,11 +6,11 @@
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_CCheckBoxView.h"
-#include "framework/ui/zan_CEditFieldView.h"
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CRadioClusterView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/controls/zan_CCheckBoxView.h"
+#include "framework/ui/text/zan_CEditFieldView.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/controls/zan_CRadioClusterView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_CCheckBoxView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/controls/zan_CCheckBoxView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 
 namespace {
 

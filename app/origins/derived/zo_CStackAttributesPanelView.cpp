@@ -13,12 +13,12 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CEditView.h"
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CSimpleEditView.h"
-#include "framework/ui/zan_CStaticTextView.h"
-#include "framework/ui/zan_CTextButtonView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_CEditView.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/text/zan_CSimpleEditView.h"
+#include "framework/ui/text/zan_CStaticTextView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 namespace {
 

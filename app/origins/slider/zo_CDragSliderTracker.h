@@ -1,7 +1,7 @@
 // The drag of a slider's thumb.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 class zo_CCellLinearAxisView;
 class zo_CSliderModel;

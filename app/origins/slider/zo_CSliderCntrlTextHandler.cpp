@@ -11,7 +11,7 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
-#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlText.h"
 
 #include <memory>
 

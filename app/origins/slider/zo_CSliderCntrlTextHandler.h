@@ -1,7 +1,7 @@
 // Opens the slider's editable text below its frame on a double click.
 #pragma once
 
-#include "framework/ui/zan_CControlTextHandler.h"
+#include "framework/ui/text/zan_CControlTextHandler.h"
 
 class zo_CSliderView;
 

@@ -14,7 +14,7 @@
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_MComponentOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
-#include "framework/ui/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
 
 zo_CSliderComponent::zo_CSliderComponent(zan_MComponentOwner* iOwner) : zo_CComponent(iOwner) {}
 

@@ -3,7 +3,7 @@
 
 #include "app/shell/zo_CComponent.h"
 
-#include "framework/ui/zan_MControlTextOwner.h"
+#include "framework/ui/text/zan_MControlTextOwner.h"
 
 class zan_CStorageSpec;
 class zo_CSliderContent;

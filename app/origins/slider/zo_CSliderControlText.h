@@ -1,7 +1,7 @@
 // The one-line text of a slider: its name, " = " and its value.
 #pragma once
 
-#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlText.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "zo_CSliderView.h"
 
 #include "framework/ui/cdc_CContainerInterface.h"
-#include "framework/ui/zan_CControlTextView.h"
+#include "framework/ui/text/zan_CControlTextView.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 // The frame of a slider on the page: fixed height, never collapsed.
 #pragma once
 
-#include "framework/ui/zan_COffscreenFrame.h"
-#include "framework/ui/zan_MMakesControlText.h"
+#include "framework/ui/views/zan_COffscreenFrame.h"
+#include "framework/ui/text/zan_MMakesControlText.h"
 
 #include <memory>
 

@@ -19,13 +19,13 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CControlTextView.h"
-#include "framework/ui/zan_CEditView.h"
-#include "framework/ui/zan_CIconButtonView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextView.h"
+#include "framework/ui/text/zan_CEditView.h"
+#include "framework/ui/controls/zan_CIconButtonView.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <cmath>
 #include <memory>

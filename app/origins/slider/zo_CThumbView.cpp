@@ -13,7 +13,7 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <cmath>
 

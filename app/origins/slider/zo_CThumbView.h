@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 
 class zo_CCellLinearAxisView;
 class zo_CSliderModel;

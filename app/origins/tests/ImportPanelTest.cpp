@@ -8,8 +8,8 @@
 #include "app/shell/zo_PaintViewOnSurface.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_SSystemColors.h"
-#include "framework/ui/zan_CCheckBoxView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/controls/zan_CCheckBoxView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 #include "platform/zan_CUrl.h"
 #include "platform/zan_win_CImageSurface.h"
 
@@ -110,7 +110,7 @@ TEST_F(ImportPanelTest, WithoutCollectionTheButtonStaysUnclickableAndLocationsSh
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
-#include "framework/ui/zan_CTabView.h"
+#include "framework/ui/views/zan_CTabView.h"
 
 namespace {
 

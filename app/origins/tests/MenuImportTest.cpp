@@ -12,7 +12,7 @@
 #include "app/collections/case_table/zo_CTableComponent.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 #include <QAction>
 #include <QApplication>

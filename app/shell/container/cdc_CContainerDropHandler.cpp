@@ -5,7 +5,7 @@
 
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/ui/zan_CComponentFrame.h"
-#include "framework/ui/zan_CDropHandler.h"
+#include "framework/ui/trackers/zan_CDropHandler.h"
 #include "platform/zan_win_UMessages.h"
 
 cdc_CContainerDropHandler::~cdc_CContainerDropHandler() = default;

@@ -1,7 +1,7 @@
 // cdc_CContainerDropHandler: offers drags over a window's page to the frame under the mouse.
 #pragma once
 
-#include "framework/ui/cdc_MContainerDropHandler.h"
+#include "framework/ui/trackers/cdc_MContainerDropHandler.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "cdc_CComponentArchiver.h"
 #include "cdc_CComponentContainer.h"
 #include "cdc_CFrameContainer.h"
-#include "framework/ui/zan_UDragKeep.h"
+#include "framework/ui/trackers/zan_UDragKeep.h"
 
 #include "framework/core/zan_CStorageSpec.h"
 

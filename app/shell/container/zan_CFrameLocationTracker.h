@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/graphics/zan_SRect.h"
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 class cdc_CFrameContainer;
 class zan_CComponentFrame;

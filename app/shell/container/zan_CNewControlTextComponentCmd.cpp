@@ -6,9 +6,9 @@
 
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CControlTextComponent.h"
-#include "framework/ui/zan_CControlTextContent.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextContent.h"
 #include "platform/zan_USounds.h"
 
 zan_CNewControlTextComponentCmd::zan_CNewControlTextComponentCmd(

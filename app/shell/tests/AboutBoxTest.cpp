@@ -9,7 +9,7 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CTask.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
 

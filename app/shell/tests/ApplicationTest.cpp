@@ -19,7 +19,7 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 
 #include <QAction>

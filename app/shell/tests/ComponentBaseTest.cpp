@@ -4,7 +4,7 @@
 #include "app/shell/zo_CRenameDataSourceHandler.h"
 #include "app/shell/zo_CSetSourceComponentCmd.h"
 #include "app/shell/zo_CUpdateDynamItemHandler.h"
-#include "framework/ui/zan_CDropHandler.h"
+#include "framework/ui/trackers/zan_CDropHandler.h"
 
 #include <gtest/gtest.h>
 

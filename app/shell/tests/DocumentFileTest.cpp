@@ -10,7 +10,7 @@
 #include "framework/graphics/zan_CFile.h"
 #include "framework/graphics/zan_CFileSpec.h"
 
-#include "framework/ui/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/zan_win_UGdi.h"
 #include "platform/zan_win_UHandles.h"
 #include "framework/graphics/zan_CCursor.h"
-#include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

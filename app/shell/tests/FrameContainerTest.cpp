@@ -11,7 +11,7 @@
 #include "framework/core/zan_XErrorReport.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
-#include "framework/ui/zan_CCollapsedView.h"
+#include "framework/ui/views/zan_CCollapsedView.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/ui/zan_CUnrecognizedFrame.h"
 

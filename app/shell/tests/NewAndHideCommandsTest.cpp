@@ -10,9 +10,9 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CControlTextComponent.h"
-#include "framework/ui/zan_CControlTextContent.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextContent.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 

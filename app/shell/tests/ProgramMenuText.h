@@ -4,7 +4,7 @@
 
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 

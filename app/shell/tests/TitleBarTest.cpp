@@ -9,7 +9,7 @@
 #include "app/shell/zo_CThingAppearanceView.h"
 #include "app/shell/zo_CTitleBarButtonView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
@@ -17,7 +17,7 @@
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
 

@@ -12,7 +12,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/mfc/zan_win_CToolTips.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CToolbarButtonView.h"
+#include "framework/ui/controls/zan_CToolbarButtonView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -15,8 +15,8 @@
 #include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "app/summary_tables/zo_CMTCornerView.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "framework/graphics/zan_SSystemColors.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CImageSurface.h"
 

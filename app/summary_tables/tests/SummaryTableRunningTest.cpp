@@ -6,8 +6,8 @@
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "framework/core/zan_CUndoHistory.h"
-#include "framework/ui/zan_CEditView.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/text/zan_CEditView.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 using namespace summarywindow;
 

@@ -16,7 +16,7 @@
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UHandles.h"
 

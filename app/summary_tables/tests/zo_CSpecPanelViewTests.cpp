@@ -11,8 +11,8 @@
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
 #include "framework/graphics/zan_CTextBoxShape.h"
-#include "framework/ui/zan_CStaticTextView.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/text/zan_CStaticTextView.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
 #include "platform/zan_UWindowHelpers.h"
 

@@ -2,8 +2,8 @@
 #include "app/summary_tables/zo_CSumTableScrollerView.h"
 
 #include "framework/ui/tests/zan_UiTestWindow.h"
-#include "framework/ui/zan_CScrollBar.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include <gtest/gtest.h>
 

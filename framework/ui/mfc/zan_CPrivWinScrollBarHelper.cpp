@@ -1,7 +1,7 @@
 // zan_CPrivWinScrollBarHelper: the native scroll bar control of a scroll bar view.
 #include "zan_CPrivWinScrollBarHelper.h"
 
-#include "framework/ui/zan_CScrollBar.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
 #include "platform/zan_win_CWnd.h"
 
 #include <QScrollBar>

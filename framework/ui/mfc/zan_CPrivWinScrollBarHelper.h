@@ -1,7 +1,7 @@
 // zan_CPrivWinScrollBarHelper: the native scroll bar control of a scroll bar view.
 #pragma once
 
-#include "framework/ui/zan_CControlHelper.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
 
 #include <memory>
 

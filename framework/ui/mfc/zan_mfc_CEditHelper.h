@@ -1,7 +1,7 @@
 // zan_mfc_CEditHelper: the part of the edit control adapters that does not depend on the control kind.
 #pragma once
 
-#include "framework/ui/zan_CEditViewHelper.h"
+#include "framework/ui/text/zan_CEditViewHelper.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 #include "zan_mfc_CInterchangeClient.h"
 
 #include "framework/core/zan_UInterchangeFormats.h"
-#include "framework/ui/zan_CPictureFormatData.h"
+#include "framework/ui/views/zan_CPictureFormatData.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CPicture.h"
-#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/trackers/zan_CDragImage.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CImageSurface.h"

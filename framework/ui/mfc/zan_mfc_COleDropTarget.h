@@ -1,7 +1,7 @@
 // zan_mfc_COleDropTarget: the drop target of a window that hosts component frames.
 #pragma once
 
-#include "framework/ui/cdc_MContainerDropHandler.h"
+#include "framework/ui/trackers/cdc_MContainerDropHandler.h"
 
 #include <QObject>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_UGeometry.h"
-#include "framework/ui/zan_CEditView.h"
+#include "framework/ui/text/zan_CEditView.h"
 #include "platform/zan_win_CWnd.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 // zan_mfc_CSimpleEdit: the edit view helper over a plain multi-line text control.
 #include "zan_mfc_CSimpleEdit.h"
 
-#include "framework/ui/zan_CEditView.h"
+#include "framework/ui/text/zan_CEditView.h"
 #include "platform/zan_win_CFont.h"
 #include "platform/zan_win_CWnd.h"
 #include "platform/zan_win_UFonts.h"

@@ -2,7 +2,7 @@
 #include "zan_mfc_CTreeView.h"
 
 #include "framework/graphics/zan_SRect.h"
-#include "framework/ui/zan_CTreeView.h"
+#include "framework/ui/views/zan_CTreeView.h"
 #include "platform/zan_win_CWnd.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 // zan_mfc_CTreeView: the native tree control of a tree view.
 #pragma once
 
-#include "framework/ui/zan_NTreeView.h"
+#include "framework/ui/views/zan_NTreeView.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MNotifier.h"

@@ -9,8 +9,8 @@
 #include "framework/graphics/zan_CRegion.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CControlHelper.h"
-#include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
+#include "framework/ui/views/zan_CFrameView.h"
 #include "platform/zan_win_UGdi.h"
 
 zan_MEventFrame* zan_mfc_FrameOfControlWindow(zan_HWND iControl) {

@@ -3,12 +3,12 @@
 
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_SPoint.h"
-#include "framework/ui/cdc_MContainerDropHandler.h"
+#include "framework/ui/trackers/cdc_MContainerDropHandler.h"
 #include "framework/ui/cdc_MFrameContainer.h"
 #include "framework/ui/cdc_MFrameDispatcherWnd.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
 #include "framework/ui/zan_CSystemEvent.h"
-#include "framework/ui/zan_UWheelScrolling.h"
+#include "framework/ui/views/zan_UWheelScrolling.h"
 #include "platform/zan_win_CDeviceContext.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // zan_mfc_LWndDispatcher: binds a platform window class to the framework window dispatcher.
 #pragma once
 
-#include "framework/ui/cdc_CMouseMoveDispatcher.h"
+#include "framework/ui/trackers/cdc_CMouseMoveDispatcher.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSystemEvent.h"
 #include "framework/ui/zan_CWindowDispatcher.h"

@@ -3,7 +3,7 @@
 
 #include "zan_mfc_CView.h"
 
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "framework/ui/zan_CSystemEvent.h"
 
 namespace UM = zan_win_UMessages;

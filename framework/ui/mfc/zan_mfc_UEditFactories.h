@@ -1,7 +1,7 @@
 // zan_mfc_UEditFactories: makes the edit control adapters for the edit views without naming the toolkit.
 #pragma once
 
-#include "framework/ui/zan_CEditViewHelper.h"
+#include "framework/ui/text/zan_CEditViewHelper.h"
 
 #include <memory>
 

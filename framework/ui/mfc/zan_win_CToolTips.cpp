@@ -1,7 +1,7 @@
 // zan_win_CToolTips: short help texts over rectangles of a view, shown when the mouse rests there.
 #include "zan_win_CToolTips.h"
 
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 #include "platform/zan_win_CWnd.h"
 
 #include <QHelpEvent>

@@ -5,8 +5,8 @@
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_MInterchangePlatform.h"
-#include "framework/ui/zan_CDragImage.h"
-#include "framework/ui/zan_MDroppable.h"
+#include "framework/ui/trackers/zan_CDragImage.h"
+#include "framework/ui/trackers/zan_MDroppable.h"
 
 #include <map>
 #include <memory>

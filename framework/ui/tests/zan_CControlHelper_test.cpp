@@ -1,5 +1,5 @@
 // Tests of the control helper base: the window it serves and the range change around a hidden control.
-#include "framework/ui/zan_CControlHelper.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
 
 #include "framework/core/zan_CString.h"
 

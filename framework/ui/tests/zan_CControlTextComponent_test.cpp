@@ -1,6 +1,6 @@
 // Tests of the control text component's model: its content, its owner and its stored form.
-#include "framework/ui/zan_CControlTextComponent.h"
-#include "framework/ui/zan_CControlTextContent.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextContent.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

@@ -6,12 +6,12 @@
 #include "framework/core/zan_LNotifyingValue.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CControlTextView.h"
-#include "framework/ui/zan_CNotifyingChoiceNugget.h"
-#include "framework/ui/zan_CNotifyingRealNugget.h"
-#include "framework/ui/zan_CNotifyingStringNugget.h"
-#include "framework/ui/zan_MControlTextOwner.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextView.h"
+#include "framework/ui/text/zan_CNotifyingChoiceNugget.h"
+#include "framework/ui/text/zan_CNotifyingRealNugget.h"
+#include "framework/ui/text/zan_CNotifyingStringNugget.h"
+#include "framework/ui/text/zan_MControlTextOwner.h"
 
 #include <QApplication>
 #include <QKeyEvent>

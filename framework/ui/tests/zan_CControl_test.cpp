@@ -1,7 +1,7 @@
 // Tests of the native-control view: activation reaches the helper only while visible; drawing goes to it.
 #include "framework/graphics/zan_CPaintCanvas.h"
-#include "framework/ui/zan_CControl.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/controls/zan_CControl.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 // Tests of the draggable cell view: every cell drags under the view's one format.
-#include "framework/ui/zan_CDraggableCellView.h"
+#include "framework/ui/table/zan_CDraggableCellView.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/table/zan_CTableCell.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
-#include "framework/ui/zan_CEditFieldView.h"
-#include "framework/ui/zan_CSimpleEditView.h"
+#include "framework/ui/text/zan_CEditFieldView.h"
+#include "framework/ui/text/zan_CSimpleEditView.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

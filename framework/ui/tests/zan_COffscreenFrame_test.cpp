@@ -1,7 +1,7 @@
 // The offscreen frame's kept bitmap, the collapsed view's cursor and the view ids and origins of frames.
-#include "framework/ui/zan_CCollapsedView.h"
-#include "framework/ui/zan_COffscreenFrame.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CCollapsedView.h"
+#include "framework/ui/views/zan_COffscreenFrame.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"

@@ -2,9 +2,9 @@
 #include "zan_UiTestWindow.h"
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CButtonNotification.h"
-#include "framework/ui/zan_CRadioClusterTracker.h"
-#include "framework/ui/zan_CRadioClusterView.h"
+#include "framework/ui/controls/zan_CButtonNotification.h"
+#include "framework/ui/trackers/zan_CRadioClusterTracker.h"
+#include "framework/ui/controls/zan_CRadioClusterView.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CInputState.h"
 

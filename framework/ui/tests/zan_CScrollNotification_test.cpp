@@ -3,10 +3,10 @@
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/mfc/zan_CPrivWinScrollBarHelper.h"
-#include "framework/ui/zan_CScrollBar.h"
-#include "framework/ui/zan_CScroller.h"
-#include "framework/ui/zan_CScrollNotification.h"
-#include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/views/zan_CScrollNotification.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 
 #include <QScrollBar>
 

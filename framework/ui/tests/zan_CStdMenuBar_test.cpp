@@ -1,5 +1,5 @@
 // Tests of the standard menu bar: the one accessor and the place of menus added at run time.
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 #include <gtest/gtest.h>
 

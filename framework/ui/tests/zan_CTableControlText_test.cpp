@@ -3,13 +3,13 @@
 
 #include "framework/core/zan_LNotifyingValue.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
-#include "framework/ui/zan_CNewLineNugget.h"
-#include "framework/ui/zan_CNotifyingRealNugget.h"
-#include "framework/ui/zan_CStaticTextNugget.h"
-#include "framework/ui/zan_CTabNugget.h"
-#include "framework/ui/zan_CTableControlText.h"
-#include "framework/ui/zan_CTableControlTextView.h"
-#include "framework/ui/zan_UTextNuggets.h"
+#include "framework/ui/text/zan_CNewLineNugget.h"
+#include "framework/ui/text/zan_CNotifyingRealNugget.h"
+#include "framework/ui/text/zan_CStaticTextNugget.h"
+#include "framework/ui/text/zan_CTabNugget.h"
+#include "framework/ui/table/zan_CTableControlText.h"
+#include "framework/ui/table/zan_CTableControlTextView.h"
+#include "framework/ui/text/zan_UTextNuggets.h"
 
 #include <QTextCursor>
 #include <QTextEdit>

@@ -1,12 +1,12 @@
 // Tests of the table key handler: Tab, Return and arrow moves between editable cells, page keys.
 #include "framework/ui/tests/zan_UiTestWindow.h"
-#include "framework/ui/zan_CEditLayoutHelper.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableHeteroGeometry.h"
-#include "framework/ui/zan_CTableKeyHandler.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
-#include "framework/ui/zan_CTableStorage.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/text/zan_CEditLayoutHelper.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableHeteroGeometry.h"
+#include "framework/ui/table/zan_CTableKeyHandler.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
+#include "framework/ui/table/zan_CTableStorage.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_win_CInputState.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Tests of the table size list: offsets and hit tests agree with plain sums through every edit.
-#include "framework/ui/zan_CTableSizeList.h"
+#include "framework/ui/table/zan_CTableSizeList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Tests of the framework table: cells, ranges, notifications, geometry, selection and its record.
 #include "zan_TableTestSupport.h"
 
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableHeteroGeometry.h"
-#include "framework/ui/zan_CTableNotification.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
-#include "framework/ui/zan_CTableStorage.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableHeteroGeometry.h"
+#include "framework/ui/table/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
+#include "framework/ui/table/zan_CTableStorage.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

@@ -1,6 +1,6 @@
 // Tests of the text component's model: its stored form and the text it reads back.
-#include "framework/ui/zan_CTextComponent.h"
-#include "framework/ui/zan_CTextContent.h"
+#include "framework/ui/text/zan_CTextComponent.h"
+#include "framework/ui/text/zan_CTextContent.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

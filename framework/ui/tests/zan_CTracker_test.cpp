@@ -1,10 +1,10 @@
 // Tests of trackers: the nested tracking loop, drag detection, split feedback, auto-scroll, compounds.
 #include "zan_UiTestWindow.h"
 
-#include "framework/ui/zan_CAutoScrollTracker.h"
-#include "framework/ui/zan_CCompoundTracker.h"
-#include "framework/ui/zan_CInWindowTracker.h"
-#include "framework/ui/zan_CSplitViewTracker.h"
+#include "framework/ui/trackers/zan_CAutoScrollTracker.h"
+#include "framework/ui/trackers/zan_CCompoundTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CSplitViewTracker.h"
 
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CInputState.h"
@@ -358,7 +358,7 @@ TEST(EventDispatcher, CountsClicksWithinTheTimeAndFourPixels) {
     }
 }
 
-#include "framework/ui/zan_CMarqueeTracker.h"
+#include "framework/ui/trackers/zan_CMarqueeTracker.h"
 
 TEST_F(TrackerTest, TheMarqueeRubberBandLeavesNoTraceAndGivesTheNormalisedRectangle) {
     mWindow->GetSurface().GetImage().fill(Qt::white);

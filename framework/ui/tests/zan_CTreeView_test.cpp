@@ -4,7 +4,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/mfc/zan_mfc_CTreeView.h"
 #include "framework/ui/mfc/zan_win_CToolTips.h"
-#include "framework/ui/zan_CTreeView.h"
+#include "framework/ui/views/zan_CTreeView.h"
 
 #include <QHelpEvent>
 #include <QTextDocument>

@@ -1,10 +1,10 @@
 // Tests of the view tree: binding, coordinates, showing and hiding, hit testing, invalidation, targets.
 #include "zan_UiTestWindow.h"
 
-#include "framework/ui/zan_CNotifierView.h"
-#include "framework/ui/zan_CStackingSuperView.h"
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CNotifierView.h"
+#include "framework/ui/views/zan_CStackingSuperView.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"

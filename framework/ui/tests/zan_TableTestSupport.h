@@ -1,10 +1,10 @@
 // Test support of the table tests: a table of 50 by 16 cells with a range selection.
 #pragma once
 
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableHeteroGeometry.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
-#include "framework/ui/zan_CTableStorage.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableHeteroGeometry.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
+#include "framework/ui/table/zan_CTableStorage.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,11 +5,11 @@
 #include "framework/ui/cdc_MFrameDispatcherWnd.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
 #include "framework/ui/zan_CEventDispatcher.h"
-#include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/views/zan_CFrameView.h"
 #include "framework/ui/zan_CKeyEvent.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

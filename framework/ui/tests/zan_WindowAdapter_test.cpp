@@ -1,7 +1,7 @@
 // Tests of message translation, routing through the window adapter, posted calls and hover tracking.
 #include "zan_UiTestWindow.h"
 
-#include "framework/ui/cdc_CMouseMoveDispatcher.h"
+#include "framework/ui/trackers/cdc_CMouseMoveDispatcher.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CInputState.h"
 

@@ -20,9 +20,9 @@
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTreeView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/views/zan_CTreeView.h"
 #include "framework/ui/mfc/zan_mfc_CTreeView.h"
 #include "platform/zan_win_CInputState.h"
 

@@ -7,8 +7,8 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 #include "framework/ui/tests/zan_UiTestWindow.h"
 
 #include "app/collections/case_table/zo_CCaseTableScrollerView.h"
-#include "framework/ui/zan_CScroller.h"
-#include "framework/ui/zan_CScrollerView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/views/zan_CScrollerView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableView.h"
 
 #include <gtest/gtest.h>
 

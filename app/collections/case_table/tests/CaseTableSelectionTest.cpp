@@ -4,7 +4,7 @@
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSelection.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
-#include "framework/ui/zan_CTable.h"
+#include "framework/ui/table/zan_CTable.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_CCollection.h"
-#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 
 #include <gtest/gtest.h>
 

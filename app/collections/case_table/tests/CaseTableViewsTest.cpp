@@ -22,11 +22,11 @@
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CTableLayoutHelper.h"
+#include "framework/ui/table/zan_CTableLayoutHelper.h"
 #include "platform/zan_win_CImageSurface.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "platform/zan_win_CInputState.h"
 
 #include <QImage>

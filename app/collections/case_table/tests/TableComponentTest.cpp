@@ -13,7 +13,7 @@
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
-#include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CInputState.h"
 #include "framework/core/zan_UInterchangeFormats.h"
@@ -21,10 +21,10 @@
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "app/shell/zo_CTitleBarView.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "platform/zan_win_UMessages.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableView.h"
 
 #include <random>
 #include <stdexcept>

@@ -15,13 +15,13 @@
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableView.h"
-#include "framework/ui/zan_CTableLayoutHelper.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableView.h"
+#include "framework/ui/table/zan_CTableLayoutHelper.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

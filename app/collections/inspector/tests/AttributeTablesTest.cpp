@@ -10,10 +10,10 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
+#include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/zan_CMouseEvent.h"
 
 #include <string>

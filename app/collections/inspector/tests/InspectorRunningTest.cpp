@@ -20,14 +20,14 @@
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "framework/ui/zan_CIconButtonView.h"
-#include "framework/ui/zan_CTabView.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/controls/zan_CIconButtonView.h"
+#include "framework/ui/views/zan_CTabView.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_win_CNestedLoopScope.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 #include <QApplication>
 #include <QImage>

@@ -19,11 +19,11 @@
 #include "app/shell/zo_CAppPreferences.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_XFormatError.h"
-#include "framework/ui/zan_CTabView.h"
+#include "framework/ui/views/zan_CTabView.h"
 #include "platform/zan_CPopupMenu.h"
-#include "framework/ui/zan_CTable.h"
-#include "framework/ui/zan_CTableGeometry.h"
-#include "framework/ui/zan_CTableRangeSelection.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableRangeSelection.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // Tests of the plot and axis kind lookups and factories.
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 #include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>

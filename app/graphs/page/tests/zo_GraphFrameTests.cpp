@@ -13,9 +13,9 @@
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/shell/zo_CTitleBarView.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CControlTextComponent.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
 
 #include <gtest/gtest.h>

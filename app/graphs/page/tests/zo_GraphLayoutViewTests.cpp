@@ -24,11 +24,11 @@
 #include "app/graphs/model/zo_UPlotKinds.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
-#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
 #include "framework/core/zan_CUndoAction.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
 
 #include <QApplication>

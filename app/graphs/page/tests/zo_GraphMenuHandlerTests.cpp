@@ -11,8 +11,8 @@
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CPopupMenuView.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_CPopupMenu.h"

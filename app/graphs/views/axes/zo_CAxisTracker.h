@@ -1,7 +1,7 @@
 // The drag that rescales or slides a numeric axis.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

@@ -8,10 +8,10 @@
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CSuperView.h"
-#include "framework/ui/zan_CTracker.h"
+#include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/trackers/zan_CTracker.h"
 
 #include <cmath>
 #include <limits>

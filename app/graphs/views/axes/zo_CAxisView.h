@@ -4,8 +4,8 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_STextStyle.h"
-#include "framework/ui/zan_CView.h"
-#include "framework/ui/zan_MMakesControlText.h"
+#include "framework/ui/views/zan_CView.h"
+#include "framework/ui/text/zan_MMakesControlText.h"
 
 #include <cstdint>
 #include <memory>

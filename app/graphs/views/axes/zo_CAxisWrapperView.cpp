@@ -20,7 +20,7 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_CCursor.h"
-#include "framework/ui/zan_CRotatedTextView.h"
+#include "framework/ui/text/zan_CRotatedTextView.h"
 #include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <algorithm>

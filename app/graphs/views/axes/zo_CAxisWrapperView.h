@@ -4,7 +4,7 @@
 #include "app/graphs/views/zo_CGraphDroppableView.h"
 
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_MDraggableComponentView.h"
+#include "framework/ui/trackers/zan_MDraggableComponentView.h"
 
 #include <cstdint>
 #include <functional>

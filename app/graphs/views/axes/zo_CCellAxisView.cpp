@@ -9,8 +9,8 @@
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_URotatedText.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
 #include <cmath>

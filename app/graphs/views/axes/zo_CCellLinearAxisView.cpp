@@ -13,13 +13,13 @@
 #include "framework/graphics/zan_CTextShape.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_URotatedText.h"
-#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/zan_CKeyEvent.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CNotifyingRealNugget.h"
-#include "framework/ui/zan_CNotifyingStringNugget.h"
-#include "framework/ui/zan_CTracker.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_CNotifyingRealNugget.h"
+#include "framework/ui/text/zan_CNotifyingStringNugget.h"
+#include "framework/ui/trackers/zan_CTracker.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>

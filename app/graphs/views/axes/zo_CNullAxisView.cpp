@@ -2,7 +2,7 @@
 #include "zo_CNullAxisView.h"
 
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 void zo_CNullAxisView::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);

@@ -26,8 +26,8 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,8 +18,8 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <cmath>

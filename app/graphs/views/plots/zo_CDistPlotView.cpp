@@ -27,9 +27,9 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CTracker.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/trackers/zan_CTracker.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <limits>
 

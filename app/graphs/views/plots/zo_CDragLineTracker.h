@@ -1,7 +1,7 @@
 // Drags a plot's movable line: turns it about its far end, or slides it by its middle.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "app/data/zo_CAttributeReference.h"
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

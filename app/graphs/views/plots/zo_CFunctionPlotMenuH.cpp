@@ -6,7 +6,7 @@
 #include "app/graphs/model/zo_CMovableLineCommand.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_UWindowHelpers.h"
 

@@ -23,8 +23,8 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_COneLineTextView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <cmath>
 

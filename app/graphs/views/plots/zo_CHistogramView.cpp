@@ -13,8 +13,8 @@
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CNotifyingRealNugget.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNotifyingRealNugget.h"
 
 namespace {
 constexpr std::uint32_t kPlotWrapperChanged = zan_FourCC("PWch");

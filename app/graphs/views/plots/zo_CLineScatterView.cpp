@@ -7,7 +7,7 @@
 
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 zo_CLineScatterView::CDrawLineBetweenPointsFunc::CDrawLineBetweenPointsFunc(
     zan_CGraphicsContext& ioContext, zo_CCellLinearAxisView& iHorizontal, zo_CCellLinearAxisView& iVertical,

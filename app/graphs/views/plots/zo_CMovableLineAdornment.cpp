@@ -13,7 +13,7 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/views/zan_CView.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Drags the movable value line of a descriptive statistics plot along its axis.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 class zo_CCellLinearAxisView;
 class zo_CDescAnalysisEngine;

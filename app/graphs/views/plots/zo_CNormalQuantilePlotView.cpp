@@ -10,8 +10,8 @@
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
 #include "framework/graphics/zan_SFillStyle.h"
-#include "framework/ui/zan_COneLineTextView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 namespace {
 

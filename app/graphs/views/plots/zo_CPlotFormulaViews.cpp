@@ -17,7 +17,7 @@
 #include "app/formula_editor/zo_CEquationView.h"
 
 #include "framework/core/zan_CStringList.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 
 #include <algorithm>
 #include <limits>

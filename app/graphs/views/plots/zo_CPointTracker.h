@@ -1,7 +1,7 @@
 // Drags the selected points of a scatter plot in two dimensions.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

@@ -36,8 +36,8 @@
 #include "framework/graphics/zan_USpectrum.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_COneLineTextView.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
+#include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>

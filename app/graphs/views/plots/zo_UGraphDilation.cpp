@@ -12,7 +12,7 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CUndoGroup.h"
 #include "framework/core/zan_MCommandOwner.h"
-#include "framework/ui/zan_CMarqueeTracker.h"
+#include "framework/ui/trackers/zan_CMarqueeTracker.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 

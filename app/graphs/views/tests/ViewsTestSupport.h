@@ -18,7 +18,7 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/ui/zan_CMouseEvent.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <cstdint>

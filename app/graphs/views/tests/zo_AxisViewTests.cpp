@@ -13,8 +13,8 @@
 
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CNotifyingRealNugget.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNotifyingRealNugget.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_UNumberText.h"
-#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_CStatusBar.h"
-#include "framework/ui/zan_CTextNugget.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/text/zan_CTextNugget.h"
 
 #include <gtest/gtest.h>
 

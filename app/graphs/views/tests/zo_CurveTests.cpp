@@ -17,7 +17,7 @@
 #include "app/formula_editor/zo_CEquationView.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
-#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 

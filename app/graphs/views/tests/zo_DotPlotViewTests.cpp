@@ -16,7 +16,7 @@
 #include "app/shell/zo_CAppPreferences.h"
 
 #include "framework/core/zan_CRunSet.h"
-#include "framework/ui/zan_CRotatedTextView.h"
+#include "framework/ui/text/zan_CRotatedTextView.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "app/data/zo_CCaseDataNotification.h"
 
 #include "framework/core/zan_CRunSet.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CRotatedTextView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CRotatedTextView.h"
 #include "app/graphs/model/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_UNumberText.h"
-#include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_USpectrum.h"
 

@@ -7,7 +7,7 @@
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 
 #include "framework/core/zan_CString.h"
-#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "app/graphs/model/zo_CNormalQuantilePlot.h"
 
-#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CNotifyingRealNugget.h"
-#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNotifyingRealNugget.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_USpectrum.h"
-#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
 #include "platform/zan_win_CInputState.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "app/formula_editor/zo_CExpressionView.h"
 
 #include "framework/core/zan_CRunSet.h"
-#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/text/zan_COneLineTextView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Drags a side of a bar to set the width of every bar of a bar or ribbon chart.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Drags a bin edge of an Ntigram: one bin more or less per move.
 #pragma once
 
-#include "framework/ui/zan_CInWindowTracker.h"
+#include "framework/ui/trackers/zan_CInWindowTracker.h"
 
 #include <cstdint>
 

@@ -20,7 +20,7 @@
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenuBar.h"
 
 #include <QAction>

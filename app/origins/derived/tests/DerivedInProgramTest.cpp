@@ -12,7 +12,7 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_RegisterInference.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
-#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/tests/ProgramMenuText.h"

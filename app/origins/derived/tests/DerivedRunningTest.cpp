@@ -30,11 +30,11 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zan_CTabView.h"
-#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/views/zan_CTabView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_UEscapePoll.h"
 
 #include <QAction>

@@ -13,12 +13,12 @@
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/ui/zan_CComponentFrame.h"
-#include "framework/ui/zan_CControlHelper.h"
-#include "framework/ui/zan_CPictureComponent.h"
-#include "framework/ui/zan_CScrollBar.h"
-#include "framework/ui/zan_CScroller.h"
-#include "framework/ui/zan_CScrollerView.h"
-#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
+#include "framework/ui/views/zan_CPictureComponent.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/views/zan_CScrollerView.h"
+#include "framework/ui/views/zan_CSuperView.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <QApplication>

@@ -26,7 +26,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zan_CIconButtonView.h"
+#include "framework/ui/controls/zan_CIconButtonView.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_win_UMessages.h"
 

@@ -16,7 +16,7 @@
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_win_CInputState.h"

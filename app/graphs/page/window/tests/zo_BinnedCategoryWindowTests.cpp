@@ -32,7 +32,7 @@
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/analysis/zo_CNtigramAnalysisEngine.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_win_CInputState.h"

@@ -32,14 +32,14 @@
 
 #include "framework/core/zan_LNotifyingValue.h"
 #include "framework/core/zan_MReceiver.h"
-#include "framework/ui/zan_CControlText.h"
-#include "framework/ui/zan_CControlTextComponent.h"
-#include "framework/ui/zan_CControlTextFrame.h"
-#include "framework/ui/zan_CControlTextView.h"
-#include "framework/ui/zan_CIconButtonView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextFrame.h"
+#include "framework/ui/text/zan_CControlTextView.h"
+#include "framework/ui/controls/zan_CIconButtonView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
-#include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,17 @@
+// zo_SViewLink: finds a view again by its id inside the frame view that shows it.
+#include "zo_SViewLink.h"
+
+#include "framework/ui/views/zan_CView.h"
+
+void zo_SViewLink::Set(zan_CView* iView) {
+    mViewId = iView != nullptr ? iView->GetId() : 0;
+    mFrame = iView != nullptr ? iView->GetFrameView() : nullptr;
+    mFrameToken = mFrame != nullptr ? mFrame->GetLifeToken() : std::weak_ptr<void>();
+}
+
+zan_CView* zo_SViewLink::FindView() const {
+    if (mFrame == nullptr || mFrameToken.expired()) {
+        return nullptr;
+    }
+    return mFrame->FindViewInTree(mViewId);
+}
