@@ -9,7 +9,7 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"

@@ -54,8 +54,8 @@
 #include "app/inference/zo_CStatTestModel.h"
 #include "app/inference/zo_RegisterInference.h"
 // Sliders.
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderModel.h"

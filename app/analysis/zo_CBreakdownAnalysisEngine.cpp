@@ -9,8 +9,8 @@
 #include "app/data/zo_CParallelCaseIterator.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"

@@ -3,7 +3,7 @@
 
 #include "zo_CBreakdownAnalysisEngine.h"
 
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_StringTable.h"
 

@@ -2,7 +2,7 @@
 #include "zo_CCellFormulaGrid.h"
 
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 
 zo_CCellFormulaGrid::zo_CCellFormulaGrid(const std::vector<std::unique_ptr<zo_CFormula>>& iFormulas,
                                          const std::vector<zo_CAttributeReference>& iPlaceholders,

@@ -4,7 +4,7 @@
 #include "zo_UAnalysis.h"
 
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_MDummyBinding.h"
+#include "app/formula/evaluation/zo_MDummyBinding.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_ValueText.h"
 

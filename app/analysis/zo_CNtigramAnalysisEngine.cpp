@@ -8,7 +8,7 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
-#include "app/formula/zo_UFunctionLibrary.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"

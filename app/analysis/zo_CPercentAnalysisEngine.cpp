@@ -7,7 +7,7 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/distributions/zan_CNormalDistribution.h"
-#include "app/formula/zo_UFunctionLibrary.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
 
 #include <algorithm>
 #include <array>

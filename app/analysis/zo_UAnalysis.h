@@ -1,7 +1,7 @@
 // zo_UAnalysis: the running-statistics records and the value visitors of the analysis engines.
 #pragma once
 
-#include "app/formula/zo_UFunctionLibrary.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
 
 #include <algorithm>
 #include <bit>

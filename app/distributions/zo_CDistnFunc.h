@@ -3,7 +3,7 @@
 
 #include "zo_UDistnFunctions.h"
 
-#include "app/formula/zo_CFormulaFunction.h"
+#include "app/formula/functions/zo_CFormulaFunction.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // zo_CGeneratorRandomSource.h - the formula language's random functions drawing from the program's generator.
 #pragma once
 
-#include "app/formula/zo_MRandomSource.h"
+#include "app/formula/evaluation/zo_MRandomSource.h"
 
 /**
  * The random source of random, randomInteger and randomPick over zan_GetRandomGenerator, so that every

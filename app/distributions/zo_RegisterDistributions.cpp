@@ -60,9 +60,9 @@
 #include "zo_CGeneratorRandomSource.h"
 #include "zo_UDistnFunctions.h"
 
-#include "app/formula/zo_CFunctionRegistration.h"
-#include "app/formula/zo_CFunctionRegistry.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_CFunctionRegistration.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_StringTable.h"
 

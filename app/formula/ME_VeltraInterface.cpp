@@ -2,8 +2,8 @@
 #include "ME_VeltraInterface.h"
 
 #include "zo_CFormulaFontSet.h"
-#include "zo_CFunctionRegistry.h"
-#include "zo_CNamespace.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula_editor_library/ME_ElementInfo.h"

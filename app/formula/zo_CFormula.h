@@ -1,7 +1,7 @@
 // The formula object: editor expression, text form and compiled program of one formula.
 #pragma once
 
-#include "zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 
 #include "app/data/zo_MFormula.h"
 

@@ -1,8 +1,8 @@
 // A stored formula with, made on demand, a copy of it bound to a namespace of its owner.
 #include "zo_CFormulaPair.h"
 
-#include "zo_CFunctionNamespace.h"
-#include "zo_MNamespaceSource.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_MNamespaceSource.h"
 
 #include "framework/core/zan_CReadStream.h"
 

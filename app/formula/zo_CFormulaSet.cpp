@@ -1,7 +1,7 @@
 // The formulas of one plotted item, by four-character key.
 #include "zo_CFormulaSet.h"
 
-#include "zo_MNamespaceSource.h"
+#include "app/formula/namespaces/zo_MNamespaceSource.h"
 
 #include "framework/core/zan_CReadStream.h"
 

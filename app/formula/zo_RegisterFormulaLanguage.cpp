@@ -1,11 +1,11 @@
 // Start-up registration of the formula language.
 #include "zo_RegisterFormulaLanguage.h"
 
-#include "zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "zo_CFormula.h"
-#include "zo_CGlobalNameNugget.h"
-#include "zo_CGlobalValueNugget.h"
-#include "zo_UValue.h"
+#include "app/formula/namespaces/zo_CGlobalNameNugget.h"
+#include "app/formula/namespaces/zo_CGlobalValueNugget.h"
+#include "app/formula/evaluation/zo_UValue.h"
 
 #include "app/data/zo_CCaseDataClient.h"
 #include "app/data/zo_CCollection.h"

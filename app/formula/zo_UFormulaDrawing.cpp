@@ -1,11 +1,11 @@
 // Drawing a formula in its mathematical notation, and measuring the room it needs, outside an editor.
 #include "zo_UFormulaDrawing.h"
 
-#include "zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "zo_CExpressionHolder.h"
 #include "zo_CFormula.h"
-#include "zo_CFormulaDCScope.h"
-#include "zo_CFormulaFontScope.h"
+#include "app/formula/evaluation/zo_CFormulaDCScope.h"
+#include "app/formula/evaluation/zo_CFormulaFontScope.h"
 #include "zo_CFormulaFontSet.h"
 
 #include "app/formula_editor_library/ME_Draw.h"

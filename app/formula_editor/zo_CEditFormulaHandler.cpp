@@ -6,7 +6,7 @@
 #include "zo_UFormulaClipboard.h"
 
 #include "app/formula/zo_CChangeFormulaCommand.h"
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/formula_editor_library/ME_Undo.h"
 

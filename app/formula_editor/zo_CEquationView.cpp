@@ -5,7 +5,7 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_MDummyBinding.h"
+#include "app/formula/evaluation/zo_MDummyBinding.h"
 
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SPenStyle.h"

@@ -4,7 +4,7 @@
 #include "zo_CFormulaEditView.h"
 #include "zo_UFormulaClipboard.h"
 
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 
 #include "app/formula_editor_library/ME_Editor.h"
 #include "app/formula_editor_library/ME_Keys.h"

@@ -1,10 +1,10 @@
 // zo_CFormulaEditView: the view in which one formula is typed and edited in math notation.
 #include "zo_CFormulaEditView.h"
 
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CExpressionHolder.h"
-#include "app/formula/zo_CFormulaDCScope.h"
-#include "app/formula/zo_CFormulaFontScope.h"
+#include "app/formula/evaluation/zo_CFormulaDCScope.h"
+#include "app/formula/evaluation/zo_CFormulaFontScope.h"
 #include "app/formula/zo_CFormulaFontSet.h"
 
 #include "app/formula_editor_library/ME_Caret.h"

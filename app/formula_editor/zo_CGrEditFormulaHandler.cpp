@@ -6,10 +6,10 @@
 #include "zo_MGraphFormulaHost.h"
 
 #include "app/data/zo_MNamespace.h"
-#include "app/formula/zo_CChangeFunctionCommand.h"
+#include "app/formula/functions/zo_CChangeFunctionCommand.h"
 #include "app/formula/zo_MFormulaList.h"
 #include "app/formula/zo_MFormulaListOwner.h"
-#include "app/formula/zo_MNamespaceSource.h"
+#include "app/formula/namespaces/zo_MNamespaceSource.h"
 
 zo_CGrEditFormulaHandler::zo_CGrEditFormulaHandler(zo_MGraphFormulaHost& ioHost) : mHost(ioHost) {}
 

@@ -6,7 +6,7 @@
 
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/table/zan_CTableControlText.h"

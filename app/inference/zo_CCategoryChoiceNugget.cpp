@@ -4,7 +4,7 @@
 #include "zo_CCategoryChoiceNuggetState.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_ValueText.h"

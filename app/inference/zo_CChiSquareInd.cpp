@@ -6,7 +6,7 @@
 
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 #include "app/summary_tables/zo_CMTModel.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"

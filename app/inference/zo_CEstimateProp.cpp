@@ -8,7 +8,7 @@
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/ui/table/zan_CTableControlText.h"

@@ -6,7 +6,7 @@
 #include "zo_CTestSlope.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_UNumberText.h"

@@ -1,8 +1,8 @@
 // An operand whose value is the result of a formula over global values and other operands.
 #include "zo_CFormulaValue.h"
 
-#include "app/formula/zo_CNamespace.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "app/data/zo_ErrorValues.h"
 

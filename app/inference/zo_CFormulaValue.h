@@ -1,7 +1,7 @@
 // An operand whose value is the result of a formula over global values and other operands.
 #pragma once
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "app/formula/zo_CFormula.h"
 

@@ -3,7 +3,7 @@
 
 #include "zo_COperandChoiceNuggetState.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"

@@ -3,7 +3,7 @@
 
 #include "zo_COperandChoiceNugget.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 zo_COperandChoiceNuggetState::zo_COperandChoiceNuggetState(const zo_CAttributeValue& iValue,
                                                            zo_COperandChoiceNugget* iNugget)

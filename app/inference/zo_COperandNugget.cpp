@@ -3,7 +3,7 @@
 
 #include "zo_COperandNuggetState.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "app/data/zo_ValueText.h"
 

@@ -3,7 +3,7 @@
 
 #include "zo_COperandNugget.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 zo_COperandNuggetState::zo_COperandNuggetState(const zo_CAttributeValue& iValue, zo_COperandNugget* iNugget)
     : mSavedValue(iValue), mNugget(iNugget)

@@ -1,7 +1,7 @@
 // The operand nugget that shows a P-value, writing tiny ones as "< 0.0001".
 #include "zo_CPValueNugget.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_UNumberText.h"
 

@@ -7,7 +7,7 @@
 #include "zo_UProportions.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include <cmath>
 

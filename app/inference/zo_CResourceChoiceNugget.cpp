@@ -1,7 +1,7 @@
 // A choice nugget whose possibilities are consecutive items of a string list.
 #include "zo_CResourceChoiceNugget.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"

@@ -3,7 +3,7 @@
 
 #include "zo_CFormulaValue.h"
 
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 

@@ -15,9 +15,9 @@
 #include "app/data/zo_MNamespace.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_COperand.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"

@@ -1,7 +1,7 @@
 // The base of the hypothesis-test kinds.
 #include "zo_CStatTestHypothesis.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "platform/zan_CMenuItemInstaller.h"

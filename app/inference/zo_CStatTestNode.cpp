@@ -5,7 +5,7 @@
 
 #include "app/data/zo_CAttribute.h"
 
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CStringList.h"
 

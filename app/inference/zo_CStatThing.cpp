@@ -3,8 +3,8 @@
 
 #include "zo_CStatThingAttribute.h"
 
-#include "app/formula/zo_COperand.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 
 

@@ -1,7 +1,7 @@
 // A results attribute: shows one operand of a test or estimate as an attribute of the results thing.
 #pragma once
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "app/data/zo_CThingAttribute.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/distributions/zan_USpecialFunctions.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_UNumberText.h"

@@ -7,7 +7,7 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_UAnalysis.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/ui/table/zan_CTableControlText.h"

@@ -10,7 +10,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/distributions/zan_USpecialFunctions.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CStringList.h"

@@ -5,7 +5,7 @@
 #include "zo_CResourceChoiceNugget.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_UNumberText.h"
 #include "framework/ui/text/zan_CNotifyingStringNugget.h"

@@ -7,7 +7,7 @@
 #include "zo_CStatTestNode.h"
 
 #include "app/distributions/zan_USpecialFunctions.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CStringList.h"

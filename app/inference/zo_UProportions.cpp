@@ -3,7 +3,7 @@
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "zo_AddMissingFrames.h"
 #include "zo_DocumentFile.h"
 
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"

@@ -3,7 +3,7 @@
 
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 zo_CBreakdownWorlds::zo_CBreakdownWorlds(int32_t iRows, int32_t iColumns, uint32_t iDocumentKey)
     : zan_LFixedArray2D<zo_CBreakdownAnalysisEngine*>(iRows, iColumns, nullptr) {

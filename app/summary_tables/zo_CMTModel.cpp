@@ -8,7 +8,7 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_UCaseValueFunctions.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_UFourCC.h"

@@ -5,8 +5,8 @@
 #include "zo_CMeasuresTableFrame.h"
 
 #include "app/data/zo_MNamespace.h"
-#include "app/formula/zo_CChangeFunctionCommand.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CChangeFunctionCommand.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula_editor/zo_CExpressionView.h"
 #include "app/formula_editor/zo_CStackedFormulaView.h"
 #include "framework/core/zan_CStringList.h"

@@ -13,8 +13,8 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 #include "app/shell/zo_SComponentDialogs.h"
 
 #include "framework/core/zan_CGeneralFormat.h"

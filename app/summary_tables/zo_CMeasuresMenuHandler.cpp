@@ -8,8 +8,8 @@
 #include "zo_CShowBasicStatsCmd.h"
 
 #include "app/data/zo_MNamespace.h"
-#include "app/formula/zo_CChangeFunctionCommand.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CChangeFunctionCommand.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

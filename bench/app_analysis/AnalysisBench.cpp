@@ -6,7 +6,7 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 
 #include "app/formula/tests/FormulaTestSupport.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CCollection.h"

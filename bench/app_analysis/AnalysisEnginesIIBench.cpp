@@ -8,7 +8,7 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 
 #include "app/formula/tests/FormulaTestSupport.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"

@@ -5,7 +5,7 @@
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCollection.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
 

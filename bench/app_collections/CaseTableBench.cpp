@@ -3,7 +3,7 @@
 // the same run.
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/zo_RegisterCollections.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataSorter.h"

@@ -7,7 +7,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_CCollection.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"

@@ -10,7 +10,7 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionAppearances.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"

@@ -5,7 +5,7 @@
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/data/zo_CCollection.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"

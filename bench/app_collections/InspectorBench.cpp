@@ -10,7 +10,7 @@
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_MFormula.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "bench/BenchApplication.h"
 

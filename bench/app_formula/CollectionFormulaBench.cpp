@@ -2,7 +2,7 @@
 #include "app/formula/tests/FormulaTestSupport.h"
 
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_CAttrFormulaRegistry.h"
 #include "app/data/zo_CAttribute.h"

@@ -1,6 +1,6 @@
 // Speed of the built-in aggregate functions over a million cases, beside std::nth_element on the same values.
 #include "app/formula/tests/FormulaTestSupport.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include <benchmark/benchmark.h>
 

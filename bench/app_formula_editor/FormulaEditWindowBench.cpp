@@ -5,9 +5,9 @@
 
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
 #include "bench/BenchApplication.h"

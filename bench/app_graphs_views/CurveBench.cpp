@@ -17,7 +17,7 @@
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"

@@ -19,7 +19,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"

@@ -24,7 +24,7 @@
 #include "app/data/zo_CCollectionOrder.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"

@@ -11,9 +11,9 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include <QApplication>
 

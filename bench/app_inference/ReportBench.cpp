@@ -7,9 +7,9 @@
 #include "app/inference/zo_RegisterInference.h"
 
 #include "app/data/zo_RegisterDataModel.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"

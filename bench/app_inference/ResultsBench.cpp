@@ -1,8 +1,8 @@
 // Reading every results attribute of a test, against reading the operands directly.
 #include "app/inference/zo_CStatThing.h"
 
-#include "app/formula/zo_COperand.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"

@@ -4,7 +4,7 @@
 #include "app/collections/zo_SCaseEditSteps.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCollection.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/zo_RegisterOrigins.h"
 #include "app/collections/zo_RegisterCollections.h"
 #include "framework/core/zan_CCommand.h"

@@ -9,7 +9,7 @@
 #include "app/data/zo_CComplexThing.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/origins/derived/zo_CScramblerModel.h"

@@ -8,7 +8,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CHomoCaseArray.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/import/zo_CCaseTextWriter.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CImportResults.h"

@@ -6,7 +6,7 @@
 #include "app/text_source/zo_CTextSource.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/import/zo_CImportResults.h"
 #include "app/origins/import/zo_UFileImport.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"

@@ -5,7 +5,7 @@
 
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/data/zo_CCollection.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/import/zan_CInternetDownloadTask.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CImportResults.h"

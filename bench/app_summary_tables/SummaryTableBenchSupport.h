@@ -4,7 +4,7 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/tests/FormulaTestSupport.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/summary_tables/zo_UMeasuresAnalysis.h"
 
 #include "framework/core/zan_RegisterFrameworkCore.h"

@@ -7,7 +7,7 @@
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_RegisterFrameworkCore.h"
 

@@ -4,8 +4,8 @@
 // archiver into a document; what reads is written back. A read model holds a finite value and a name.
 #include "fuzz/FuzzSupport.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderModel.h"

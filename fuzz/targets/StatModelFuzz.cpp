@@ -6,7 +6,7 @@
 
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/inference/zo_CStatTest.h"
 #include "app/inference/zo_CStatTestArchiver.h"
 #include "app/inference/zo_CStatTestContent.h"

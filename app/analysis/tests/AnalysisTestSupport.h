@@ -5,7 +5,7 @@
 
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/data/tests/DataTestSupport.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"

@@ -7,9 +7,9 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
 #include "app/data/zo_CCaseDataFilter.h"
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CRunSet.h"
 

@@ -5,8 +5,8 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_XFormatError.h"

@@ -7,7 +7,7 @@
 #include "app/data/zo_ValueText.h"
 
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/zo_MFormulaList.h"
 
 #include <gtest/gtest.h>

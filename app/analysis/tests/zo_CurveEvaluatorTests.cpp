@@ -3,9 +3,9 @@
 
 #include "app/analysis/zo_CFunctionEvaluator.h"
 #include "app/analysis/zo_CLinearEvaluator.h"
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/tests/FormulaTestSupport.h"
 
 #include "framework/core/zan_CString.h"

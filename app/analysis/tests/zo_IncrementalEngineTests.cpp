@@ -6,7 +6,7 @@
 #include "app/analysis/zo_CPercentAnalysisEngine.h"
 
 #include "app/data/zo_CCaseDataFilter.h"
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The running statistics: filling, the statistics read from them, and the function library's sums.
 #include "app/analysis/zo_UAnalysis.h"
 
-#include "app/formula/zo_UFunctionLibrary.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_MFormula.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CNotification.h"

@@ -7,8 +7,8 @@
 #include "app/distributions/zo_UDistnFunctions.h"
 
 #include "app/formula/tests/FormulaTestSupport.h"
-#include "app/formula/zo_CCaseDataNamespace.h"
-#include "app/formula/zo_CFunctionRegistry.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
 #include "app/data/zo_CCaseDataNotification.h"

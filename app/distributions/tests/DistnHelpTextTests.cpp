@@ -3,7 +3,7 @@
 #include "app/distributions/zo_UDistnFunctions.h"
 
 #include "app/data/zo_RegisterDataModel.h"
-#include "app/formula/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
 #include "framework/core/zan_CString.h"

@@ -1,13 +1,13 @@
 // Shared fixtures of the formula language tests: test functions, a namespace over columns, text forms.
 #pragma once
 
-#include "app/formula/zo_CAggregateFunction.h"
-#include "app/formula/zo_CCaseRange.h"
+#include "app/formula/functions/zo_CAggregateFunction.h"
+#include "app/formula/evaluation/zo_CCaseRange.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionRegistration.h"
-#include "app/formula/zo_CGlobalNamespace.h"
+#include "app/formula/functions/zo_CFunctionRegistration.h"
+#include "app/formula/namespaces/zo_CGlobalNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_UValue.h"
+#include "app/formula/evaluation/zo_UValue.h"
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"

@@ -1,7 +1,7 @@
 // Formula columns and filters of the data model computed in blocks give what case-by-case runs give.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
 #include "app/data/zo_CAttribute.h"

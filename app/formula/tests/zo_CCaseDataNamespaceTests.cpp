@@ -1,10 +1,10 @@
 // The case-data namespace over a case array: resolution order, formula attributes, rebinding, renames.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CCaseDataNamespace.h"
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataNotification.h"

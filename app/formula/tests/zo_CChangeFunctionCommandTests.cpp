@@ -1,7 +1,7 @@
 // The change function command over a formula list: new entries, cut and restore, handed-over formulas.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CChangeFunctionCommand.h"
+#include "app/formula/functions/zo_CChangeFunctionCommand.h"
 #include "app/formula/zo_MFormulaList.h"
 #include "app/formula/zo_MFormulaListOwner.h"
 

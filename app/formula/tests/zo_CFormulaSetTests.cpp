@@ -2,8 +2,8 @@
 #include "FormulaTestSupport.h"
 
 #include "app/formula/zo_CFormulaSet.h"
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_MNamespaceSource.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_MNamespaceSource.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CMemorySink.h"

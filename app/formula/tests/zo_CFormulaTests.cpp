@@ -2,12 +2,12 @@
 #include "FormulaTestSupport.h"
 
 #include "app/formula/ME_VeltraInterface.h"
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CExpressionHolder.h"
-#include "app/formula/zo_CFunctionRegistry.h"
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
 #include "app/formula_editor_library/MEClientCallbacks.h"

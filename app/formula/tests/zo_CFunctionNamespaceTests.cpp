@@ -1,10 +1,10 @@
 // The function namespace: the free variable, operands and their shadowing by attributes.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_COperand.h"
-#include "app/formula/zo_CNamespaceNotification.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CHomoCaseArray.h"

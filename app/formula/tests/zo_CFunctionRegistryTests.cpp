@@ -1,7 +1,7 @@
 // The function registry: names, slots, argument counts, the nesting limit; editor function names.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
 
 #include "app/formula_editor_library/ME_ElementInfo.h"
 

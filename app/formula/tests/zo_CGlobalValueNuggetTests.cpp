@@ -1,10 +1,10 @@
 // The text nuggets that show and edit a global value's name and value, and their undo states.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CGlobalNameNugget.h"
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueNugget.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalNameNugget.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueNugget.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
 #include "framework/core/zan_CDequeSink.h"

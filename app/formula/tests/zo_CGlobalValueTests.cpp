@@ -1,9 +1,9 @@
 // Global values, their scopes and the value animator.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
-#include "app/formula/zo_CValueAnimator.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula/evaluation/zo_CValueAnimator.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

@@ -1,9 +1,9 @@
 // Namespaces: lookups, literals, rebinding, colours; the global namespace over a document's scope.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include <gtest/gtest.h>
 

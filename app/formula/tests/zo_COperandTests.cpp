@@ -1,6 +1,6 @@
 // Operands and the operand list: order, look-up, notification and the operand record.
-#include "app/formula/zo_COperand.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

@@ -1,7 +1,7 @@
 // The result cache: call-site numbering, summary and keyed entries, invalidation.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CSummaryResultCache.h"
+#include "app/formula/functions/zo_CSummaryResultCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Formulas over a collection of the data model: formula attributes, aggregates and filters follow edits.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_CReferenceEvaluationScope.h"
+#include "app/formula/evaluation/zo_CReferenceEvaluationScope.h"
 
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataFilter.h"

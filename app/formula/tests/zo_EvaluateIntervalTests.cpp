@@ -1,5 +1,5 @@
 // Interval evaluation: enclosures of programs over intervals of their locals.
-#include "app/formula/zo_EvaluateInterval.h"
+#include "app/formula/evaluation/zo_EvaluateInterval.h"
 
 #include "app/formula_editor_library/ME_Program.h"
 

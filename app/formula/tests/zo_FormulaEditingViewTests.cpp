@@ -1,11 +1,11 @@
 // Editing a formula in a test view through real Qt events: clicks, drags, double clicks and Shift+Right
 // place the caret and the selection, and painting shows the highlight or the one-pixel caret.
 #include "app/formula/ME_VeltraInterface.h"
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFormulaDCScope.h"
-#include "app/formula/zo_CFormulaFontScope.h"
+#include "app/formula/evaluation/zo_CFormulaDCScope.h"
+#include "app/formula/evaluation/zo_CFormulaFontScope.h"
 #include "app/formula/zo_CFormulaFontSet.h"
 #include "app/formula/zo_UFormulaDrawing.h"
 

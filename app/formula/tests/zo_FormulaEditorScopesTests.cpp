@@ -1,7 +1,7 @@
 // The font sets and the font and device-context scopes through which formulas reach the editor library.
 #include "app/formula/ME_VeltraInterface.h"
-#include "app/formula/zo_CFormulaDCScope.h"
-#include "app/formula/zo_CFormulaFontScope.h"
+#include "app/formula/evaluation/zo_CFormulaDCScope.h"
+#include "app/formula/evaluation/zo_CFormulaFontScope.h"
 #include "app/formula/zo_CFormulaFontSet.h"
 
 #include "app/formula_editor_library/MEClientCallbacks.h"

@@ -1,6 +1,6 @@
 // The formula language gives the editor's definitions its factorial when it registers.
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_UValue.h"
+#include "app/formula/evaluation/zo_UValue.h"
 
 #include "app/formula_editor_library/ME_Draw.h"
 #include "app/formula_editor_library/ME_Rewrite.h"

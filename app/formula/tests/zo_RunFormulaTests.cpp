@@ -1,9 +1,9 @@
 // The interpreter: hand-built programs, the operand stack, calls, conditionals and nested runs.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CDataElement.h"
+#include "app/formula/namespaces/zo_CDataElement.h"
 #include "app/formula/zo_CExpressionHolder.h"
-#include "app/formula/zo_RunFormula.h"
+#include "app/formula/evaluation/zo_RunFormula.h"
 
 #include "app/formula_editor_library/ME_Program.h"
 

@@ -2,7 +2,7 @@
 // and filters follow each change, its undo and its redo.
 #include "FormulaTestSupport.h"
 
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
 #include "app/data/zo_CCaseDataFilter.h"

@@ -2,7 +2,7 @@
 #include "app/formula_editor/zo_CFormulaEditMenuHandler.h"
 #include "app/formula_editor/zo_CFormulaEditView.h"
 
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_CFormula.h"
 

@@ -13,10 +13,10 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
-#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CResourceModule.h"

@@ -7,9 +7,9 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/formula/zo_MFormulaList.h"
 #include "app/formula/zo_MFormulaListOwner.h"
 

@@ -1,7 +1,7 @@
 // The formula clipboard: the format's bytes, pasting own and foreign text, and damaged foreign data.
 #include "app/formula_editor/zo_UFormulaClipboard.h"
 
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_CFormula.h"
 

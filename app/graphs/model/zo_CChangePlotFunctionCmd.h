@@ -1,7 +1,7 @@
 // The undoable change of one plotted value or plotted function of a graph's plot.
 #pragma once
 
-#include "app/formula/zo_CChangeFunctionCommand.h"
+#include "app/formula/functions/zo_CChangeFunctionCommand.h"
 
 #include <cstdint>
 

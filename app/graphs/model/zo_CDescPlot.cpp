@@ -7,7 +7,7 @@
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/analysis/zo_CNominalCellNode.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"

@@ -20,7 +20,7 @@
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_UCaseValueFunctions.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"

@@ -4,8 +4,8 @@
 #include "zo_CAxis.h"
 
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
-#include "app/formula/zo_COperand.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"

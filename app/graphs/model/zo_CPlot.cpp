@@ -9,9 +9,9 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFormulaSet.h"
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_CGlobalNamespace.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_CGlobalNamespace.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"

@@ -5,7 +5,7 @@
 #include "zo_CInquiry.h"
 
 #include "app/formula/zo_MFormulaList.h"
-#include "app/formula/zo_MNamespaceSource.h"
+#include "app/formula/namespaces/zo_MNamespaceSource.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_LArchivable.h"

@@ -5,7 +5,7 @@
 #include "zo_CCoordinateSpaceDescrip.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"

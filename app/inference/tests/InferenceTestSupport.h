@@ -3,14 +3,14 @@
 
 #include "app/inference/zo_CFormulaValue.h"
 
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"
-#include "app/formula/zo_UValue.h"
+#include "app/formula/evaluation/zo_UValue.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_MReceiver.h"

@@ -19,7 +19,7 @@
 #include "app/inference/zo_CTestTwoProp.h"
 
 #include "app/inference/zo_CChiSquareTableModel.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 #include "app/summary_tables/zo_CMeasuresAnalysis.h"
 #include "framework/ui/table/zan_CTableCell.h"
 

@@ -20,7 +20,7 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/distributions/zan_USpecialFunctions.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/graphs/page/zo_RegisterGraphPage.h"

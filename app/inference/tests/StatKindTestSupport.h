@@ -6,7 +6,7 @@
 #include "app/inference/zo_CReportTemplate.h"
 #include "app/inference/zo_CStatTest.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/ui/table/zan_CTableControlText.h"
 

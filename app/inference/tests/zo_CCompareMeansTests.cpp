@@ -8,7 +8,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Formula values: following operands and global values, the free name, self-reference and the record.
 #include "InferenceTestSupport.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

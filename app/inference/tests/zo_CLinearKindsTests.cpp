@@ -13,8 +13,8 @@
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/ui/table/zan_CTableControlText.h"
 

@@ -1,7 +1,7 @@
 // An operand nugget made by its class's creator: empty number format and no operand, also after a record.
 #include "InferenceTestSupport.h"
 
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 #include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_RegisterInference.h"
 

@@ -7,8 +7,8 @@
 #include "app/inference/zo_CStatTestNode.h"
 #include "app/inference/zo_CStatThing.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_MNamespace.h"

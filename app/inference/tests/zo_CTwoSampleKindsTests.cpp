@@ -10,7 +10,7 @@
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include <gtest/gtest.h>
 

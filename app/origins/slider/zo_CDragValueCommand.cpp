@@ -1,7 +1,7 @@
 // The undoable change of a slider's value by a drag of its thumb.
 #include "zo_CDragValueCommand.h"
 
-#include "app/formula/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
 
 #include "framework/core/zan_CNotification.h"
 

@@ -4,7 +4,7 @@
 #include "zo_CSliderComponent.h"
 #include "zo_CSliderModel.h"
 
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 zo_CNewSliderCommand::zo_CNewSliderCommand(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
                                            cdc_CFrameContainer& ioFrames, std::uint32_t iClassCode,

@@ -1,7 +1,7 @@
 // The slider's animation: a value animator that steps at most once per interval.
 #pragma once
 
-#include "app/formula/zo_CValueAnimator.h"
+#include "app/formula/evaluation/zo_CValueAnimator.h"
 
 #include <chrono>
 #include <functional>

@@ -1,8 +1,8 @@
 // The one-line text of a slider: its name, " = " and its value.
 #include "zo_CSliderControlText.h"
 
-#include "app/formula/zo_CGlobalNameNugget.h"
-#include "app/formula/zo_CGlobalValueNugget.h"
+#include "app/formula/namespaces/zo_CGlobalNameNugget.h"
+#include "app/formula/namespaces/zo_CGlobalValueNugget.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 
 #include "zo_CSliderControlText.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CDragAxisCommand.h"
 

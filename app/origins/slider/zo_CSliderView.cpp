@@ -6,9 +6,9 @@
 #include "zo_CSliderModel.h"
 #include "zo_CThumbView.h"
 
-#include "app/formula/zo_CGlobalNameNugget.h"
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueNugget.h"
+#include "app/formula/namespaces/zo_CGlobalNameNugget.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueNugget.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 

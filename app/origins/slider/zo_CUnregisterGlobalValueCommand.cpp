@@ -1,8 +1,8 @@
 // The undoable removal of a global value from its document's scope.
 #include "zo_CUnregisterGlobalValueCommand.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CNotification.h"
 

@@ -5,7 +5,7 @@
 #include "app/analysis/zo_CCellCaseList.h"
 #include "app/analysis/zo_CCellFormulaGrid.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include <cmath>
 

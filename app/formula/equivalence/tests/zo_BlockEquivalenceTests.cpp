@@ -1,11 +1,11 @@
 // The faster evaluation paths against the per-case interpreter: a corpus of formulas over a collection with
 // missing, text, boolean, error, integer and computed values, through blocks, numbers, filters and formula
 // columns, compared case by case.
-#include "app/formula/functions/tests/FunctionTestSupport.h"
-#include "app/formula/zo_CCaseDataNamespace.h"
-#include "app/formula/zo_CReferenceEvaluationScope.h"
+#include "app/formula/function_tests/tests/FunctionTestSupport.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
+#include "app/formula/evaluation/zo_CReferenceEvaluationScope.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
-#include "app/formula/zo_UValue.h"
+#include "app/formula/evaluation/zo_UValue.h"
 
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/distributions/zo_RegisterDistributions.h"

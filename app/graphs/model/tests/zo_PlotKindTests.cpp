@@ -17,7 +17,7 @@
 #include "app/analysis/zo_CCellCaseList.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"

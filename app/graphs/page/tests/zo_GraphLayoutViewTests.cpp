@@ -2,7 +2,7 @@
 // menu and the information text.
 #include "GraphPageTestSupport.h"
 
-#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor_library/ME_Undo.h"
 #include "app/formula_editor/zo_CExpressionView.h"

@@ -6,7 +6,7 @@
 #include "app/graphs/model/zo_CPlot.h"
 
 #include "app/data/zo_CCaseDataNode.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"

@@ -24,7 +24,7 @@
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCollectionOrder.h"
-#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"

@@ -6,7 +6,7 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/tests/ImportDocumentTestSupport.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "framework/ui/cdc_CContainerInterface.h"

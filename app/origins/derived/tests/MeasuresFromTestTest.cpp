@@ -4,7 +4,7 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
-#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/inference/zo_CCompareMeans.h"
 #include "app/inference/zo_CFormulaValue.h"
 #include "app/inference/zo_CStatContent.h"

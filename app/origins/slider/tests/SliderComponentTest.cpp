@@ -13,9 +13,9 @@
 #include "app/origins/slider/zo_RegisterSliders.h"
 
 #include "app/collections/tests/CollectionsTestSupport.h"
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueNugget.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueNugget.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/shell/zo_CDeleteComponentHandler.h"

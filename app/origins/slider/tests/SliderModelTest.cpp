@@ -4,8 +4,8 @@
 #include "app/origins/slider/zo_CSliderModel.h"
 #include "app/origins/slider/zo_CUnregisterGlobalValueCommand.h"
 
-#include "app/formula/zo_CGlobalValue.h"
-#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/origins/zo_RegisterOrigins.h"
 

@@ -1,7 +1,7 @@
 // The table of identifiers in which a formula's names resolve, with its evaluation data.
 #pragma once
 
-#include "zo_CSummaryResultCache.h"
+#include "app/formula/functions/zo_CSummaryResultCache.h"
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_MNamespace.h"

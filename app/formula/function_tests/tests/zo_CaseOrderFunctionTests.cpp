@@ -1,7 +1,7 @@
 // Bivariate aggregates, ranks and unique values, and the neighbouring-case functions.
 #include "FunctionTestSupport.h"
 
-#include "app/formula/zo_UFunctionLibrary.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
 
 #include <algorithm>
 #include <cmath>

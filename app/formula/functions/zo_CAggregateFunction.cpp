@@ -1,7 +1,7 @@
 // Base of the built-in functions that summarise the cases of a collection.
 #include "zo_CAggregateFunction.h"
 
-#include "zo_CCaseRange.h"
+#include "app/formula/evaluation/zo_CCaseRange.h"
 
 zo_CAggregateFunction::zo_CAggregateFunction(bool iIsSummary, int32_t iMinArgCount, int32_t iMaxArgCount)
     : zo_CFormulaFunction(true, iIsSummary, iMinArgCount, iMaxArgCount)

@@ -1,7 +1,7 @@
 // The formula interpreter: runs a compiled program for one case, or for a block of cases.
 #pragma once
 
-#include "zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 
 #include "app/data/zo_CAttributeValue.h"
 

@@ -1,7 +1,7 @@
 // The randomInteger function.
 #include "zo_CRandomIntegerFunction.h"
 
-#include "zo_MRandomSource.h"
+#include "app/formula/evaluation/zo_MRandomSource.h"
 #include "zo_USimpleFunctions.h"
 
 #include <algorithm>

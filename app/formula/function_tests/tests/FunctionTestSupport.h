@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/formula/tests/FormulaTestSupport.h"
-#include "app/formula/zo_MRandomSource.h"
-#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/formula/evaluation/zo_MRandomSource.h"
+#include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
 #include "app/distributions/zan_CRandomGenerator.h"
 

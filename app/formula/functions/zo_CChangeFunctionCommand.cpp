@@ -1,8 +1,8 @@
 // The undoable replacement of one formula of an owner's formula list.
 #include "zo_CChangeFunctionCommand.h"
 
-#include "zo_MFormulaList.h"
-#include "zo_MFormulaListOwner.h"
+#include "app/formula/zo_MFormulaList.h"
+#include "app/formula/zo_MFormulaListOwner.h"
 
 #include "framework/core/zan_StringTable.h"
 

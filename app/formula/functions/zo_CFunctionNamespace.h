@@ -1,8 +1,8 @@
 // The namespace of formulas that are also functions of one free variable: plots, tests, cells.
 #pragma once
 
-#include "zo_CCaseDataNamespace.h"
-#include "zo_MDummyBinding.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
+#include "app/formula/evaluation/zo_MDummyBinding.h"
 
 #include <functional>
 

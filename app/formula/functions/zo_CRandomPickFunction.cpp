@@ -1,7 +1,7 @@
 // The randomPick function.
 #include "zo_CRandomPickFunction.h"
 
-#include "zo_MRandomSource.h"
+#include "app/formula/evaluation/zo_MRandomSource.h"
 #include "zo_USimpleFunctions.h"
 
 #include <algorithm>

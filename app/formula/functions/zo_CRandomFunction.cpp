@@ -1,7 +1,7 @@
 // The random function.
 #include "zo_CRandomFunction.h"
 
-#include "zo_MRandomSource.h"
+#include "app/formula/evaluation/zo_MRandomSource.h"
 #include "zo_USimpleFunctions.h"
 
 zo_CAttributeValue zo_CRandomFunction::Evaluate(const zo_CAttributeValue* iArguments, int32_t iCount) {

@@ -2,7 +2,7 @@
 #include "zo_CSqrtFunction.h"
 
 #include "zo_USimpleFunctions.h"
-#include "zo_UValue.h"
+#include "app/formula/evaluation/zo_UValue.h"
 
 zo_CAttributeValue zo_CSqrtFunction::Evaluate(const zo_CAttributeValue* iArguments, int32_t iCount) {
     (void)iCount;

@@ -1,7 +1,7 @@
 // The undoable replacement of one formula of an owner's formula list.
 #pragma once
 
-#include "zo_CChangeFormulaCommand.h"
+#include "app/formula/zo_CChangeFormulaCommand.h"
 
 class zo_MFormulaList;
 class zo_MFormulaListOwner;

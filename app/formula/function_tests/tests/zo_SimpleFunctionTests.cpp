@@ -1,8 +1,8 @@
 // Arithmetic, logical, random and text functions, bin, and the registrations of the whole library.
 #include "FunctionTestSupport.h"
 
-#include "app/formula/zo_CFunctionRegistration.h"
-#include "app/formula/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_CFunctionRegistration.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
 
 #include "framework/core/zan_CStringList.h"
 

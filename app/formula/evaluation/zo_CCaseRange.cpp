@@ -1,7 +1,7 @@
 // The cases an aggregate call runs over, and its per-case result store.
 #include "zo_CCaseRange.h"
 
-#include "zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 #include "zo_RunFormula.h"
 
 #include "app/data/zo_CAttributeValue.h"

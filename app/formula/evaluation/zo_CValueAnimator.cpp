@@ -1,7 +1,7 @@
 // An idle task that moves a global value back and forth between two bounds.
 #include "zo_CValueAnimator.h"
 
-#include "zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
 
 void zo_CValueAnimator::Step()
 {

@@ -1,13 +1,13 @@
 // The formula interpreter: runs a compiled program for one case, or for a block of cases.
 #include "zo_RunFormula.h"
 
-#include "zo_CDataElement.h"
-#include "zo_CFormulaFunction.h"
-#include "zo_CFunctionRegistry.h"
-#include "zo_CNextFunction.h"
-#include "zo_CPrevFunction.h"
+#include "app/formula/namespaces/zo_CDataElement.h"
+#include "app/formula/functions/zo_CFormulaFunction.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_CNextFunction.h"
+#include "app/formula/functions/zo_CPrevFunction.h"
 #include "zo_CReferenceEvaluationScope.h"
-#include "zo_SAggregateContext.h"
+#include "app/formula/functions/zo_SAggregateContext.h"
 #include "zo_UValue.h"
 
 #include "app/data/zo_ErrorValues.h"

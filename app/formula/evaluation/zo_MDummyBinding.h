@@ -1,7 +1,7 @@
 // The free variable of a function namespace: the first name nothing else resolves.
 #pragma once
 
-#include "zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 
 #include "framework/core/zan_CString.h"
 

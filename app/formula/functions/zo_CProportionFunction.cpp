@@ -1,7 +1,7 @@
 // The proportion aggregate.
 #include "zo_CProportionFunction.h"
 
-#include "zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 #include "zo_SAggregateContext.h"
 #include "zo_UFunctionLibrary.h"
 

@@ -1,9 +1,9 @@
 // Shared steps of the built-in functions: value tests, guarded argument runs, sums and quantiles.
 #pragma once
 
-#include "zo_CCaseRange.h"
-#include "zo_CNamespace.h"
-#include "zo_RunFormula.h"
+#include "app/formula/evaluation/zo_CCaseRange.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
+#include "app/formula/evaluation/zo_RunFormula.h"
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_UNumberBlocks.h"

@@ -1,9 +1,9 @@
 // Makes a formula the editor library's current expression for the length of one operation.
 #include "zo_CCurrentFormulaScope.h"
 
-#include "ME_VeltraInterface.h"
-#include "zo_CExpressionHolder.h"
-#include "zo_CFormula.h"
+#include "app/formula/ME_VeltraInterface.h"
+#include "app/formula/zo_CExpressionHolder.h"
+#include "app/formula/zo_CFormula.h"
 
 #include "app/formula_editor_library/ME_Editor.h"
 

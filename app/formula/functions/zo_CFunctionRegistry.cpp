@@ -2,7 +2,7 @@
 #include "zo_CFunctionRegistry.h"
 
 #include "zo_CFormulaFunction.h"
-#include "zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 #include "zo_SAggregateContext.h"
 
 #include "app/data/zo_CAttributeValue.h"

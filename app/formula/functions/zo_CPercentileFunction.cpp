@@ -1,7 +1,7 @@
 // The percentile aggregate.
 #include "zo_CPercentileFunction.h"
 
-#include "zo_RunFormula.h"
+#include "app/formula/evaluation/zo_RunFormula.h"
 #include "zo_SAggregateContext.h"
 #include "zo_UFunctionLibrary.h"
 

@@ -2,7 +2,7 @@
 #include "zo_CRunLengthFunction.h"
 
 #include "zo_UFunctionLibrary.h"
-#include "zo_UValue.h"
+#include "app/formula/evaluation/zo_UValue.h"
 
 #include <vector>
 

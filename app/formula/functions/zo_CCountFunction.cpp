@@ -1,7 +1,7 @@
 // The count aggregate.
 #include "zo_CCountFunction.h"
 
-#include "zo_CNamespace.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 #include "zo_SAggregateContext.h"
 #include "zo_UFunctionLibrary.h"
 

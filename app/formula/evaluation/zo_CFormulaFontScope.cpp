@@ -1,8 +1,8 @@
 // Makes a font set the formula editor library's for the length of one operation.
 #include "zo_CFormulaFontScope.h"
 
-#include "ME_VeltraInterface.h"
-#include "zo_CFormulaFontSet.h"
+#include "app/formula/ME_VeltraInterface.h"
+#include "app/formula/zo_CFormulaFontSet.h"
 
 zo_CFormulaFontScope::zo_CFormulaFontScope(zo_CFormulaFontSet& iFontSet) {
     (void)iFontSet.GetFonts();

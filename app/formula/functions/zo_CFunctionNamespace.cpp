@@ -1,9 +1,9 @@
 // The namespace of formulas that are also functions of one free variable: plots, tests, cells.
 #include "zo_CFunctionNamespace.h"
 
-#include "zo_COperand.h"
-#include "zo_COperandList.h"
-#include "zo_CNamespaceNotification.h"
+#include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/evaluation/zo_COperandList.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 void zo_CFunctionNamespace::COperand::Evaluate(int32_t /*iCase*/, zo_CAttributeValue& oResult)
 {

@@ -1,7 +1,7 @@
 // The cases an aggregate call runs over, and its per-case result store.
 #pragma once
 
-#include "zo_SAggregateContext.h"
+#include "app/formula/functions/zo_SAggregateContext.h"
 
 #include <cstdint>
 #include <vector>
