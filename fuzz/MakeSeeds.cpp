@@ -56,7 +56,7 @@
 // Sliders.
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderModel.h"
 #include "app/origins/slider/zo_RegisterSliders.h"

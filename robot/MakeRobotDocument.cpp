@@ -19,7 +19,7 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"

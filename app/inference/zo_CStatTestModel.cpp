@@ -6,8 +6,8 @@
 #include "zo_CStatTestNode.h"
 
 #include "app/formula/zo_CFormula.h"
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 

@@ -1,11 +1,11 @@
 // The graph over a million cases: a pasted batch, kind changes by name and a residual plot, each
 // against a plain baseline measured in the same run.
-#include "app/graphs/model/zo_CBoxPlot.h"
+#include "app/graphs/model/plots/zo_CBoxPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
-#include "app/graphs/model/zo_CHistogram.h"
-#include "app/graphs/model/zo_CPercentilePlot.h"
-#include "app/graphs/model/zo_CPlot.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CHistogram.h"
+#include "app/graphs/model/plots/zo_CPercentilePlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
 #include "app/analysis/zo_CDoToEachDistBinFunc.h"

@@ -1,12 +1,12 @@
 // The graph commands over a million cases: a drop end to end, undo and redo of a kind change and a
 // rescale on unchanged data, each against a plain baseline measured in the same run.
-#include "app/graphs/model/zo_CCellPlot.h"
+#include "app/graphs/model/plots/zo_CCellPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CPreserveGraphStateCmd.h"
-#include "app/graphs/model/zo_CRescaleAxesCommand.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/axes/zo_CRescaleAxesCommand.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"

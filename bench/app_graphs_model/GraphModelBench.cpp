@@ -1,8 +1,8 @@
 // Scatter plot walks, axis fitting and line chains over a million cases, each against a plain baseline
 // measured in the same run.
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CLineChainFunc.h"
-#include "app/graphs/model/zo_CLineScatterPlot.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/lines/zo_CLineChainFunc.h"
+#include "app/graphs/model/plots/zo_CLineScatterPlot.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
 #include "app/analysis/zo_CBivariateAE.h"

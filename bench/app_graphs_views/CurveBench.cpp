@@ -5,9 +5,9 @@
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"

@@ -8,10 +8,10 @@
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
-#include "app/graphs/model/zo_CCellPlot.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/plots/zo_CCellPlot.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"

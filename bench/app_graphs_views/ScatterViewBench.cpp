@@ -11,10 +11,10 @@
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
 #include "app/analysis/zo_CBivariateAE.h"

@@ -13,7 +13,7 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"

@@ -4,7 +4,7 @@
 
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
-#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"

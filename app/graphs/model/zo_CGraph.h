@@ -1,8 +1,8 @@
 // The document-side model of one graph.
 #pragma once
 
-#include "zo_CAxisList.h"
-#include "zo_MAxisOwner.h"
+#include "app/graphs/model/axes/zo_CAxisList.h"
+#include "app/graphs/model/axes/zo_MAxisOwner.h"
 
 #include "app/formula/zo_MFormulaListOwner.h"
 

@@ -6,7 +6,7 @@
 #include "zo_CGraphControlTextHandler.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CRemoveAttributeCommand.h"
-#include "app/graphs/model/zo_CRescaleAxesCommand.h"
+#include "app/graphs/model/axes/zo_CRescaleAxesCommand.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

@@ -1,6 +1,6 @@
 #include "zo_CGraphPopupHandler.h"
 
-#include "app/graphs/model/zo_CCreatePlotCommand.h"
+#include "app/graphs/model/plots/zo_CCreatePlotCommand.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/ui/zan_CMenuEvent.h"

@@ -4,8 +4,8 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_MAxisOwner.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_MAxisOwner.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/analysis/zo_UAnalysis.h"

@@ -7,11 +7,11 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CDoToEachAxisFunc.h"
-#include "app/graphs/model/zo_CDoToEachPlotFunc.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CDoToEachAxisFunc.h"
+#include "app/graphs/model/plots/zo_CDoToEachPlotFunc.h"
 #include "app/graphs/model/zo_CGraph.h"
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/data/zo_CCaseDataNotification.h"
@@ -20,7 +20,7 @@
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/views/zan_CViewContext.h"
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <algorithm>
 

@@ -25,7 +25,7 @@
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <stdexcept>
 #include <vector>

@@ -20,7 +20,7 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
 
-#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/page/zo_CGraphFrame.h"

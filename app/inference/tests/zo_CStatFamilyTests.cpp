@@ -9,8 +9,8 @@
 #include "app/inference/zo_CStatTestModel.h"
 #include "app/inference/zo_CStatToggleVerboseCmd.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"

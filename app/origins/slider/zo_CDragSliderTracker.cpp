@@ -3,7 +3,7 @@
 
 #include "zo_CSliderModel.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
 zo_CDragSliderTracker::zo_CDragSliderTracker(zan_CView& iThumbView, zo_CCellLinearAxisView& iAxisView,

@@ -5,8 +5,8 @@
 
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CDragAxisCommand.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CDragAxisCommand.h"
 
 #include "framework/core/zan_CNotification.h"
 

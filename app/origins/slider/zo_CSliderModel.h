@@ -1,7 +1,7 @@
 // The data of a slider: its named global value, its axis and its text line.
 #pragma once
 
-#include "app/graphs/model/zo_MAxisOwner.h"
+#include "app/graphs/model/axes/zo_MAxisOwner.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_LStreamableClass.h"

@@ -9,7 +9,7 @@
 #include "app/formula/namespaces/zo_CGlobalNameNugget.h"
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueNugget.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
 #include "framework/core/zan_CIdleTaskList.h"

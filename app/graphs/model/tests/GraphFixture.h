@@ -3,13 +3,13 @@
 
 #include "GraphModelTestSupport.h"
 
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <memory>
 #include <string>

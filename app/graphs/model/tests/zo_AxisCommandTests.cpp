@@ -1,17 +1,17 @@
 // Tests of the axis and display commands: axis drag, Rescale Graph Axes, histogram scale, dot stacking.
 #include "GraphFixture.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CDragAxisCommand.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CDragAxisCommand.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CHistogram.h"
-#include "app/graphs/model/zo_CRescaleAxesCommand.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
-#include "app/graphs/model/zo_CSetHistScaleCommand.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
-#include "app/graphs/model/zo_CStackDotsCommand.h"
+#include "app/graphs/model/plots/zo_CHistogram.h"
+#include "app/graphs/model/axes/zo_CRescaleAxesCommand.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CSetHistScaleCommand.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/plots/zo_CStackDotsCommand.h"
 
 #include "app/shell/tests/ComponentTestKinds.h"
 

@@ -1,11 +1,11 @@
 // Tests of the axis models, the axis list and their stream forms.
 #include "GraphModelTestSupport.h"
 
-#include "app/graphs/model/zo_CAxisArchiver.h"
-#include "app/graphs/model/zo_CAxisList.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CCoordinateSpace.h"
-#include "app/graphs/model/zo_CNullAxis.h"
+#include "app/graphs/model/axes/zo_CAxisArchiver.h"
+#include "app/graphs/model/axes/zo_CAxisList.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCoordinateSpace.h"
+#include "app/graphs/model/axes/zo_CNullAxis.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_UAxisSteps.h"

@@ -2,14 +2,14 @@
 #include "GraphModelTestSupport.h"
 
 #include "app/graphs/model/zo_CAttributePlacement.h"
-#include "app/graphs/model/zo_CCoordinateSpaceDescrip.h"
-#include "app/graphs/model/zo_CDistributionPlot.h"
-#include "app/graphs/model/zo_UPlotCreators.h"
+#include "app/graphs/model/axes/zo_CCoordinateSpaceDescrip.h"
+#include "app/graphs/model/plots/zo_CDistributionPlot.h"
+#include "app/graphs/model/plots/zo_UPlotCreators.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CUnivariateAE.h"
 
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

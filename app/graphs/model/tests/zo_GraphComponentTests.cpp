@@ -5,7 +5,7 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CPreserveGraphStateCmd.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/shell/tests/ComponentTestKinds.h"

@@ -2,7 +2,7 @@
 #include "GraphFixture.h"
 
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngineArchiver.h"
 #include "app/data/zo_CCaseDataFilter.h"

@@ -2,11 +2,11 @@
 #include "GraphFixture.h"
 
 #include "app/graphs/model/zo_CAttributePlacement.h"
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CHistogram.h"
-#include "app/graphs/model/zo_CPlotArchiver.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CHistogram.h"
+#include "app/graphs/model/plots/zo_CPlotArchiver.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/data/zo_CAttributeReference.h"

@@ -1,15 +1,15 @@
 // Tests of the line scatter plot and the chains that join its points.
 #include "GraphModelTestSupport.h"
 
-#include "app/graphs/model/zo_CAxisArchiver.h"
-#include "app/graphs/model/zo_CLineChainFunc.h"
-#include "app/graphs/model/zo_CLineScatterPlot.h"
-#include "app/graphs/model/zo_CPlotArchiver.h"
-#include "app/graphs/model/zo_UPlotCreators.h"
+#include "app/graphs/model/axes/zo_CAxisArchiver.h"
+#include "app/graphs/model/lines/zo_CLineChainFunc.h"
+#include "app/graphs/model/plots/zo_CLineScatterPlot.h"
+#include "app/graphs/model/plots/zo_CPlotArchiver.h"
+#include "app/graphs/model/plots/zo_UPlotCreators.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

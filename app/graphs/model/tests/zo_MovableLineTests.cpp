@@ -1,8 +1,8 @@
 // Tests of the movable line: its changes, placement and record.
 #include "GraphModelTestSupport.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_MMovableLineOwner.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/lines/zo_MMovableLineOwner.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 #include "GraphModelTestSupport.h"
 
 #include "app/graphs/model/zo_CAttributePlacement.h"
-#include "app/graphs/model/zo_CAxisArchiver.h"
-#include "app/graphs/model/zo_CPlot.h"
-#include "app/graphs/model/zo_CPlotArchiver.h"
-#include "app/graphs/model/zo_CPlotCreator.h"
-#include "app/graphs/model/zo_UPlotCreators.h"
+#include "app/graphs/model/axes/zo_CAxisArchiver.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlotArchiver.h"
+#include "app/graphs/model/plots/zo_CPlotCreator.h"
+#include "app/graphs/model/plots/zo_UPlotCreators.h"
 
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the plot and axis kind lookups and factories.
 #include "framework/ui/views/zan_CView.h"
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

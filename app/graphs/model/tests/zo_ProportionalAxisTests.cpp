@@ -1,8 +1,8 @@
 // Tests of the proportional axis: its percentage bounds, its split engine and its stream form.
 #include "GraphModelTestSupport.h"
 
-#include "app/graphs/model/zo_CAxisArchiver.h"
-#include "app/graphs/model/zo_CProportionalAxis.h"
+#include "app/graphs/model/axes/zo_CAxisArchiver.h"
+#include "app/graphs/model/axes/zo_CProportionalAxis.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 

@@ -1,9 +1,9 @@
 // Tests of the residual graph link and of the movable line command.
 #include "GraphFixture.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CMovableLineCommand.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/lines/zo_CMovableLineCommand.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CUndoHistory.h"

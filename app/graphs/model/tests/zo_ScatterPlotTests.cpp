@@ -2,19 +2,19 @@
 #include "GraphModelTestSupport.h"
 
 #include "app/graphs/model/zo_CAttributePlacement.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CCoordinateSpaceDescrip.h"
-#include "app/graphs/model/zo_CPlotArchiver.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCoordinateSpaceDescrip.h"
+#include "app/graphs/model/plots/zo_CPlotArchiver.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
-#include "app/graphs/model/zo_UPlotCreators.h"
+#include "app/graphs/model/plots/zo_UPlotCreators.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/data/zo_CCaseDataClient.h"
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_XFormatError.h"
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 #include "platform/zan_CMenuItemInstaller.h"
 
 #include <gtest/gtest.h>

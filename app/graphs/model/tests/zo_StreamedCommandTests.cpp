@@ -2,14 +2,14 @@
 // changes and the axis opening animation.
 #include "GraphCommandDocument.h"
 
-#include "app/graphs/model/zo_AnimateAxisOpen.h"
-#include "app/graphs/model/zo_CBarChart.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CChangePlotFunctionCmd.h"
-#include "app/graphs/model/zo_CDescPlot.h"
-#include "app/graphs/model/zo_CDragMoveableLineCommand.h"
-#include "app/graphs/model/zo_CStreamedAnalysisCommand.h"
-#include "app/graphs/model/zo_CStreamedPlotCommand.h"
+#include "app/graphs/model/axes/zo_AnimateAxisOpen.h"
+#include "app/graphs/model/plots/zo_CBarChart.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CChangePlotFunctionCmd.h"
+#include "app/graphs/model/plots/zo_CDescPlot.h"
+#include "app/graphs/model/lines/zo_CDragMoveableLineCommand.h"
+#include "app/graphs/model/plots/zo_CStreamedAnalysisCommand.h"
+#include "app/graphs/model/plots/zo_CStreamedPlotCommand.h"
 
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"

@@ -5,7 +5,7 @@
 #include "app/collections/zo_CEditCasesHandler.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
-#include "app/graphs/model/zo_CCreatePlotCommand.h"
+#include "app/graphs/model/plots/zo_CCreatePlotCommand.h"
 #include "app/graphs/page/zo_CGraphControlTextHandler.h"
 #include "app/graphs/page/zo_CGraphHandler.h"
 #include "app/graphs/page/zo_CGraphPopupHandler.h"

@@ -1,14 +1,14 @@
 // Tests of the Graph menu handlers and the plot-kind pop-up handler.
 #include "app/graphs/model/tests/GraphCommandDocument.h"
 
-#include "app/graphs/model/zo_CDescPlot.h"
+#include "app/graphs/model/plots/zo_CDescPlot.h"
 #include "app/graphs/views/plots/zo_CDescPlotMenuH.h"
 #include "app/graphs/views/plots/zo_CDotPlotMenuH.h"
 #include "app/graphs/page/zo_CGraphHandler.h"
 #include "app/graphs/page/zo_CGraphPopupHandler.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/graphs/views/plots/zo_CScatterPlotMenuH.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"

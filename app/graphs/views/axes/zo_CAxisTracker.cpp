@@ -3,7 +3,7 @@
 
 #include "zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 
 #include "framework/graphics/zan_CCursor.h"
 #include "platform/zan_UWindowHelpers.h"

@@ -1,8 +1,8 @@
 // The base of the views that show one axis of a graph.
 #include "zo_CAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CDragAxisCommand.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CDragAxisCommand.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_UNumberText.h"

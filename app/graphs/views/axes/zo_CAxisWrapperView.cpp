@@ -3,10 +3,10 @@
 
 #include "zo_CAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
-#include "app/graphs/model/zo_CNullAxis.h"
+#include "app/graphs/model/axes/zo_CNullAxis.h"
 
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeReference.h"
@@ -21,7 +21,7 @@
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/text/zan_CRotatedTextView.h"
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <algorithm>
 #include <utility>

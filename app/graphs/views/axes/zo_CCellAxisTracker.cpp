@@ -4,7 +4,7 @@
 #include "zo_CCellAxisView.h"
 #include "zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CCellAxis.h"
+#include "app/graphs/model/axes/zo_CCellAxis.h"
 
 #include "framework/graphics/zan_CCursor.h"
 

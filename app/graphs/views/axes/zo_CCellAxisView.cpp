@@ -3,7 +3,7 @@
 
 #include "zo_CCellAxisTracker.h"
 
-#include "app/graphs/model/zo_CCellAxis.h"
+#include "app/graphs/model/axes/zo_CCellAxis.h"
 
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CSystemFill.h"

@@ -4,8 +4,8 @@
 #include "zo_CAxisTracker.h"
 #include "zo_UAxisZoom.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CDragAxisCommand.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CDragAxisCommand.h"
 
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_CSystemFill.h"

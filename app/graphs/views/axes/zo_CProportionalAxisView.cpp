@@ -1,7 +1,7 @@
 // The axis view of a ribbon chart's shares.
 #include "zo_CProportionalAxisView.h"
 
-#include "app/graphs/model/zo_CProportionalAxis.h"
+#include "app/graphs/model/axes/zo_CProportionalAxis.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CSystemFill.h"

@@ -1,7 +1,7 @@
 // Zooming a numeric axis about a value in animated steps.
 #include "zo_UAxisZoom.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 
 #include "platform/zan_UWindowHelpers.h"
 

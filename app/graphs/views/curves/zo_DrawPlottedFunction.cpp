@@ -5,7 +5,7 @@
 
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CFunctionEvaluator.h"
 #include "app/data/zo_CAttributeValue.h"

@@ -7,11 +7,11 @@
 #include "app/graphs/views/zo_CFillLegendView.h"
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
 
-#include "app/graphs/model/zo_CBarChart.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CBarChart.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CStreamedPlotCommand.h"
+#include "app/graphs/model/plots/zo_CStreamedPlotCommand.h"
 
 #include "app/formula_editor/zo_CCalculatedValueView.h"
 

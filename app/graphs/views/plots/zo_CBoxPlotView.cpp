@@ -6,7 +6,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CBoxPlot.h"
+#include "app/graphs/model/plots/zo_CBoxPlot.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 

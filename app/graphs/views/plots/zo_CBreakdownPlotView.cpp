@@ -5,7 +5,7 @@
 
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 
-#include "app/graphs/model/zo_CBreakdownPlot.h"
+#include "app/graphs/model/plots/zo_CBreakdownPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CCellCaseList.h"

@@ -8,9 +8,9 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CDragDotCommand.h"
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/plots/zo_CDragDotCommand.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/data/zo_CAttributeReference.h"

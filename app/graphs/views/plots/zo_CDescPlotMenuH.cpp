@@ -1,7 +1,7 @@
 #include "zo_CDescPlotMenuH.h"
 
-#include "app/graphs/model/zo_CDescMenuCommand.h"
-#include "app/graphs/model/zo_CDescPlot.h"
+#include "app/graphs/model/plots/zo_CDescMenuCommand.h"
+#include "app/graphs/model/plots/zo_CDescPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "zo_CScatterPlotMenuH.h"

@@ -8,9 +8,9 @@
 #include "app/graphs/views/axes/zo_SignificantDigitsForAxis.h"
 #include "app/graphs/views/curves/zo_DrawPlottedFunction.h"
 
-#include "app/graphs/model/zo_CDescPlot.h"
+#include "app/graphs/model/plots/zo_CDescPlot.h"
 #include "zo_CDescPlotMenuH.h"
-#include "app/graphs/model/zo_CDragMoveableLineCommand.h"
+#include "app/graphs/model/lines/zo_CDragMoveableLineCommand.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 

@@ -7,11 +7,11 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CDistributionPlot.h"
-#include "app/graphs/model/zo_CDragDotCommand.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CDistributionPlot.h"
+#include "app/graphs/model/plots/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CStreamedAnalysisCommand.h"
+#include "app/graphs/model/plots/zo_CStreamedAnalysisCommand.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"

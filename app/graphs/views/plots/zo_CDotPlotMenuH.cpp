@@ -2,8 +2,8 @@
 
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
-#include "app/graphs/model/zo_CStackDotsCommand.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/plots/zo_CStackDotsCommand.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

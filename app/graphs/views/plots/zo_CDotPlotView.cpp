@@ -3,7 +3,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CCellPlot.h"
+#include "app/graphs/model/plots/zo_CCellPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/data/zo_CCaseDataNode.h"

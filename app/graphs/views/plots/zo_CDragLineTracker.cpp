@@ -5,7 +5,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CMovableLine.h"
+#include "app/graphs/model/lines/zo_CMovableLine.h"
 
 #include <cmath>
 

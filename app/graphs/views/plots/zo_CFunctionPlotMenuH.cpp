@@ -1,9 +1,9 @@
 // The Graph menu items of the function plot view: Movable Line, Plot Value and Plot Function.
 #include "zo_CFunctionPlotMenuH.h"
 
-#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CMovableLineCommand.h"
+#include "app/graphs/model/lines/zo_CMovableLineCommand.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/views/zan_CView.h"

@@ -1,8 +1,8 @@
 // The Graph menu's Scale submenu of a histogram: Count, Relative Frequency, Density.
 #include "zo_CHistogramMenuH.h"
 
-#include "app/graphs/model/zo_CHistogram.h"
-#include "app/graphs/model/zo_CSetHistScaleCommand.h"
+#include "app/graphs/model/plots/zo_CHistogram.h"
+#include "app/graphs/model/plots/zo_CSetHistScaleCommand.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

@@ -7,8 +7,8 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/trackers/zo_CDistBoundTracker.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CHistogram.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CHistogram.h"
 
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 

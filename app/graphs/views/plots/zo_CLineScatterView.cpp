@@ -3,7 +3,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CLineScatterPlot.h"
+#include "app/graphs/model/plots/zo_CLineScatterPlot.h"
 
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"

@@ -3,7 +3,7 @@
 
 #include "zo_CScatterView.h"
 
-#include "app/graphs/model/zo_CLineChainFunc.h"
+#include "app/graphs/model/lines/zo_CLineChainFunc.h"
 
 #include "framework/graphics/zan_SFillStyle.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CDragMoveableCommand.h"
-#include "app/graphs/model/zo_CMovableLine.h"
+#include "app/graphs/model/lines/zo_CDragMoveableCommand.h"
+#include "app/graphs/model/lines/zo_CMovableLine.h"
 
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_SFillStyle.h"

@@ -6,7 +6,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CNormalQuantilePlot.h"
+#include "app/graphs/model/plots/zo_CNormalQuantilePlot.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"

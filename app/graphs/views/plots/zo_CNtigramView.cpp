@@ -4,8 +4,8 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/trackers/zo_CNtigramBoundTracker.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CNtigram.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/plots/zo_CNtigram.h"
 
 void zo_CNtigramView::SetSecondaryAxisView(zo_CAxisView* iView) {
     zo_CDistPlotView::SetSecondaryAxisView(iView);

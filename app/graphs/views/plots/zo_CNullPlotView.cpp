@@ -3,7 +3,7 @@
 
 #include "app/graphs/views/axes/zo_CAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 
 #include "framework/core/zan_CStringList.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CCellPlot.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CCellPlot.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_UDrawing.h"

@@ -7,8 +7,8 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CPercentilePlot.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/plots/zo_CPercentilePlot.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 

@@ -6,10 +6,10 @@
 
 #include "app/graphs/views/axes/zo_CAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
 #include "app/formula/zo_CFormula.h"

@@ -3,7 +3,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
@@ -21,7 +21,7 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/views/zan_CViewContext.h"
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"

@@ -7,9 +7,9 @@
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
 
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CRibbonChart.h"
-#include "app/graphs/model/zo_CRibbonGeometry.h"
-#include "app/graphs/model/zo_CStreamedPlotCommand.h"
+#include "app/graphs/model/plots/zo_CRibbonChart.h"
+#include "app/graphs/model/plots/zo_CRibbonGeometry.h"
+#include "app/graphs/model/plots/zo_CStreamedPlotCommand.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CCellCaseList.h"

@@ -1,12 +1,12 @@
 #include "zo_CScatterPlotMenuH.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CCoordinateSpace.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCoordinateSpace.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CMakeResidualPlotCommand.h"
-#include "app/graphs/model/zo_CMovableLineCommand.h"
-#include "app/graphs/model/zo_CScatterMenuCommand.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CMakeResidualPlotCommand.h"
+#include "app/graphs/model/lines/zo_CMovableLineCommand.h"
+#include "app/graphs/model/plots/zo_CScatterMenuCommand.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CMenuEvent.h"

@@ -13,9 +13,9 @@
 #include "app/graphs/views/zo_CColorLegendView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
-#include "app/graphs/model/zo_CDragDotCommand.h"
-#include "app/graphs/model/zo_CDragPointCommand.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CDragDotCommand.h"
+#include "app/graphs/model/plots/zo_CDragPointCommand.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "zo_CScatterPlotMenuH.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 

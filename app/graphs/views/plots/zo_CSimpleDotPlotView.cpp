@@ -7,7 +7,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
 #include "zo_CDotPlotMenuH.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
 
 #include "app/analysis/zo_CCellAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"

@@ -6,8 +6,8 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/axes/zo_UAxisZoom.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CDragAxisCommand.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CDragAxisCommand.h"
 
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CUndoGroup.h"

@@ -3,9 +3,9 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
-#include "app/graphs/model/zo_CMovableLine.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/lines/zo_CMovableLine.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UNumberText.h"

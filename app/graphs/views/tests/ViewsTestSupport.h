@@ -4,7 +4,7 @@
 
 #include "app/graphs/model/tests/GraphFixture.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"

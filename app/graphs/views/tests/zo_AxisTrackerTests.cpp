@@ -6,7 +6,7 @@
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CCellAxis.h"
+#include "app/graphs/model/axes/zo_CCellAxis.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
 
-#include "app/graphs/model/zo_CCellAxis.h"
-#include "app/graphs/model/zo_CNullAxis.h"
+#include "app/graphs/model/axes/zo_CCellAxis.h"
+#include "app/graphs/model/axes/zo_CNullAxis.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 

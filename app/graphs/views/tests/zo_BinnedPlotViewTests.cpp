@@ -9,8 +9,8 @@
 #include "app/graphs/views/trackers/zo_CDistBoundTracker.h"
 #include "app/graphs/views/trackers/zo_CNtigramBoundTracker.h"
 
-#include "app/graphs/model/zo_CHistogram.h"
-#include "app/graphs/model/zo_CNtigram.h"
+#include "app/graphs/model/plots/zo_CHistogram.h"
+#include "app/graphs/model/plots/zo_CNtigram.h"
 
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/analysis/zo_CNtigramAnalysisEngine.h"

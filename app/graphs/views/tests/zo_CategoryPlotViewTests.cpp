@@ -11,9 +11,9 @@
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
 #include "app/graphs/views/zo_CFillLegendView.h"
 
-#include "app/graphs/model/zo_CBarChart.h"
+#include "app/graphs/model/plots/zo_CBarChart.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
-#include "app/graphs/model/zo_CRibbonGeometry.h"
+#include "app/graphs/model/plots/zo_CRibbonGeometry.h"
 
 #include "framework/core/zan_CRunSet.h"
 

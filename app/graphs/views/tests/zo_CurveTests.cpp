@@ -8,7 +8,7 @@
 #include "app/graphs/views/plots/zo_CFunctionPlotMenuH.h"
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 
-#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/plots/zo_CFunctionPlot.h"
 
 #include "app/analysis/zo_CEvaluator.h"
 #include "app/analysis/zo_CLinearEvaluator.h"

@@ -9,8 +9,8 @@
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 #include "app/graphs/views/plots/zo_UGraphDilation.h"
 
-#include "app/graphs/model/zo_CCellAxis.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/axes/zo_CCellAxis.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
 
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"

@@ -7,7 +7,7 @@
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
 #include "app/graphs/views/zo_CPlotWrapperView.h"
 
-#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/data/zo_CCaseDataNotification.h"
@@ -15,7 +15,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/text/zan_CRotatedTextView.h"
-#include "app/graphs/model/zo_UPlotKinds.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
-#include "app/graphs/model/zo_MAxisOwner.h"
+#include "app/graphs/model/axes/zo_MAxisOwner.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"

@@ -4,7 +4,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_ULineGeometry.h"
 
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/ui/text/zan_COneLineTextView.h"

@@ -4,7 +4,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CNormalQuantilePlotView.h"
 
-#include "app/graphs/model/zo_CNormalQuantilePlot.h"
+#include "app/graphs/model/plots/zo_CNormalQuantilePlot.h"
 
 #include "framework/ui/text/zan_COneLineTextView.h"
 

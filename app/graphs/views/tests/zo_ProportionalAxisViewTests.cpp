@@ -4,7 +4,7 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/axes/zo_CProportionalAxisView.h"
 
-#include "app/graphs/model/zo_CProportionalAxis.h"
+#include "app/graphs/model/axes/zo_CProportionalAxis.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 

@@ -15,8 +15,8 @@
 #include "app/graphs/views/zo_CColorLegendView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
-#include "app/graphs/model/zo_CMovableLine.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/lines/zo_CMovableLine.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/graphs/views/plots/zo_CScatterPlotMenuH.h"
 
 #include "app/analysis/zo_CDescAnalysisEngine.h"

@@ -7,9 +7,9 @@
 #include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
-#include "app/graphs/model/zo_CBoxPlot.h"
-#include "app/graphs/model/zo_CCellAxis.h"
-#include "app/graphs/model/zo_CDescPlot.h"
+#include "app/graphs/model/plots/zo_CBoxPlot.h"
+#include "app/graphs/model/axes/zo_CCellAxis.h"
+#include "app/graphs/model/plots/zo_CDescPlot.h"
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/zo_CExpressionView.h"

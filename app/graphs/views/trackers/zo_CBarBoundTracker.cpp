@@ -3,8 +3,8 @@
 
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CBarChart.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/plots/zo_CBarChart.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CAxis.h"
-#include "app/graphs/model/zo_CDistributionPlot.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/plots/zo_CDistributionPlot.h"
 
 namespace {
 constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");

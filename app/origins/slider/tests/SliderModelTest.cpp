@@ -6,7 +6,7 @@
 
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/origins/zo_RegisterOrigins.h"
 
 #include "framework/core/zan_CDequeSink.h"

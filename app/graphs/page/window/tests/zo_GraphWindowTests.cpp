@@ -6,14 +6,14 @@
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
-#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/views/plots/zo_CDotPlotMenuH.h"
-#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-#include "app/graphs/model/zo_CPlot.h"
-#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/page/zo_RegisterGraphPage.h"
@@ -34,7 +34,7 @@
 #include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
-#include "app/graphs/model/zo_CDescPlot.h"
+#include "app/graphs/model/plots/zo_CDescPlot.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 

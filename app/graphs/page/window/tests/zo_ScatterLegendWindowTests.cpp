@@ -5,7 +5,7 @@
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/data/zo_CCollection.h"
-#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/zo_CColorLegendView.h"
