@@ -1,7 +1,7 @@
 // Program entry: starts Veltra.
 #include "app/origins/zo_RegisterProgram.h"
 #include "app/shell/CCrashLog.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "platform/zan_InstallAssertionBox.h"
 
 #include <cstdio>

@@ -2,9 +2,9 @@
 // offscreen platform, and a document with its page behind the container interface.
 #pragma once
 
-#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/shell/zo_CDocumentContent.h"
+#include "app/shell/documents/zo_CDocumentContent.h"
 #include "platform/zan_win_UMessages.h"
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CIconRegistry.h"
-#include "app/shell/zo_CThingAppearanceView.h"
+#include "app/shell/windows/zo_CThingAppearanceView.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/ui/zan_CMouseEvent.h"

@@ -1,7 +1,7 @@
 // zo_CCollapsedCollectionView: the collapsed form of a collection frame.
 #pragma once
 
-#include "app/shell/zo_CCollapsedView.h"
+#include "app/shell/windows/zo_CCollapsedView.h"
 #include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 class zo_CCaseDataFilter;

@@ -1,7 +1,7 @@
 // zo_CCollectionComponent: the document component that stands for one collection of cases.
 #pragma once
 
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 #include "framework/core/zan_LArchivable.h"
 
 #include <memory>

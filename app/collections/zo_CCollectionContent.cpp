@@ -13,7 +13,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CStorageNumberScope.h"
-#include "app/shell/zo_CDataSourceFormat.h"
+#include "app/shell/components/zo_CDataSourceFormat.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"

@@ -1,7 +1,7 @@
 // zo_CCollectionContent: the content of a collection component.
 #pragma once
 
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
 

@@ -4,7 +4,7 @@
 #include "zo_CNewCaseCommand.h"
 
 #include "app/data/zo_CCaseDataNode.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UNumberText.h"

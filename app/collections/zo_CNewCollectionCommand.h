@@ -1,7 +1,7 @@
 // zo_CNewCollectionCommand: the undoable creation of an empty collection on the page of a window.
 #pragma once
 
-#include "app/shell/zo_CNewComponentCommand.h"
+#include "app/shell/components/zo_CNewComponentCommand.h"
 
 #include <cstdint>
 #include <memory>

@@ -22,7 +22,7 @@
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
-#include "app/shell/zo_CComponentFrame.h"
+#include "app/shell/components/zo_CComponentFrame.h"
 #include "app/shell/zo_RegisterShell.h"
 
 void zo_RegisterCollections() {

@@ -6,7 +6,7 @@
 #include "zo_CStatModel.h"
 
 #include "app/data/zo_CCaseDataNode.h"
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 
 #include "framework/ui/cdc_CContainerInterface.h"
 

@@ -1,7 +1,7 @@
 // The component base of hypothesis tests and parameter estimates.
 #pragma once
 
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/text/zan_MControlTextOwner.h"

@@ -10,9 +10,9 @@
 #include "zo_CStatView.h"
 
 #include "app/formula_editor/zo_CFormulaBarView.h"
-#include "app/shell/zo_CCollapsedView.h"
-#include "app/shell/zo_CDataSourceView.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CCollapsedView.h"
+#include "app/shell/components/zo_CDataSourceView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"

@@ -1,8 +1,8 @@
 // The frame base of tests and estimates: filter bar, title bar with the kind popup, the stat view, a menu.
 #pragma once
 
-#include "app/shell/zo_CFrameMenu.h"
-#include "app/shell/zo_CFilteredFrame.h"
+#include "app/shell/menus/zo_CFrameMenu.h"
+#include "app/shell/components/zo_CFilteredFrame.h"
 
 #include "framework/ui/views/zan_CScrollerView.h"
 

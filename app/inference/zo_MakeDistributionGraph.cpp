@@ -6,7 +6,7 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
-#include "app/shell/zo_CComponentMaker.h"
+#include "app/shell/components/zo_CComponentMaker.h"
 
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"

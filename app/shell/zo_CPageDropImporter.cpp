@@ -4,8 +4,8 @@
 #include "container/cdc_CComponentContainer.h"
 #include "container/cdc_CFrameContainer.h"
 #include "container/zan_CNewComponentCommand.h"
-#include "zo_CComponentMaker.h"
-#include "zo_CDropPlaceholder.h"
+#include "app/shell/components/zo_CComponentMaker.h"
+#include "app/shell/components/zo_CDropPlaceholder.h"
 #include "zo_SImportSteps.h"
 #include "zo_UImportFiles.h"
 

@@ -3,7 +3,7 @@
 
 #include "zo_CAnalysisTableContent.h"
 
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 
 /**
  * Owns nothing of its own: its source, its case data and whether it shows case data come from its

@@ -3,7 +3,7 @@
 
 #include "zo_CMTNode.h"
 
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 
 #include "framework/core/zan_MNotifier.h"
 

@@ -6,9 +6,9 @@
 #include "zo_CMTNode.h"
 
 #include "app/data/zo_CCaseDataNotification.h"
-#include "app/shell/zo_CDataSourceView.h"
-#include "app/shell/zo_CTextTitleBarView.h"
-#include "app/shell/zo_CTitleBarView.h"
+#include "app/shell/components/zo_CDataSourceView.h"
+#include "app/shell/windows/zo_CTextTitleBarView.h"
+#include "app/shell/windows/zo_CTitleBarView.h"
 
 zo_CAnalysisTableFrame::zo_CAnalysisTableFrame(zan_HWND iWindow) : zo_CFilteredFrame(iWindow) {}
 

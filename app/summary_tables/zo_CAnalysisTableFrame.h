@@ -1,7 +1,7 @@
 // The frame base of table-shaped analysis components: filter bar, text title bar and the table's views.
 #pragma once
 
-#include "app/shell/zo_CFilteredFrame.h"
+#include "app/shell/components/zo_CFilteredFrame.h"
 
 class zo_CAnalysisTableComponent;
 class zo_CAnalysisTableContent;

@@ -3,8 +3,8 @@
 
 #include "app/data/zo_CAttributeReference.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_CContent.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/documents/zo_CContent.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponent.h"

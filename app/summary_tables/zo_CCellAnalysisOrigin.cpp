@@ -14,7 +14,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CIconRegistry.h"
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CStringList.h"

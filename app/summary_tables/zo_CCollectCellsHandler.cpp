@@ -12,7 +12,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
-#include "app/shell/zo_CComponentMaker.h"
+#include "app/shell/components/zo_CComponentMaker.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CMenuEvent.h"

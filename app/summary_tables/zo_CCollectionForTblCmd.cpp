@@ -5,7 +5,7 @@
 #include "zo_CMeasuresTableContent.h"
 #include "zo_CPreserveMTStateCmd.h"
 
-#include "app/shell/zo_CDataSourceFormat.h"
+#include "app/shell/components/zo_CDataSourceFormat.h"
 
 zo_CCollectionForTblCmd::zo_CCollectionForTblCmd(zan_MCommandOwner* iOwner, zan_CReadStream& ioStream)
     : zan_CCommand(iOwner, 1, false, false), mTableOwner(iOwner) {

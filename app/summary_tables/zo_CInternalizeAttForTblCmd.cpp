@@ -8,8 +8,8 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_UCaseValueFunctions.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_CComponent.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_CComponent.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "platform/zan_UWindowHelpers.h"
 

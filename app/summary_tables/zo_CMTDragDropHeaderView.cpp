@@ -7,7 +7,7 @@
 #include "zo_CMTModel.h"
 
 #include "app/data/zo_CCaseDataNode.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/graphics/zan_CCursor.h"

@@ -3,7 +3,7 @@
 #include "zo_CMTSharedLayout.h"
 #include "zo_CRenameCategoryCommand.h"
 
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_StringTable.h"
 
 #include "framework/graphics/zan_CCanvas.h"

@@ -3,7 +3,7 @@
 #include "zo_CMTSharedLayout.h"
 
 #include "app/collections/zo_CChangeCellValueCmd.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_CCanvas.h"

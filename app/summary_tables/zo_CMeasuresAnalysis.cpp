@@ -15,7 +15,7 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 
 #include "framework/core/zan_CGeneralFormat.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"

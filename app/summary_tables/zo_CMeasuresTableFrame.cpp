@@ -10,7 +10,7 @@
 #include "zo_CMeasuresTableContent.h"
 
 #include "app/formula_editor/zo_CStackedFormulaView.h"
-#include "app/shell/zo_CTextTitleBarView.h"
+#include "app/shell/windows/zo_CTextTitleBarView.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CResourceModule.h"
 #include "framework/core/zan_CStringList.h"

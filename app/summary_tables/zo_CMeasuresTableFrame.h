@@ -1,7 +1,7 @@
 // The frame of a summary table on the page.
 #pragma once
 
-#include "app/shell/zo_CFrameMenu.h"
+#include "app/shell/menus/zo_CFrameMenu.h"
 #include "zo_CAnalysisTableFrame.h"
 
 #include "framework/core/zan_LArchivable.h"

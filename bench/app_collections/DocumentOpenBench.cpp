@@ -6,13 +6,13 @@
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/data/zo_CCollection.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
-#include "app/shell/CLoomfieldDoc.h"
-#include "app/shell/CLoomfieldView.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_RegisterShell.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/core/zan_CStorageSpec.h"
 
 #include <QApplication>

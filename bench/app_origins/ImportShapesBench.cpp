@@ -11,7 +11,7 @@
 #include "app/origins/import/zo_UFileImport.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
 #include "app/origins/zo_RegisterOrigins.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_CFileSpec.h"

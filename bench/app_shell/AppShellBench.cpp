@@ -1,12 +1,12 @@
 // Start-up to an idle main window, and opening a document of 1,000 components in a document window.
-#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/shell/zo_RegisterShell.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
-#include "app/shell/CLoomfieldView.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
+#include "app/shell/documents/CLoomfieldView.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 

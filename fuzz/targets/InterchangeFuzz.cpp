@@ -4,7 +4,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_CDataSourceFormat.h"
+#include "app/shell/components/zo_CDataSourceFormat.h"
 #include "framework/core/zan_CComponentRefFormat.h"
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_CDragDescriptor.h"

@@ -11,7 +11,7 @@
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatView.h"
 #include "app/origins/tests/OriginsTestSupport.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"

@@ -6,12 +6,12 @@
 
 #include "CXTestInjector.h"
 
-#include "app/shell/CLoomfieldDoc.h"
-#include "app/shell/CLoomfieldView.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/ui/views/zan_CView.h"
 
 #include <QCoreApplication>

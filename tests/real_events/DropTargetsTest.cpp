@@ -16,7 +16,7 @@
 #include "app/inference/zo_CStatFrame.h"
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatView.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"

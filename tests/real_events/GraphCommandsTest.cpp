@@ -14,7 +14,7 @@
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 

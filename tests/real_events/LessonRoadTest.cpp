@@ -24,7 +24,7 @@
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/ui/text/zan_CControlText.h"

@@ -21,7 +21,7 @@
 #include "app/summary_tables/zo_CMTCornerView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/inference/zo_CStatTestFrame.h"
-#include "app/shell/zo_CDeleteComponentCommand.h"
+#include "app/shell/components/zo_CDeleteComponentCommand.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTRowHeaderLayout.h"

@@ -9,8 +9,8 @@
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
-#include "app/shell/zan_mfc_CComponentWindowWnd.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "app/graphs/views/axes/zo_CAxisView.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/views/zan_CTabView.h"
 #include "framework/ui/table/zan_CTable.h"

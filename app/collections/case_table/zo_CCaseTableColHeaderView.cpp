@@ -14,7 +14,7 @@
 #include "app/data/zo_AttributeNames.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/text/zan_CEditView.h"

@@ -10,7 +10,7 @@
 #include "zo_CCaseTableRowHeaderView.h"
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CTableContent.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"

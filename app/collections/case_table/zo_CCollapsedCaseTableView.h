@@ -1,7 +1,7 @@
 // zo_CCollapsedCaseTableView: the icon of a collapsed case table, which takes dropped collections too.
 #pragma once
 
-#include "app/shell/zo_CCollapsedView.h"
+#include "app/shell/windows/zo_CCollapsedView.h"
 #include "framework/ui/trackers/zan_MDroppableComponentView.h"
 
 class zo_CCaseTableView;

@@ -1,7 +1,7 @@
 // zo_CTableComponent: the document component that shows one collection as a case table.
 #pragma once
 
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 #include "framework/core/zan_LArchivable.h"
 
 #include <memory>

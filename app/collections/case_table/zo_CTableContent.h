@@ -1,7 +1,7 @@
 // zo_CTableContent: the content of a case table component.
 #pragma once
 
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_UFourCC.h"
 
 #include <cstdint>

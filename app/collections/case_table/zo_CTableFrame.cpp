@@ -11,7 +11,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
-#include "app/shell/zo_CTitleBarView.h"
+#include "app/shell/windows/zo_CTitleBarView.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CResourceModule.h"

@@ -1,7 +1,7 @@
 // zo_CTableFrame: the frame on the page that shows a case table component.
 #pragma once
 
-#include "app/shell/zo_CFilteredFrame.h"
+#include "app/shell/components/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
 #include "framework/ui/views/zan_CScrollerView.h"
 

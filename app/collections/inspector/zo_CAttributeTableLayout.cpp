@@ -16,7 +16,7 @@
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_UFormulaDrawing.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_CStringList.h"

@@ -2,7 +2,7 @@
 #include "zo_CInspectClientHandler.h"
 
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 

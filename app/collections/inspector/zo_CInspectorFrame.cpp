@@ -20,7 +20,7 @@
 #include "app/formula_editor/zo_CInspectEditFormulaHdlr.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"

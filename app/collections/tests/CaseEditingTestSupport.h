@@ -3,7 +3,7 @@
 
 #include "CollectionsTestSupport.h"
 
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/core/zan_UInterchangeFormats.h"

@@ -5,7 +5,7 @@
 #include "app/collections/zo_CDefaultCollectionOrigin.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/collections/zo_CLiveNodeRegistry.h"
-#include "app/shell/zo_CDataSourceFormat.h"
+#include "app/shell/components/zo_CDataSourceFormat.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_XFormatError.h"
 

@@ -17,7 +17,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
-#include "app/shell/zo_CTitleBarButtonView.h"
+#include "app/shell/windows/zo_CTitleBarButtonView.h"
 #include "framework/ui/views/zan_CCorneredScrollerView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"

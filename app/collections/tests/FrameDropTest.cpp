@@ -3,9 +3,9 @@
 
 #include "app/collections/zo_CCollectionDropFactory.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_CContent.h"
-#include "app/shell/zo_CDataSourceFormat.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/documents/zo_CContent.h"
+#include "app/shell/components/zo_CDataSourceFormat.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CComponentRefFormat.h"
 #include "framework/core/zan_CDragDescriptor.h"

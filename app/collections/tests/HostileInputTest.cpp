@@ -8,7 +8,7 @@
 #include "app/collections/zo_UAttributeScrap.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CHomoCaseArray.h"
-#include "app/shell/zo_CDataSourceFormat.h"
+#include "app/shell/components/zo_CDataSourceFormat.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CMemorySink.h"

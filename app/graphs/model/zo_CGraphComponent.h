@@ -1,7 +1,7 @@
 // The document component that stands for one graph.
 #pragma once
 
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 
 #include "framework/core/zan_LArchivable.h"
 #include "framework/core/zan_MReceiver.h"

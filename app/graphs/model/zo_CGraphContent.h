@@ -1,7 +1,7 @@
 // The state of one graph component: its case filter and its graph layout.
 #pragma once
 
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 
 #include <memory>
 

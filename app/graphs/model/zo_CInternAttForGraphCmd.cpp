@@ -9,7 +9,7 @@
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "platform/zan_UWindowHelpers.h"

@@ -4,7 +4,7 @@
 
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/shell/zo_CDeleteComponentHandler.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"

@@ -14,7 +14,7 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "zo_CGraphPopupHandler.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"

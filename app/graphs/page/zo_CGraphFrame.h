@@ -1,8 +1,8 @@
 // The frame on the page that shows a graph component.
 #pragma once
 
-#include "app/shell/zo_CFrameMenu.h"
-#include "app/shell/zo_CFilteredFrame.h"
+#include "app/shell/menus/zo_CFrameMenu.h"
+#include "app/shell/components/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
 #include "framework/ui/text/zan_MMakesControlText.h"
 

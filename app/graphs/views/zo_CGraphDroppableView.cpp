@@ -3,7 +3,7 @@
 
 #include "app/graphs/model/zo_CInternAttForGraphCmd.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 
 zo_CGraphDroppableView::zo_CGraphDroppableView(zan_CSuperView* iSuperView, const zan_SRect& iFrame)
     : zan_CSuperView(iSuperView, iFrame, 0) {}

@@ -5,9 +5,9 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
 
-#include "app/shell/zo_CCollapsedView.h"
-#include "app/shell/zo_CDataSourceView.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_CCollapsedView.h"
+#include "app/shell/components/zo_CDataSourceView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 
 #include "framework/graphics/zan_CPaintCanvas.h"

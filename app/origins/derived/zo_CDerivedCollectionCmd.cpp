@@ -4,7 +4,7 @@
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionOrigin.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_MReceiver.h"
 
 namespace {

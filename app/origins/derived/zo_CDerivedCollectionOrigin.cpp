@@ -4,7 +4,7 @@
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"

@@ -13,7 +13,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CIconRegistry.h"
 #include "app/data/zo_CThing.h"
-#include "app/shell/zo_CContent.h"
+#include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CString.h"

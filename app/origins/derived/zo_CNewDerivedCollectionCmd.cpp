@@ -7,7 +7,7 @@
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 

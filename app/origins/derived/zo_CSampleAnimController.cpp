@@ -4,7 +4,7 @@
 #include "zo_CSimulationModel.h"
 
 #include "app/data/zo_CIconRegistry.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
 
 namespace {

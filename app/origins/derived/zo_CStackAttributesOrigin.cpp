@@ -5,7 +5,7 @@
 #include "zo_UStackAttributes.h"
 
 #include "app/data/zo_CCollection.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_XFormatError.h"
 

@@ -1,7 +1,7 @@
 // zan_CInternetDownloadTask: copies the contents of a URL into a sink, a chunk per step.
 #include "zan_CInternetDownloadTask.h"
 
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_XPlatformError.h"

@@ -9,7 +9,7 @@
 #include "app/text_source/zo_CImportStopScope.h"
 #include "app/text_source/zo_XImportStopped.h"
 #include "app/data/zo_CCollection.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_MNotifier.h"
 #include "platform/zan_CProgressDialog.h"

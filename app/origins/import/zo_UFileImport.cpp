@@ -16,7 +16,7 @@
 #include "app/data/zo_CCollectionCases.h"
 #include "app/origins/zo_CChangeCollOriginCmd.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CUndoGroup.h"

@@ -7,7 +7,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/origins/zo_CChangeCollOriginCmd.h"
 #include "app/origins/zo_CInternetImportOrigin.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "app/shell/zo_UImportFiles.h"
 #include "framework/core/zan_CUndoGroup.h"
 #include "framework/core/zan_MCommandOwner.h"

@@ -1,7 +1,7 @@
 // The undoable creation of a slider: its component, frame and name in the document's scope.
 #pragma once
 
-#include "app/shell/zo_CNewComponentCommand.h"
+#include "app/shell/components/zo_CNewComponentCommand.h"
 
 class zo_CSliderModel;
 

@@ -5,7 +5,7 @@
 
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/shell/zo_CDeleteComponentHandler.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_MCommandOwner.h"

@@ -9,7 +9,7 @@
 
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
-#include "app/shell/zo_CDeleteComponentCommand.h"
+#include "app/shell/components/zo_CDeleteComponentCommand.h"
 
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_MComponentOwner.h"

@@ -1,7 +1,7 @@
 // A slider on the page: the component that owns the slider's content.
 #pragma once
 
-#include "app/shell/zo_CComponent.h"
+#include "app/shell/components/zo_CComponent.h"
 
 #include "framework/ui/text/zan_MControlTextOwner.h"
 

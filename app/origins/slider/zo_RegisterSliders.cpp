@@ -8,7 +8,7 @@
 #include "app/origins/zo_RegisterOrigins.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
-#include "app/shell/zo_CComponentMaker.h"
+#include "app/shell/components/zo_CComponentMaker.h"
 
 void zo_RegisterSliders() {
     static const bool sRegistered = [] {

@@ -8,12 +8,12 @@
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/data/zo_CCollection.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
-#include "app/shell/CLoomfieldView.h"
+#include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/tests/ProgramMenuText.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 
 #include <QApplication>
 

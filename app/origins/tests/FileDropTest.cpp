@@ -6,9 +6,9 @@
 #include "app/origins/zo_CInternetImportOrigin.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -5,7 +5,7 @@
 #include "app/origins/zo_CImportPanelView.h"
 #include "app/origins/zo_CInternetImportOrigin.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
-#include "app/shell/zo_PaintViewOnSurface.h"
+#include "app/shell/windows/zo_PaintViewOnSurface.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/ui/controls/zan_CCheckBoxView.h"

@@ -1,9 +1,9 @@
 // The application's component, content and frame bases: names, the chain of sources and its commands.
 #include "ComponentTestKinds.h"
 
-#include "app/shell/zo_CRenameDataSourceHandler.h"
-#include "app/shell/zo_CSetSourceComponentCmd.h"
-#include "app/shell/zo_CUpdateDynamItemHandler.h"
+#include "app/shell/menus/zo_CRenameDataSourceHandler.h"
+#include "app/shell/components/zo_CSetSourceComponentCmd.h"
+#include "app/shell/menus/zo_CUpdateDynamItemHandler.h"
 #include "framework/ui/trackers/zan_CDropHandler.h"
 
 #include <gtest/gtest.h>

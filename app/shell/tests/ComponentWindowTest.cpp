@@ -1,10 +1,10 @@
 // A component shown in a window of its own.
 #include "ComponentTestKinds.h"
 
-#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/container/cdc_CSingleFrameContainer.h"
-#include "app/shell/zan_CComponentWindow.h"
-#include "app/shell/zan_mfc_CComponentWindowWnd.h"
+#include "app/shell/components/zan_CComponentWindow.h"
+#include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 
 #include <gtest/gtest.h>
 

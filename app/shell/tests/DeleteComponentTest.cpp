@@ -1,7 +1,7 @@
 // Deleting a component and its frame as one undo step.
 #include "ComponentTestKinds.h"
 
-#include "app/shell/zo_CDeleteComponentHandler.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The document file: golden bytes, round trips, header checks, the legacy rule and bad input.
 #include "ShellTestSupport.h"
 
-#include "app/shell/zo_CDocumentContent.h"
-#include "app/shell/zo_DocumentFile.h"
+#include "app/shell/documents/zo_CDocumentContent.h"
+#include "app/shell/documents/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/core/zan_XErrorReport.h"

@@ -1,7 +1,7 @@
 // Tests of the document: open, save, the modified flag, atomic saving and the reported failures.
 #include "ShellTestSupport.h"
 
-#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
 #include "framework/core/zan_XPlatformError.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The document view: scroll totals, keys, the main window's placement and printing the page in tiles.
 #include "PageTestSupport.h"
 
-#include "app/shell/CLoomfieldDoc.h"
-#include "app/shell/CLoomfieldView.h"
-#include "app/shell/zan_CComponentWindow.h"
-#include "app/shell/zan_mfc_CComponentWindowWnd.h"
-#include "app/shell/zan_mfc_CPrintInfo.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldView.h"
+#include "app/shell/components/zan_CComponentWindow.h"
+#include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
+#include "app/shell/windows/zan_mfc_CPrintInfo.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
 #include "platform/zan_win_CPrintedDocument.h"

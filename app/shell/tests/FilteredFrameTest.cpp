@@ -3,9 +3,9 @@
 
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
-#include "app/shell/zo_CFilteredFrame.h"
-#include "app/shell/zo_CToggleFilterCommand.h"
-#include "app/shell/zo_CToggleFilterHandler.h"
+#include "app/shell/components/zo_CFilteredFrame.h"
+#include "app/shell/components/zo_CToggleFilterCommand.h"
+#include "app/shell/menus/zo_CToggleFilterHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "ShellTestSupport.h"
 
 #include "app/shell/container/cdc_CStreamableFrames.h"
-#include "app/shell/zo_AddMissingFrames.h"
+#include "app/shell/documents/zo_AddMissingFrames.h"
 #include "app/shell/zo_CAppInfo.h"
-#include "app/shell/zo_CDocumentContent.h"
-#include "app/shell/zo_DocumentFile.h"
+#include "app/shell/documents/zo_CDocumentContent.h"
+#include "app/shell/documents/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_XErrorReport.h"

@@ -2,11 +2,11 @@
 #include "ComponentTestKinds.h"
 
 #include "app/shell/container/zo_PendingInsertRecord.h"
-#include "app/shell/zo_CComponentMaker.h"
-#include "app/shell/zo_CInsertMenuHandler.h"
-#include "app/shell/zo_CNewCaseTableCommand.h"
-#include "app/shell/zo_CNewComponentCommand.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_CComponentMaker.h"
+#include "app/shell/menus/zo_CInsertMenuHandler.h"
+#include "app/shell/components/zo_CNewCaseTableCommand.h"
+#include "app/shell/components/zo_CNewComponentCommand.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 

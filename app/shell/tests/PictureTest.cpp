@@ -1,10 +1,10 @@
 // Pictures on the page: the picture component's stored form, copying it and pasting a picture.
 #include "ComponentTestKinds.h"
 
-#include "app/shell/zo_CCopyPictureHandler.h"
-#include "app/shell/zo_CDocumentMenuHandler.h"
-#include "app/shell/zo_CPastePictureHandler.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/menus/zo_CCopyPictureHandler.h"
+#include "app/shell/documents/zo_CDocumentMenuHandler.h"
+#include "app/shell/menus/zo_CPastePictureHandler.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CInterchangeFormatData.h"

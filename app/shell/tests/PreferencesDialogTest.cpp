@@ -1,7 +1,7 @@
 // The preferences dialog opens showing the program's stored preferences.
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
-#include "app/shell/zo_mfc_CPreferencesDialog.h"
+#include "app/shell/windows/zo_mfc_CPreferencesDialog.h"
 
 #include <QCheckBox>
 

@@ -2,8 +2,8 @@
 // whether it is enabled.
 #pragma once
 
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"

@@ -1,9 +1,9 @@
 // Reverting a collection to the document's saved file.
 #include "ComponentTestKinds.h"
 
-#include "app/shell/CLoomfieldDoc.h"
-#include "app/shell/zo_CRevertCollectionHandler.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
+#include "app/shell/menus/zo_CRevertCollectionHandler.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CCommand.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "ShellTestSupport.h"
 
 #include "app/shell/container/cdc_CStreamableFrames.h"
-#include "app/shell/zo_CDocumentContent.h"
-#include "app/shell/zo_DocumentFile.h"
+#include "app/shell/documents/zo_CDocumentContent.h"
+#include "app/shell/documents/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/text/zan_CControlText.h"

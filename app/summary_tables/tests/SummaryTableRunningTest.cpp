@@ -3,7 +3,7 @@
 // Measures grey while the table has no source.
 #include "SummaryTableWindowSupport.h"
 
-#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/text/zan_CEditView.h"

@@ -4,7 +4,7 @@
 
 #include "app/analysis/tests/AnalysisTestSupport.h"
 
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "app/summary_tables/zo_UMeasuresAnalysis.h"
 
 #include "framework/core/zan_XFormatError.h"

@@ -16,9 +16,9 @@
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_CDataSourceFormat.h"
-#include "app/shell/zo_CDataSourceView.h"
-#include "app/shell/zo_CTextTitleBarView.h"
+#include "app/shell/components/zo_CDataSourceFormat.h"
+#include "app/shell/components/zo_CDataSourceView.h"
+#include "app/shell/windows/zo_CTextTitleBarView.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CStorageSpec.h"

@@ -11,7 +11,7 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/ui/table/zan_CTable.h"
 
 #include <string>

@@ -21,7 +21,7 @@
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/shell/tests/ComponentTestKinds.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CTempMenuBar.h"

@@ -8,7 +8,7 @@
 
 #include "app/shell/tests/ShellTestSupport.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CDragDescriptor.h"

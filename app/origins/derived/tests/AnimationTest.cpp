@@ -12,7 +12,7 @@
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/origins/derived/zo_CStackAttributesOrigin.h"
 #include "app/origins/derived/zo_CSimAnimController.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 
 #include <chrono>
 

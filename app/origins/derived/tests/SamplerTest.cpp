@@ -12,7 +12,7 @@
 #include "app/origins/derived/zo_CNewSampleCollectionCmd.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/origins/derived/zo_CUntilFormulaChangeCmd.h"
-#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_CWriteStream.h"

@@ -5,11 +5,11 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_MFormula.h"
 #include "app/origins/zo_RegisterProgram.h"
-#include "app/shell/CLoomfieldDoc.h"
-#include "app/shell/CLoomfieldView.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/documents/CLoomfieldDoc.h"
+#include "app/shell/documents/CLoomfieldView.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 
 #include <QApplication>
 #include <QMdiArea>

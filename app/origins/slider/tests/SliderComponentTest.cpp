@@ -18,7 +18,7 @@
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
-#include "app/shell/zo_CDeleteComponentHandler.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CIdleTaskList.h"

@@ -6,12 +6,12 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_RegisterGraphPage.h"
-#include "app/shell/CLoomfieldView.h"
+#include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/tests/ProgramMenuText.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 
 #include <QApplication>
 

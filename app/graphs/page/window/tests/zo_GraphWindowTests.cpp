@@ -41,12 +41,12 @@
 #include <QInputMethodEvent>
 #include <algorithm>
 #include "app/graphs/views/zo_CGraphView.h"
-#include "app/shell/CLoomfieldView.h"
+#include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/shell/zo_CTitleBarPopupView.h"
-#include "app/shell/zo_mfc_CChildFrame.h"
-#include "app/shell/zo_mfc_CLoomfieldApp.h"
-#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_MInterchangePlatform.h"

@@ -1,0 +1,372 @@
+// CLoomfieldDoc: an open document: its components, content, undo history, path and modified flag.
+#include "CLoomfieldDoc.h"
+
+#include "app/shell/windows/zo_SFloatingWindowHooks.h"
+
+#include "app/shell/components/zan_CComponentWindow.h"
+
+#include "app/shell/container/cdc_CFrameContainer.h"
+#include "app/shell/container/cdc_CStreamableFrames.h"
+#include "zo_AddMissingFrames.h"
+#include "zo_DocumentFile.h"
+
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+
+#include "framework/core/zan_CString.h"
+#include "framework/core/zan_CStringList.h"
+#include "framework/core/zan_XErrorReport.h"
+#include "framework/core/zan_XGeometryError.h"
+#include "framework/core/zan_XPlatformError.h"
+#include "framework/graphics/zan_CFile.h"
+#include "framework/graphics/zan_CFileSpec.h"
+#include "platform/zan_UPromptDialogs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <exception>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::uint32_t NewDocumentKey() {
+    static std::atomic<std::uint32_t> sLastKey{0x10000};
+    return ++sLastKey;
+}
+
+constexpr const char* kDamagedDocumentText =
+    "This file is not a valid or recent Veltra document.\nTry opening a different file.";
+constexpr const char* kPartReadText =
+    "Failed to open file. The specified file appears to be incomplete.\nPartial "
+    "contents may be recovered, but caution is advised.";
+
+std::string ListItem(std::int32_t iList, std::int32_t iItem, const char* iDefault) {
+    zan_CString text(iDefault);
+    (void)zan_CStringList(iList).TryGetItem(iItem, text);
+    return std::string(text.CStr());
+}
+
+/// A frames record that reads and writes nothing, for a document without a view.
+class CNoFrames : public cdc_MFrameSection {
+public:
+    void ReadFrames(zan_CReadStream&) override {}
+    void WriteFrames(zan_CWriteStream&) const override {}
+    [[nodiscard]] std::int32_t GetFrameCount() const override { return 0; }
+    [[nodiscard]] std::int32_t GetFramesSize() const override { return 0; }
+};
+
+/// The file a path names once its symbolic links are followed (at most 40 of them); the path itself when
+/// it is no link. A relative target is taken from the link's folder. Answers 0, or ELOOP for links that
+/// go on past the limit, or the error of a link that cannot be read.
+int PrivFollowLinks(const std::string& iPath, std::string& oTarget) {
+    std::string path = iPath;
+    for (int links = 0; links <= 40; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            oTarget = path;
+            return 0;
+        }
+        if (links == 40)
+            break;
+        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return errno;
+        if (length == 0 || static_cast<std::size_t>(length) >= target.size())
+            return ENAMETOOLONG;
+        target.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path =
+            target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    return ELOOP;
+}
+
+/// The permission bits a new file gets (0666 less the umask). The umask is read by setting it, to a mask
+/// that only narrows what another thread might create meanwhile.
+mode_t PrivNewFileMode() {
+    const mode_t mask = ::umask(077);
+    (void)::umask(mask);
+    return 0666 & ~mask;
+}
+
+/// Removes the temporary files that saves of the document by processes no longer running left in its
+/// folder (".<name>.<process id>.tmp").
+void PrivRemoveLeftovers(const std::string& iFolder, const std::string& iName) {
+    const std::string prefix = "." + iName + ".";
+    std::error_code error;
+    const std::filesystem::path folder =
+        iFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(iFolder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= prefix.size() + 4 || !file.starts_with(prefix) || !file.ends_with(".tmp"))
+            continue;
+        const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const auto process = static_cast<pid_t>(std::stol(digits));
+        if (process == ::getpid() || (::kill(process, 0) != 0 && errno == ESRCH))
+            ::unlink(entry.path().c_str());
+    }
+}
+
+/// Syncs the folder, so that a rename in it reaches the device. The document is saved by then: a folder
+/// that cannot be synced does not make the save a failure.
+void PrivSyncFolder(const std::string& iFolder) {
+    const int handle = ::open(iFolder.empty() ? "." : iFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        (void)::fsync(handle);
+        ::close(handle);
+    }
+}
+
+} // namespace
+
+CLoomfieldDoc::CLoomfieldDoc()
+    : cdc_CComponentContainer(NewDocumentKey()), mContent(std::make_unique<zo_CDocumentContent>()),
+      mUndoHistory(std::make_unique<zan_CUndoHistory>()) {
+    // The document's global values (its sliders) are found by name in its own scope.
+    (void)zo_CGlobalValueScope::CreateForDocument(GetDocumentKey());
+}
+
+CLoomfieldDoc::~CLoomfieldDoc() {
+    // The history goes first: disposing of a command calls its owner, often one of the components.
+    mUndoHistory->DisposeAll();
+    RemoveAllComponents();
+    zo_CGlobalValueScope::DestroyForDocument(GetDocumentKey());
+}
+
+void CLoomfieldDoc::SetModified() {
+    cdc_CComponentContainer::SetModified();
+}
+
+void CLoomfieldDoc::SetPathName(const std::string& iPath) {
+    mPathName = iPath;
+    const std::size_t slash = iPath.rfind('/');
+    mTitle = slash == std::string::npos ? iPath : iPath.substr(slash + 1);
+}
+
+void CLoomfieldDoc::PrivReport(const std::string& iText) const {
+    if (mReporter) {
+        mReporter(iText);
+    } else {
+        zan_AlertError(zan_CString(iText.c_str()));
+    }
+}
+
+std::unique_ptr<zan_CComponent> CLoomfieldDoc::RemoveComponent(zan_CComponent& ioComponent) {
+    zan_CloseComponentWindow(&ioComponent);
+    if (const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks(); hooks.mComponentRemoved)
+        hooks.mComponentRemoved(ioComponent);
+    return cdc_CComponentContainer::RemoveComponent(ioComponent);
+}
+
+void CLoomfieldDoc::DeleteContents() {
+    // The whole history, not only back to its last marker: what stayed would outlive its owners.
+    mUndoHistory->DisposeAll();
+    RemoveAllComponents();
+}
+
+bool CLoomfieldDoc::OnNewDocument() {
+    DeleteContents();
+    mPathName.clear();
+    mPartial = false;
+    ClearModified();
+    return true;
+}
+
+bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
+    bool opened = false;
+    // Geometry beyond the page and frame limits, or a malformed frame record, refuses the whole document.
+    bool refused = false;
+    // What is shown when nothing of the document could be read.
+    std::string failure;
+    std::optional<cdc_CStreamableFrames> frames;
+    try {
+        zan_CFile file(zan_CFileSpec(iPath.c_str()), zan_CFile::kAccessRead, 0, false);
+        if (mFrames != nullptr) {
+            frames.emplace(*mFrames, *this);
+            zo_ReadDocumentFile(file, *mContent, *this, *frames);
+        } else {
+            CNoFrames noFrames;
+            zo_ReadDocumentFile(file, *mContent, *this, noFrames);
+        }
+        ClearModified();
+        opened = true;
+    } catch (const zan_XGeometryError&) {
+        refused = true;
+        failure = ListItem(513, 0, kDamagedDocumentText);
+    } catch (const zan_XPlatformError& error) {
+        failure = error.GetErrorCode() == zo_kFramesShortError
+                      ? ListItem(6, 7, kPartReadText)
+                      : ListItem(3856, 1, "Failed to open document.");
+    } catch (const zan_XErrorReport& report) {
+        failure = report.what();
+    } catch (const std::exception&) {
+        // Malformed bytes and the limits they run into are the reader's own words, not the user's.
+        refused = frames.has_value() && frames->WasRefused();
+        failure = ListItem(513, 0, kDamagedDocumentText);
+    } catch (...) {
+        failure = ListItem(3856, 1, "Failed to open document.");
+    }
+    if (refused) {
+        // The frames record has taken out the frames it added: the components read have none left.
+        RemoveAllComponents();
+    }
+    mPartial = false;
+    if (!opened && GetComponentCount() > 0) {
+        // Part of the document: it opens changed, and a save asks for a name, so that the file it came from
+        // is not written over with the part.
+        if (mFrames != nullptr) {
+            zo_AddMissingFrames(*this, *mFrames);
+        }
+        mPartial = true;
+        opened = true;
+        SetModified();
+        failure = ListItem(6, 7, kPartReadText);
+    }
+    if (!failure.empty()) {
+        PrivReport(failure);
+    }
+    if (opened) {
+        SetPathName(iPath);
+    }
+    return opened;
+}
+
+bool CLoomfieldDoc::PrivConfirm(const std::string& iQuestion) const {
+    return mConfirmer ? mConfirmer(iQuestion) : zan_AlertCaution(zan_CString(iQuestion.c_str()));
+}
+
+bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
+    std::string target;
+    std::string folder;
+    std::string temporary;
+    std::int64_t errorCode = 0;
+    std::string errorText;
+    bool ownerKept = true;
+    bool groupKept = true;
+    const auto step = [this](ESaveStep iStep) {
+        if (mSaveStep) {
+            mSaveStep(iStep);
+        }
+    };
+    try {
+        // Through a symbolic link the link's target is saved, in its own folder; the link stays.
+        if (const int error = PrivFollowLinks(iPath, target); error != 0) {
+            throw zan_XPlatformError(static_cast<std::uint32_t>(error));
+        }
+        const std::size_t slash = target.rfind('/');
+        folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        struct stat old {};
+        const bool replacing = ::stat(target.c_str(), &old) == 0;
+        if (replacing && (old.st_mode & 0222) == 0) {
+            const std::string question =
+                "The document \"" + iPath + "\" is read-only. Do you want to replace it?";
+            if (!PrivConfirm(question)) {
+                return false;
+            }
+        }
+        PrivRemoveLeftovers(folder, name);
+        temporary = folder + "." + name + "." + std::to_string(::getpid()) + ".tmp";
+        step(ESaveStep::kStarted);
+        {
+            ::unlink(temporary.c_str());
+            // Private until it has the document's owner, group and permissions, before the first byte.
+            zan_CFile file(zan_CFileSpec(temporary.c_str()), zan_CFile::kAccessWrite, 0, true, 0600);
+            step(ESaveStep::kFileCreated);
+            const int handle = file.GetHandle();
+            if (replacing) {
+                if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+                    // Another user's file keeps at least its group where the saver belongs to it.
+                    if (::fchown(handle, old.st_uid, old.st_gid) != 0) {
+                        (void)::fchown(handle, static_cast<uid_t>(-1), old.st_gid);
+                    }
+                }
+                struct stat made {};
+                if (::fstat(handle, &made) != 0) {
+                    throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+                }
+                ownerKept = made.st_uid == old.st_uid;
+                groupKept = made.st_gid == old.st_gid;
+                // Group access is for the document's group, not for the saver's.
+                mode_t mode = old.st_mode & 07777;
+                if (!groupKept) {
+                    mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+                }
+                if (::fchmod(handle, mode) != 0) {
+                    throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+                }
+            }
+            step(ESaveStep::kPermissionsSet);
+            if (mFrames != nullptr) {
+                cdc_CStreamableFrames frames(*mFrames);
+                zo_WriteDocumentFile(file, *mContent, *this, frames);
+            } else {
+                CNoFrames frames;
+                zo_WriteDocumentFile(file, *mContent, *this, frames);
+            }
+            step(ESaveStep::kDocumentWritten);
+            // A new document gets the permissions of any new file once it is whole.
+            if (!replacing && ::fchmod(handle, PrivNewFileMode()) != 0) {
+                throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+            }
+            file.Close(); // flushes to the device; a failure throws
+            step(ESaveStep::kFileClosed);
+        }
+        if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+        }
+        step(ESaveStep::kRenamed);
+        PrivSyncFolder(folder);
+        step(ESaveStep::kFolderSynced);
+    } catch (const zan_XPlatformError& error) {
+        errorCode = error.GetErrorCode();
+    } catch (const zan_XErrorReport& report) {
+        errorCode = -1;
+        errorText = report.what();
+    } catch (...) {
+        errorCode = -1;
+    }
+    if (errorCode != 0) {
+        if (!temporary.empty()) {
+            std::remove(temporary.c_str());
+        }
+        std::string text = "The document \"" + iPath + "\" could not be saved";
+        if (errorCode > 0) {
+            // The system's own words for the reason, the number after them.
+            text += ": " + std::generic_category().message(static_cast<int>(errorCode)) +
+                    ".\nError Code: " + std::to_string(errorCode);
+        } else {
+            text += errorText.empty() ? "." : ": " + errorText;
+        }
+        PrivReport(text);
+        return false;
+    }
+    KeepWrittenPositions();
+    SetPathName(iPath);
+    mPartial = false;
+    ClearModified();
+    if (!ownerKept || !groupKept) {
+        std::string now = ownerKept ? "it is now in your group" : "it now belongs to you";
+        if (!groupKept) {
+            now += ", without group access";
+        }
+        PrivReport("The document \"" + iPath + "\" was saved, but its " +
+                   (!ownerKept && !groupKept ? "owner and group"
+                    : !ownerKept             ? "owner"
+                                             : "group") +
+                   " could not be kept: " + now + ".");
+    }
+    return true;
+}

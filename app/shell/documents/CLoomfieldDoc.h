@@ -1,0 +1,108 @@
+// CLoomfieldDoc: an open document: its components, content, undo history, path and modified flag.
+#pragma once
+
+#include "app/shell/container/cdc_CComponentContainer.h"
+#include "zo_CDocumentContent.h"
+
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class cdc_CFrameContainer;
+
+/// One open document. It is the component container of the document (keyed by a document key distinct
+/// between open documents), owns the document content and the undo history, and reads and writes the
+/// document file into the frame container of its view. Saving is atomic: the document goes to a new file
+/// in the same folder, which is flushed and then renamed over the old one, so a failed save leaves the
+/// old file whole. A document read only in part is marked as such and is not saved over its source
+/// without the caller's consent (`IsPartial`).
+class CLoomfieldDoc : public cdc_CComponentContainer, public zan_MCommandOwner {
+public:
+    /// Shows an error text to the user.
+    using Reporter = std::function<void(const std::string&)>;
+
+    CLoomfieldDoc();
+    ~CLoomfieldDoc() override;
+
+    zan_CUndoHistory* GetUndoHistory() override { return mUndoHistory.get(); }
+    /// Any change of the document: sets the modified flag.
+    void SetModified() override;
+    /// Closes the component's own window first.
+    std::unique_ptr<zan_CComponent> RemoveComponent(zan_CComponent& ioComponent) override;
+    /// A document-level command changed the document.
+    void SetChanged() override {
+        zan_MCommandOwner::SetChanged();
+        SetModified();
+    }
+    void MarkModified() { SetModified(); }
+
+    /// The frame container of the document's view, which receives and gives the frames.
+    void SetFrameContainer(cdc_CFrameContainer* iFrames) noexcept { mFrames = iFrames; }
+    [[nodiscard]] cdc_CFrameContainer* GetFrameContainer() const noexcept { return mFrames; }
+    /// Replaces the error display (by default the error alert).
+    void SetReporter(Reporter iReporter) { mReporter = std::move(iReporter); }
+    /// Asks the user a question with OK and Cancel; true for OK.
+    using Confirmer = std::function<bool(const std::string&)>;
+    /// Replaces the question box (by default the caution alert).
+    void SetConfirmer(Confirmer iConfirmer) { mConfirmer = std::move(iConfirmer); }
+
+    [[nodiscard]] zo_CDocumentContent& GetContent() noexcept { return *mContent; }
+    [[nodiscard]] const std::string& GetPathName() const noexcept { return mPathName; }
+    [[nodiscard]] bool HasPathName() const noexcept { return !mPathName.empty(); }
+    [[nodiscard]] const std::string& GetTitle() const noexcept { return mTitle; }
+    void SetTitle(const std::string& iTitle) { mTitle = iTitle; }
+    /// The path and the title (its file name).
+    void SetPathName(const std::string& iPath);
+    /// Whether the last open read the file only in part.
+    [[nodiscard]] bool IsPartial() const noexcept { return mPartial; }
+
+    /// Empties the document: no components, no undo history, no path, not modified.
+    bool OnNewDocument();
+    /// Reads the document at the path. A failure is reported; when components were read before it, or a
+    /// record was read only in part, the open counts as done in part: every component gets a frame, the
+    /// alert says the file is incomplete (string 103), the document is modified and partial. Answers
+    /// whether the document is open.
+    bool OnOpenDocument(const std::string& iPath);
+    /// Writes the document to the path atomically; on success the path becomes the document's and the
+    /// modified flag is cleared. A failure is reported with the path and the system's reason, the old file
+    /// is left as it was and the flag kept. The file keeps its permissions, and its owner and group where
+    /// the saver may give them (a success that could not keep them says so). A read-only file is replaced
+    /// only when the user agrees; a link that leads nowhere but to links fails.
+    bool OnSaveDocument(const std::string& iPath);
+    /// Clears the undo history and deletes every component.
+    void DeleteContents();
+
+    /// The points a save passes, in order: the temporary file beside the target is made (readable to its
+    /// owner only), given the target's owner, group and permissions, filled, flushed and closed, renamed
+    /// over the target, and the folder is synced.
+    enum class ESaveStep {
+        kStarted,
+        kFileCreated,
+        kPermissionsSet,
+        kDocumentWritten,
+        kFileClosed,
+        kRenamed,
+        kFolderSynced
+    };
+    /// Runs at every step of a save; a hook that throws makes the save fail there (tests simulate a
+    /// failing disk or a killed program with it).
+    void SetSaveStepHook(std::function<void(ESaveStep iStep)> iHook) { mSaveStep = std::move(iHook); }
+
+private:
+    void PrivReport(const std::string& iText) const;
+    [[nodiscard]] bool PrivConfirm(const std::string& iQuestion) const;
+
+    std::unique_ptr<zo_CDocumentContent> mContent;
+    std::unique_ptr<zan_CUndoHistory> mUndoHistory;
+    cdc_CFrameContainer* mFrames = nullptr;
+    Reporter mReporter;
+    Confirmer mConfirmer;
+    std::string mPathName;
+    std::string mTitle;
+    bool mPartial = false;
+    std::function<void(ESaveStep)> mSaveStep;
+};

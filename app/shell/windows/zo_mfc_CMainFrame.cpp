@@ -1,0 +1,429 @@
+// zo_mfc_CMainFrame: the program's main window with its menus, toolbar band, status bar and work area.
+#include "zo_mfc_CMainFrame.h"
+
+#include "app/shell/container/zo_PendingInsertRecord.h"
+#include "zo_CToolbarFrame.h"
+#include "zo_CToolbarWindow.h"
+#include "zo_mfc_CChildFrame.h"
+
+#include "platform/zan_win_UMenus.h"
+#include "platform/zan_win_UResources.h"
+
+#include <QAction>
+#include <QActionEvent>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputDialog>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+/// The shortcut part of an item text ("&New\tCtrl+N" gives Ctrl+N); empty without one.
+QKeySequence ShortcutOf(const QAction* iAction) {
+    const QString text = iAction->text();
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QKeySequence() : QKeySequence(text.mid(tab + 1), QKeySequence::PortableText);
+}
+
+} // namespace
+
+zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
+    setCentralWidget(mArea);
+    setWindowTitle(QStringLiteral("Veltra"));
+    // The program's icon (128) for the main window and every window without its own.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(kProgramIconId)));
+    setWindowIcon(QApplication::windowIcon());
+    resize(1024, 720);
+    connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenuBar(); });
+}
+
+zo_mfc_CMainFrame::~zo_mfc_CMainFrame() {
+    // The work area's windows go after this part of the window: their deactivation must not call back.
+    disconnect(mArea, nullptr, this, nullptr);
+}
+
+QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
+    const std::vector<zan_win_SMenuEntry>* entries = zan_win_FindMenuResource(iResourceId);
+    if (entries == nullptr) {
+        return nullptr;
+    }
+    QMenuBar* bar = zan_win_UMenus::BuildMenuBar(*entries);
+    for (QAction* action : bar->actions()) {
+        if (QMenu* menu = action->menu()) {
+            PrivAddAccelerators(menu);
+            PrivUpdateOnShow(menu);
+            if (iResourceId == 129 && menu->title() == QStringLiteral("&Window")) {
+                mWindowMenu = menu;
+            }
+        }
+    }
+    // Menus a frame puts on the bar later (a graph's Graph menu) are updated as they open too.
+    bar->installEventFilter(this);
+    connect(bar, &QMenuBar::triggered, this,
+            [this](QAction* iAction) { DoCommand(zan_win_UMenus::GetId(iAction)); });
+    return bar;
+}
+
+bool zo_mfc_CMainFrame::OnCreate() {
+    mMainBar = PrivBuildBar(128);
+    mDocumentBar = PrivBuildBar(129);
+    if (mMainBar == nullptr || mDocumentBar == nullptr) {
+        return false;
+    }
+    for (const auto& [key, command] : mAccelerators) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const QKeySequence pressed = key;
+        connect(shortcut, &QShortcut::activated, this, [this, pressed] { TranslateAccelerator(pressed); });
+        mShortcuts.push_back(shortcut);
+    }
+    // Both bars live in the menu area; the one that does not apply is hidden.
+    auto* menuArea = new QWidget(this);
+    auto* layout = new QVBoxLayout(menuArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mMainBar);
+    layout->addWidget(mDocumentBar);
+    setMenuWidget(menuArea);
+
+    mToolbar = new QToolBar(this);
+    mToolbar->setMovable(false);
+    mToolbar->setFloatable(false);
+    mToolbar->setFixedHeight(kToolbarHeight);
+    mToolbar->setContentsMargins(0, 0, 0, 0);
+    addToolBar(Qt::TopToolBarArea, mToolbar);
+    mToolbarWindow = new zo_CToolbarWindow;
+    if (!mToolbarWindow->Create(mToolbar)) {
+        return false;
+    }
+    mToolbarWindow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    mToolbar->addWidget(mToolbarWindow);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState iState) { OnActivateApp(iState == Qt::ApplicationActive); });
+
+    setStatusBar(new QStatusBar(this));
+    UpdateMenuBar();
+    return true;
+}
+
+zo_CToolbarFrame* zo_mfc_CMainFrame::GetToolbarFrame() const {
+    return mToolbarWindow != nullptr ? mToolbarWindow->GetToolbarFrame() : nullptr;
+}
+
+void zo_mfc_CMainFrame::OnActivateApp(bool iActive) {
+    if (!iActive) {
+        if (zo_CToolbarFrame* toolbar = GetToolbarFrame()) {
+            toolbar->SetTool(zo_CToolbarFrame::kPointerTool);
+        }
+    }
+}
+
+zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
+    return dynamic_cast<zo_mfc_CChildFrame*>(mArea->activeSubWindow());
+}
+
+void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
+    mArea->addSubWindow(child);
+    child->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(kDocumentIconId)));
+    // The window's own menu gives its Close the platform's close keys (Ctrl+W among them): a key that is
+    // also the program's makes both ambiguous, and then neither runs.
+    if (QMenu* own = child->systemMenu()) {
+        for (QAction* action : own->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf([this](const QKeySequence& iKey) {
+                return std::any_of(mAccelerators.begin(), mAccelerators.end(),
+                                   [&](const auto& iEntry) { return iEntry.first == iKey; });
+            });
+            action->setShortcuts(keys);
+        }
+    }
+    // The work area lets go of a closed window after its destruction: look again once that is done.
+    connect(child, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection);
+    });
+    child->showMaximized();
+    child->raise();
+    mArea->setActiveSubWindow(child);
+    UpdateMenuBar();
+}
+
+QMenuBar* zo_mfc_CMainFrame::GetShownMenuBar() const {
+    if (mDocumentBar != nullptr && !mDocumentBar->isHidden()) {
+        return mDocumentBar;
+    }
+    return mMainBar;
+}
+
+void zo_mfc_CMainFrame::UpdateMenuBar() {
+    if (mMainBar == nullptr || mDocumentBar == nullptr) {
+        return;
+    }
+    const bool hasDocument = !mArea->subWindowList().isEmpty();
+    mDocumentBar->setHidden(!hasDocument);
+    mMainBar->setHidden(hasDocument);
+}
+
+bool zo_mfc_CMainFrame::DoCommand(std::uint32_t iCommandId) {
+    if (PrivDoWindowCommand(iCommandId)) {
+        return true;
+    }
+    return mHandler ? mHandler(iCommandId) : false;
+}
+
+void zo_mfc_CMainFrame::PrivUpdateOnShow(QMenu* iMenu) {
+    if (iMenu == nullptr || iMenu->property("zo_updatesOnShow").toBool()) {
+        return;
+    }
+    iMenu->setProperty("zo_updatesOnShow", true);
+    connect(iMenu, &QMenu::aboutToShow, this, [this] {
+        // Opening any menu of the main window forgets the place a page context menu chose.
+        const double unset = std::numeric_limits<double>::quiet_NaN();
+        zo_SetPendingInsertRecord(zan_SPoint(unset, unset));
+        UpdateMenus();
+    });
+}
+
+bool zo_mfc_CMainFrame::eventFilter(QObject* iWatched, QEvent* iEvent) {
+    if (iEvent->type() == QEvent::ActionAdded && (iWatched == mMainBar || iWatched == mDocumentBar)) {
+        PrivUpdateOnShow(static_cast<QActionEvent*>(iEvent)->action()->menu());
+    }
+    return QMainWindow::eventFilter(iWatched, iEvent);
+}
+
+void zo_mfc_CMainFrame::PrivAddAccelerators(QMenu* iMenu) {
+    for (QAction* action : iMenu->actions()) {
+        if (QMenu* submenu = action->menu()) {
+            PrivAddAccelerators(submenu);
+            continue;
+        }
+        const QKeySequence key = ShortcutOf(action);
+        const bool known = std::any_of(mAccelerators.begin(), mAccelerators.end(),
+                                       [&](const auto& iEntry) { return iEntry.first == key; });
+        if (!key.isEmpty() && !known) {
+            mAccelerators.emplace_back(key, zan_win_UMenus::GetId(action));
+        }
+    }
+}
+
+void zo_mfc_CMainFrame::UpdateMenus() {
+    if (GetShownMenuBar() != mDocumentBar) {
+        return;
+    }
+    if (mMenuUpdate) {
+        mMenuUpdate();
+    }
+    PrivUpdateWindowList();
+}
+
+namespace {
+
+QAction* PrivFindIn(const QMenu* iMenu, std::uint32_t iCommandId) {
+    for (QAction* action : iMenu->actions()) {
+        if (const QMenu* submenu = action->menu()) {
+            if (QAction* found = PrivFindIn(submenu, iCommandId)) {
+                return found;
+            }
+        } else if (!action->isSeparator() && zan_win_UMenus::GetId(action) == iCommandId) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAction* zo_mfc_CMainFrame::FindItem(std::uint32_t iCommandId) const {
+    const QMenuBar* bar = GetShownMenuBar();
+    if (bar == nullptr) {
+        return nullptr;
+    }
+    for (const QAction* action : bar->actions()) {
+        if (const QMenu* menu = action->menu()) {
+            if (QAction* found = PrivFindIn(menu, iCommandId)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool zo_mfc_CMainFrame::TranslateAccelerator(const QKeySequence& iKey) {
+    const auto entry = std::find_if(mAccelerators.begin(), mAccelerators.end(),
+                                    [&](const auto& iEntry) { return iEntry.first == iKey; });
+    if (entry == mAccelerators.end()) {
+        return false;
+    }
+    UpdateMenus();
+    const QAction* item = FindItem(entry->second);
+    if (item == nullptr || !item->isEnabled()) {
+        return false;
+    }
+    DoCommand(entry->second);
+    return true;
+}
+
+void zo_mfc_CMainFrame::PrivUpdateWindowList() {
+    if (mWindowMenu == nullptr) {
+        return;
+    }
+    for (QAction* action : mWindowMenu->actions()) {
+        if (action->property("zo_windowList").toBool()) {
+            mWindowMenu->removeAction(action);
+            delete action;
+        }
+    }
+    const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty()) {
+        return;
+    }
+    QAction* separator = zan_win_UMenus::MakeSeparator(mWindowMenu);
+    separator->setProperty("zo_windowList", true);
+    mWindowMenu->addAction(separator);
+    const QMdiSubWindow* active = mArea->activeSubWindow();
+    for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
+        const std::string text =
+            "&" + std::to_string(i + 1) + " " + windows.at(i)->windowTitle().toStdString();
+        QAction* item =
+            zan_win_UMenus::MakeItem(mWindowMenu, text, kFirstChildWindow + static_cast<std::uint32_t>(i));
+        item->setProperty("zo_windowList", true);
+        zan_win_UMenus::SetChecked(item, windows.at(i) == active);
+        mWindowMenu->addAction(item);
+    }
+    if (windows.size() > kMaxListedWindows) {
+        QAction* more = zan_win_UMenus::MakeItem(mWindowMenu, "&More Windows...", kMoreWindows);
+        more->setProperty("zo_windowList", true);
+        mWindowMenu->addAction(more);
+    }
+}
+
+bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
+    switch (iCommandId) {
+    case kWindowCascade:
+        PrivCascade();
+        return true;
+    case kWindowTile:
+        mArea->tileSubWindows();
+        return true;
+    case kWindowArrange: {
+        // Minimized document windows line up along the bottom of the work area, left to right.
+        int left = 0;
+        const int bottom = mArea->viewport()->height();
+        for (QMdiSubWindow* window : mArea->subWindowList(QMdiArea::CreationOrder)) {
+            if (window->isMinimized()) {
+                window->move(left, bottom - window->height());
+                left += window->width();
+            }
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    if (iCommandId == kMoreWindows) {
+        // Every document window by its title; the chosen one becomes active.
+        const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+        QStringList titles;
+        for (const QMdiSubWindow* window : windows) {
+            titles << window->windowTitle();
+        }
+        const int chosen = mChooseWindow ? mChooseWindow(titles) : PrivAskForWindow(titles);
+        if (chosen >= 0 && chosen < windows.size()) {
+            mArea->setActiveSubWindow(windows.at(chosen));
+        }
+        return true;
+    }
+    if (iCommandId >= kFirstChildWindow && iCommandId < kFirstChildWindow + kMaxListedWindows) {
+        const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+        const auto index = static_cast<qsizetype>(iCommandId - kFirstChildWindow);
+        if (index < windows.size()) {
+            mArea->setActiveSubWindow(windows.at(index));
+        }
+        return true;
+    }
+    return false;
+}
+
+void zo_mfc_CMainFrame::PrivCascade() {
+    // Qt's own cascade sizes each window to its content's size hint, which a document view does not
+    // give: the windows here step down and right by a title bar's height and share one size, so that
+    // the last one reaches the area's bottom right corner.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : mArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (!window->isMinimized() && !window->isHidden()) {
+            windows.push_back(window);
+        }
+    }
+    if (windows.isEmpty()) {
+        return;
+    }
+    // The active window ends the stair, in front.
+    QMdiSubWindow* active = mArea->activeSubWindow();
+    if (windows.removeOne(active)) {
+        windows.push_back(active);
+    }
+    const QRect area = mArea->viewport()->rect();
+    const QMdiSubWindow* first = windows.front();
+    const int step =
+        std::max(first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
+                     first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first),
+                 8);
+    // Past the step count that leaves two thirds of the area, the stair starts again at the top.
+    const int steps = std::clamp(static_cast<int>(windows.size()) - 1, 0,
+                                 std::max(0, std::min(area.width(), area.height()) / 3 / step));
+    const QSize size(area.width() - steps * step, area.height() - steps * step);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        if (window->isMaximized()) {
+            window->showNormal();
+        }
+        const int at = steps > 0 ? i % (steps + 1) : 0;
+        window->setGeometry(QRect(area.topLeft() + QPoint(at * step, at * step), size));
+        window->raise();
+    }
+}
+
+int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles) {
+    bool accepted = false;
+    const QString choice =
+        QInputDialog::getItem(this, QStringLiteral("Select Window"), QStringLiteral("&Select Window:"),
+                              iTitles, 0, false, &accepted);
+    return accepted ? static_cast<int>(iTitles.indexOf(choice)) : -1;
+}
+
+void zo_mfc_CMainFrame::changeEvent(QEvent* iEvent) {
+    if (iEvent->type() == QEvent::ActivationChange)
+        PrivEnableShortcuts();
+    QMainWindow::changeEvent(iEvent);
+}
+
+void zo_mfc_CMainFrame::PrivEnableShortcuts() {
+    // Qt offers a tool window's parent's shortcuts too while the tool window is active: the same key in
+    // both would be ambiguous and neither would fire.
+    const QWidget* active = QApplication::activeWindow();
+    const bool enabled = active == nullptr || active == this;
+    for (QShortcut* shortcut : mShortcuts)
+        shortcut->setEnabled(enabled);
+}
+
+void zo_mfc_CMainFrame::closeEvent(QCloseEvent* iEvent) {
+    if (mCloseQuery && !mCloseQuery()) {
+        iEvent->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(iEvent);
+}
