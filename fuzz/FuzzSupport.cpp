@@ -3,8 +3,8 @@
 
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/origins/zo_RegisterProgram.h"

@@ -6,8 +6,8 @@
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/graphs/model/zo_CGraph.h"

@@ -3,7 +3,7 @@
 
 #include "zo_CAnalysisEngine.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 
 zo_CAnalysisCellNode::zo_CAnalysisCellNode(zo_CAnalysisEngine& iEngine) : mEngine(&iEngine) {

@@ -1,7 +1,7 @@
 // The case-data node that stands for one cell of an analysis engine.
 #pragma once
 
-#include "app/data/zo_CCaseDataClient.h"
+#include "app/data/cases/zo_CCaseDataClient.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 // The base of every analysis engine: references by position, the source, statistics per position.
 #include "zo_CAnalysisEngine.h"
 
-#include "app/data/zo_CAttrFormulaRegistry.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"

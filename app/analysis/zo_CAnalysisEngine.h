@@ -3,7 +3,7 @@
 
 #include "zo_UAnalysis.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_LArchivable.h"
 #include "framework/core/zan_LStreamableClass.h"

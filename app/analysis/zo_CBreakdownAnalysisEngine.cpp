@@ -3,10 +3,10 @@
 
 #include "zo_CNominalAnalysisEngine.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCaseIterator.h"
-#include "app/data/zo_CParallelCaseIterator.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CParallelCaseIterator.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"

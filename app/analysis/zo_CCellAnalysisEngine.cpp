@@ -4,7 +4,7 @@
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CNominalCellNode.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"

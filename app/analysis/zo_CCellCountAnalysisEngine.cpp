@@ -3,8 +3,8 @@
 
 #include "zo_CNominalAnalysisEngine.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A breakdown engine's copies of its formulas, one per formula and placeholder attribute.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 // The cached values of a matrix of cell formulas: one value per formula copy.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <cstdint>
 #include <memory>

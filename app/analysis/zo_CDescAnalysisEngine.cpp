@@ -1,8 +1,8 @@
 // The engine of descriptive-statistics plots and the one-way analysis of variance.
 #include "zo_CDescAnalysisEngine.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 
 #include "framework/core/zan_CReadStream.h"

@@ -6,8 +6,8 @@
 #include "zo_CTestDistBinFunc.h"
 #include "zo_UAxisSteps.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"

@@ -5,7 +5,7 @@
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/evaluation/zo_MDummyBinding.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CString.h"

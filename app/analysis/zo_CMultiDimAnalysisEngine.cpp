@@ -1,8 +1,8 @@
 // The engine kind of a breakdown over any number of dimensions, kept so that its records read and write.
 #include "zo_CMultiDimAnalysisEngine.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 
 std::unique_ptr<zo_CAnalysisEngine> zo_CMultiDimAnalysisEngine::Create(uint32_t iDocumentKey) {
     return std::make_unique<zo_CMultiDimAnalysisEngine>(iDocumentKey);

@@ -3,10 +3,10 @@
 
 #include "zo_CNominalCellNode.h"
 
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"

@@ -5,9 +5,9 @@
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CTestDistBinFunc.h"
 
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/formula/functions/zo_UFunctionLibrary.h"
 
 #include "framework/core/zan_CReadStream.h"

@@ -3,9 +3,9 @@
 
 #include "zo_CNominalAnalysisEngine.h"
 
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/distributions/zan_CNormalDistribution.h"
 #include "app/formula/functions/zo_UFunctionLibrary.h"
 

@@ -4,8 +4,8 @@
 #include "zo_CCellAnalysisEngine.h"
 #include "zo_UAnalysis.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 
 #include <bit>
 #include <cmath>

@@ -1,9 +1,9 @@
 // zo_CAttrFormulaChangeCmd: the undoable change of one attribute's formula.
 #include "zo_CAttrFormulaChangeCmd.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_MFormula.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 

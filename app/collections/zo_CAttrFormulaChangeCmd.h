@@ -1,8 +1,8 @@
 // zo_CAttrFormulaChangeCmd: the undoable change of one attribute's formula.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/formula/zo_CChangeFormulaCommand.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "case_table/zo_CCaseTableSharedLayout.h"
 #include "case_table/zo_CDeleteAttributesCommand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_MInterchangePlatform.h"

@@ -1,9 +1,9 @@
 // zo_CCaseAppearanceList: the appearances of the cases near what a box of case icons shows.
 #include "zo_CCaseAppearanceList.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 

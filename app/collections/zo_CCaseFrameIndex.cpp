@@ -1,8 +1,8 @@
 // zo_CCaseFrameIndex: the frames of a collection's case icons, found by rectangle.
 #include "zo_CCaseFrameIndex.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // zo_CCaseSelectionMarquee: the rubber band that selects cases as it is dragged.
 #include "zo_CCaseSelectionMarquee.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CRunSetRunIterator.h"
 
 #include <algorithm>

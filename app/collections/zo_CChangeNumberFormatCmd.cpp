@@ -1,7 +1,7 @@
 // zo_CChangeNumberFormatCmd: the undoable change of one attribute's number format.
 #include "zo_CChangeNumberFormatCmd.h"
 
-#include "app/data/zo_MAttributeOwnerImp.h"
+#include "app/data/attributes/zo_MAttributeOwnerImp.h"
 
 zo_CChangeNumberFormatCmd::zo_CChangeNumberFormatCmd(zan_MCommandOwner* iOwner, zo_MAttributeOwnerImp& ioAttributes,
                                                      const zo_CAttributeReference& iAttribute,

@@ -1,7 +1,7 @@
 // zo_CChangeNumberFormatCmd: the undoable change of one attribute's number format.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CSimplePropertyList.h"
 

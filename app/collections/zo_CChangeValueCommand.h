@@ -1,9 +1,9 @@
 // zo_CChangeValueCommand: changes one attribute value of one case.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CCommand.h"
 
 class zo_CThing;

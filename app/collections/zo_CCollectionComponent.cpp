@@ -4,7 +4,7 @@
 #include "zo_CCollectionContent.h"
 #include "zo_CCollectionFrame.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_MComponentOwner.h"
 

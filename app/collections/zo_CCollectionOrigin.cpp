@@ -1,10 +1,10 @@
 // zo_CCollectionOrigin: where a collection's cases come from and how they are made again.
 #include "zo_CCollectionOrigin.h"
 
-#include "app/data/zo_CAttrFormulaRegistry.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_XFormatError.h"

@@ -1,9 +1,9 @@
 // zo_CCopyAttributes: recreates attributes of one node in another and copies their case values.
 #include "zo_CCopyAttributes.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 zo_CCopyAttributes::zo_CCopyAttributes(zo_CCaseDataNode& ioSource, zo_CCaseDataNode& ioDestination,
                                        const zo_CAttributeReference& iInsertBefore)

@@ -1,7 +1,7 @@
 // zo_CCopyAttributes: recreates attributes of one node in another and copies their case values.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,8 @@
 // zo_CCopyAttributesToArray: copies attributes into a new case array of as many cases as the source.
 #include "zo_CCopyAttributesToArray.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 
 zo_CHomoCaseArray& zo_CCopyAttributesToArray::PrivNewArray(zo_CCaseDataNode& ioSource,
                                                            std::unique_ptr<zo_CHomoCaseArray>& oArray) {

@@ -1,8 +1,8 @@
 // zo_CCopyAttributesToUniqueNames: copies attributes under names the destination does not hold yet.
 #include "zo_CCopyAttributesToUniqueNames.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "zo_CCaseAppearanceList.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 
 zo_CCorralSelectionMarquee::zo_CCorralSelectionMarquee(zan_CView& iCorral, zo_CCollection& iCollection,
                                                        bool iShiftDown, bool iControlDown,

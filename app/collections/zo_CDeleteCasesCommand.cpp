@@ -1,9 +1,9 @@
 // zo_CDeleteCasesCommand: removes cases from a collection, keeping copies for undo.
 #include "zo_CDeleteCasesCommand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 
 zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                                                const zan_CRunSet& iCases, std::int32_t iKind)

@@ -4,9 +4,9 @@
 #include "zo_CInsertCasesCommand.h"
 #include "zo_SCaseEditSteps.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CInterchangeDataSink.h"

@@ -5,7 +5,7 @@
 #include "zo_win_CNumberFormatDialog.h"
 #include "case_table/zo_CCaseTableSharedLayout.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CGeneralFormat.h"
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_CUndoGroup.h"

@@ -1,10 +1,10 @@
 // zo_CInsertCasesCommand: adds pasted or dropped cases at the end of a collection.
 #include "zo_CInsertCasesCommand.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionAppearances.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CInterchangeFormatData.h"

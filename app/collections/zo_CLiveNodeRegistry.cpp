@@ -1,7 +1,7 @@
 // zo_CLiveNodeRegistry: opaque handles for case-data nodes within the running program.
 #include "zo_CLiveNodeRegistry.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CNotification.h"
 
 #include <random>

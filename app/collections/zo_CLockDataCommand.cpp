@@ -1,7 +1,7 @@
 // zo_CLockDataCommand: locks or unlocks a collection's data.
 #include "zo_CLockDataCommand.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 
 zo_CLockDataCommand::zo_CLockDataCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode, bool iLock)
     : zan_CCommand(iOwner, 1, ioNode.IsLocked() != iLock, ioNode.IsLocked() != iLock), mNode(ioNode),

@@ -3,8 +3,8 @@
 
 #include "zo_CLockDataCommand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_StringTable.h"
 
 namespace {

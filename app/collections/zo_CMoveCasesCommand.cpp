@@ -1,9 +1,9 @@
 // zo_CMoveCasesCommand: moves case icons in the box of case icons by an offset.
 #include "zo_CMoveCasesCommand.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
 zo_CMoveCasesCommand::zo_CMoveCasesCommand(zan_MCommandOwner* iOwner, zo_CCollection& ioCollection,

@@ -1,7 +1,7 @@
 // zo_CNewCaseCommand: appends empty cases to a node.
 #include "zo_CNewCaseCommand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 zo_CNewCaseCommand::zo_CNewCaseCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode, std::int32_t iCount)
     : zan_CCommand(iOwner, 1, true, true), mNode(ioNode), mCount(iCount) {

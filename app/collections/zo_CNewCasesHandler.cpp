@@ -3,7 +3,7 @@
 
 #include "zo_CNewCaseCommand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_StringTable.h"

@@ -1,7 +1,7 @@
 // zo_CNewInputCaseCommand: appends one case holding the value typed into a case table's new-case row.
 #include "zo_CNewInputCaseCommand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 zo_CNewInputCaseCommand::zo_CNewInputCaseCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                                                  const zo_CAttributeReference& iAttribute,

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "zo_CNewCaseCommand.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 /// One new case at the end of the node with the value in the attribute. Texts "&Undo New Case" /
 /// "&Redo New Case" (list 642 items 4, 5).

@@ -3,7 +3,7 @@
 
 #include "zo_CCopyAttributesToUniqueNames.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 zo_CPasteAttributesCommand::zo_CPasteAttributesCommand(zan_MCommandOwner* iOwner,
                                                        std::unique_ptr<zo_CCaseDataNode> iSource,

@@ -1,9 +1,9 @@
 // zo_CPasteCaseIconCommand: a new icon for the selected cases, undoable.
 #include "zo_CPasteCaseIconCommand.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CRunSetRunIterator.h"
 

@@ -3,8 +3,8 @@
 
 #include "zo_CPasteCaseIconCommand.h"
 
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/core/zan_UInterchangeFormats.h"

@@ -3,9 +3,9 @@
 
 #include "zo_CAttrFormulaChangeCmd.h"
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/formula/zo_CFormula.h"
 
 zo_CUseAsCaptionHandler::zo_CUseAsCaptionHandler(zan_MCommandOwner* iOwner, std::uint32_t iCommandId,

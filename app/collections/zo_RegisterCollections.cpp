@@ -17,7 +17,7 @@
 #include "case_table/zo_RegisterCaseTableViews.h"
 #include "inspector/zo_RegisterInspector.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"

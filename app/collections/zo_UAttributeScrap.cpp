@@ -5,9 +5,9 @@
 #include "zo_SCaseEditSteps.h"
 #include "case_table/zo_CCaseTableSharedLayout.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCollectionCases.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "framework/core/zan_CCountingStream.h"
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CInterchangeClient.h"

@@ -1,12 +1,12 @@
 // The collection's own attributes: a thing with a list of thing attributes.
 #include "zo_CComplexThing.h"
 
-#include "zo_CAttributeValue.h"
-#include "zo_CCaseDataNotification.h"
-#include "zo_CCompositeAttribute.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CCompositeAttribute.h"
 #include "zo_MFormula.h"
 #include "zo_MNamespace.h"
-#include "zo_CThingAttribute.h"
+#include "app/data/attributes/zo_CThingAttribute.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"

@@ -1,7 +1,7 @@
 // The collection's own attributes: a thing with a list of thing attributes.
 #pragma once
 
-#include "zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "zo_CThing.h"
 
 #include <memory>

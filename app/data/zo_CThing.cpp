@@ -1,7 +1,7 @@
 // The base of attribute owners that are also notifiers, receivers and streamable objects.
 #include "zo_CThing.h"
 
-#include "zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "zo_CThingNotification.h"
 
 void zo_CThing::ReceiveNotification(zan_CNotification& ioNotification) {

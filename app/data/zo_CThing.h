@@ -1,7 +1,7 @@
 // The base of attribute owners that are also notifiers, receivers and streamable objects.
 #pragma once
 
-#include "zo_MAttributeOwnerImp.h"
+#include "app/data/attributes/zo_MAttributeOwnerImp.h"
 
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"

@@ -1,7 +1,7 @@
 // The notification of things and case data: a code, an attribute reference and a flag.
 #pragma once
 
-#include "zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CNotification.h"
 

@@ -1,7 +1,7 @@
 // Error values: NaNs that carry an error code in their lowest byte.
 #include "zo_ErrorValues.h"
 
-#include "zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <bit>
 #include <cmath>

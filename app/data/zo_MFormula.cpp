@@ -1,7 +1,7 @@
 // A formula as the data model uses it: text form, namespace, evaluation.
 #include "zo_MFormula.h"
 
-#include "zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "zo_MNamespace.h"
 
 #include "framework/core/zan_CReadStream.h"

@@ -1,17 +1,17 @@
 // Fills the data model's registries: attribute kinds and value-storage kinds.
 #include "zo_RegisterDataModel.h"
 
-#include "zo_CAttributeArchiver.h"
-#include "zo_CAttributeList.h"
-#include "zo_CCompositeAttribute.h"
-#include "zo_CFormulaCaseData.h"
-#include "zo_CGenericCaseData.h"
-#include "zo_CHomoCaseAttribute.h"
-#include "zo_CHomoCaseDataArchiver.h"
-#include "zo_CStringCaseData.h"
-#include "zo_CThingAttribute.h"
-#include "zo_LNumericCaseData.h"
-#include "zo_RegisterCollectionKinds.h"
+#include "app/data/attributes/zo_CAttributeArchiver.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CCompositeAttribute.h"
+#include "app/data/cases/zo_CFormulaCaseData.h"
+#include "app/data/cases/zo_CGenericCaseData.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
+#include "app/data/cases/zo_CHomoCaseDataArchiver.h"
+#include "app/data/cases/zo_CStringCaseData.h"
+#include "app/data/attributes/zo_CThingAttribute.h"
+#include "app/data/cases/zo_LNumericCaseData.h"
+#include "app/data/collections/zo_RegisterCollectionKinds.h"
 
 #include "framework/core/zan_UFourCC.h"
 

@@ -1,7 +1,7 @@
 // Text forms of values: what a user sees, and what a typed text becomes.
 #include "zo_ValueText.h"
 
-#include "zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "zo_ErrorValues.h"
 
 #include "framework/core/zan_CNumericFormat.h"

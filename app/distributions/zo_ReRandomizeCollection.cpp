@@ -1,10 +1,10 @@
 // zo_ReRandomizeCollection.cpp - computing a collection's formulas again, so that random draws are new.
 #include "zo_ReRandomizeCollection.h"
 
-#include "app/data/zo_CAttrFormulaRegistry.h"
-#include "app/data/zo_CCaseDataClient.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
+#include "app/data/cases/zo_CCaseDataClient.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
 
 void zo_ReRandomizeCollection(zo_CCaseDataNode* iDataSource) {
     zo_CCaseDataNode* node = iDataSource;

@@ -11,7 +11,7 @@
 #include "app/formula/evaluation/zo_RunFormula.h"
 #include "app/formula/evaluation/zo_UValue.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula_editor_library/MEClientCallbacks.h"
 #include "app/formula_editor_library/ME_Caret.h"

@@ -3,8 +3,8 @@
 
 #include "zo_CChangeFormulaCommand.h"
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 class zo_CThing;
 

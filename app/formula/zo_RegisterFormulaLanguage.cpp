@@ -7,8 +7,8 @@
 #include "app/formula/namespaces/zo_CGlobalValueNugget.h"
 #include "app/formula/evaluation/zo_UValue.h"
 
-#include "app/data/zo_CCaseDataClient.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataClient.h"
+#include "app/data/collections/zo_CCollection.h"
 
 #include "app/formula_editor_library/algebra/ME_Definitions.h"
 #include "framework/ui/text/zan_CNuggetArchiver.h"

@@ -3,7 +3,7 @@
 
 #include "zo_MCaseTableFormulaHost.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/formula/zo_CChangeFormulaCommand.h"
 

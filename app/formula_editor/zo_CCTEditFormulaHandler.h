@@ -5,7 +5,7 @@
 
 #include "zo_MCaseTableFormulaHost.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // zo_CCalculatedValueView: an expression view followed by " = " and the formula's value.
 #include "zo_CCalculatedValueView.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
 

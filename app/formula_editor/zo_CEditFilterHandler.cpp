@@ -6,7 +6,7 @@
 #include "zo_CFormulaEditView.h"
 #include "zo_CFormulaEditWindow.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/zo_MNamespace.h"
 
 #include "framework/core/zan_CNotification.h"

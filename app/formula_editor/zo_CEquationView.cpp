@@ -1,7 +1,7 @@
 // zo_CEquationView: an expression view shown as an equation, with an optional line sample.
 #include "zo_CEquationView.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"

@@ -3,7 +3,7 @@
 
 #include "zo_CFormulaBarView.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 
 #include "framework/core/zan_StringTable.h"
 #include "framework/ui/zan_CComponentFrame.h"

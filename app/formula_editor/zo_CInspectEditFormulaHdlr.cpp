@@ -4,7 +4,7 @@
 #include "zo_MAttributeFormulaPanel.h"
 #include "zo_MInspectorFormulaHost.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/formula/zo_CThingAttrFormulaChgCmd.h"

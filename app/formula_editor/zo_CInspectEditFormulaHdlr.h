@@ -3,7 +3,7 @@
 
 #include "zo_CEditFormulaHandler.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include <optional>
 

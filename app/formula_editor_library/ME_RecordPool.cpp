@@ -1,7 +1,7 @@
 // ME_RecordPool.cpp: fixed-size blocks for the node and number records of expression trees.
 #include "ME_RecordPool.h"
 
-#include "app/data/zo_UFreshMemory.h"
+#include "app/data/cases/zo_UFreshMemory.h"
 
 #include <algorithm>
 #include <bit>

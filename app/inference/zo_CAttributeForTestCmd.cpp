@@ -5,7 +5,7 @@
 #include "zo_CStatContent.h"
 #include "zo_CStatModel.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/shell/components/zo_CComponent.h"
 
 #include "framework/ui/cdc_CContainerInterface.h"

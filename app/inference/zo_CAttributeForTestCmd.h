@@ -1,7 +1,7 @@
 // The undoable drop of an attribute into a slot of a test or estimate.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponentReference.h"

@@ -6,7 +6,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/formula/evaluation/zo_COperand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotification.h"

@@ -1,7 +1,7 @@
 // The undo state of an operand nugget: the operand's value at one moment.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/ui/text/zan_CNuggetState.h"
 

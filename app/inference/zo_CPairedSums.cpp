@@ -5,7 +5,7 @@
 #include "zo_CStatTestNode.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 
 #include <bit>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The undoable removal of the attribute in a test's pressed slot.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CCommand.h"
 

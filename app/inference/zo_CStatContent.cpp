@@ -3,7 +3,7 @@
 
 #include "zo_CStatModel.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/shell/zo_CAttributeFormat.h"
 

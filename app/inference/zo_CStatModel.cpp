@@ -5,8 +5,8 @@
 #include "zo_CStatTestArchiver.h"
 #include "zo_CStatTestNode.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/summary_tables/zo_MSpecPanelModel.h"

@@ -3,7 +3,7 @@
 
 #include "zo_CStatTest.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/summary_tables/zo_MAttributePanelModel.h"
 
 #include "framework/core/zan_CComponentReference.h"

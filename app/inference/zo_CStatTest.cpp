@@ -9,8 +9,8 @@
 #include "zo_CStatTestNode.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/distributions/zan_USpecialFunctions.h"

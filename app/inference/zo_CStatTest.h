@@ -1,7 +1,7 @@
 // The base of every hypothesis-test and estimate kind: operands, slots, engine, reports and computation.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_LArchivable.h"
 #include "framework/core/zan_LStreamableClass.h"

@@ -3,7 +3,7 @@
 
 #include "zo_CStatThing.h"
 
-#include "app/data/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttribute.h"
 
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 

@@ -1,7 +1,7 @@
 // The case-data node between a test's or estimate's source collection and its kind.
 #pragma once
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 
 #include <cstdint>
 #include <memory>

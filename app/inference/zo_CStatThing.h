@@ -1,7 +1,7 @@
 // The results thing: the published operands of a test or estimate, as read-only attributes.
 #pragma once
 
-#include "app/data/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "app/data/zo_CThing.h"
 
 class zo_COperandList;

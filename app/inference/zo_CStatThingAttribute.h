@@ -3,7 +3,7 @@
 
 #include "app/formula/evaluation/zo_COperand.h"
 
-#include "app/data/zo_CThingAttribute.h"
+#include "app/data/attributes/zo_CThingAttribute.h"
 
 /** Named as its operand; its value is the operand's current value. Level 'STAt', empty. */
 class zo_CStatThingAttribute : public zo_CThingAttribute {

@@ -5,7 +5,7 @@
 #include "zo_CStatModel.h"
 #include "zo_CStatTestNode.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CSpecPanelView.h"

@@ -7,9 +7,9 @@
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CUnivariateAE.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseIterator.h"
-#include "app/data/zo_UCaseValueFunctions.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseIterator.h"
+#include "app/data/cases/zo_UCaseValueFunctions.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 #include "zo_COriginPanelView.h"
 
 #include "app/collections/zo_CCollectionOrigin.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 
 zo_COriginPanelView::zo_COriginPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                          zo_CCollectionOrigin* iOrigin, void* iHost)

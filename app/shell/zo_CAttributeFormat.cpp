@@ -1,7 +1,7 @@
 // zo_CAttributeFormat: the interchange codec of a list of attributes (`DCar`).
 #include "zo_CAttributeFormat.h"
 
-#include "app/data/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttribute.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"

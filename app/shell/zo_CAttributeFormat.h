@@ -1,7 +1,7 @@
 // zo_CAttributeFormat: the interchange codec of a list of attributes (`DCar`).
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_CDataFormat.h"
 #include "framework/core/zan_UFourCC.h"

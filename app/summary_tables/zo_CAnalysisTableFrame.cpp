@@ -5,7 +5,7 @@
 #include "zo_CAnalysisTableContent.h"
 #include "zo_CMTNode.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/shell/components/zo_CDataSourceView.h"
 #include "app/shell/windows/zo_CTextTitleBarView.h"
 #include "app/shell/windows/zo_CTitleBarView.h"

@@ -1,7 +1,7 @@
 // The strip of a test's or estimate's view that lists its attribute slots and takes dropped attributes.
 #include "zo_CAttributePanel.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/documents/zo_CContent.h"
 #include "app/shell/components/zo_SComponentDialogs.h"

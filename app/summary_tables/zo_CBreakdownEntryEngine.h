@@ -1,7 +1,7 @@
 // A contingency table typed in by the user: axis names, category names and a count per cell.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/core/zan_C2DLongVector.h"
 #include "framework/core/zan_CStringVector.h"

@@ -8,8 +8,8 @@
 
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
 #include "app/shell/components/zo_CComponentMaker.h"

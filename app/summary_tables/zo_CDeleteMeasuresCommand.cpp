@@ -1,8 +1,8 @@
 // Deletes a collection's selected measures as one undoable step.
 #include "zo_CDeleteMeasuresCommand.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_MFormula.h"
 

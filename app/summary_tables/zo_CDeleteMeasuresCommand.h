@@ -1,8 +1,8 @@
 // Deletes a collection's selected measures as one undoable step.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CString.h"

@@ -5,8 +5,8 @@
 #include "zo_CMeasuresTableContent.h"
 #include "zo_CPreserveMTStateCmd.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_UCaseValueFunctions.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_UCaseValueFunctions.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/components/zo_CComponent.h"
 #include "app/shell/components/zo_SComponentDialogs.h"

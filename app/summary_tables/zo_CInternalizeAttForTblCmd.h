@@ -2,7 +2,7 @@
 // table's source.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponentReference.h"

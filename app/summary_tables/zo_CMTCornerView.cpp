@@ -5,7 +5,7 @@
 #include "zo_CInternalizeAttForTblCmd.h"
 #include "zo_CMTModel.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CStorageSpec.h"

@@ -6,7 +6,7 @@
 #include "zo_CMTHeaderLayout.h"
 #include "zo_CMTModel.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CStorageSpec.h"

@@ -4,10 +4,10 @@
 #include "zo_CMTRowHeaderSelection.h"
 #include "zo_CMTSelection.h"
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_UCaseValueFunctions.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_UCaseValueFunctions.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"

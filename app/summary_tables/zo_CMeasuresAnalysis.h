@@ -5,7 +5,7 @@
 #include "zo_CBreakdownWorlds.h"
 #include "zo_CMeasuresAttributeList.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/formula/zo_MFormulaList.h"
 
 #include "framework/core/zan_LStreamableClass.h"

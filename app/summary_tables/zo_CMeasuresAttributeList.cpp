@@ -3,8 +3,8 @@
 
 #include "app/analysis/zo_CAnalysisEngineArchiver.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CSink.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_UFourCC.h"

@@ -1,6 +1,6 @@
 #include "zo_CMeasuresTableContent.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/shell/zo_CAttributeFormat.h"
 
 zo_CMeasuresTableContent::zo_CMeasuresTableContent(uint32_t iDocumentKey)

@@ -4,7 +4,7 @@
 #include "zo_CMeasuresTableComponent.h"
 #include "zo_CMTModel.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 zo_CRemoveSelAttrCmd::zo_CRemoveSelAttrCmd(zan_MCommandOwner* iOwner, zo_CMeasuresTableComponent& ioComponent)
     : zan_CCommand(iOwner, 1, true, true), mComponent(ioComponent) {

@@ -1,7 +1,7 @@
 // Remove Attribute: the selected header attribute leaves its axis.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CCommand.h"
 

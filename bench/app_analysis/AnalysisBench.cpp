@@ -8,8 +8,8 @@
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
-#include "app/data/zo_CCaseIterator.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseIterator.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/data/zo_RegisterDataModel.h"
 

@@ -4,7 +4,7 @@
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_RegisterCollections.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/documents/CLoomfieldView.h"

@@ -1,11 +1,11 @@
 // Speed of the data model at a million cases, beside the same work on plain vectors of doubles.
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataClient.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCaseDataSorter.h"
-#include "app/data/zo_CGenericCaseData.h"
-#include "app/data/zo_CHomoCaseArray.h"
-#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataClient.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
+#include "app/data/cases/zo_CGenericCaseData.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <benchmark/benchmark.h>

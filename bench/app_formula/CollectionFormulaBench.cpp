@@ -4,10 +4,10 @@
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
-#include "app/data/zo_CAttrFormulaRegistry.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataFilter.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <benchmark/benchmark.h>

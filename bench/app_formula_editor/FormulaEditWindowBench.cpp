@@ -3,7 +3,7 @@
 // QTreeWidget with the same names under the same group items.
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"

@@ -8,7 +8,7 @@
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"

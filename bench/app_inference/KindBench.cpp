@@ -8,8 +8,8 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/evaluation/zo_COperand.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"

@@ -4,9 +4,9 @@
 #include "app/formula/evaluation/zo_COperand.h"
 #include "app/formula/evaluation/zo_COperandList.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <benchmark/benchmark.h>
 

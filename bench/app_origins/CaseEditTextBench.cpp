@@ -2,8 +2,8 @@
 // a plain std::to_chars text of the same values and its parse back, measured in the same run.
 #include "app/collections/zo_CEditCasesHandler.h"
 #include "app/collections/zo_SCaseEditSteps.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/zo_RegisterOrigins.h"
 #include "app/collections/zo_RegisterCollections.h"

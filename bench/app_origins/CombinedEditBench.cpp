@@ -7,7 +7,7 @@
 // the same places.
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_MFormula.h"
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/zo_CFormula.h"

@@ -2,12 +2,12 @@
 // line of 10,000 fields, the case text writer and the export of a collection as a text file, each beside
 // a baseline measured in the same run.
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCaseAttribute.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionCases.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/import/zo_CCaseTextWriter.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"

@@ -4,8 +4,8 @@
 // parse of the same bytes.
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/text_source/zo_CTextSource.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/import/zo_CImportResults.h"
 #include "app/origins/import/zo_UFileImport.h"

@@ -4,7 +4,7 @@
 #include "app/origins/tests/LocalHttpServer.h"
 
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/origins/import/zan_CInternetDownloadTask.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"

@@ -6,7 +6,7 @@
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/zo_CFormula.h"

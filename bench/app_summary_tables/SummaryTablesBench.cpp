@@ -3,7 +3,7 @@
 #include "app/summary_tables/zo_CMeasuresAnalysis.h"
 
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/zo_CFormula.h"

@@ -7,8 +7,8 @@
 #include "app/collections/zo_CInsertCasesCommand.h"
 #include "app/collections/zo_CPasteAttributesCommand.h"
 #include "app/collections/zo_UAttributeScrap.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 

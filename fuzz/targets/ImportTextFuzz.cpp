@@ -4,9 +4,9 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "app/text_source/zo_CTextSource.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "app/origins/import/zo_CImportResults.h"
 #include "app/origins/import/zo_CTextImporter.h"
 #include "app/origins/import/zo_UImporterRegistry.h"

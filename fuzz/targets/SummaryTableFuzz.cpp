@@ -6,8 +6,8 @@
 
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CDequeSink.h"

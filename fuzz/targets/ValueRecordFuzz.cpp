@@ -2,9 +2,9 @@
 // attributes (columns) through the attribute archiver; what reads is written back.
 #include "fuzz/FuzzSupport.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"

@@ -7,7 +7,7 @@
 #include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
 #include "app/collections/case_table/zo_CCaseTableView.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/collections/zo_CCollectionFrame.h"
 
 #include <gtest/gtest.h>

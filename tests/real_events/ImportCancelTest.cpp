@@ -2,7 +2,7 @@
 // ends them at once with nothing left of them, and a page of deeply nested tables imports or is reported.
 #include "CLessonFixture.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/origins/tests/LocalHttpServer.h"
 #include "framework/core/zan_CUndoHistory.h"
 

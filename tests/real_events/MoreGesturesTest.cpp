@@ -4,7 +4,7 @@
 
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/origins/derived/zo_CMeasuresPanelView.h"

@@ -6,7 +6,7 @@
 #include "app/collections/zo_CCorralView.h"
 #include "app/shell/windows/zo_CTitleBarButtonView.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditView.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"

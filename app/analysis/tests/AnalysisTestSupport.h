@@ -7,8 +7,8 @@
 #include "app/data/tests/DataTestSupport.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include "framework/core/zan_MNotifier.h"

@@ -9,7 +9,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CNtigramAnalysisEngine.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
 

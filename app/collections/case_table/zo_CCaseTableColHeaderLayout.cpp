@@ -3,8 +3,8 @@
 
 #include "zo_CCaseTableSharedLayout.h"
 #include "app/collections/zo_CAttrFormulaChangeCmd.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_UFormulaDrawing.h"
 #include "app/formula_editor/zo_CFormulaEditView.h"

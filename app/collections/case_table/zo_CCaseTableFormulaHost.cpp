@@ -4,7 +4,7 @@
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CTableFrame.h"
 #include "app/collections/zo_CAttrFormulaChangeCmd.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "platform/zan_win_CWnd.h"
 
 QWidget* zo_CCaseTableFormulaHost::GetFormulaWindow() {

@@ -1,7 +1,7 @@
 // zo_CCaseTableLayout: draws and edits the body cells of a case table.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/ui/text/zan_CEditLayoutHelper.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "zo_CCaseTableRowHeaderLayout.h"
 
 #include "zo_CCaseTableSharedLayout.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UNumberText.h"

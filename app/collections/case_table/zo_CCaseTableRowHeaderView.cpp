@@ -4,7 +4,7 @@
 #include "zo_CCaseTableModel.h"
 #include "zo_CCaseTableRowMarquee.h"
 #include "zo_CCaseTableView.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/ui/zan_CMouseEvent.h"
 
 zo_CCaseTableRowHeaderView::zo_CCaseTableRowHeaderView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,

@@ -3,7 +3,7 @@
 
 #include "zo_CCaseTableModel.h"
 #include "zo_CCaseTableSharedLayout.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 

@@ -1,9 +1,9 @@
 // zo_CCaseTableSharedLayout: the column model of one case table.
 #include "zo_CCaseTableSharedLayout.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"

@@ -1,7 +1,7 @@
 // zo_CCaseTableSharedLayout: the column model of one case table.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MStreamable.h"

@@ -3,8 +3,8 @@
 
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CTableContent.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CSortAttributeCommand.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CSortAttributeCommand.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
 

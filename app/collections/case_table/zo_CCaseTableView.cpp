@@ -11,7 +11,7 @@
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CTableContent.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UNumberText.h"

@@ -1,13 +1,13 @@
 // zo_CDeleteAttributesCommand: removes attributes, keeping the case storage for undo.
 #include "zo_CDeleteAttributesCommand.h"
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionAppearances.h"
-#include "app/data/zo_CCollectionCases.h"
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // zo_CNewAttributeCommand: creates a named attribute.
 #include "zo_CNewAttributeCommand.h"
 
-#include "app/data/zo_MAttributeOwnerImp.h"
+#include "app/data/attributes/zo_MAttributeOwnerImp.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MNotifier.h"
 

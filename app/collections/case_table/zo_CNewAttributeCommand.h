@@ -1,7 +1,7 @@
 // zo_CNewAttributeCommand: creates a named attribute.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CString.h"
 

@@ -1,7 +1,7 @@
 // zo_CRenameAttributeCommand: gives an attribute a new name.
 #include "zo_CRenameAttributeCommand.h"
 
-#include "app/data/zo_MAttributeOwnerImp.h"
+#include "app/data/attributes/zo_MAttributeOwnerImp.h"
 
 zo_CRenameAttributeCommand::zo_CRenameAttributeCommand(zan_MCommandOwner* iOwner,
                                                        zo_MAttributeOwnerImp& ioAttributeOwner,

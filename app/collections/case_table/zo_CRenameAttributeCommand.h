@@ -1,7 +1,7 @@
 // zo_CRenameAttributeCommand: gives an attribute a new name.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/core/zan_CCommand.h"
 
 class zo_MAttributeOwnerImp;

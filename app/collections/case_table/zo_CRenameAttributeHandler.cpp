@@ -4,9 +4,9 @@
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CTableFrame.h"
 #include "zo_UAttributeNaming.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 zo_CRenameAttributeHandler::zo_CRenameAttributeHandler(zo_CTableFrame& ioFrame)
     : zo_CTableMenuItemHandler(kCommandId, ioFrame) {}

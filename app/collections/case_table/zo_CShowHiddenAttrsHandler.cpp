@@ -3,7 +3,7 @@
 
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CHideShowAttributesCmd.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 zo_CShowHiddenAttrsHandler::zo_CShowHiddenAttrsHandler(zo_CTableFrame& ioFrame)
     : zo_CTableMenuItemHandler(kCommandId, ioFrame) {}

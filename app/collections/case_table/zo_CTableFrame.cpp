@@ -7,9 +7,9 @@
 #include "zo_CTableComponent.h"
 #include "zo_CTableContent.h"
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataFilter.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/windows/zo_CTitleBarView.h"
 #include "framework/core/zan_CNotification.h"

@@ -1,7 +1,7 @@
 // zo_CAttributeTableLayout: draws and edits one attribute table of the inspector.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/ui/text/zan_CEditLayoutHelper.h"
 #include "framework/ui/table/zan_CTableCell.h"

@@ -5,7 +5,7 @@
 #include "zo_CAttributeTableModel.h"
 
 #include "app/collections/zo_CChangeValueCommand.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_CThing.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CGraphicsContext.h"

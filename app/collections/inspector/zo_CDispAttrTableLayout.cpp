@@ -1,8 +1,8 @@
 // zo_CDispAttrTableLayout: the rows of the inspector's Display tab.
 #include "zo_CDispAttrTableLayout.h"
 
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 
 zo_CDispAttrTableLayout::zo_CDispAttrTableLayout(zan_CTable* iTable) : zo_CAttributeTableLayout(iTable, 4, true) {}
 

@@ -3,7 +3,7 @@
 
 #include "zo_CDispAttrTableLayout.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/ui/table/zan_CTable.h"
 
 zo_CDispAttrTableModel::zo_CDispAttrTableModel(const zan_CComponentReference& iComponentRef,

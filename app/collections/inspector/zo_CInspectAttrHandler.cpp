@@ -6,7 +6,7 @@
 #include "zo_CInspectorTabView.h"
 
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableSelection.h"

@@ -5,7 +5,7 @@
 #include "zo_CInspectorTabView.h"
 
 #include "app/collections/zo_CDeleteCasesCommand.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"

@@ -3,8 +3,8 @@
 
 #include "zo_CInspectorWindow.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataSource.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataSource.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_StringTable.h"
 

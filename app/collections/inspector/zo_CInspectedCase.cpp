@@ -1,9 +1,9 @@
 // zo_CInspectedCase: the case an inspector shows, kept on its case while cases come and go.
 #include "zo_CInspectedCase.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "framework/core/zan_CRunSet.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // zo_CInspectedCase: the case an inspector shows, kept on its case while cases come and go.
 #pragma once
 
-#include "app/data/zo_CCase.h"
+#include "app/data/cases/zo_CCase.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "zo_CDispAttrTableModel.h"
 
 #include "app/collections/zo_CInspectorModel.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/ui/views/zan_CNotifierView.h"

@@ -7,7 +7,7 @@
 
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CInspectorModel.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/components/zo_CComponent.h"
 #include "app/shell/windows/zo_SFloatingWindowHooks.h"
 #include "app/shell/windows/zo_mfc_CMainFrame.h"

@@ -9,8 +9,8 @@
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CCollectionMenuHandler.h"
-#include "app/data/zo_CCaseDataSorter.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
+#include "app/data/collections/zo_CCollection.h"
 
 void zo_RegisterInspector() {
     zo_CCollectionMenuHandler::SetMaker(zo_CCollectionMenuHandler::EPlace::kInspectCollection,

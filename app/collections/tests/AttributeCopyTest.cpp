@@ -5,8 +5,8 @@
 #include "app/collections/zo_CPasteAttributesCommand.h"
 #include "app/collections/zo_SCaseEditSteps.h"
 #include "app/collections/zo_UAttributeScrap.h"
-#include "app/data/zo_CCollectionCases.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_XFormatError.h"
 

@@ -5,7 +5,7 @@
 #include "app/collections/zo_CLockDataCommand.h"
 #include "app/collections/zo_CLockDataItemHandler.h"
 #include "app/collections/zo_CMoveCasesCommand.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/core/zan_CRunSet.h"

@@ -6,7 +6,7 @@
 #include "app/collections/zo_CCTEditCasesHandler.h"
 #include "app/collections/zo_SCaseEditSteps.h"
 #include "app/collections/zo_UAttributeScrap.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "framework/core/zan_CCommand.h"
 
 namespace {

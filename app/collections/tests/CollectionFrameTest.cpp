@@ -11,17 +11,17 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "app/collections/zo_CInsertCasesCommand.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_CRunSet.h"
-#include "app/data/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/windows/zo_CTitleBarButtonView.h"
 #include "framework/ui/views/zan_CCorneredScrollerView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
-#include "app/data/zo_AttributeNames.h"
+#include "app/data/attributes/zo_AttributeNames.h"
 
 namespace {
 

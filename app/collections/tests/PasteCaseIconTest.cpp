@@ -3,8 +3,8 @@
 
 #include "app/collections/zo_CPasteCaseIconCommand.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
-#include "app/data/zo_CCollectionAppearances.h"
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "platform/zan_win_UHandles.h"
 
 #include <QBuffer>

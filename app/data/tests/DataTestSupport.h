@@ -35,8 +35,8 @@ inline int32_t ReadBytes(const Bytes& iBytes, const std::function<void(zan_CRead
     return sink.GetLength() - sink.GetPosition();
 }
 
-#include "app/data/zo_CAttrFormulaRegistry.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/data/zo_RegisterDataModel.h"

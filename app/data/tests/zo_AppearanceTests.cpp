@@ -1,13 +1,13 @@
 // Tests of the origin geometry and the appearance composites.
 #include "DataTestSupport.h"
 
-#include "app/data/zo_CAppearanceComposite.h"
-#include "app/data/zo_CHomoCaseArray.h"
-#include "app/data/zo_CHomoCaseAttribute.h"
-#include "app/data/zo_COriginGeometry.h"
-#include "app/data/zo_CStdAppearanceComposite.h"
-#include "app/data/zo_UAttributeCases.h"
-#include "app/data/zo_UDisplaySetup.h"
+#include "app/data/appearance/zo_CAppearanceComposite.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
+#include "app/data/appearance/zo_COriginGeometry.h"
+#include "app/data/appearance/zo_CStdAppearanceComposite.h"
+#include "app/data/attributes/zo_UAttributeCases.h"
+#include "app/data/appearance/zo_UDisplaySetup.h"
 
 #include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CShapeListShape.h"
@@ -145,8 +145,8 @@ TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns) {
     EXPECT_EQ(display->GetOrigin()->GetOrigin(2).h, 9.5);
 }
 
-#include "app/data/zo_CCaptionGeometry.h"
-#include "app/data/zo_CIconGeometry.h"
+#include "app/data/appearance/zo_CCaptionGeometry.h"
+#include "app/data/appearance/zo_CIconGeometry.h"
 
 #include "framework/graphics/zan_CTextShape.h"
 
@@ -264,9 +264,9 @@ TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption) {
     EXPECT_EQ(picture->GetSize(3).h, 32.0);
 }
 
-#include "app/data/zo_CIconRegistry.h"
-#include "app/data/zo_CIconPtrHandler.h"
-#include "app/data/zo_CWellKnownNames.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
+#include "app/data/appearance/zo_CIconPtrHandler.h"
+#include "app/data/attributes/zo_CWellKnownNames.h"
 
 TEST(IconRegistry, ResourcesPicturesNamesAndDocumentKeys) {
     EnsureDataModelRegistered();

@@ -1,11 +1,11 @@
 // Tests of attributes, attribute lists, references, composites and name rules.
-#include "app/data/zo_AttributeNames.h"
-#include "app/data/zo_CAttributeArchiver.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCompositeAttribute.h"
-#include "app/data/zo_CHomoCaseAttribute.h"
-#include "app/data/zo_CThingAttribute.h"
-#include "app/data/zo_MAttributeOwner.h"
+#include "app/data/attributes/zo_AttributeNames.h"
+#include "app/data/attributes/zo_CAttributeArchiver.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CCompositeAttribute.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
+#include "app/data/attributes/zo_CThingAttribute.h"
+#include "app/data/attributes/zo_MAttributeOwner.h"
 
 #include "DataTestSupport.h"
 

@@ -1,5 +1,5 @@
 // Tests of the attribute-name check and prompt, answered through their replaceable dialogs.
-#include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/data/attributes/zo_UAttributeNameDialogs.h"
 
 #include "framework/core/zan_CStringList.h"
 

@@ -1,6 +1,6 @@
 // Tests of the value type, its error values and its stream form.
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CExtPtrHandlerRegistry.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/appearance/zo_CExtPtrHandlerRegistry.h"
 #include "app/data/zo_ErrorValues.h"
 #include "framework/core/zan_UFourCC.h"
 

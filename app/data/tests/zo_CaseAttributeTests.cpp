@@ -1,12 +1,12 @@
 // Tests of case attributes: the column kind they keep, formulas, registration and streaming.
-#include "app/data/zo_CAttributeArchiver.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CHomoCaseAttribute.h"
-#include "app/data/zo_CHomoCaseDataArchiver.h"
-#include "app/data/zo_CStorageNumberScope.h"
-#include "app/data/zo_CThingAttribute.h"
+#include "app/data/attributes/zo_CAttributeArchiver.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
+#include "app/data/cases/zo_CHomoCaseDataArchiver.h"
+#include "app/data/cases/zo_CStorageNumberScope.h"
+#include "app/data/attributes/zo_CThingAttribute.h"
 #include "app/data/zo_ErrorValues.h"
-#include "app/data/zo_LNumericCaseData.h"
+#include "app/data/cases/zo_LNumericCaseData.h"
 
 #include "DataTestSupport.h"
 

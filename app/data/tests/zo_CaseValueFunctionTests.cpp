@@ -1,10 +1,10 @@
 // Dragging the values of selected cases, and the test for numeric attributes.
 #include "DataTestSupport.h"
 
-#include "app/data/zo_CCaseAttribute.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionOrder.h"
-#include "app/data/zo_UCaseValueFunctions.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
+#include "app/data/cases/zo_UCaseValueFunctions.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"

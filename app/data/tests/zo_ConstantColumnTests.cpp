@@ -1,11 +1,11 @@
 // Tests of columns whose cases all hold one value: kept once, they must behave as dense columns do.
-#include "app/data/zo_CCaseIterator.h"
-#include "app/data/zo_CGenericCaseData.h"
-#include "app/data/zo_CHomoCaseDataArchiver.h"
-#include "app/data/zo_CIconPtrHandler.h"
-#include "app/data/zo_CIconRegistry.h"
-#include "app/data/zo_CStringCaseData.h"
-#include "app/data/zo_LNumericCaseData.h"
+#include "app/data/cases/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CGenericCaseData.h"
+#include "app/data/cases/zo_CHomoCaseDataArchiver.h"
+#include "app/data/appearance/zo_CIconPtrHandler.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
+#include "app/data/cases/zo_CStringCaseData.h"
+#include "app/data/cases/zo_LNumericCaseData.h"
 
 #include "DataTestSupport.h"
 

@@ -1,12 +1,12 @@
 // The display attributes every collection and holder carries: "Display" with "Origin", "Picture", "_Caption".
 #include "DataTestSupport.h"
-#include "app/data/zo_CCaseAttribute.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionCases.h"
-#include "app/data/zo_CCollectionCompositeAttr.h"
-#include "app/data/zo_CHomoCaseArray.h"
-#include "app/data/zo_MCollectionAttribute.h"
-#include "app/data/zo_UDisplaySetup.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/attributes/zo_CCollectionCompositeAttr.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_MCollectionAttribute.h"
+#include "app/data/appearance/zo_UDisplaySetup.h"
 
 #include <gtest/gtest.h>
 

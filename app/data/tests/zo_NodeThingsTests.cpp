@@ -1,11 +1,11 @@
 // Tests of the node operations that reach cases' attributes, things and namespaces.
 #include "DataTestSupport.h"
 
-#include "app/data/zo_CCaseAttributeIterator.h"
-#include "app/data/zo_CCaseDataSorter.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CCaseAttributeIterator.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_CComplexThing.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/zo_MNamespace.h"
 
 #include <gtest/gtest.h>

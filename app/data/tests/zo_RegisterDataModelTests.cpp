@@ -1,7 +1,7 @@
 // The data model's registries hold every kind after registration.
-#include "app/data/zo_CAttributeArchiver.h"
-#include "app/data/zo_CHomoCaseData.h"
-#include "app/data/zo_CHomoCaseDataArchiver.h"
+#include "app/data/attributes/zo_CAttributeArchiver.h"
+#include "app/data/cases/zo_CHomoCaseData.h"
+#include "app/data/cases/zo_CHomoCaseDataArchiver.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include "framework/core/zan_UFourCC.h"

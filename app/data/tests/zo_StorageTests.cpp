@@ -1,12 +1,12 @@
 // Tests of the value-storage kinds, their registry, stream forms and iterators.
-#include "app/data/zo_CCaseIterator.h"
-#include "app/data/zo_CFormulaCaseData.h"
-#include "app/data/zo_CGenericCaseData.h"
-#include "app/data/zo_CHomoCaseAttribute.h"
-#include "app/data/zo_CHomoCaseDataArchiver.h"
-#include "app/data/zo_CStorageNumberScope.h"
-#include "app/data/zo_CStringCaseData.h"
-#include "app/data/zo_LNumericCaseData.h"
+#include "app/data/cases/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CFormulaCaseData.h"
+#include "app/data/cases/zo_CGenericCaseData.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
+#include "app/data/cases/zo_CHomoCaseDataArchiver.h"
+#include "app/data/cases/zo_CStorageNumberScope.h"
+#include "app/data/cases/zo_CStringCaseData.h"
+#include "app/data/cases/zo_LNumericCaseData.h"
 
 #include "DataTestSupport.h"
 

@@ -1,5 +1,5 @@
 // Tests of the text forms of values.
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 

@@ -11,8 +11,8 @@
 #include "app/formula/functions/zo_CFunctionRegistry.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"
 

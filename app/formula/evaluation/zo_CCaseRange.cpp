@@ -4,7 +4,7 @@
 #include "app/formula/namespaces/zo_CNamespace.h"
 #include "zo_RunFormula.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "framework/core/zan_LNamedValue.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@
 #include "zo_UValue.h"
 
 #include "app/data/zo_ErrorValues.h"
-#include "app/data/zo_UNumberBlocks.h"
+#include "app/data/cases/zo_UNumberBlocks.h"
 #include "app/formula_editor_library/MEClientCallbacks.h"
 #include "app/formula_editor_library/ME_Program.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/formula/namespaces/zo_CNamespace.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <cstdint>
 

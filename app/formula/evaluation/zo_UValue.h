@@ -1,7 +1,7 @@
 // The value operations that formula evaluation is made of: checks, propagation, operators, functions.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <cstdint>
 

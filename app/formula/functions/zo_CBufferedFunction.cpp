@@ -4,7 +4,7 @@
 #include "zo_UFunctionLibrary.h"
 
 #include "app/data/zo_ErrorValues.h"
-#include "app/data/zo_UNumberBlocks.h"
+#include "app/data/cases/zo_UNumberBlocks.h"
 
 #include <algorithm>
 #include <cmath>

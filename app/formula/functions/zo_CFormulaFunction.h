@@ -1,7 +1,7 @@
 // Base of every built-in function of the formula language.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "app/formula/namespaces/zo_CNamespace.h"
 #include "zo_SAggregateContext.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
 
 #include "framework/core/zan_CString.h"

@@ -1,7 +1,7 @@
 // The results of a namespace's aggregate call sites, kept until the data they summarise change.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "app/formula/namespaces/zo_CNamespace.h"
 #include "app/formula/evaluation/zo_RunFormula.h"
 
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_UNumberBlocks.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_UNumberBlocks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "zo_UFunctionLibrary.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <cstdint>
 

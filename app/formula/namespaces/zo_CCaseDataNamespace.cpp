@@ -3,15 +3,15 @@
 
 #include "zo_CNamespaceNotification.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_CComplexThing.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_ErrorValues.h"
-#include "app/data/zo_CIconPtrHandler.h"
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/appearance/zo_CIconPtrHandler.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/data/zo_MFormula.h"
 
 #include "framework/core/zan_UFourCC.h"

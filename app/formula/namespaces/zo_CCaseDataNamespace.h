@@ -3,7 +3,7 @@
 
 #include "zo_CGlobalNamespace.h"
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 class zo_CCaseDataNode;
 class zo_CThing;

@@ -1,7 +1,7 @@
 // A document's named value: the value behind a slider, usable by name in every formula.
 #include "zo_CGlobalValue.h"
 
-#include "app/data/zo_AttributeNames.h"
+#include "app/data/attributes/zo_AttributeNames.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"

@@ -1,7 +1,7 @@
 // The undo state of a global value's value nugget.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/ui/text/zan_CNuggetState.h"
 

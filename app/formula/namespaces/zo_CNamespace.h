@@ -3,7 +3,7 @@
 
 #include "app/formula/functions/zo_CSummaryResultCache.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_MNamespace.h"
 
 #include "framework/core/zan_CString.h"

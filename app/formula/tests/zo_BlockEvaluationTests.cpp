@@ -4,9 +4,9 @@
 #include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataFilter.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <gtest/gtest.h>

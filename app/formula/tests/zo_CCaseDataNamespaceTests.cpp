@@ -6,9 +6,9 @@
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"
 

@@ -6,8 +6,8 @@
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 #include "app/formula/evaluation/zo_COperandList.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <gtest/gtest.h>

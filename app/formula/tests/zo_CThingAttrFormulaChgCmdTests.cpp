@@ -3,7 +3,7 @@
 
 #include "app/formula/zo_CThingAttrFormulaChgCmd.h"
 
-#include "app/data/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/zo_CComplexThing.h"
 
 #include "framework/core/zan_CUndoHistory.h"

@@ -14,8 +14,8 @@
 #include "app/formula_editor/zo_MInspectorFormulaHost.h"
 #include "app/formula_editor/zo_UFormulaClipboard.h"
 
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/data/zo_RegisterDataModel.h"

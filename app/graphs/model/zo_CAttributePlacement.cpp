@@ -1,8 +1,8 @@
 // Which attributes sit on a graph's horizontal axis, vertical axis and legend.
 #include "zo_CAttributePlacement.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"

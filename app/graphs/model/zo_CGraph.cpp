@@ -17,9 +17,9 @@
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CAnalysisEngineArchiver.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_UCaseValueFunctions.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_UCaseValueFunctions.h"
 #include "app/formula/evaluation/zo_COperandList.h"
 
 #include "framework/core/zan_CNotification.h"

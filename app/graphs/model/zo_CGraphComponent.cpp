@@ -5,7 +5,7 @@
 #include "zo_CGraphLayout.h"
 #include "zo_CPreserveGraphStateCmd.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStorageSpec.h"

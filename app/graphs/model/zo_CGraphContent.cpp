@@ -3,7 +3,7 @@
 #include "zo_CGraph.h"
 #include "zo_CGraphLayout.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"

@@ -4,8 +4,8 @@
 
 #include "app/analysis/zo_CAnalysisEngineArchiver.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"

@@ -6,8 +6,8 @@
 #include "zo_CGraphLayout.h"
 #include "zo_CPreserveGraphStateCmd.h"
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/components/zo_CComponent.h"
 

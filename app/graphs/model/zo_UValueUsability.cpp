@@ -1,7 +1,7 @@
 // Small value operations shared by the value sort, the namespaces and the tests.
 #include "zo_UValueUsability.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
 
 #include "framework/core/zan_CString.h"

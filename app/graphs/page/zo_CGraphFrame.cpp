@@ -4,7 +4,7 @@
 
 #include "app/collections/inspector/zo_CInspectClientHandler.h"
 #include "app/collections/zo_CEditCasesHandler.h"
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphComponent.h"

@@ -9,8 +9,8 @@
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/analysis/zo_UAnalysis.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"

@@ -14,7 +14,7 @@
 #include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_SSystemColors.h"

@@ -29,7 +29,7 @@
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "app/collections/case_table/zo_CTableContent.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
-#include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/data/attributes/zo_UAttributeNameDialogs.h"
 #include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/zo_CAppInfo.h"

@@ -5,7 +5,7 @@
 #include "app/inference/zo_CPValueNugget.h"
 #include "app/inference/zo_RegisterInference.h"
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"

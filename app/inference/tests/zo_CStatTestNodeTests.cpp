@@ -10,7 +10,7 @@
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
-#include "app/data/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "app/data/zo_MNamespace.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "app/inference/zo_CStatTestNode.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
 
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "app/inference/zo_CStatThing.h"
 #include "app/inference/zo_CStatThingAttribute.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 
 #include <gtest/gtest.h>
 

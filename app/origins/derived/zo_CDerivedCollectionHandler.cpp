@@ -7,8 +7,8 @@
 #include "zo_CNewScrambleCollectionCmd.h"
 
 #include "app/collections/zo_CCollectionFrame.h"
-#include "app/data/zo_AttributeNames.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_AttributeNames.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_CComplexThing.h"
 #include "framework/ui/zan_CMenuEvent.h"
 

@@ -2,8 +2,8 @@
 #include "zo_CDerivedCollectionOrigin.h"
 
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"

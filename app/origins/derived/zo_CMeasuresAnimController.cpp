@@ -3,7 +3,7 @@
 
 #include "zo_CSimulationModel.h"
 
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
 

@@ -3,7 +3,7 @@
 
 #include "zo_CSimulationModel.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 
 #include "zo_CScramblerModel.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
 #include "framework/ui/controls/zan_CCheckBoxView.h"

@@ -4,8 +4,8 @@
 #include "zo_CSimulationModel.h"
 #include "zo_CUntilFormulaHandler.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "framework/core/zan_CNotification.h"

@@ -1,8 +1,8 @@
 // zo_CSimulationSpec: the settings of a simulation run: how much to simulate and when to stop.
 #include "zo_CSimulationSpec.h"
 
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/formula/zo_CFormula.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_XFormatError.h"

@@ -4,7 +4,7 @@
 #include "zo_CStackAttributesPanelView.h"
 #include "zo_UStackAttributes.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_XFormatError.h"

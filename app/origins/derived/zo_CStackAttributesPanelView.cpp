@@ -3,8 +3,8 @@
 
 #include "zo_CStackAttributesOrigin.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
 #include "framework/graphics/zan_CTextAlignment.h"

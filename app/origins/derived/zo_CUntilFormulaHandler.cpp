@@ -4,7 +4,7 @@
 #include "zo_CSimulationModel.h"
 #include "zo_CUntilFormulaChangeCmd.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 

@@ -1,12 +1,12 @@
 // zo_CCaseTextWriter: writes cases as tab-separated text for the clipboard and for export.
 #include "zo_CCaseTextWriter.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/zo_ValueText.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 #include "framework/core/zan_CGeneralFormat.h"
 #include "framework/core/zan_CNumericFormat.h"
 #include "framework/core/zan_CRunSet.h"

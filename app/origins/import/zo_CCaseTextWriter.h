@@ -1,7 +1,7 @@
 // zo_CCaseTextWriter: writes cases as tab-separated text for the clipboard and for export.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include <cstdint>
 #include <string>

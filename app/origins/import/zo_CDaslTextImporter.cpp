@@ -4,7 +4,7 @@
 #include "zo_CImportResults.h"
 
 #include "app/text_source/zo_CTextSource.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include <algorithm>
 

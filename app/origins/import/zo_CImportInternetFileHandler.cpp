@@ -3,7 +3,7 @@
 
 #include "zo_UUrlImport.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "platform/zan_CUrl.h"
 
 zo_CImportInternetFileHandler::~zo_CImportInternetFileHandler() = default;

@@ -2,10 +2,10 @@
 #include "zo_CImportResults.h"
 
 #include "app/text_source/zo_UImportTextEncoding.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 
 #include <algorithm>
 #include <cstring>

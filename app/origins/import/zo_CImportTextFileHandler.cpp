@@ -3,7 +3,7 @@
 
 #include "zo_UFileImport.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/graphics/zan_CFileSpec.h"
 
 zo_CImportTextFileHandler::~zo_CImportTextFileHandler() = default;

@@ -8,7 +8,7 @@
 
 #include "app/text_source/zo_CImportStopScope.h"
 #include "app/text_source/zo_XImportStopped.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_MNotifier.h"

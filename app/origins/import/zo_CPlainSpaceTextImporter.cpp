@@ -2,8 +2,8 @@
 #include "zo_CPlainSpaceTextImporter.h"
 
 #include "app/text_source/zo_CTextSource.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_AttributeNames.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_AttributeNames.h"
 
 #include <algorithm>
 #include <cmath>

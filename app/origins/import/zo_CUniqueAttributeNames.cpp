@@ -1,7 +1,7 @@
 // zo_CUniqueAttributeNames: the names an import has given its attributes, for making new ones unique.
 #include "zo_CUniqueAttributeNames.h"
 
-#include "app/data/zo_AttributeNames.h"
+#include "app/data/attributes/zo_AttributeNames.h"
 
 #include <algorithm>
 #include <string>

@@ -7,8 +7,8 @@
 #include "zo_UTextParserRegistry.h"
 
 #include "app/collections/zo_SCaseEditSteps.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"

@@ -1,7 +1,7 @@
 // The text steps of case editing: cases and attributes written as text, and pasted text read as cases.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include <cstddef>
 #include <cstdint>

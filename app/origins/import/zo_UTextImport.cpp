@@ -7,7 +7,7 @@
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/text_source/zo_CImportStopScope.h"
 #include "app/text_source/zo_XImportStopped.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_CCommand.h"
 
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "zo_CInternetIdleImporter.h"
 
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/origins/zo_CChangeCollOriginCmd.h"
 #include "app/origins/zo_CInternetImportOrigin.h"
 #include "app/shell/components/zo_SComponentDialogs.h"

@@ -1,7 +1,7 @@
 // The undoable change of a slider's value by a drag of its thumb.
 #pragma once
 
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_MReceiver.h"

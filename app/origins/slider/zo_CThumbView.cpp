@@ -5,7 +5,7 @@
 #include "zo_CDragValueCommand.h"
 #include "zo_CSliderModel.h"
 
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
 #include "framework/core/zan_CNotification.h"

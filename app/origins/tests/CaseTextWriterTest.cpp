@@ -1,8 +1,8 @@
 // The case text writer: its exact bytes, its quoting, and its text read back by the tab importer.
 #include "OriginsTestSupport.h"
 
-#include "app/data/zo_CHomoCaseArray.h"
-#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/origins/import/zo_CCaseTextWriter.h"
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
 #include "framework/core/zan_CDequeSink.h"

@@ -6,7 +6,7 @@
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionFrame.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"

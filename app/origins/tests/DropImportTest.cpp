@@ -3,7 +3,7 @@
 
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "framework/core/zan_CUndoHistory.h"

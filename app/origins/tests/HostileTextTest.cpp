@@ -1,7 +1,7 @@
 // Imported text is untrusted: every importer and parser gives bounded results, or none, on hostile input.
 #include "OriginsTestSupport.h"
 
-#include "app/data/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/origins/import/zo_UImporterRegistry.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
 

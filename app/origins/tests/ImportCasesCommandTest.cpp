@@ -3,7 +3,7 @@
 
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/data/zo_CComplexThing.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
 

@@ -1,7 +1,7 @@
 // Import results: names, comments, similarity, merging and replacing.
 #include "OriginsTestSupport.h"
 
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "app/text_source/zo_CTextSource.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCollectionCases.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "app/data/zo_ValueText.h"
 #include "app/origins/import/zo_CImportResults.h"
 #include "app/origins/import/zo_CTextImporter.h"

@@ -1,7 +1,7 @@
 // Files as other programs write them, through the parser and importer choice a real import makes.
 #include "OriginsTestSupport.h"
 
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/origins/import/zo_CCaseTextWriter.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
 #include "framework/core/zan_CDequeSink.h"

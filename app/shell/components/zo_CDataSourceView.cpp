@@ -5,8 +5,8 @@
 #include "app/shell/documents/zo_CContent.h"
 #include "zo_CRenameDataSourceCommand.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"

@@ -3,8 +3,8 @@
 
 #include "app/shell/menus/zo_CToggleFilterHandler.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/formula_editor/zo_CEditFilterHandler.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "framework/core/zan_CNotification.h"

@@ -3,7 +3,7 @@
 
 #include "zo_SComponentDialogs.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UTextUtilities.h"
 

@@ -1,7 +1,7 @@
 // zo_CToggleFilterCommand: turns a component's case filter on or off, undoably.
 #include "zo_CToggleFilterCommand.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/ui/zan_CComponentFrame.h"

@@ -3,7 +3,7 @@
 
 #include "app/shell/components/zo_CComponent.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"

@@ -3,7 +3,7 @@
 
 #include "app/shell/components/zo_CToggleFilterCommand.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/zo_MFormula.h"
 #include "app/formula_editor/zo_CEditFilterHandler.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"

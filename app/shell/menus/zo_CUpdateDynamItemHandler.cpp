@@ -4,7 +4,7 @@
 #include "app/shell/components/zo_CComponentFrame.h"
 #include "app/distributions/zo_ReRandomizeCollection.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/core/zan_CString.h"
 
 zo_CUpdateDynamItemHandler::zo_CUpdateDynamItemHandler(zo_CCaseDataNode* iSource, zo_CComponentFrame* iFrame)

@@ -3,8 +3,8 @@
 
 #include "ShellTestSupport.h"
 
-#include "app/data/zo_CCaseDataClient.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataClient.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/shell/components/zo_CComponent.h"
 #include "app/shell/components/zo_CComponentFrame.h"
 #include "app/shell/documents/zo_CContent.h"

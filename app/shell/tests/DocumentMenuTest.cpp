@@ -1,7 +1,7 @@
 // Tests of the document's menu handlers: Re-randomize for the document and for one frame, their order.
 #include "ComponentTestKinds.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "app/shell/menus/zan_MEventHandlerAdopter.h"

@@ -1,7 +1,7 @@
 // Tests of the attribute and data-source interchange formats, the container drop handler and page drops.
 #include "ShellTestSupport.h"
 
-#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/container/cdc_CContainerDropHandler.h"

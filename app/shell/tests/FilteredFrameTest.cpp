@@ -1,7 +1,7 @@
 // Filtered frames: the filter bar, the Add/Remove Filter toggle and its undoable command.
 #include "ComponentTestKinds.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/components/zo_CFilteredFrame.h"
 #include "app/shell/components/zo_CToggleFilterCommand.h"

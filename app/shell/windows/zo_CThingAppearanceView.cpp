@@ -1,7 +1,7 @@
 // zo_CThingAppearanceView: a component kind's icon, centred in its view.
 #include "zo_CThingAppearanceView.h"
 
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "framework/graphics/zan_CIconShape.h"
 #include "framework/ui/views/zan_CViewContext.h"
 

@@ -9,9 +9,9 @@
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
 #include "app/collections/zo_CCollectionOriginArchiver.h"
-#include "app/data/zo_AttributeNames.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CAttributeList.h"
+#include "app/data/attributes/zo_AttributeNames.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "framework/core/zan_CNotification.h"

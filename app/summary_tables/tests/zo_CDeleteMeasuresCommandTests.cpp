@@ -3,8 +3,8 @@
 
 #include "app/summary_tables/zo_CDeleteMeasuresCommand.h"
 
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_CComplexThing.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"

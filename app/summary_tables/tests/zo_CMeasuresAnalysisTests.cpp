@@ -4,7 +4,7 @@
 #include "app/summary_tables/zo_CMeasuresAnalysis.h"
 
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
-#include "app/data/zo_CCase.h"
+#include "app/data/cases/zo_CCase.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"

@@ -12,7 +12,7 @@
 #include "app/collections/zo_CDeleteCasesCommand.h"
 #include "app/collections/zo_CNewCaseCommand.h"
 #include "app/collections/zo_CNewInputCaseCommand.h"
-#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "app/collections/case_table/zo_CTableContent.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/collections/zo_CCollectionFrame.h"
-#include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"

@@ -6,7 +6,7 @@
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableRowHeaderLayout.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
-#include "app/data/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/formula/zo_CFormula.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"

@@ -4,7 +4,7 @@
 #include "app/collections/case_table/zo_CCaseTableLayout.h"
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/ui/table/zan_CTable.h"

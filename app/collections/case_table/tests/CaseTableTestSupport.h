@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/collections/tests/CollectionsTestSupport.h"
-#include "app/data/zo_CCaseDataFilter.h"
-#include "app/data/zo_CCaseDataSorter.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "framework/ui/table/zan_CTableNotification.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "app/collections/case_table/zo_CTableComponent.h"
 #include "app/collections/case_table/zo_CTableContent.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
-#include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/shell/components/zo_CComponentMaker.h"
 #include "app/shell/components/zo_CDataSourceFormat.h"
 #include "app/shell/components/zo_CNewCaseTableCommand.h"

@@ -7,7 +7,7 @@
 #include "app/collections/inspector/zo_CInspectedCase.h"
 #include "app/collections/inspector/zo_CInspectorColumnLayout.h"
 #include "app/collections/tests/CaseEditingTestSupport.h"
-#include "app/data/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
 #include "framework/ui/table/zan_CTable.h"

@@ -1,8 +1,8 @@
 // The inspected case follows insertions and removals, steps through the selection and announces 'ICsC'.
 #include "app/collections/inspector/zo_CInspectedCase.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "framework/core/zan_CRunSet.h"
 
 namespace {

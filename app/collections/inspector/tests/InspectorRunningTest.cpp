@@ -13,7 +13,7 @@
 #include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/zo_CInspectorModel.h"
-#include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/data/attributes/zo_UAttributeNameDialogs.h"
 #include "app/shell/documents/CLoomfieldDoc.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/windows/zo_mfc_CChildFrame.h"

@@ -13,7 +13,7 @@
 #include "app/collections/inspector/zo_UInspectorPlacement.h"
 #include "app/collections/tests/CaseEditingTestSupport.h"
 #include "app/collections/zo_CInspectorModel.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"

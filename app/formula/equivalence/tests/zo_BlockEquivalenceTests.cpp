@@ -10,10 +10,10 @@
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 
-#include "app/data/zo_CAttrFormulaRegistry.h"
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CCaseDataFilter.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Counting, summing, spread, standardising and order-statistics aggregates, filters and the case range.
 #include "FunctionTestSupport.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"

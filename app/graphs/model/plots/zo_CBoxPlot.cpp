@@ -2,7 +2,7 @@
 #include "zo_CBoxPlot.h"
 
 #include "app/analysis/zo_CPercentAnalysisEngine.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "zo_UPlotKinds.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/analysis/zo_CCellAnalysisEngine.h"
 #include "app/analysis/zo_CUnivariateAE.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/formula/zo_CFormula.h"
 
 #include <algorithm>

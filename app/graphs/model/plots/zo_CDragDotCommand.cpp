@@ -1,8 +1,8 @@
 #include "zo_CDragDotCommand.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 

@@ -1,8 +1,8 @@
 // The undo step of dragging dots along one axis.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCollectionOrder.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
 
 #include "framework/core/zan_CCommand.h"
 

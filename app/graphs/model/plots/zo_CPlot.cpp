@@ -5,8 +5,8 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CAnalysisEngineArchiver.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFormulaSet.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"

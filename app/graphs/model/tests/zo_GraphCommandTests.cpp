@@ -18,7 +18,7 @@
 
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/shell/zo_CAttributeFormat.h"
-#include "app/data/zo_UCaseValueFunctions.h"
+#include "app/data/cases/zo_UCaseValueFunctions.h"
 #include "framework/core/zan_MCommandOwner.h"
 
 #include "framework/core/zan_CReadStream.h"

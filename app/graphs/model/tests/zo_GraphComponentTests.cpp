@@ -7,7 +7,7 @@
 #include "app/graphs/model/zo_CPreserveGraphStateCmd.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
 
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/shell/tests/ComponentTestKinds.h"
 
 #include "framework/core/zan_CReadStream.h"

@@ -5,7 +5,7 @@
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngineArchiver.h"
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"

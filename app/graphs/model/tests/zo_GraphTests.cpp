@@ -9,7 +9,7 @@
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"

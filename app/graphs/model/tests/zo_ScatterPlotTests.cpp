@@ -10,7 +10,7 @@
 #include "app/graphs/model/plots/zo_UPlotCreators.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
-#include "app/data/zo_CCaseDataClient.h"
+#include "app/data/cases/zo_CCaseDataClient.h"
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_XFormatError.h"

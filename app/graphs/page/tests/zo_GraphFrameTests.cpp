@@ -3,7 +3,7 @@
 #include "GraphPageTestSupport.h"
 
 #include "app/collections/zo_CEditCasesHandler.h"
-#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/graphs/model/plots/zo_CCreatePlotCommand.h"
 #include "app/graphs/page/zo_CGraphControlTextHandler.h"

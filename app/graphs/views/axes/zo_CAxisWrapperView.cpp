@@ -8,9 +8,9 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/axes/zo_CNullAxis.h"
 
-#include "app/data/zo_CAttribute.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/shell/zo_CAttributeFormat.h"
 
 #include "framework/core/zan_CComponent.h"

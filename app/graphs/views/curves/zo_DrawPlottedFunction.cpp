@@ -8,7 +8,7 @@
 #include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CFunctionEvaluator.h"
-#include "app/data/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_UFourCC.h"

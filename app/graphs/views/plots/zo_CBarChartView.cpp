@@ -17,8 +17,8 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CCellCaseList.h"
-#include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"

@@ -8,7 +8,7 @@
 
 #include "app/graphs/model/plots/zo_CBoxPlot.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CRunSet.h"

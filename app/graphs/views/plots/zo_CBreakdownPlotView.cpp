@@ -9,7 +9,7 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CCellCaseList.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CCursor.h"

@@ -13,9 +13,9 @@
 #include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollectionOrder.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_CMouseEvent.h"

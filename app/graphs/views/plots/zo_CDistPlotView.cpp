@@ -17,8 +17,8 @@
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CDoToEachDistBinFunc.h"
 #include "app/analysis/zo_CTestDistBinFunc.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollectionOrder.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"

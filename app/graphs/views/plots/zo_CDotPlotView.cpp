@@ -6,7 +6,7 @@
 #include "app/graphs/model/plots/zo_CCellPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CCursor.h"

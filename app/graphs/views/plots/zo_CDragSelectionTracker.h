@@ -1,7 +1,7 @@
 // Drags the selected cases' values along a plot's numeric axis.
 #pragma once
 
-#include "app/data/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/ui/trackers/zan_CInWindowTracker.h"
 

@@ -10,7 +10,7 @@
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/plots/zo_CPercentilePlot.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CCursor.h"

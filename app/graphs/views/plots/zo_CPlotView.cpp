@@ -5,7 +5,7 @@
 
 #include "app/graphs/model/plots/zo_CPlot.h"
 
-#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotification.h"

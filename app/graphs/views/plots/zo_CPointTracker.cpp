@@ -7,9 +7,9 @@
 
 #include "app/graphs/model/axes/zo_CAxis.h"
 
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_UCaseValueFunctions.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_UCaseValueFunctions.h"
 
 #include "framework/core/zan_UFourCC.h"
 #include "platform/zan_UWindowHelpers.h"

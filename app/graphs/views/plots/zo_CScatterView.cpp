@@ -21,9 +21,9 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CBivariateAE.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollectionOrder.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotification.h"

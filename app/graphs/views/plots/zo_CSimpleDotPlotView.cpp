@@ -11,9 +11,9 @@
 
 #include "app/analysis/zo_CCellAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseIterator.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CGraphicsContext.h"

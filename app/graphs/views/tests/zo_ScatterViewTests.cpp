@@ -20,7 +20,7 @@
 #include "app/graphs/views/plots/zo_CScatterPlotMenuH.h"
 
 #include "app/analysis/zo_CDescAnalysisEngine.h"
-#include "app/data/zo_CCollectionOrder.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CEquationView.h"

@@ -2,10 +2,10 @@
 // permuted, one 'Ccvl', the attribute choice followed), with their commands.
 #include "DerivedTestSupport.h"
 
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/zo_ValueText.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"

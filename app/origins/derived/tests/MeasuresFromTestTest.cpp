@@ -1,8 +1,8 @@
 // Collect Measures on a test's frame: a measures collection of the test's results, one case per re-run.
 #include "app/inference/tests/StatDocumentSupport.h"
 
-#include "app/data/zo_CAttributeList.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/inference/zo_CCompareMeans.h"

@@ -3,9 +3,9 @@
 
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CCollectionOriginArchiver.h"
-#include "app/data/zo_CCaseDataNotification.h"
-#include "app/data/zo_CCollectionAppearances.h"
-#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/origins/derived/zo_CStackAttributesHandler.h"
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/origins/derived/zo_CStackAttributesOrigin.h"

@@ -3,7 +3,7 @@
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/origins/zo_RegisterProgram.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"

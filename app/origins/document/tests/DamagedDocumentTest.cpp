@@ -2,7 +2,7 @@
 // alert says so, the window is marked changed, and Save asks for a name, so the file is never written over.
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_MFormula.h"
 #include "app/origins/zo_RegisterProgram.h"
 #include "app/shell/documents/CLoomfieldDoc.h"

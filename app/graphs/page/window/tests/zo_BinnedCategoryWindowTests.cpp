@@ -5,7 +5,7 @@
 #include "GraphWindowFixture.h"
 
 #include "app/collections/tests/CollectionsTestSupport.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"

@@ -2,7 +2,7 @@
 // remove items follow the attributes the graph shows.
 #include "GraphWindowFixture.h"
 
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 
 #include <QAction>
 #include <QMenu>

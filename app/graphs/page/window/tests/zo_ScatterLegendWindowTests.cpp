@@ -4,7 +4,7 @@
 #include "GraphWindowFixture.h"
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
-#include "app/data/zo_CCollection.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"

@@ -13,7 +13,7 @@
 #include "app/origins/slider/zo_RegisterSliders.h"
 
 #include "app/collections/case_table/zo_CTableFrame.h"
-#include "app/data/zo_CIconRegistry.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/formula/namespaces/zo_CGlobalNameNugget.h"

@@ -1,0 +1,59 @@
+// The common base of every attribute: owner, name, flag word and number-format properties.
+#include "zo_CAttribute.h"
+
+#include "app/data/zo_MFormula.h"
+#include "app/data/zo_MNamespace.h"
+
+#include "framework/core/zan_UFourCC.h"
+#include "framework/core/zan_UTextUtilities.h"
+
+zo_CAttribute::zo_CAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags)
+    : mOwner(iOwner), mFlags(iFlags), mProperties(std::make_unique<zan_CSimplePropertyList>()) {}
+
+zo_CAttribute::zo_CAttribute(const zo_CAttribute& iOther)
+    : zan_LArchivable<zo_CAttribute>(iOther), mOwner(nullptr), mName(iOther.mName), mFlags(iOther.mFlags),
+      mProperties(std::make_unique<zan_CSimplePropertyList>(*iOther.mProperties)) {}
+
+zo_CAttribute::~zo_CAttribute() = default;
+
+bool zo_CAttribute::NameEquals(const zan_CString& iName) const {
+    return zan_EqualNoCase(mName, iName);
+}
+
+bool zo_CAttribute::NameEquals(const zo_CAttribute& iOther) const {
+    return zan_EqualNoCase(mName, iOther.mName);
+}
+
+void zo_CAttribute::SetFormula(std::unique_ptr<zo_MFormula> /*iFormula*/) {}
+
+void zo_CAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> /*iNamespace*/) {}
+
+void zo_CAttribute::CopyFrom(const zo_CAttribute& iOther) {
+    mName = iOther.mName;
+    mFlags = iOther.mFlags;
+}
+
+int32_t zo_CAttribute::GetLevelSize() const {
+    return mName.GetStreamedSize() + 4 + mProperties->GetStreamedSize();
+}
+
+void zo_CAttribute::WriteLevel(zan_CWriteStream& iStream) const {
+    mName.WriteTo(iStream);
+    iStream.WriteUInt32(static_cast<uint32_t>(mFlags));
+    mProperties->Write(iStream);
+}
+
+void zo_CAttribute::ReadLevel(zan_CReadStream& iStream) {
+    mName.Clear();
+    mFlags = 0;
+    mProperties->Clear();
+    mName.ReadFrom(iStream);
+    mFlags = static_cast<int32_t>(iStream.ReadUInt32());
+    mProperties->Read(iStream);
+}
+
+void zo_CAttributeImp::CopyFrom(const zo_CAttribute& iOther) {
+    zo_CAttribute::CopyFrom(iOther);
+    if (iOther.HasFormula() && iOther.GetFormula())
+        SetFormula(iOther.GetFormula()->Clone());
+}

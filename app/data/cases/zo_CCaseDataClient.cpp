@@ -1,0 +1,641 @@
+// A node with one upstream source whose cases it presents and whose notifications it relays.
+#include "zo_CCaseDataClient.h"
+
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
+#include "app/data/attributes/zo_CCaseAttributeIterator.h"
+#include "zo_CCaseDataNotification.h"
+#include "app/data/zo_MFormula.h"
+#include "app/data/zo_MNamespace.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+
+#include <vector>
+
+namespace {
+
+const uint32_t kRelayedCodes[] = {
+    zan_kNotifierDyingCode,
+    zan_kBracketBeginCode,
+    zan_kBracketEndCode,
+    zo_kSourceAttached,
+    zo_kSourceRemoved,
+    zo_kSourceChanged,
+    zo_kNodeNameChanged,
+    zo_kFilterChanged,
+    zo_kCasesInserted,
+    zo_kCasesRemoved,
+    zo_kCasesMoved,
+    zo_kCaseValuesChanged,
+    zo_kAttributeInserted,
+    zo_kAttributeRemoved,
+    zo_kAttributesReplaced,
+    zo_kAttributeNameChanged,
+    zo_kAttributeFormatChanged,
+    zo_kAttributeFormulaChanged,
+    zo_kSelectionChanged,
+    zo_kLockChanged,
+};
+
+} // namespace
+
+void zo_CCaseDataClient::GetName(zan_CString& oName) const {
+    if (mSource)
+        mSource->GetName(oName);
+    else
+        oName.Clear();
+}
+
+void zo_CCaseDataClient::SetName(const zan_CString& iName) {
+    if (mSource)
+        mSource->SetName(iName);
+}
+
+void zo_CCaseDataClient::SetSource(zo_CCaseDataNode* iSource) {
+    if (iSource == mSource)
+        return;
+    if (mSource) {
+        StopListeningToAll(mSource);
+        mSource = nullptr;
+        NotifyCaseData(zo_kSourceRemoved, 0, 1);
+    }
+    mSource = iSource;
+    mSelectionValid = false;
+    SourceChanged();
+    if (iSource) {
+        for (uint32_t code : kRelayedCodes)
+            ListenTo(iSource, code);
+        NotifyCaseData(zo_kSourceAttached, 0, 1);
+    }
+}
+
+int32_t zo_CCaseDataClient::ToRootIndex(int32_t iCase) const {
+    const int32_t s = ToSourceIndex(iCase);
+    return mSource && s >= 0 ? mSource->ToRootIndex(s) : -1;
+}
+
+int32_t zo_CCaseDataClient::GetRootLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
+    oLocation = {};
+    const int32_t s = ToSourceIndex(iCase);
+    return mSource && s >= 0 ? mSource->GetRootLocation(s, oLocation) : -1;
+}
+
+void zo_CCaseDataClient::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
+    oLocation = {};
+    const int32_t s = ToSourceIndex(iCase);
+    if (mSource && s >= 0)
+        mSource->GetHolderLocation(s, oLocation);
+}
+
+bool zo_CCaseDataClient::HasCaseAttribute(const zo_CAttributeReference& iReference) const {
+    return mSource && mSource->HasCaseAttribute(iReference);
+}
+
+bool zo_CCaseDataClient::IsOwnAttribute(const zo_CAttributeReference& iReference) const {
+    return mSource && mSource->IsOwnAttribute(iReference);
+}
+
+int32_t zo_CCaseDataClient::GetValueCount(const zo_CAttributeReference& iReference) const {
+    if (!mSource)
+        return 0;
+    if (!RemapsCaseIndices())
+        return mSource->GetValueCount(iReference);
+    int32_t count = 0;
+    for (int32_t i = 0; i < GetCaseCount(); ++i)
+        count += IsValidCaseValue(i, iReference);
+    return count;
+}
+
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataClient::NewValueIterator(const zo_CAttributeReference& iReference) {
+    return mSource ? mSource->NewValueIterator(iReference) : nullptr;
+}
+
+bool zo_CCaseDataClient::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const {
+    const int32_t s = ToSourceIndex(iCase);
+    return mSource && s >= 0 && mSource->IsValidCaseValue(s, iReference);
+}
+
+void zo_CCaseDataClient::GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                                      zo_CAttributeValue& oValue) {
+    const int32_t s = ToSourceIndex(iCase);
+    if (mSource && s >= 0)
+        mSource->GetCaseValue(s, iReference, oValue);
+    else
+        oValue.Clear();
+}
+
+void zo_CCaseDataClient::SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                                      const zo_CAttributeValue& iValue) {
+    const int32_t s = ToSourceIndex(iCase);
+    if (mSource && s >= 0)
+        mSource->SetCaseValue(s, iReference, iValue);
+}
+
+double zo_CCaseDataClient::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
+    const int32_t s = ToSourceIndex(iCase);
+    return mSource && s >= 0 ? mSource->GetCaseDouble(s, iReference) : zo_CAttributeValue::kMissingDouble;
+}
+
+void zo_CCaseDataClient::GetCaseDoubles(int32_t iFirst, int32_t iCount,
+                                        const zo_CAttributeReference& iReference, double* oValues) {
+    int32_t k = 0;
+    while (k < iCount) {
+        const int32_t s = mSource ? ToSourceIndex(iFirst + k) : -1;
+        int32_t n = 1;
+        if (s >= 0)
+            while (k + n < iCount && ToSourceIndex(iFirst + k + n) == s + n)
+                ++n;
+        if (n > 1)
+            mSource->GetCaseDoubles(s, n, iReference, oValues + k);
+        else
+            zo_CCaseDataNode::GetCaseDoubles(iFirst + k, 1, iReference, oValues + k);
+        k += n;
+    }
+}
+
+void zo_CCaseDataClient::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference,
+                                       double iValue) {
+    const int32_t s = ToSourceIndex(iCase);
+    if (mSource && s >= 0)
+        mSource->SetCaseDouble(s, iReference, iValue);
+}
+
+void zo_CCaseDataClient::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst,
+                                           double iFirstValue, const zo_CAttributeReference& iSecond,
+                                           double iSecondValue) {
+    const int32_t s = ToSourceIndex(iCase);
+    if (mSource && s >= 0)
+        mSource->SetCaseDoublePair(s, iFirst, iFirstValue, iSecond, iSecondValue);
+}
+
+void zo_CCaseDataClient::GetCaseCaption(int32_t iCase, zan_CString& oCaption) {
+    const int32_t s = ToSourceIndex(iCase);
+    if (mSource && s >= 0)
+        mSource->GetCaseCaption(s, oCaption);
+    else
+        oCaption.Clear();
+}
+
+int32_t zo_CCaseDataClient::GetSelectedCount() const {
+    if (!mSource)
+        return 0;
+    if (!RemapsCaseIndices())
+        return mSource->GetSelectedCount();
+    return const_cast<zo_CCaseDataClient*>(this)->GetSelection()->Count();
+}
+
+bool zo_CCaseDataClient::IsCaseSelected(int32_t iCase) const {
+    const int32_t s = ToSourceIndex(iCase);
+    return mSource && s >= 0 && mSource->IsCaseSelected(s);
+}
+
+void zo_CCaseDataClient::SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->SetCasesSelected(ToSourceIndex(iFirst), iSelected, iCount);
+        return;
+    }
+    for (int32_t k = 0; k < iCount; ++k)
+        if (const int32_t s = ToSourceIndex(iFirst + k); s >= 0)
+            mSource->SetCasesSelected(s, iSelected, 1);
+}
+
+void zo_CCaseDataClient::SetSelection(const zan_CRunSet& iRuns) {
+    if (!mSource)
+        return;
+    const int32_t count = GetCaseCount();
+    if (!RemapsCaseIndices() && count == mSource->GetCaseCount()) {
+        mSource->SetSelection(iRuns);
+        return;
+    }
+    zan_CRunSet runs;
+    if (const zan_CRunSet* current = mSource->GetSelection())
+        runs = *current;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t s = ToSourceIndex(i);
+        if (s < 0)
+            continue;
+        if (iRuns.Contains(i))
+            runs.Add(s);
+        else
+            runs.Remove(s);
+    }
+    mSource->SetSelection(runs);
+}
+
+void zo_CCaseDataClient::ClearSelection() {
+    if (mSource)
+        mSource->ClearSelection();
+}
+
+const zan_CRunSet* zo_CCaseDataClient::GetSelection() {
+    if (!mSource)
+        return nullptr;
+    if (!RemapsCaseIndices())
+        return mSource->GetSelection();
+    if (!mSelectionValid) {
+        mSelection.Clear();
+        for (int32_t i = 0; i < GetCaseCount(); ++i)
+            if (IsCaseSelected(i))
+                mSelection.Add(i);
+        mSelectionValid = true;
+    }
+    return &mSelection;
+}
+
+zo_CAttrFormulaRegistry* zo_CCaseDataClient::GetFormulaRegistry() const {
+    return mSource ? mSource->GetFormulaRegistry() : nullptr;
+}
+
+void zo_CCaseDataClient::AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference,
+                                             const zan_CString& iName, int32_t iFlags) {
+    if (mSource)
+        mSource->AddAttributeForCase(ToSourceIndex(iCase), oReference, iName, iFlags);
+}
+
+void zo_CCaseDataClient::InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
+                                                zo_CAttributeReference& oReference, const zan_CString& iName,
+                                                int32_t iFlags) {
+    if (mSource)
+        mSource->InsertAttributeForCase(ToSourceIndex(iCase), iBefore, oReference, iName, iFlags);
+}
+
+void zo_CCaseDataClient::CopyCaseValues(zo_CCaseDataNode& iOther,
+                                        const zo_CAttributeReference& iOtherReference, int32_t iOtherFirst,
+                                        const zo_CAttributeReference& iReference, int32_t iFirst,
+                                        int32_t iCount) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->CopyCaseValues(iOther, iOtherReference, iOtherFirst, iReference, iFirst, iCount);
+        return;
+    }
+    for (int32_t k = 0; k < iCount; ++k)
+        mSource->CopyCaseValues(iOther, iOtherReference, iOtherFirst + k, iReference,
+                                ToSourceIndex(iFirst + k), 1);
+}
+
+void zo_CCaseDataClient::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
+                                           const zo_CAttributeReference& iOtherReference,
+                                           const zan_CRunSet& iOtherRuns,
+                                           const zo_CAttributeReference& iReference,
+                                           const zan_CRunSet& iRuns) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->CopyCaseValueRuns(iOther, iOtherReference, iOtherRuns, iReference, iRuns);
+        return;
+    }
+    int32_t x = iOtherRuns.First();
+    int32_t y = iRuns.First();
+    while (x != iOtherRuns.GetEndValue() && y != iRuns.GetEndValue()) {
+        mSource->CopyCaseValues(iOther, iOtherReference, x, iReference, ToSourceIndex(y), 1);
+        x = iOtherRuns.NextAfter(x);
+        y = iRuns.NextAfter(y);
+    }
+}
+
+int32_t zo_CCaseDataClient::PrivSourceInsertionPoint(int32_t iAt) const {
+    if (iAt >= 0 && iAt < GetCaseCount())
+        return ToSourceIndex(iAt);
+    return mSource->GetCaseCount();
+}
+
+void zo_CCaseDataClient::InsertCases(int32_t iAt, int32_t iCount) {
+    if (mSource)
+        mSource->InsertCases(PrivSourceInsertionPoint(iAt), iCount);
+}
+
+void zo_CCaseDataClient::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->InsertCaseRuns(iRuns);
+        return;
+    }
+    zo_ForEachMember(iRuns, [&](int32_t e) { InsertCases(e, 1); });
+}
+
+void zo_CCaseDataClient::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                         int32_t iCount) {
+    if (mSource)
+        mSource->InsertCasesFrom(iOther, iOtherFirst, PrivSourceInsertionPoint(iAt), iCount);
+}
+
+std::unique_ptr<zo_CCaseDataNode> zo_CCaseDataClient::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
+    return mSource ? mSource->AbsorbCases(std::move(iOther)) : std::move(iOther);
+}
+
+void zo_CCaseDataClient::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                           int32_t iCount) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->CopyAllCaseValues(iOther, iOtherFirst, iFirst, iCount);
+        return;
+    }
+    for (int32_t k = 0; k < iCount; ++k)
+        mSource->CopyAllCaseValues(iOther, iOtherFirst + k, ToSourceIndex(iFirst + k), 1);
+}
+
+void zo_CCaseDataClient::CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns,
+                                              const zan_CRunSet& iRuns) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->CopyAllCaseValueRuns(iOther, iOtherRuns, iRuns);
+        return;
+    }
+    int32_t x = iOtherRuns.First();
+    int32_t y = iRuns.First();
+    while (x != iOtherRuns.GetEndValue() && y != iRuns.GetEndValue()) {
+        mSource->CopyAllCaseValues(iOther, x, ToSourceIndex(y), 1);
+        x = iOtherRuns.NextAfter(x);
+        y = iRuns.NextAfter(y);
+    }
+}
+
+void zo_CCaseDataClient::RemoveCases(int32_t iFirst, int32_t iCount) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->RemoveCases(iFirst, iCount);
+        return;
+    }
+    // Translate every position first: each removal renumbers the cases after it.
+    std::vector<int32_t> sources;
+    for (int32_t k = 0; k < iCount; ++k)
+        sources.push_back(ToSourceIndex(iFirst + k));
+    std::sort(sources.begin(), sources.end());
+    for (auto it = sources.rbegin(); it != sources.rend(); ++it)
+        if (*it >= 0)
+            mSource->RemoveCases(*it, 1);
+}
+
+void zo_CCaseDataClient::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    if (!mSource)
+        return;
+    if (!RemapsCaseIndices()) {
+        mSource->RemoveCaseRuns(iRuns);
+        return;
+    }
+    std::vector<int32_t> sources;
+    zo_ForEachMember(iRuns, [&](int32_t e) { sources.push_back(ToSourceIndex(e)); });
+    std::sort(sources.begin(), sources.end());
+    for (auto it = sources.rbegin(); it != sources.rend(); ++it)
+        if (*it >= 0)
+            mSource->RemoveCases(*it, 1);
+}
+
+void zo_CCaseDataClient::DeleteAllAttributes() {
+    if (mSource)
+        mSource->DeleteAllAttributes();
+}
+
+void zo_CCaseDataClient::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) {
+    if (mSource)
+        mSource->RenameAttribute(iReference, iName);
+}
+
+bool zo_CCaseDataClient::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                                       bool iRecursive) {
+    return mSource && mSource->FindAttribute(iName, oReference, iRecursive);
+}
+
+bool zo_CCaseDataClient::FindAttributeLike(const zo_CAttributeReference& iModel,
+                                           zo_CAttributeReference& oReference, bool iRecursive) {
+    return mSource && mSource->FindAttributeLike(iModel, oReference, iRecursive);
+}
+
+std::unique_ptr<zo_CCaseAttributeIterator> zo_CCaseDataClient::NewCaseAttributeIterator(int32_t iCase) {
+    return mSource ? mSource->NewCaseAttributeIterator(ToSourceIndex(iCase)) : nullptr;
+}
+
+std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataClient::NewAttributeIterator() {
+    return mSource ? mSource->NewAttributeIterator() : std::make_unique<zo_CAttributeIterator>(nullptr);
+}
+
+bool zo_CCaseDataClient::HasAttributeFormula(const zo_CAttributeReference& iReference) const {
+    return mSource && mSource->HasAttributeFormula(iReference);
+}
+
+zo_MFormula* zo_CCaseDataClient::GetAttributeFormula(const zo_CAttributeReference& iReference) {
+    return mSource ? mSource->GetAttributeFormula(iReference) : nullptr;
+}
+
+void zo_CCaseDataClient::SetAttributeFormula(const zo_CAttributeReference& iReference,
+                                             std::unique_ptr<zo_MFormula> iFormula) {
+    if (mSource)
+        mSource->SetAttributeFormula(iReference, std::move(iFormula));
+}
+
+namespace {
+
+zo_CCaseDataClient::DetachedNamespaceFactory& DetachedFactory() {
+    static zo_CCaseDataClient::DetachedNamespaceFactory sFactory;
+    return sFactory;
+}
+
+} // namespace
+
+void zo_CCaseDataClient::SetDetachedNamespaceFactory(DetachedNamespaceFactory iFactory) {
+    DetachedFactory() = std::move(iFactory);
+}
+
+std::unique_ptr<zo_MNamespace> zo_CCaseDataClient::NewNamespace() {
+    if (mSource)
+        return mSource->NewNamespace();
+    const DetachedNamespaceFactory& factory = DetachedFactory();
+    return factory ? factory() : nullptr;
+}
+
+void zo_CCaseDataClient::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
+                                      int32_t iFlags) {
+    if (mSource)
+        mSource->AddAttribute(oReference, iName, iFlags);
+}
+
+void zo_CCaseDataClient::InsertAttribute(const zo_CAttributeReference& iBefore,
+                                         zo_CAttributeReference& oReference, const zan_CString& iName,
+                                         int32_t iFlags) {
+    if (mSource)
+        mSource->InsertAttribute(iBefore, oReference, iName, iFlags);
+}
+
+void zo_CCaseDataClient::DeleteAttribute(const zo_CAttributeReference& iReference) {
+    if (mSource)
+        mSource->DeleteAttribute(iReference);
+}
+
+void zo_CCaseDataClient::BeginBracket() {
+    if (mSource)
+        mSource->BeginBracket();
+    else
+        zan_MNotifier::BeginBracket();
+}
+
+void zo_CCaseDataClient::EndBracket() {
+    if (mSource)
+        mSource->EndBracket();
+    else
+        zan_MNotifier::EndBracket();
+}
+
+void zo_CCaseDataClient::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (auto* caseData = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification)) {
+        if (ioNotification.GetSender() == mSource)
+            ReceiveCaseData(*caseData);
+        return;
+    }
+    const uint32_t code = ioNotification.GetCode();
+    if (ioNotification.GetSender() != mSource || !mSource)
+        return;
+    if (code == zan_kBracketBeginCode) {
+        zan_MNotifier::BeginBracket();
+    } else if (code == zan_kBracketEndCode) {
+        zan_MNotifier::EndBracket();
+    } else if (code == zan_kNotifierDyingCode) {
+        mSource = nullptr;
+        mSelectionValid = false;
+        SourceChanged();
+        NotifyCaseData(zo_kSourceRemoved, 0, 1);
+    }
+}
+
+void zo_CCaseDataClient::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
+    mSelectionValid = false;
+    switch (ioNotification.GetCode()) {
+    case zo_kCasesInserted:
+        CasesInserted(ioNotification);
+        break;
+    case zo_kCasesRemoved:
+        CasesRemoved(ioNotification);
+        break;
+    case zo_kCaseValuesChanged:
+        CaseValuesChanged(ioNotification);
+        break;
+    case zo_kSelectionChanged:
+        SelectionChanged(ioNotification);
+        break;
+    case zo_kCasesMoved:
+        break;
+    default:
+        Relay(ioNotification);
+        break;
+    }
+}
+
+void zo_CCaseDataClient::CasesInserted(zo_CCaseDataNotification& ioNotification) {
+    zo_CCaseDataNotification copy(ioNotification);
+    copy.SetFirstAndExtra(FromSourceIndex(ioNotification.GetFirst()), ioNotification.GetExtra());
+    Notify(copy);
+}
+
+void zo_CCaseDataClient::Relay(const zo_CCaseDataNotification& iNotification) {
+    zo_CCaseDataNotification copy(iNotification);
+    Notify(copy);
+}
+
+void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotification) {
+    if (!RemapsCaseIndices()) {
+        Relay(iNotification);
+        return;
+    }
+    zan_CRunSet mapped;
+    for (int32_t s = iNotification.GetFirst(); s < iNotification.GetFirst() + iNotification.GetCount(); ++s)
+        if (const int32_t m = FromSourceIndex(s); m != -1)
+            mapped.Add(m);
+    zan_CNotifierBracketGuard bracket(this);
+    zo_ForEachRun(
+        mapped, [&](int32_t first, int32_t count) { NotifyCaseData(iNotification.GetCode(), first, count); });
+}
+
+zo_CClientCaseIterator::zo_CClientCaseIterator(zo_CCaseDataNode& iClient,
+                                               const zo_CAttributeReference& iReference)
+    : mClient(iClient), mReference(iReference),
+      mColumn(iReference.GetAttribute() ? iReference.GetAttribute()->AsCaseAttribute() : nullptr) {}
+
+void zo_CClientCaseIterator::PrivArrive() {
+    mRootIndex = IsDone() ? -1 : mClient.ToRootIndex(mPosition);
+    if (mColumn && mRootIndex >= 0 && mColumn->IsValidCaseIndex(mRootIndex))
+        mColumn->PrepareCase(mRootIndex, mRootIndex);
+}
+
+void zo_CClientCaseIterator::First() {
+    mPosition = 0;
+    if (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference)) {
+        Next();
+        return;
+    }
+    PrivArrive();
+}
+
+void zo_CClientCaseIterator::Last() {
+    mPosition = GetCount() - 1;
+    if (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference)) {
+        Previous();
+        return;
+    }
+    PrivArrive();
+}
+
+void zo_CClientCaseIterator::DoNext() {
+    do
+        ++mPosition;
+    while (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference));
+    PrivArrive();
+}
+
+void zo_CClientCaseIterator::Previous() {
+    do
+        --mPosition;
+    while (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference));
+    PrivArrive();
+}
+
+bool zo_CClientCaseIterator::DoIsEmpty() const {
+    return !mColumn || mRootIndex < 0 || mColumn->IsEmpty(mRootIndex);
+}
+bool zo_CClientCaseIterator::DoIsNumber() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsNumber(mRootIndex);
+}
+bool zo_CClientCaseIterator::IsString() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsString(mRootIndex);
+}
+bool zo_CClientCaseIterator::IsKindSix() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsKindSix(mRootIndex);
+}
+bool zo_CClientCaseIterator::IsExternal() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsExternal(mRootIndex);
+}
+bool zo_CClientCaseIterator::HasExtraWord() const {
+    return mColumn && mRootIndex >= 0 && mColumn->HasExtraWord(mRootIndex);
+}
+double zo_CClientCaseIterator::DoGetDouble() const {
+    return mColumn && mRootIndex >= 0 ? mColumn->GetDouble(mRootIndex) : zo_CAttributeValue::kMissingDouble;
+}
+void zo_CClientCaseIterator::GetExtraWord(uint16_t& oExtra) const {
+    oExtra = 0;
+    if (mColumn && mRootIndex >= 0)
+        mColumn->GetExtraWord(mRootIndex, oExtra);
+}
+double zo_CClientCaseIterator::GetDoubleWithExtra(uint16_t iRequire) const {
+    return mColumn && mRootIndex >= 0 ? mColumn->GetDoubleWithExtra(mRootIndex, iRequire)
+                                      : zo_CAttributeValue::kMissingDouble;
+}
+void zo_CClientCaseIterator::GetText(zan_CString& oText) const {
+    if (mColumn && mRootIndex >= 0)
+        mColumn->GetText(mRootIndex, oText);
+    else
+        oText.Clear();
+}
+void zo_CClientCaseIterator::GetValue(zo_CAttributeValue& oValue) const {
+    if (mColumn && mRootIndex >= 0)
+        mColumn->GetValue(mRootIndex, oValue);
+    else
+        oValue.Clear();
+}

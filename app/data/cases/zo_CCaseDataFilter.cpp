@@ -1,0 +1,412 @@
+// A client that presents only the source cases for which its formula is true.
+#include "zo_CCaseDataFilter.h"
+
+#include "zo_CCaseDataNotification.h"
+#include "app/data/zo_MFormula.h"
+#include "app/data/zo_MNamespace.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <algorithm>
+
+namespace {
+
+// Cases evaluated at a time while the passing list is rebuilt.
+constexpr int32_t kBlock = 1024;
+
+} // namespace
+
+zo_CCaseDataFilter::zo_CCaseDataFilter()
+    : mFormula(zo_MFormula::New()), mStashedFormula(zo_MFormula::New()) {}
+
+zo_CCaseDataFilter::~zo_CCaseDataFilter() {
+    if (mNamespaceNotifier)
+        StopListeningToAll(mNamespaceNotifier);
+}
+
+int32_t zo_CCaseDataFilter::GetCaseCount() const {
+    if (!GetSource())
+        return 0;
+    if (mFormulaEmpty)
+        return GetSource()->GetCaseCount();
+    Update();
+    return static_cast<int32_t>(mPassing.size() - mGapLength);
+}
+
+int32_t zo_CCaseDataFilter::ToSourceIndex(int32_t iCase) const {
+    if (mFormulaEmpty)
+        return iCase;
+    Update();
+    if (iCase < 0 || iCase >= static_cast<int32_t>(mPassing.size() - mGapLength))
+        return -1;
+    const auto i = static_cast<size_t>(iCase);
+    return mPassing[i < mGapStart ? i : i + mGapLength];
+}
+
+int32_t zo_CCaseDataFilter::FromSourceIndex(int32_t iSourceIndex) const {
+    if (mFormulaEmpty)
+        return iSourceIndex;
+    // While a range is being evaluated the list has a gap: entries before it, then entries after it.
+    const auto front = mPassing.begin() + static_cast<std::ptrdiff_t>(mGapStart);
+    auto it = std::lower_bound(mPassing.begin(), front, iSourceIndex);
+    if (it != front)
+        return *it == iSourceIndex ? static_cast<int32_t>(it - mPassing.begin()) : -1;
+    it = std::lower_bound(front + static_cast<std::ptrdiff_t>(mGapLength), mPassing.end(), iSourceIndex);
+    return it != mPassing.end() && *it == iSourceIndex
+               ? static_cast<int32_t>(it - mPassing.begin() - static_cast<std::ptrdiff_t>(mGapLength))
+               : -1;
+}
+
+void zo_CCaseDataFilter::PrivBeginEdit() const {
+    ++mEdits;
+    if (mGapLength == 0)
+        return;
+    const auto front = mPassing.begin() + static_cast<std::ptrdiff_t>(mGapStart);
+    mPassing.erase(front, front + static_cast<std::ptrdiff_t>(mGapLength));
+    mGapStart = 0;
+    mGapLength = 0;
+}
+
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataFilter::NewValueIterator(const zo_CAttributeReference& iReference) {
+    // Passing every case, the filter reads as its source does: packed columns stay packed instead of
+    // being walked case by case.
+    if (PrivPassesAll())
+        return zo_CCaseDataClient::NewValueIterator(iReference);
+    return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
+}
+
+void zo_CCaseDataFilter::GetCaseDoubles(int32_t iFirst, int32_t iCount,
+                                        const zo_CAttributeReference& iReference, double* oValues) {
+    if (PrivPassesAll())
+        GetSource()->GetCaseDoubles(iFirst, iCount, iReference, oValues);
+    else
+        zo_CCaseDataClient::GetCaseDoubles(iFirst, iCount, iReference, oValues);
+}
+
+const double* zo_CCaseDataFilter::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                        const zo_CAttributeReference& iReference) {
+    return PrivPassesAll() ? GetSource()->GetCaseDoublesInPlace(iFirst, iCount, iReference) : nullptr;
+}
+
+bool zo_CCaseDataFilter::PrivPassesAll() const {
+    const zo_CCaseDataNode* source = GetSource();
+    return source != nullptr && !RemapsCaseIndices() && GetCaseCount() == source->GetCaseCount();
+}
+
+void zo_CCaseDataFilter::PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const {
+    const zo_CCaseDataNode* source = GetSource();
+    int32_t k = 0;
+    while (k < iCount) {
+        const int32_t root = source->ToRootIndex(iFirst + k);
+        if (root == -1 || mFormulaEmpty || !mFormula->CanEvaluate()) {
+            oPassing[k++] = root != -1 && mFormulaEmpty;
+            continue;
+        }
+        // The run of source cases whose root cases follow each other goes to the formula at once.
+        int32_t n = 1;
+        while (k + n < iCount && source->ToRootIndex(iFirst + k + n) == root + n)
+            ++n;
+        if (n == 1)
+            oPassing[k] = mFormula->IsTrueFor(root);
+        else
+            mFormula->IsTrueForBlock(root, n, oPassing + k);
+        k += n;
+    }
+}
+
+void zo_CCaseDataFilter::RebuildAll() const {
+    PrivBeginEdit();
+    mPassing.clear();
+    if (!GetSource())
+        return;
+    const int32_t n = GetSource()->GetCaseCount();
+    mListedCount = n;
+    std::vector<uint8_t> passing(static_cast<size_t>(std::min(n, kBlock)));
+    for (int32_t first = 0; first < n; first += kBlock) {
+        const int32_t count = std::min(kBlock, n - first);
+        PassesBlock(first, count, passing.data());
+        // Written without a branch per case: each case is stored, and kept when it passes.
+        size_t kept = mPassing.size();
+        mPassing.resize(kept + static_cast<size_t>(count));
+        for (int32_t k = 0; k < count; ++k) {
+            mPassing[kept] = first + k;
+            kept += passing[static_cast<size_t>(k)] != 0 ? 1 : 0;
+        }
+        mPassing.resize(kept);
+    }
+}
+
+void zo_CCaseDataFilter::Update() const {
+    if (mDirty) {
+        RebuildAll();
+        mDirty = false;
+    }
+}
+
+void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged) {
+    zan_CNotifierBracketGuard bracket(this);
+    if (iCount <= 0)
+        return;
+    PrivBeginEdit();
+    const int32_t end = iFirst + iCount;
+    // The range's old entries move behind a gap as large as the number of the range's cases that did not
+    // pass; the new entries are written in front of the gap as the cases are evaluated, so the list seen
+    // by receivers is always the updated cases followed by the old ones, and the work is linear.
+    const auto lo = std::lower_bound(mPassing.begin(), mPassing.end(), iFirst);
+    const auto hi = std::lower_bound(lo, mPassing.end(), end);
+    const auto base = static_cast<size_t>(lo - mPassing.begin());
+    const auto old = static_cast<size_t>(hi - lo);
+    mPassing.insert(lo, static_cast<size_t>(iCount) - old, 0);
+    mGapStart = base;
+    mGapLength = static_cast<size_t>(iCount) - old;
+    const uint64_t edits = mEdits;
+    size_t read = base + mGapLength;
+    const size_t readEnd = read + old;
+    // Changes of one kind at consecutive places go out as one notification.
+    uint32_t runCode = 0;
+    int32_t runFirst = 0;
+    int32_t runCount = 0;
+    auto flush = [&] {
+        if (runCode != 0)
+            NotifyCaseData(runCode, runFirst, runCount);
+        runCode = 0;
+        return mEdits == edits;
+    };
+    std::vector<uint8_t> passing(static_cast<size_t>(std::min(iCount, kBlock)));
+    for (int32_t first = iFirst; first < end && mEdits == edits; first += kBlock) {
+        const int32_t count = std::min(kBlock, end - first);
+        PassesBlock(first, count, passing.data());
+        for (int32_t s = first; s < first + count; ++s) {
+            const bool was = read < readEnd && mPassing[read] == s;
+            const bool now = passing[static_cast<size_t>(s - first)] != 0;
+            const auto m = static_cast<int32_t>(mGapStart);
+            const uint32_t code =
+                was ? (now ? zo_kCaseValuesChanged : zo_kCasesRemoved) : (now ? zo_kCasesInserted : 0);
+            const bool report = code != 0 && (iReportUnchanged || code != zo_kCaseValuesChanged);
+            // A removal keeps its place; insertions and unchanged cases advance it.
+            const bool extends =
+                report && code == runCode && runFirst + (code == zo_kCasesRemoved ? 0 : runCount) == m;
+            if (report && !extends && !flush())
+                break;
+            if (was) {
+                ++read;
+                ++mGapLength;
+            }
+            if (now) {
+                mPassing[mGapStart++] = s;
+                --mGapLength;
+            }
+            if (report) {
+                if (!extends) {
+                    runCode = code;
+                    runFirst = m;
+                    runCount = 0;
+                }
+                ++runCount;
+            }
+        }
+    }
+    if (mEdits == edits && flush()) {
+        PrivBeginEdit();
+        return;
+    }
+    // A receiver changed the source or the list while the range was announced: what the rest of the range
+    // means is unknown, so every case is brought up to date.
+    if (GetSource())
+        EvaluateRange(0, PrivListedCount(), iReportUnchanged);
+}
+
+int32_t zo_CCaseDataFilter::PrivListedCount() const {
+    if (!GetSource())
+        return 0;
+    return mDirty ? GetSource()->GetCaseCount() : mListedCount;
+}
+
+bool zo_CCaseDataFilter::PrivReadsAggregate() const {
+    // Asked at each change: a formula attribute the filter reads may have gained or lost an aggregate.
+    return mFormula->GetNamespace() && mFormula->HasAggregate();
+}
+
+void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
+    if (mNamespaceNotifier) {
+        StopListeningToAll(mNamespaceNotifier);
+        mNamespaceNotifier = nullptr;
+    }
+    std::unique_ptr<zo_MNamespace> space =
+        iSource && iSource->HasRootSource() ? iSource->NewNamespace() : nullptr;
+    if (space && (mNamespaceNotifier = space->AsNotifier()))
+        ListenTo(mNamespaceNotifier, zo_kNamespaceDataChanged);
+    mFormula->AdoptNamespace(std::move(space));
+}
+
+void zo_CCaseDataFilter::Recompute() {
+    mFormula->InvalidateCachedResults();
+    MarkSelectionStale();
+    zan_CNotifierBracketGuard bracket(this);
+    if (GetSource())
+        EvaluateRange(0, PrivListedCount(), false);
+    mDirty = false;
+    NotifyCaseData(zo_kFilterChanged, 0, 1);
+}
+
+void zo_CCaseDataFilter::SourceChanged() {
+    AttachNamespace(GetSource());
+    mDirty = true;
+    Update();
+}
+
+void zo_CCaseDataFilter::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zo_kNamespaceDataChanged && mNamespaceNotifier &&
+        ioNotification.GetSender() == mNamespaceNotifier) {
+        Recompute();
+        return;
+    }
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode && mNamespaceNotifier &&
+        ioNotification.GetSender() == mNamespaceNotifier) {
+        mNamespaceNotifier = nullptr;
+        return;
+    }
+    zo_CCaseDataClient::ReceiveNotification(ioNotification);
+}
+
+void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
+    mFormula->InvalidateCachedResults();
+    const uint32_t code = ioNotification.GetCode();
+    if (code != zo_kSelectionChanged)
+        mDirty = true;
+    switch (code) {
+    case zo_kSourceChanged:
+    case zo_kSourceAttached:
+    case zo_kSourceRemoved:
+        SourceChanged();
+        break;
+    case zo_kAttributeInserted:
+    case zo_kAttributeRemoved:
+        if (mFormula->GetNamespace() && mFormula->GetNamespace()->RebindIdentifiers() && GetSource()) {
+            zo_CCaseDataNotification all(zo_kCaseValuesChanged, 0, GetSource()->GetCaseCount());
+            CaseValuesChanged(all);
+        }
+        break;
+    case zo_kAttributesReplaced:
+        PrivBeginEdit();
+        mPassing.clear();
+        mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
+        mDirty = false;
+        break;
+    default:
+        break;
+    }
+    zo_CCaseDataClient::ReceiveCaseData(ioNotification);
+}
+
+void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
+    if (mFormulaEmpty) {
+        mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
+        mDirty = false;
+        zo_CCaseDataClient::CasesInserted(ioNotification);
+        return;
+    }
+    const int32_t first = ioNotification.GetFirst();
+    const int32_t count = ioNotification.GetCount();
+    PrivBeginEdit();
+    for (auto& s : mPassing)
+        if (s >= first)
+            s += count;
+    mListedCount += std::max(count, 0);
+    mDirty = false;
+    EvaluateRange(first, count, true);
+    if (PrivReadsAggregate() && GetSource())
+        EvaluateRange(0, PrivListedCount(), false);
+}
+
+void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) {
+    if (mFormulaEmpty) {
+        mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
+        mDirty = false;
+        zo_CCaseDataClient::CasesRemoved(ioNotification);
+        return;
+    }
+    const int32_t first = ioNotification.GetFirst();
+    const int32_t count = ioNotification.GetCount();
+    PrivBeginEdit();
+    const auto p1 = std::lower_bound(mPassing.begin(), mPassing.end(), first);
+    const auto p2 = std::lower_bound(p1, mPassing.end(), first + count);
+    const int32_t position = static_cast<int32_t>(p1 - mPassing.begin());
+    const int32_t k = static_cast<int32_t>(p2 - p1);
+    for (auto it = p2; it != mPassing.end(); ++it)
+        *it -= count;
+    mPassing.erase(p1, p2);
+    mListedCount = std::max(mListedCount - std::max(count, 0), 0);
+    mDirty = false;
+    if (k > 0)
+        NotifyCaseData(zo_kCasesRemoved, position, k);
+    if (PrivReadsAggregate() && GetSource())
+        EvaluateRange(0, PrivListedCount(), false);
+}
+
+void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotification) {
+    if (mFormulaEmpty) {
+        mDirty = false;
+        zo_CCaseDataClient::CaseValuesChanged(ioNotification);
+        return;
+    }
+    mDirty = false;
+    EvaluateRange(ioNotification.GetFirst(), ioNotification.GetCount(), true);
+    if (PrivReadsAggregate() && GetSource())
+        EvaluateRange(0, PrivListedCount(), false);
+}
+
+void zo_CCaseDataFilter::SetFilterEnabled(bool iOn) {
+    if (iOn == mEnabled)
+        return;
+    if (iOn) {
+        mEnabled = true;
+        SetFilterFormula(mStashedFormula ? std::move(mStashedFormula) : zo_MFormula::New());
+        mStashedFormula.reset();
+        BroadcastCode(zo_kFilterAdded);
+    } else {
+        mEnabled = false;
+        mStashedFormula = mFormula->Clone();
+        SetFilterFormula(zo_MFormula::New());
+        BroadcastCode(zo_kFilterRemoved);
+    }
+}
+
+void zo_CCaseDataFilter::SetFilterFormula(std::unique_ptr<zo_MFormula> iFormula) {
+    // While the formula is empty every case passes and the passing list is not kept; rebuild it so that
+    // the changes announced below are relative to what subscribers saw.
+    if (mFormulaEmpty)
+        RebuildAll();
+    mFormula = iFormula ? std::move(iFormula) : zo_MFormula::New();
+    AttachNamespace(GetSource());
+    mFormulaEmpty = mFormula->IsEmpty();
+    Recompute();
+}
+
+bool zo_CCaseDataFilter::IsSourceCasePassing(int32_t iSourceIndex) const {
+    if (mFormulaEmpty)
+        return GetSource() && iSourceIndex >= 0 && iSourceIndex < GetSource()->GetCaseCount();
+    Update();
+    return FromSourceIndex(iSourceIndex) != -1;
+}
+
+int32_t zo_CCaseDataFilter::GetLevelSize() const {
+    return 1 + mFormula->GetStreamSize();
+}
+
+void zo_CCaseDataFilter::WriteLevel(zan_CWriteStream& iStream) const {
+    iStream.WriteBool(mEnabled);
+    mFormula->WriteTo(iStream);
+}
+
+void zo_CCaseDataFilter::ReadLevel(zan_CReadStream& iStream) {
+    mEnabled = iStream.ReadBool();
+    mFormula->ReadFrom(iStream);
+    AttachNamespace(GetSource());
+    mFormulaEmpty = mFormula->IsEmpty();
+    mDirty = true;
+    Update();
+}

@@ -1,0 +1,55 @@
+// A client that presents its source's cases in an order of its own.
+#pragma once
+
+#include "zo_CCaseDataClient.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
+
+#include <utility>
+
+/**
+ * Keeps, for each of its positions, the source case shown there: the source's order until sorted, then
+ * the order of one attribute's values. Follows insertions and removals without sorting again. Level
+ * 'CDSr': sorted (u8), then the row list when sorted.
+ */
+class zo_CCaseDataSorter : public zo_CCaseDataClient {
+public:
+    ZAN_STREAMABLE_CLASS(zo_CCaseDataSorter, zo_CCaseDataClient, zan_FourCC("CDSr"))
+
+    void SetSource(zo_CCaseDataNode* iSource) override;
+    [[nodiscard]] int32_t GetCaseCount() const override {
+        return mIdentityCount >= 0 ? mIdentityCount : mOrder.GetCount();
+    }
+    [[nodiscard]] bool RemapsCaseIndices() const override { return mSorted; }
+    [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
+    [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
+    void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
+    void CasesInserted(zo_CCaseDataNotification& ioNotification) override;
+    void CasesRemoved(zo_CCaseDataNotification& ioNotification) override;
+
+    /** Sorts stably by the attribute's values and announces every position changed. */
+    void Sort(const zo_CAttributeReference& iKey, bool iAscending);
+    [[nodiscard]] const zo_CCollectionOrder& GetOrder() const { return PrivOrder(); }
+
+    [[nodiscard]] int32_t GetLevelSize() const { return 1 + (mSorted ? PrivOrder().GetRowListSize() : 0); }
+    void WriteLevel(zan_CWriteStream& iStream) const;
+    /** A stored row list that is not a permutation of the source's cases resets to the source's order. */
+    void ReadLevel(zan_CReadStream& iStream);
+
+private:
+    void PrivResetToSource();
+    void PrivInvalidateInverse() { mInverseValid = false; }
+    /** The order, built when it stands for the source's own order. */
+    const zo_CCollectionOrder& PrivOrder() const;
+    zo_CCollectionOrder& PrivOrder() { return const_cast<zo_CCollectionOrder&>(std::as_const(*this).PrivOrder()); }
+
+    // Unsorted, the order is (source, 0), (source, 1), ...: while mIdentityCount >= 0 it is not built and
+    // insertions and removals only change the count.
+    mutable zo_CCollectionOrder mOrder;
+    mutable int32_t mIdentityCount = -1;
+    bool mSorted = false;
+    // Source index to position, rebuilt on demand after structural changes.
+    mutable std::vector<int32_t> mInverse;
+    mutable bool mInverseValid = false;
+};

@@ -1,0 +1,259 @@
+// A block of cases that all have the same attributes: rows by columns.
+#include "zo_CHomoCaseArray.h"
+
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CCompositeAttribute.h"
+#include "app/data/attributes/zo_CHomoCaseAttribute.h"
+#include "app/data/attributes/zo_UAttributeCases.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+void ForEachColumn(zo_CAttributeList& iList, const std::function<void(zo_CCaseAttribute&)>& iFunction) {
+    for (int32_t i = 0; i < iList.GetCount(); ++i) {
+        zo_CAttribute* attribute = iList.GetAt(i);
+        if (zo_CAttributeList* sub = attribute->GetSubAttributes())
+            ForEachColumn(*sub, iFunction);
+        else if (zo_CCaseAttribute* column = attribute->AsCaseAttribute())
+            iFunction(*column);
+    }
+}
+
+// A formula column of the holder that the other list lacks at this place: a computed column the collection
+// gives every holder, which takes no values from a copied row.
+bool IsComputedColumnMissingFrom(const zo_CAttribute& iAttribute, const zo_CAttribute* iOther) {
+    return (!iOther || !iAttribute.NameEquals(*iOther)) && iAttribute.AsCaseAttribute() &&
+           iAttribute.HasFormula();
+}
+
+bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_t& ioCount) {
+    int32_t j = 0;
+    for (int32_t i = 0; i < iA.GetCount(); ++i) {
+        const zo_CAttribute* a = iA.GetAt(i);
+        const zo_CAttribute* b = j < iB.GetCount() ? iB.GetAt(j) : nullptr;
+        if (IsComputedColumnMissingFrom(*a, b))
+            continue;
+        ++j;
+        if (!b || !a->NameEquals(*b))
+            return false;
+        if (const zo_CAttributeList* subA = a->GetSubAttributes()) {
+            const zo_CAttributeList* subB = b->GetSubAttributes();
+            if (!subB || !ListsMatch(*subA, *subB, ioCount))
+                return false;
+        } else if (b->AsCaseAttribute()) {
+            ++ioCount;
+        } else {
+            return false;
+        }
+    }
+    return j == iB.GetCount();
+}
+
+void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
+              const std::vector<zo_CHomoCaseArray::SRowSpan>& iSpans) {
+    zo_CAttributeValue value;
+    // Pairs as ListsMatch does: position by position, passing over the target's computed columns.
+    for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
+        zo_CAttribute* target = iTarget.GetAt(i);
+        const zo_CAttribute* source = iSource.GetAt(j);
+        if (IsComputedColumnMissingFrom(*target, source))
+            continue;
+        ++j;
+        if (target->GetSubAttributes()) {
+            if (source->GetSubAttributes())
+                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iSpans);
+            continue;
+        }
+        zo_CCaseAttribute* to = target->AsCaseAttribute();
+        const zo_CCaseAttribute* from = source->AsCaseAttribute();
+        if (!to || !from || target->HasFormula())
+            continue;
+        auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(to);
+        const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(from);
+        for (const auto& span : iSpans) {
+            const_cast<zo_CCaseAttribute*>(from)->PrepareCases(span.mOtherFirst, span.mOtherFirst, span.mCount);
+            if (toColumn && fromColumn &&
+                toColumn->CopyEntriesFrom(*fromColumn, span.mOtherFirst, span.mFirst, span.mCount))
+                continue;
+            for (int32_t k = 0; k < span.mCount; ++k) {
+                from->GetValue(span.mOtherFirst + k, value);
+                to->SetValue(span.mFirst + k, value);
+            }
+        }
+    }
+}
+
+} // namespace
+
+zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep)
+    : zo_CHomoCaseArray(iOther) {
+    // The rows between the kept runs go in one pass per column.
+    zan_CRunSet dropped;
+    int32_t next = 0;
+    zo_ForEachRun(iKeep, [&](int32_t first, int32_t count) {
+        const int32_t begin = std::clamp(first, 0, mCaseCount);
+        const int32_t end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{first} + count, 0, mCaseCount));
+        if (begin > next)
+            dropped.AddRange(next, begin - 1);
+        next = std::max(next, end);
+    });
+    if (next < mCaseCount)
+        dropped.AddRange(next, mCaseCount - 1);
+    if (dropped.IsEmpty())
+        return;
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(dropped); });
+    mCaseCount -= dropped.Count();
+}
+
+std::unique_ptr<zo_CAttribute> zo_CHomoCaseArray::NewCaseAttribute() {
+    return std::make_unique<zo_CHomoCaseAttribute>(this, 0);
+}
+
+std::unique_ptr<zo_CCompositeAttribute> zo_CHomoCaseArray::NewCompositeAttribute() {
+    return std::make_unique<zo_CStdCompositeAttribute>(this, 2);
+}
+
+void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
+    oLocation = {const_cast<zo_CHomoCaseArray*>(this), iCase};
+}
+
+void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
+    if (iCount <= 0)
+        return;
+    zo_InsertCasesIntoAttributes(*GetAttributeList(), iAt, iCount);
+    mCaseCount += iCount;
+}
+
+void zo_CHomoCaseArray::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                        int32_t iCount) {
+    const int32_t at = std::min(std::max(iAt, 0), mCaseCount);
+    InsertCases(at, iCount);
+    CopyAllCaseValues(iOther, iOtherFirst, at, iCount);
+}
+
+std::unique_ptr<zo_CCaseDataNode> zo_CHomoCaseArray::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
+    auto* other = dynamic_cast<zo_CHomoCaseArray*>(iOther.get());
+    int32_t columns = 0;
+    if (!other || !StructureMatches(*other, columns))
+        return iOther;
+    const int32_t n = GetCaseCount();
+    const int32_t m = other->GetCaseCount();
+    InsertCases(n, m);
+    CopyAllCaseValues(*other, 0, n, m);
+    return nullptr;
+}
+
+void zo_CHomoCaseArray::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                          int32_t iCount) {
+    if (const zo_CAttributeList* source = iOther.GetAttributeList())
+        CopyRows(*GetAttributeList(), *source, {{iOtherFirst, iFirst, iCount}});
+}
+
+void zo_CHomoCaseArray::CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans) {
+    if (const zo_CAttributeList* source = iOther.GetAttributeList())
+        CopyRows(*GetAttributeList(), *source, iSpans);
+}
+
+void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount) {
+    if (iCount <= 0)
+        return;
+    ForEachColumn(*GetAttributeList(),
+                  [&](zo_CCaseAttribute& column) { column.RemoveCases(iFirst, iCount); });
+    mCaseCount -= iCount;
+}
+
+void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    zan_CNotifierBracketGuard bracket(this);
+    int32_t removed = 0;
+    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) {
+        const int32_t begin = std::max(first, 0);
+        const int32_t end = std::min(first + count, mCaseCount);
+        removed += std::max(end - begin, 0);
+    });
+    if (removed == 0)
+        return;
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(iRuns); });
+    mCaseCount -= removed;
+}
+
+void zo_CHomoCaseArray::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    const int32_t added = iRuns.Count();
+    if (added == 0)
+        return;
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.InsertCaseRuns(iRuns); });
+    mCaseCount += added;
+}
+
+void zo_CHomoCaseArray::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
+                                     int32_t iFlags) {
+    auto column = std::make_unique<zo_CHomoCaseAttribute>(this, iFlags);
+    column->SetName(iName);
+    column->InsertCases(0, GetCaseCount());
+    zo_CAttribute* added = GetAttributeList()->Add(std::move(column));
+    oReference = zo_CAttributeReference(GetAttributeList(), added);
+}
+
+void zo_CHomoCaseArray::InsertAttribute(const zo_CAttributeReference& iBefore,
+                                        zo_CAttributeReference& oReference, const zan_CString& iName,
+                                        int32_t iFlags) {
+    auto column = std::make_unique<zo_CHomoCaseAttribute>(this, iFlags);
+    column->SetName(iName);
+    column->InsertCases(0, GetCaseCount());
+    zo_CAttribute* added = GetAttributeList()->InsertBefore(iBefore, std::move(column));
+    zo_CAttributeReference found;
+    GetAttributeList()->FindRecursive(added, found);
+    oReference = found;
+}
+
+bool zo_CHomoCaseArray::StructureMatches(const zo_CCaseDataNode& iOther, int32_t& oColumnCount) const {
+    oColumnCount = 0;
+    const zo_CAttributeList* other = iOther.GetAttributeList();
+    return other && ListsMatch(*GetAttributeList(), *other, oColumnCount);
+}
+
+void zo_CHomoCaseArray::WriteLevel(zan_CWriteStream& iStream) const {
+    iStream.WriteInt32(mCaseCount);
+}
+
+void zo_CHomoCaseArray::ReadLevel(zan_CReadStream& iStream) {
+    mCaseCount = 0;
+    bool stored = false;
+    int32_t count = 0;
+    if (iStream.GetSink().GetReadableCount() >= 4) {
+        count = iStream.ReadInt32();
+        stored = true;
+    }
+    // The columns, read before this level, decide: a stored count must agree with them, and a column of
+    // an unknown kind (read as empty) is given that many empty values.
+    int32_t columns = -1;
+    bool disagree = false;
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
+        const int32_t n = column.GetCaseCount();
+        if (n == 0)
+            return;
+        if (columns < 0)
+            columns = n;
+        else if (n != columns)
+            disagree = true;
+    });
+    if (disagree || (stored && columns >= 0 && count != columns) || count < 0)
+        throw zan_XFormatError("zo_CHomoCaseArray: columns disagree with the case count");
+    mCaseCount = columns >= 0 ? columns : (stored ? count : 0);
+    // A count no column backs fills the empty columns; beyond the bound it is not believed.
+    bool empty = false;
+    ForEachColumn(*GetAttributeList(),
+                  [&](zo_CCaseAttribute& column) { empty = empty || column.GetCaseCount() == 0; });
+    if (columns < 0 && empty && mCaseCount > kMaxUnbackedCases)
+        throw zan_XFormatError("zo_CHomoCaseArray: a case count no column holds");
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
+        if (column.GetCaseCount() == 0 && mCaseCount > 0)
+            column.InsertCases(0, mCaseCount);
+    });
+}

@@ -1,0 +1,67 @@
+// The abstract base of every value-storage kind.
+#pragma once
+
+#include "app/data/attributes/zo_MCaseAttributeAPI.h"
+
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <memory>
+
+class zo_MFormula;
+class zo_MNamespace;
+
+/**
+ * Holds one entry per case in a form fixed by its kind, and says whether it can hold a value exactly;
+ * the owning case attribute widens the column to the generic kind when it cannot. Streamed through
+ * the storage archiver as the kind tag and a record whose 'HmCD' level is empty.
+ */
+class zo_CHomoCaseData : public zan_LArchivable<zo_CHomoCaseData>, public zo_MCaseAttributeAPI {
+public:
+    /** Largest case count a stored level may ask for without bytes that back it. */
+    static constexpr int32_t kMaxDefaultCases = 1 << 24;
+
+    ZAN_STREAMABLE_CLASS(zo_CHomoCaseData, zan_LArchivable<zo_CHomoCaseData>, zan_FourCC("HmCD"))
+
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
+
+    [[nodiscard]] virtual std::unique_ptr<zo_CHomoCaseData> Clone() const = 0;
+    [[nodiscard]] virtual bool HasFormula() const { return false; }
+    [[nodiscard]] virtual zo_MFormula* GetFormula() { return nullptr; }
+    [[nodiscard]] virtual const zo_MFormula* GetFormulaForRead() const { return nullptr; }
+    /** Takes ownership; stored kinds discard the formula. */
+    virtual void SetFormula(std::unique_ptr<zo_MFormula> iFormula);
+    /** Takes ownership; stored kinds discard the namespace. */
+    virtual void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace);
+    [[nodiscard]] virtual int32_t GetElementSize() const = 0;
+    [[nodiscard]] virtual bool CanHoldFormula(const zo_MFormula* /*iFormula*/) const { return false; }
+    [[nodiscard]] virtual bool CanHoldDouble(double /*iValue*/) const { return false; }
+    [[nodiscard]] virtual bool CanHoldText(const zan_CString& /*iText*/) const { return false; }
+    [[nodiscard]] virtual bool CanHoldExtraWord(uint16_t /*iExtra*/) const { return false; }
+    [[nodiscard]] virtual bool CanHoldValue(const zo_CAttributeValue& /*iValue*/) const { return false; }
+    virtual void Validate() {}
+    /** The packed view of a storage that publishes one for its iterators, or null. */
+    [[nodiscard]] virtual const zo_CCaseIterator::SPackedView* GetStoredView() const { return nullptr; }
+    /**
+     * Copies count entries of another storage onto this one's, with the outcome SetValue of each of the
+     * other's values would have, when that is a plain copy of the entries; otherwise changes nothing and
+     * answers false.
+     */
+    virtual bool CopyEntriesFrom(const zo_CHomoCaseData& /*iOther*/, int32_t /*iOtherFirst*/, int32_t /*iFirst*/,
+                                 int32_t /*iCount*/) {
+        return false;
+    }
+
+    [[nodiscard]] int32_t GetLevelSize() const { return 0; }
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+
+protected:
+    /**
+     * Reads the flag and count words of a kind level and checks the count: backed by at least
+     * iMinEntrySize bytes per entry when entries follow, bounded when they do not. Answers the count and
+     * whether entries follow.
+     */
+    static int32_t ReadKindHeader(zan_CReadStream& iStream, int32_t iMinEntrySize, bool& oEntriesFollow);
+};

@@ -1,0 +1,103 @@
+// Free functions over case data: dragging values of selected cases, and the numeric-attribute test.
+#include "zo_UCaseValueFunctions.h"
+
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
+#include "zo_CCaseDataNode.h"
+#include "zo_CCaseIterator.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool IsComputed(const zo_CAttributeReference& iAttribute) {
+    return iAttribute.GetAttribute() && iAttribute.GetAttribute()->HasFormula();
+}
+
+double ReadDouble(const zo_SCaseLocation& iLocation, const zo_CAttributeReference& iAttribute) {
+    zo_CAttributeValue value;
+    iLocation.node->GetCaseValue(iLocation.index, iAttribute, value);
+    return value.GetDouble();
+}
+
+} // namespace
+
+void zo_ShiftCaseValues(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute, double& ioDelta,
+                        const zo_CCollectionOrder& iCases) {
+    if (iNode.IsLocked() || IsComputed(iAttribute)) {
+        ioDelta = 0;
+        return;
+    }
+    zan_CNotifierBracketGuard bracket(iNode);
+    for (int32_t i = 0; i < iCases.GetCount(); ++i) {
+        const zo_SCaseLocation& location = iCases.At(i);
+        if (!location.node)
+            continue;
+        location.node->SetCaseDouble(location.index, iAttribute, ReadDouble(location, iAttribute) + ioDelta);
+    }
+}
+
+void zo_ShiftCaseValuePairs(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iX,
+                            const zo_CAttributeReference& iY, double& ioDeltaX, double& ioDeltaY,
+                            const zo_CCollectionOrder& iCases) {
+    if (iNode.IsLocked()) {
+        ioDeltaX = 0;
+        ioDeltaY = 0;
+        return;
+    }
+    if (IsComputed(iX))
+        ioDeltaX = 0;
+    if (IsComputed(iY))
+        ioDeltaY = 0;
+    if (ioDeltaX == 0 && ioDeltaY == 0)
+        return;
+    zan_CNotifierBracketGuard bracket(iNode);
+    for (int32_t i = 0; i < iCases.GetCount(); ++i) {
+        const zo_SCaseLocation& location = iCases.At(i);
+        if (!location.node)
+            continue;
+        const double x = ReadDouble(location, iX);
+        const double y = ReadDouble(location, iY);
+        if (ioDeltaX != 0)
+            location.node->SetCaseDouble(location.index, iX, x + ioDeltaX);
+        if (ioDeltaY != 0)
+            location.node->SetCaseDouble(location.index, iY, y + ioDeltaY);
+    }
+}
+
+bool zo_AllIteratedItemsPass(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute) {
+    if (!iNode.HasCaseAttribute(iAttribute))
+        return true;
+    if (!iNode.NewValueIterator(iAttribute))
+        return true;
+    // Columns stored as integers or doubles pass without reading them.
+    const zo_CAttribute* attribute = iAttribute.GetAttribute();
+    const zo_CCaseAttribute* stored = attribute ? attribute->AsCaseAttribute() : nullptr;
+    if (stored && stored->HoldsOnlyNumbers())
+        return true;
+    // Read in blocks: a value that reads as a number passes, and only a NaN read (an empty value, text, a
+    // case without the attribute) is looked at whole.
+    const int32_t count = iNode.GetCaseCount();
+    constexpr int32_t kBlock = 4096;
+    std::vector<double> values(kBlock);
+    zo_CAttributeValue value;
+    for (int32_t first = 0; first < count; first += kBlock) {
+        const int32_t n = std::min(kBlock, count - first);
+        iNode.GetCaseDoubles(first, n, iAttribute, values.data());
+        for (int32_t i = 0; i < n; ++i) {
+            if (!std::isnan(values[static_cast<size_t>(i)]))
+                continue;
+            iNode.GetCaseValue(first + i, iAttribute, value);
+            if (!value.IsEmpty() && !value.IsNumber())
+                return false;
+        }
+    }
+    return true;
+}

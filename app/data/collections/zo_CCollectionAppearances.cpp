@@ -1,0 +1,523 @@
+// How each case of a collection looks: position, picture, caption, frame and shape.
+#include "zo_CCollectionAppearances.h"
+
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/appearance/zo_CCaptionGeometry.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCollectionCases.h"
+#include "zo_CCollectionOrder.h"
+#include "app/data/appearance/zo_CIconGeometry.h"
+#include "app/data/appearance/zo_COriginGeometry.h"
+#include "app/data/appearance/zo_CStdAppearanceComposite.h"
+#include "app/data/zo_MFormula.h"
+#include "app/data/zo_MNamespace.h"
+
+#include "framework/core/zan_CNotification.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kFirstH = 32;
+constexpr double kFirstV = 24;
+constexpr double kStepH = 56;
+constexpr double kStepV = 44;
+constexpr double kRowEnd = 300;
+// Cases placed per block of positions.
+constexpr int32_t kPlacementBlock = 4096;
+
+/** The position after the point, inlined where a block of positions is made. */
+inline zan_SPoint PrivNextPosition(const zan_SPoint& iPoint) {
+    if (iPoint.h < kFirstH && iPoint.v < kFirstV)
+        return {kFirstH, kFirstV};
+    zan_SPoint next(iPoint.h + kStepH, iPoint.v);
+    if (next.h > kRowEnd)
+        next = {kFirstH, iPoint.v + kStepV};
+    return next;
+}
+
+} // namespace
+
+zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases,
+                                                     const zo_CCollectionOrder& iOrder,
+                                                     std::unique_ptr<zo_MNamespace> iNamespace)
+    : mCases(iCases), mOrder(iOrder), mNamespace(std::move(iNamespace)),
+      mDefaultIcon(zo_CIconGeometry::GetDefaultIcon()) {}
+
+zo_CCollectionAppearances::~zo_CCollectionAppearances() = default;
+
+void zo_CCollectionAppearances::WatchCollection(zan_MNotifier& iCollection) {
+    mCollection = &iCollection;
+    for (uint32_t code :
+         {zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeInserted,
+          zo_kAttributeRemoved, zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kSourceChanged})
+        ListenTo(iCollection, code);
+}
+
+void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount) {
+    if (!mLastCellValid)
+        return;
+    const int32_t end = iFirst + iCount;
+    switch (iCode) {
+    case zo_kCasesInserted:
+        if (mLastCellCase >= iFirst)
+            mLastCellCase += iCount;
+        PrivRaiseLastCell(iFirst, iCount);
+        return;
+    case zo_kCasesRemoved:
+        if (mLastCellCase >= iFirst && mLastCellCase < end) {
+            mLastCellValid = false;
+        } else if (mLastCellCase >= end) {
+            mLastCellCase -= iCount;
+        }
+        return;
+    case zo_kCaseValuesChanged: {
+        // The cached case must still lie in the cell; the changed cases can only raise it.
+        zan_SPoint cell;
+        if (mLastCellCase >= iFirst && mLastCellCase < end &&
+            (!PrivCellOf(mLastCellCase, cell) || !(cell == mLastCell))) {
+            mLastCellValid = false;
+            return;
+        }
+        PrivRaiseLastCell(iFirst, iCount);
+        return;
+    }
+    default:
+        mLastCellValid = false;
+        return;
+    }
+}
+
+void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetSender() == mCollection && ioNotification.GetCode() != zan_kNotifierDyingCode) {
+        const bool placed = std::exchange(mInsertPlaced, false);
+        if (auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification)) {
+            if (!(placed && change->GetCode() == zo_kCasesInserted))
+                PrivCaseDataChanged(change->GetCode(), change->GetFirst(), change->GetCount());
+        } else
+            mLastCellValid = false;
+        return;
+    }
+    if (ioNotification.GetCode() != zan_kNotifierDyingCode)
+        return;
+    mLastCellValid = false;
+    for (auto it = mHolderRecords.begin(); it != mHolderRecords.end(); ++it) {
+        if (static_cast<const zan_MNotifier*>(it->first) == ioNotification.GetSender()) {
+            mHolderRecords.erase(it);
+            return;
+        }
+    }
+}
+
+void zo_CCollectionAppearances::ForgetHolders() {
+    mLastCellValid = false;
+    for (auto& [holder, record] : mHolderRecords)
+        StopListeningToAll(const_cast<zo_CCaseDataNode*>(holder));
+    mHolderRecords.clear();
+}
+
+zo_CCollectionAppearances::SHolderRecord
+zo_CCollectionAppearances::PrivMakeHolderRecord(zo_CCaseDataNode* iHolder) {
+    SHolderRecord record;
+    zo_CAttributeReference found;
+    if (iHolder->FindAttribute(zan_CString("Display"), found, true))
+        record.mDisplay = dynamic_cast<zo_CAppearanceComposite*>(found.GetAttribute());
+    if (zo_CAttributeList* list = iHolder->GetAttributeList()) {
+        zo_CAttributeReference origin;
+        if (list->FindRecursive(zan_CString("Origin"), origin))
+            record.mOrigin = dynamic_cast<zo_COriginGeometry*>(origin.GetAttribute());
+        zo_CAttributeReference picture;
+        if (list->FindRecursive(zan_CString("Picture"), picture))
+            record.mPicture = dynamic_cast<zo_CIconGeometry*>(picture.GetAttribute());
+        zo_CAttributeReference caption;
+        if (list->FindRecursive(zan_CString("_Caption"), caption))
+            record.mCaption = dynamic_cast<zo_CCaptionGeometry*>(caption.GetAttribute());
+    }
+    mHolderRecords[iHolder] = record;
+    ListenTo(iHolder, zan_kNotifierDyingCode);
+    return record;
+}
+
+zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivLocate(int32_t iCase, int32_t& oRow) {
+    zo_SCaseLocation location;
+    mOrder.GetLocation(iCase, location);
+    oRow = location.index;
+    if (!location.node)
+        return {};
+    auto found = mHolderRecords.find(location.node);
+    if (found != mHolderRecords.end())
+        return found->second;
+    return PrivMakeHolderRecord(location.node);
+}
+
+std::shared_ptr<zan_CShape> zo_CCollectionAppearances::GetCaseShape(int32_t iCase) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mDisplay)
+        return nullptr;
+    record.mDisplay->PrepareCase(iCase, row);
+    return record.mDisplay->GetShape(row);
+}
+
+bool zo_CCollectionAppearances::CaseIntersectsRect(int32_t iCase, const zan_SRect& iRect) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mDisplay)
+        return false;
+    record.mDisplay->PrepareCase(iCase, row);
+    return record.mDisplay->IntersectsRect(iRect, row);
+}
+
+zan_SPoint zo_CCollectionAppearances::GetCaseGeometry(int32_t iCase) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mOrigin)
+        return {};
+    record.mOrigin->PrepareCase(iCase, row);
+    return record.mOrigin->GetOrigin(row);
+}
+
+void zo_CCollectionAppearances::SetCaseGeometry(int32_t iCase, const zan_SPoint& iPoint) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mOrigin)
+        return;
+    record.mOrigin->SetOrigin(row, iPoint, false);
+    if (!mLastCellValid)
+        return;
+    zan_SPoint cell;
+    if (iCase == mLastCellCase && (!PrivCellOf(iCase, cell) || !(cell == mLastCell)))
+        mLastCellValid = false;
+    PrivRaiseLastCell(iCase, 1);
+}
+
+void zo_CCollectionAppearances::GetCaseFrame(int32_t iCase, zan_SRect& oFrame) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    oFrame = zan_SRect();
+    if (!record.mDisplay)
+        return;
+    record.mDisplay->PrepareCase(iCase, row);
+    record.mDisplay->GetFrame(oFrame, row);
+}
+
+bool zo_CCollectionAppearances::GetFrameAroundOrigins(int32_t iCount, zan_SRect& oFrame) {
+    if (iCount <= 0)
+        return false;
+    int32_t row;
+    const SHolderRecord record = PrivLocate(0, row);
+    auto* display = dynamic_cast<zo_CStdAppearanceComposite*>(record.mDisplay);
+    return display && row >= 0 && mOrder.GetRunLength(0) >= iCount &&
+           display->GetFrameAroundOrigin(oFrame, row, iCount);
+}
+
+void zo_CCollectionAppearances::GetCaseOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV) {
+    int32_t row;
+    const SHolderRecord record = PrivLocate(iFirst, row);
+    if (auto* display = dynamic_cast<zo_CStdAppearanceComposite*>(record.mDisplay))
+        display->GetOrigin()->GetOrigins(row, iCount, oH, oV);
+}
+
+zan_SPoint zo_CCollectionAppearances::GetCasePictureOffset(int32_t iCase) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return {};
+    record.mPicture->PrepareCase(iCase, row);
+    return record.mPicture->GetOffset(row);
+}
+
+void zo_CCollectionAppearances::SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mPicture)
+        record.mPicture->SetOffset(iOffset, row);
+}
+
+zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return mDefaultIcon;
+    record.mPicture->PrepareCase(iCase, row);
+    return record.mPicture->GetIcon(row);
+}
+
+void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return;
+    record.mPicture->SetIcon(iIcon, row);
+    const double size = iIcon.GetPixelSize();
+    record.mPicture->SetSize({size, size}, row);
+}
+
+void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon) {
+    mDefaultIcon = iIcon;
+    for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
+        SetCaseIcon(i, mDefaultIcon);
+}
+
+void zo_CCollectionAppearances::GetCaseCaption(int32_t iCase, zan_CString& oCaption) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    oCaption.Clear();
+    if (!record.mCaption)
+        return;
+    record.mCaption->PrepareCase(iCase, row);
+    record.mCaption->GetCaptionText(oCaption, row);
+}
+
+void zo_CCollectionAppearances::SetCaseCaption(int32_t iCase, const zan_CString& iCaption) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mCaption)
+        record.mCaption->SetCaptionText(iCaption, row, false);
+}
+
+void zo_CCollectionAppearances::SetCaseCaptionOffset(int32_t iCase, const zan_SPoint& iOffset) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mCaption)
+        record.mCaption->SetCaptionOffset(iOffset, row, false);
+}
+
+bool zo_CCollectionAppearances::PrivCellOf(int32_t iCase, zan_SPoint& oCell) {
+    return PrivCellAt(GetCaseGeometry(iCase), oCell);
+}
+
+bool zo_CCollectionAppearances::PrivCellAt(const zan_SPoint& iPoint, zan_SPoint& oCell) {
+    const zan_SPoint p = iPoint;
+    if (!(p.h > 0 || p.v > 0))
+        return false;
+    oCell = zan_SPoint(kFirstH + kStepH * std::nearbyint((p.h - kFirstH) * (1 / kStepH)),
+                       kFirstV + kStepV * std::nearbyint((p.v - kFirstV) * (1 / kStepV)));
+    return true;
+}
+
+void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount) {
+    if (!mLastCellValid)
+        return;
+    const int32_t end = std::min(iFirst + iCount, mCases.GetCaseCount());
+    const auto raise = [&](bool iPlaced, const zan_SPoint& iCell, int32_t iCase) {
+        if (iPlaced && (iCell.v > mLastCell.v || (iCell.v == mLastCell.v && iCell.h > mLastCell.h))) {
+            mLastCell = iCell;
+            mLastCellCase = iCase;
+        }
+    };
+    for (int32_t i = std::max(iFirst, 0); i < end;) {
+        // Consecutive rows of one holder whose positions are stored are read a column at a time, a block
+        // at a time into buffers kept for the next change.
+        int32_t row;
+        const SHolderRecord record = PrivLocate(i, row);
+        const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
+        const bool stored = record.mOrigin && record.mOrigin->StoresOrigins(row, run);
+        for (int32_t done = 0; stored && done < run;) {
+            const int32_t block = std::min(run - done, kPlacementBlock);
+            mScanXs.resize(static_cast<size_t>(block));
+            mScanYs.resize(static_cast<size_t>(block));
+            record.mOrigin->GetOrigins(row + done, block, mScanXs.data(), mScanYs.data());
+            for (int32_t k = 0; k < block; ++k) {
+                zan_SPoint cell;
+                const bool placed =
+                    PrivCellAt({mScanXs[static_cast<size_t>(k)], mScanYs[static_cast<size_t>(k)]}, cell);
+                raise(placed, cell, i + done + k);
+            }
+            done += block;
+        }
+        for (int32_t k = 0; !stored && k < run; ++k) {
+            zan_SPoint cell;
+            const bool placed = PrivCellOf(i + k, cell);
+            raise(placed, cell, i + k);
+        }
+        i += run;
+    }
+}
+
+bool zo_CCollectionAppearances::PrivRaiseLastCellInOrder(int32_t iFirst, int32_t iCount, const double* iXs,
+                                                         const double* iYs) {
+    // From a point on the grid each next position is a cell further right or on a lower row, so the
+    // cells only rise and the last is the highest. Off the grid, rounding can put two rows in one.
+    zan_SPoint first;
+    zan_SPoint last;
+    if (iCount <= 0 || !PrivCellAt({iXs[0], iYs[0]}, first) || !(first == zan_SPoint(iXs[0], iYs[0])) ||
+        !PrivCellAt({iXs[iCount - 1], iYs[iCount - 1]}, last))
+        return false;
+    if (last.v > mLastCell.v || (last.v == mLastCell.v && last.h > mLastCell.h)) {
+        mLastCell = last;
+        mLastCellCase = iFirst + iCount - 1;
+    }
+    return true;
+}
+
+zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition() {
+    // Without a watched collection nothing tells the cache of changes: scan each time.
+    if (mLastCellValid && mCollection)
+        return mLastCell;
+    mLastCell = zan_SPoint();
+    mLastCellCase = -1;
+    mLastCellValid = true;
+    PrivRaiseLastCell(0, mCases.GetCaseCount());
+    return mLastCell;
+}
+
+zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint) {
+    return PrivNextPosition(iPoint);
+}
+
+void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
+    zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
+    static const zan_CString caption("a case");
+    // One icon value, made for the first picture and copied into each case.
+    std::optional<zo_CAttributeValue> icon;
+    const double size = mDefaultIcon.GetPixelSize();
+    // Where no formula computes a position, each case joins the last placed cell as it is placed;
+    // otherwise every case is looked at again once all are placed.
+    bool rescan = false;
+    const int32_t end = iFirst + iCount;
+    const int32_t cases = mCases.GetCaseCount();
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int32_t i = iFirst; i < end;) {
+        // The cases that follow in consecutive rows of one holder take their looks a column at a time.
+        int32_t row;
+        SHolderRecord record = PrivLocate(i, row);
+        const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
+        // Positions go out a block at a time, so the buffers stay small for a long run.
+        for (int32_t done = 0; done < run;) {
+            const int32_t at = i + done;
+            const int32_t from = row + done;
+            const int32_t block = std::min(run - done, kPlacementBlock);
+            xs.resize(static_cast<size_t>(block));
+            ys.resize(static_cast<size_t>(block));
+            for (int32_t k = 0; k < block; ++k) {
+                p = PrivNextPosition(p);
+                xs[static_cast<size_t>(k)] = p.h;
+                ys[static_cast<size_t>(k)] = p.v;
+            }
+            done += block;
+            if (!record.mOrigin)
+                continue;
+            record.mOrigin->SetOrigins(from, block, xs.data(), ys.data());
+            if (!mLastCellValid || rescan)
+                continue;
+            const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
+            for (int32_t m = 0; members && m < members->GetCount(); ++m)
+                rescan = rescan || members->GetAt(m)->HasFormula();
+            // Stored columns read back the positions just written.
+            const bool stored = record.mOrigin->StoresOrigins(from, block);
+            const bool raised = !rescan && stored && at >= 0 && at + block <= cases &&
+                                PrivRaiseLastCellInOrder(at, block, xs.data(), ys.data());
+            for (int32_t k = 0; !raised && !rescan && k < block && at + k < cases; ++k) {
+                if (at + k < 0)
+                    continue;
+                zan_SPoint origin(xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]);
+                if (!stored) {
+                    record.mOrigin->PrepareCase(at + k, from + k);
+                    origin = record.mOrigin->GetOrigin(from + k);
+                }
+                zan_SPoint cell;
+                if (PrivCellAt(origin, cell) &&
+                    (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+                    mLastCell = cell;
+                    mLastCellCase = at + k;
+                }
+            }
+        }
+        if (record.mPicture) {
+            if (!icon)
+                icon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
+            record.mPicture->FillCases(row, run, *icon, {size, size}, {0, 0});
+        }
+        if (record.mCaption)
+            record.mCaption->FillCases(row, run, caption, {0, 8});
+        i += run;
+    }
+    if (rescan)
+        PrivRaiseLastCell(iFirst, iCount);
+}
+
+void zo_CCollectionAppearances::PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
+    if (mLastCellValid && mLastCellCase >= iFirst)
+        mLastCellCase += iCount;
+    PlaceNewCases(iFirst, iCount, iStart);
+    mInsertPlaced = true;
+}
+
+void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula) {
+    zo_CAttributeReference text;
+    if (!FindCaptionText(text))
+        return;
+    text.GetAttribute()->SetFormula(std::move(iFormula));
+    mCases.NotifyCaseData(zo_kCaseValuesChanged, 0, mCases.GetCaseCount());
+}
+
+void zo_CCollectionAppearances::UseFirstAttributeAsCaption() {
+    zo_CAttributeReference first;
+    mCases.NewAttributeIterator()->First(first);
+    if (!mCases.HasAttribute(first) || !first.GetAttribute()->AsCaseAttribute())
+        return;
+    auto formula =
+        zo_MFormula::New(mNamespace ? std::unique_ptr<zo_MNamespace>(mNamespace->Clone()) : nullptr);
+    formula->SetFromKeystrokes(first.Name());
+    SetCaptionFormula(std::move(formula));
+}
+
+bool zo_CCollectionAppearances::PrivFindDisplayMember(const char* iMember,
+                                                      zo_CAttributeReference& oReference) {
+    zo_CAttributeReference display;
+    if (!mCases.FindAttribute(zan_CString("Display"), display, true))
+        return false;
+    zo_CAttributeList* members = display.GetAttribute()->GetSubAttributes();
+    zo_CAttributeReference found;
+    if (!members || !members->Find(zan_CString(iMember), found))
+        return false;
+    oReference = found;
+    return true;
+}
+
+bool zo_CCollectionAppearances::PrivFindMemberOf(const char* iMember, const char* iName,
+                                                 zo_CAttributeReference& oReference) {
+    zo_CAttributeReference member;
+    if (!PrivFindDisplayMember(iMember, member))
+        return false;
+    zo_CAttributeList* list = member.GetAttribute()->GetSubAttributes();
+    zo_CAttributeReference found;
+    if (!list || !list->Find(zan_CString(iName), found))
+        return false;
+    oReference = found;
+    return true;
+}
+
+bool zo_CCollectionAppearances::FindOrigin(zo_CAttributeReference& oReference) {
+    return PrivFindDisplayMember("Origin", oReference);
+}
+bool zo_CCollectionAppearances::FindOriginX(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Origin", "x", oReference);
+}
+bool zo_CCollectionAppearances::FindOriginY(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Origin", "y", oReference);
+}
+bool zo_CCollectionAppearances::FindPicture(zo_CAttributeReference& oReference) {
+    return PrivFindDisplayMember("Picture", oReference);
+}
+bool zo_CCollectionAppearances::FindPictureImage(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Picture", "image", oReference);
+}
+bool zo_CCollectionAppearances::FindPictureWidth(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Picture", "width", oReference);
+}
+bool zo_CCollectionAppearances::FindPictureHeight(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Picture", "height", oReference);
+}
+bool zo_CCollectionAppearances::FindCaption(zo_CAttributeReference& oReference) {
+    return PrivFindDisplayMember("_Caption", oReference);
+}
+bool zo_CCollectionAppearances::FindCaptionText(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("_Caption", "caption", oReference);
+}
