@@ -2,7 +2,7 @@
 # Installs with apt whatever the build and the tests need and the machine lacks. Sourced by the scripts
 # at the root; a second run installs nothing.
 veltra_packages=(
-    g++ cmake ninja-build ccache pkg-config git locales
+    g++ cmake ninja-build ccache pkg-config git locales python3
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev libboost-math-dev fonts-liberation2 fonts-dejavu-core
     xvfb openbox libxtst-dev libxkbcommon-x11-0 desktop-file-utils libglib2.0-bin imagemagick
