@@ -464,3 +464,11 @@ zan_win_SIntRect zan_GetDesktopRect() {
     const QRect area = screen->geometry();
     return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
+
+QWidget* zan_GetActiveTopLevelWidget() {
+    return QApplication::activeWindow();
+}
+
+void zan_CallLater(std::function<void()> iCall) {
+    QMetaObject::invokeMethod(qApp, std::move(iCall), Qt::QueuedConnection);
+}

@@ -5,6 +5,7 @@
 #include "zan_win_UMessages.h"
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 class zan_win_CImageSurface;
@@ -135,3 +136,7 @@ void zan_SetWindowOwner(QWidget& ioWindow, QWidget* iOwner);
 void zan_ReportWindowException(const char* iWhat);
 /// Replaces the report of such exceptions (null restores the alert).
 void zan_SetWindowExceptionReporter(void (*iReporter)(const char*));
+/// The active top-level widget of the program (a framework window or not), or null.
+[[nodiscard]] QWidget* zan_GetActiveTopLevelWidget();
+/// Runs the call from the event loop once the event being handled is over.
+void zan_CallLater(std::function<void()> iCall);

@@ -6,6 +6,7 @@
 #include "zan_win_CInputState.h"
 #include "zan_win_CNestedLoopScope.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -434,4 +435,12 @@ void zan_win_CWnd::resizeEvent(QResizeEvent* iEvent) {
     mSurface->Resize(width(), height());
     mInvalid += rect();
     QWidget::resizeEvent(iEvent);
+    OnResized();
+}
+
+void zan_win_CWnd::closeEvent(QCloseEvent* iEvent) {
+    if (OnCloseRequest())
+        iEvent->accept();
+    else
+        iEvent->ignore();
 }

@@ -48,6 +48,11 @@ public:
     /// One drag-scroll step by the code (see zan_ScrollWindowByCode), or only whether it would scroll.
     virtual bool ScrollByCode(std::uint16_t, bool) { return false; }
 
+    /// Asked when the user closes the window (close box, Alt+F4): false keeps it open.
+    [[nodiscard]] virtual bool OnCloseRequest() { return true; }
+    /// Told after the client area took a new size.
+    virtual void OnResized() {}
+
     /// Releases the posted calls that waited for the outermost event loop.
     static void PrivReleaseDeferredCalls();
 
@@ -62,6 +67,7 @@ protected:
     bool event(QEvent* iEvent) override;
     void paintEvent(QPaintEvent* iEvent) override;
     void resizeEvent(QResizeEvent* iEvent) override;
+    void closeEvent(QCloseEvent* iEvent) override;
 
 private:
     bool PrivEvent(QEvent* iEvent);

@@ -14,12 +14,8 @@
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CEventLoop.h"
 #include "platform/zan_win_CNestedLoopScope.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -41,7 +37,7 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
                      {'X', kControl, 57635},
                      {'C', kControl, 57634},
                      {'V', kControl, 57637}});
-    mDisabledOwner = iFrom != nullptr ? iFrom->window() : QApplication::activeWindow();
+    mDisabledOwner = iFrom != nullptr ? iFrom->window() : zan_GetActiveTopLevelWidget();
     if (mDisabledOwner == this)
         mDisabledOwner = nullptr;
     zan_SetWindowOwner(*this, mDisabledOwner);
@@ -90,11 +86,11 @@ void zo_CFormulaEditWindow::Open() {
 int zo_CFormulaEditWindow::RunModalLoop() {
     if (mEnded || mClosed)
         return mResult;
-    QEventLoop loop;
+    zan_win_CEventLoop loop;
     mLoop = &loop;
     {
         zan_win_CNestedLoopScope scope;
-        loop.exec();
+        loop.Run();
     }
     mLoop = nullptr;
     if (!mEnded) {
@@ -111,7 +107,7 @@ void zo_CFormulaEditWindow::PrivEndLoop(int iResult) {
     mEnded = true;
     mResult = iResult;
     if (mLoop != nullptr)
-        mLoop->quit();
+        mLoop->Quit();
 }
 
 void zo_CFormulaEditWindow::GetFormula(zo_CFormula& oFormula) const {
@@ -160,7 +156,7 @@ void zo_CFormulaEditWindow::Close() {
         mFrame->BecomeTarget(false);
     if (mOwnerWasDisabled && mDisabledOwner != nullptr)
         mDisabledOwner->setEnabled(true);
-    if (mDisabledOwner != nullptr && QApplication::activeWindow() == this)
+    if (mDisabledOwner != nullptr && zan_GetActiveTopLevelWidget() == this)
         mDisabledOwner->activateWindow();
     hide();
 }
@@ -215,17 +211,13 @@ void zo_CFormulaEditWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_
     (void)mFrame->DrawIfVisible(canvas);
 }
 
-void zo_CFormulaEditWindow::closeEvent(QCloseEvent* iEvent) {
+bool zo_CFormulaEditWindow::OnCloseRequest() {
     // The close box and Alt+F4 accept the edit; a refused formula keeps the window open.
     Accept();
-    if (mClosed)
-        iEvent->accept();
-    else
-        iEvent->ignore();
+    return mClosed;
 }
 
-void zo_CFormulaEditWindow::resizeEvent(QResizeEvent* iEvent) {
-    zan_win_CWnd::resizeEvent(iEvent);
+void zo_CFormulaEditWindow::OnResized() {
     if (mFrame != nullptr) {
         mFrame->SetSize(zan_SPoint(width(), height()));
         update();

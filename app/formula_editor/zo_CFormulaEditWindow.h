@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QEventLoop;
+class zan_win_CEventLoop;
 class zo_CFormula;
 class zo_CFormulaEditFrame;
 class zo_CFormulaEditMenuHandler;
@@ -68,8 +68,8 @@ public:
 
 protected:
     void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) override;
-    void closeEvent(QCloseEvent* iEvent) override;
-    void resizeEvent(QResizeEvent* iEvent) override;
+    [[nodiscard]] bool OnCloseRequest() override;
+    void OnResized() override;
 
 private:
     void PrivEndLoop(int iResult);
@@ -85,5 +85,5 @@ private:
     bool mEnded = false;
     bool mRefused = false;
     int mResult = 0;
-    QEventLoop* mLoop = nullptr;
+    zan_win_CEventLoop* mLoop = nullptr;
 };

@@ -19,11 +19,6 @@ ALLOWED_INCLUDES = {
     ('platform/zan_CPopupMenu.h', 'framework/graphics/zan_SPoint.h'),
     ('platform/zan_win_CSharedIcon.h', 'framework/graphics/zan_SPoint.h'),
 }
-# Windows of the application that still handle the toolkit's events themselves.
-ALLOWED_TOOLKIT = {
-    'app/collections/inspector/zo_CInspectorWindow.cpp',
-    'app/formula_editor/zo_CFormulaEditWindow.cpp',
-}
 
 call_re = re.compile(r'veltra_subsystem\(([^)]*)\)', re.S)
 libraries = {}  # name -> dict(dirs, deps, test_deps)
@@ -83,7 +78,7 @@ for path in sorted(sources):
     for kind, target in inc_re.findall(text):
         if kind == '<':
             if qt_re.match(target) and not (path.startswith(('platform/', 'framework/ui/mfc/')) or '/tests/' in path
-                                            or toolkit_bound.search(path) or path in ALLOWED_TOOLKIT):
+                                            or toolkit_bound.search(path)):
                 faults.append(f'{path}: includes <{target}> outside the platform layer')
             continue
         resolved = posixpath.normpath(posixpath.join(folder, target))

@@ -10,7 +10,6 @@
 #include "app/data/collections/zo_CCollection.h"
 #include "app/shell/components/zo_CComponent.h"
 #include "app/shell/windows/zo_SFloatingWindowHooks.h"
-#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
@@ -21,11 +20,6 @@
 #include "framework/ui/views/zan_CTabView.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CNestedLoopScope.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QPointer>
-#include <QShortcut>
 
 #include <cmath>
 #include <vector>
@@ -45,22 +39,7 @@ std::map<const zan_CComponent*, zo_CInspectorWindow*>& PrivWindows() {
 zo_CInspectorWindow::zo_CInspectorWindow(zan_HWND iViewWindow, const zan_CString& iTitle)
     : zo_mfc_CInspectorWindow(iViewWindow) {
     SetTitle(iTitle);
-    PrivInstallShortcuts();
-}
-
-void zo_CInspectorWindow::PrivInstallShortcuts() {
-    QPointer<zo_mfc_CMainFrame> main = dynamic_cast<zo_mfc_CMainFrame*>(parentWidget());
-    if (main == nullptr)
-        return;
-    for (const auto& [key, command] : main->GetAccelerators()) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const QKeySequence pressed = key;
-        connect(shortcut, &QShortcut::activated, this, [main, pressed] {
-            if (main != nullptr)
-                (void)main->TranslateAccelerator(pressed);
-        });
-    }
+    InstallMainWindowShortcuts();
 }
 
 zo_CInspectorWindow::~zo_CInspectorWindow() {
@@ -287,19 +266,16 @@ void zo_CInspectorWindow::PrivCloseLater(zan_HWND iHandle) {
         return true;
     }();
     (void)hooked;
-    QMetaObject::invokeMethod(
-        qApp,
-        [iHandle] {
-            if (zan_win_CNestedLoopScope::IsActive())
-                waiting.push_back(iHandle);
-            else if (zo_CInspectorWindow* window = FromHandle(iHandle))
-                window->Close();
-        },
-        Qt::QueuedConnection);
+    zan_CallLater([iHandle] {
+        if (zan_win_CNestedLoopScope::IsActive())
+            waiting.push_back(iHandle);
+        else if (zo_CInspectorWindow* window = FromHandle(iHandle))
+            window->Close();
+    });
 }
 
-void zo_CInspectorWindow::closeEvent(QCloseEvent* iEvent) {
+bool zo_CInspectorWindow::OnCloseRequest() {
     // Deleted once the event is over; a window already gone by then is not found by its handle.
-    iEvent->ignore();
     PrivCloseLater(GetHandle());
+    return false;
 }

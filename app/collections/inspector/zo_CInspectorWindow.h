@@ -49,13 +49,10 @@ public:
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 protected:
-    void closeEvent(QCloseEvent* iEvent) override;
+    [[nodiscard]] bool OnCloseRequest() override;
 
 private:
     zo_CInspectorWindow(zan_HWND iViewWindow, const zan_CString& iTitle);
-    /// The program's keyboard shortcuts work while the inspector is the active window: each goes to the
-    /// main window's shortcut path, whose menu update and command reach the active inspector first.
-    void PrivInstallShortcuts();
     /// The screen position and size of the component's frame on the view window's page; left as they are
     /// when it has none there.
     static void PrivFindFrameOnScreen(zan_HWND iViewWindow, const zan_CComponent& iComponent,

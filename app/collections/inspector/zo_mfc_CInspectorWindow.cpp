@@ -3,6 +3,7 @@
 
 #include "zo_CInspectorFrame.h"
 
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "platform/zan_UWindowHelpers.h"
@@ -10,8 +11,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -150,5 +153,20 @@ void zo_mfc_CInspectorWindow::resizeEvent(QResizeEvent* iEvent) {
         root->SetSize(zan_SPoint(std::max(iEvent->size().width(), kMinimumContent),
                                  std::max(iEvent->size().height(), kMinimumContent)));
         update();
+    }
+}
+
+void zo_mfc_CInspectorWindow::InstallMainWindowShortcuts() {
+    QPointer<zo_mfc_CMainFrame> main = dynamic_cast<zo_mfc_CMainFrame*>(parentWidget());
+    if (main == nullptr)
+        return;
+    for (const auto& [key, command] : main->GetAccelerators()) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const QKeySequence pressed = key;
+        connect(shortcut, &QShortcut::activated, this, [main, pressed] {
+            if (main != nullptr)
+                (void)main->TranslateAccelerator(pressed);
+        });
     }
 }

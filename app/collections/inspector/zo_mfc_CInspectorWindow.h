@@ -36,6 +36,10 @@ public:
     void SetTitle(const zan_CString& iTitle);
     /// The screens' available area.
     [[nodiscard]] static zan_SRect GetDesktopRect();
+    /// The program's keyboard shortcuts work while the window is active: each goes to the main window's
+    /// shortcut path (when the owner's parent is the main window), whose menu update and command reach the
+    /// active inspector first.
+    void InstallMainWindowShortcuts();
 
     bool HandleMouseMove(const zan_win_SMessage& iMessage) override;
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override;
