@@ -134,7 +134,8 @@ void zo_CMTModel::SourceChanged(zo_CCaseDataNode* iNode) {
         SetSourceNode(iNode);
         mAnalysis->SetSourceAndRebuild(iNode);
     }
-    FitTableCounts();
+    // Counts and sizes as a refresh after reading gives them, so that the table saves what it reads back.
+    RebuildTables();
 }
 
 void zo_CMTModel::Refresh() {
