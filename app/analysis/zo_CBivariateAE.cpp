@@ -602,11 +602,31 @@ const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::PrivPairs() {
 
 const zo_UAnalysis::CBivariateSums& zo_CBivariateAE::PrivSums() {
     if (!mSumsValid) {
-        mSums.Clear();
-        PrivPairs().AddToSums(mSums);
+        if (!PrivSumsInPlace(mSums)) {
+            mSums.Clear();
+            PrivPairs().AddToSums(mSums);
+        }
         mSumsValid = true;
     }
     return mSums;
+}
+
+bool zo_CBivariateAE::PrivSumsInPlace(zo_UAnalysis::CBivariateSums& oSums) {
+    // Kept pairs already walked serve as they are.
+    if (mPairsValid)
+        return false;
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return false;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    GetRoleAttributeRef(0, x);
+    GetRoleAttributeRef(1, y);
+    zo_CCaseDataNode* source = GetSource();
+    const int32_t count = source->GetCaseCount();
+    const double* xs = count > 0 ? source->GetCaseDoublesInPlace(0, count, x) : nullptr;
+    const double* ys = xs ? source->GetCaseDoublesInPlace(0, count, y) : nullptr;
+    return ys && oSums.FillWithoutBounds(xs, ys, count);
 }
 
 void zo_CBivariateAE::PrivDropCaches() {
