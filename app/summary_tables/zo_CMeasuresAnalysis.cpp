@@ -779,10 +779,14 @@ void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue
         oText.Append(number);
         oText.Append(" = ");
     }
-    zan_CSimplePropertyList format;
-    zan_CGeneralFormat::SetDigits(format, 8);
+    // Every line in the general format of 8 digits, made once.
+    static const zan_CSimplePropertyList kFormat = [] {
+        zan_CSimplePropertyList format;
+        zan_CGeneralFormat::SetDigits(format, 8);
+        return format;
+    }();
     zan_CString text;
-    zo_ValueToText(format, iValue, text);
+    zo_ValueToText(kFormat, iValue, text);
     oText.Append(text);
 }
 
