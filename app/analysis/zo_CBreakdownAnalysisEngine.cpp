@@ -713,11 +713,15 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         return;
     const int32_t n = static_cast<int32_t>(mCaseCell.size());
     if (iRow == -1 && iColumn == -1) {
-        // Every cell: the source cases in order that lie in one.
-        oCases.reserve(static_cast<size_t>(GetTotalCount()));
-        for (int32_t i = 0; i < n; ++i)
-            if (mCaseCell[static_cast<size_t>(i)] >= 0)
-                oCases.push_back(i);
+        // Every cell: the source cases in order that lie in one, written without a branch per case.
+        oCases.resize(static_cast<size_t>(n));
+        int32_t* out = oCases.data();
+        size_t count = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            out[count] = i;
+            count += mCaseCell[static_cast<size_t>(i)] >= 0 ? 1 : 0;
+        }
+        oCases.resize(count);
         return;
     }
     // A row or a column: its cells' cases marked in a bit per source case, then read in order.

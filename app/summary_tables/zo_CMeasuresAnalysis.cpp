@@ -606,9 +606,11 @@ void zo_CMeasuresAnalysis::GetGrandTotalLineText(int32_t iFormula, zan_CString& 
     PrivCheckSummaries();
     auto found = mGrandTotals.find(iFormula);
     if (found == mGrandTotals.end()) {
+        PrivTrackChanges();
         zo_CAttributeValue value;
         value.SetDouble(zo_MakeErrorValue(0));
         mWorlds->GetEngine(0, 0)->GetCellValue(value, iFormula, -1, -1, 0);
+        ++mSummaryEvaluations;
         found = mGrandTotals.emplace(iFormula, value).first;
     }
     FormatLine(iFormula, found->second, oText);
@@ -677,6 +679,8 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
         oValue = found->second;
         return;
     }
+    PrivTrackChanges();
+    ++mSummaryEvaluations;
     oValue = zo_CAttributeValue();
     oValue.SetDouble(zo_MakeErrorValue(0));
     const zo_CFormula* formula = GetFormula(static_cast<int16_t>(iFormula));
@@ -703,6 +707,17 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
         }
     }
     mSummaries.emplace(key, oValue);
+}
+
+void zo_CMeasuresAnalysis::PrivTrackChanges() {
+    if (mChangesTracked)
+        return;
+    mChangesTracked = true;
+    // Nothing is kept yet: what the engines noted so far concerns no kept margin.
+    std::vector<int32_t> cells;
+    for (int32_t r = 0; r < mWorlds->GetRowCount(); ++r)
+        for (int32_t c = 0; c < mWorlds->GetColumnCount(); ++c)
+            (void)mWorlds->GetEngine(r, c)->TakeChangedCells(cells);
 }
 
 void zo_CMeasuresAnalysis::PrivCheckSummaries() {
@@ -764,10 +779,14 @@ void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue
         oText.Append(number);
         oText.Append(" = ");
     }
-    zan_CSimplePropertyList format;
-    zan_CGeneralFormat::SetDigits(format, 8);
+    // Every line in the general format of 8 digits, made once.
+    static const zan_CSimplePropertyList kFormat = [] {
+        zan_CSimplePropertyList format;
+        zan_CGeneralFormat::SetDigits(format, 8);
+        return format;
+    }();
     zan_CString text;
-    zo_ValueToText(format, iValue, text);
+    zo_ValueToText(kFormat, iValue, text);
     oText.Append(text);
 }
 
