@@ -66,10 +66,7 @@ void zo_CEstimateMean::Compute() {
 void zo_CEstimateMean::BuildVerboseReport() {
     zo_CReportTemplate report(kTextList, 2, VerboseText());
     AddValueNugget(1, mAttribute, report, true, false, -1, false);
-    AddFormulaNugget(2, mSampleCount, report, true, false);
-    AddFormulaNugget(3, mSampleMean, report, true, false);
-    AddFormulaNugget(4, mSampleStdDev, report, true, false);
-    AddValueNugget(5, mStdError, report, false, true, -1, false);
+    AddSampleNuggets(report, 2, mSampleCount);
     AddFixedFormulaNugget(6, mConfidence, report);
     AddValueNugget(7, mAttribute, report, true, false, -1, false);
     AddFormulaNugget(8, mSampleMean, report, true, false);
@@ -82,10 +79,7 @@ void zo_CEstimateMean::BuildVerboseReport() {
 void zo_CEstimateMean::BuildTerseReport() {
     zo_CReportTemplate report(kTextList, 4, TerseText());
     AddValueNugget(1, mAttribute, report, true, false, -1, false);
-    AddFormulaNugget(2, mSampleCount, report, true, false);
-    AddFormulaNugget(3, mSampleMean, report, true, false);
-    AddFormulaNugget(4, mSampleStdDev, report, true, false);
-    AddValueNugget(5, mStdError, report, false, true, -1, false);
+    AddSampleNuggets(report, 2, mSampleCount);
     AddFixedFormulaNugget(6, mConfidence, report);
     AddFormulaNugget(7, mSampleMean, report, true, false);
     AddValueNugget(8, mConfidenceWidth, report, false, true, -1, false);

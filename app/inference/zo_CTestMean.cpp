@@ -50,10 +50,7 @@ void zo_CTestMean::Compute() {
 void zo_CTestMean::BuildVerboseReport() {
     zo_CReportTemplate report(kTextList, 2, VerboseText());
     AddValueNugget(1, mAttribute, report, true, false, -1, false);
-    AddFormulaNugget(2, mSampleCount, report, true, false);
-    AddFormulaNugget(3, mSampleMean, report, true, false);
-    AddFormulaNugget(4, mSampleStdDev, report, true, false);
-    AddValueNugget(5, mStdError, report, false, true, -1, false);
+    AddSampleNuggets(report, 2, mSampleCount);
     AddValueNugget(6, mAttribute, report, true, false, -1, false);
     report.InsertNugget(7, std::make_unique<zo_CResourceChoiceNugget>(GetChoice(), kChoiceList, 2, 3, true));
     AddFormulaNugget(8, mNullMean, report, false, false);
@@ -72,10 +69,7 @@ void zo_CTestMean::BuildTerseReport() {
     AddValueNugget(3, mAttribute, report, true, false, -1, false);
     report.InsertNugget(4, std::make_unique<zo_CResourceChoiceNugget>(GetChoice(), kChoiceList, 2, 3, true));
     AddFormulaNugget(5, mNullMean, report, false, false);
-    AddFormulaNugget(6, mSampleCount, report, true, false);
-    AddFormulaNugget(7, mSampleMean, report, true, false);
-    AddFormulaNugget(8, mSampleStdDev, report, true, false);
-    AddValueNugget(9, mStdError, report, false, true, -1, false);
+    AddSampleNuggets(report, 6, mSampleCount);
     AddValueNugget(10, mTValue, report, false, true, 4, false);
     AddValueNugget(11, mDF, report, false, true, -1, false);
     AddPValueNugget(12, GetPValue(), report, false, true);

@@ -2,6 +2,7 @@
 #include "zo_LOneMeanKind.h"
 
 #include "zo_CFormulaValue.h"
+#include "zo_CReportTemplate.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_UAnalysis.h"
@@ -70,6 +71,15 @@ typename zo_LOneMeanKind<Base>::SSample zo_LOneMeanKind<Base>::CollectSample(zo_
     sample.mStdError = Base::StandardErrorOf(sample.mStdDev, sample.mCount);
     mStdError->SetDoubleValue(sample.mStdError);
     return sample;
+}
+
+template <class Base>
+void zo_LOneMeanKind<Base>::AddSampleNuggets(zo_CReportTemplate& ioReport, int32_t iFirst,
+                                             zo_CFormulaValue* iCount) {
+    this->AddFormulaNugget(iFirst, iCount, ioReport, true, false);
+    this->AddFormulaNugget(iFirst + 1, mSampleMean, ioReport, true, false);
+    this->AddFormulaNugget(iFirst + 2, mSampleStdDev, ioReport, true, false);
+    this->AddValueNugget(iFirst + 3, mStdError, ioReport, false, true, -1, false);
 }
 
 template class zo_LOneMeanKind<zo_CTTest>;

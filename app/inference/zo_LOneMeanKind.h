@@ -44,6 +44,8 @@ protected:
      * the summaries.
      */
     [[nodiscard]] SSample CollectSample(zo_CFormulaValue& ioCount, bool iWholeCount);
+    /** The count, mean and standard deviation (typed) and the standard error, from placeholder iFirst on. */
+    void AddSampleNuggets(zo_CReportTemplate& ioReport, int32_t iFirst, zo_CFormulaValue* iCount);
 
     zo_COperand* mAttribute = nullptr;
     zo_CFormulaValue* mSampleMean = nullptr;
