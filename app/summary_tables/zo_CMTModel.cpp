@@ -16,21 +16,19 @@
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/ui/zan_CTableHeteroGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
+#include "framework/core/zan_CoreCodes.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-constexpr uint32_t kBracketBegin = zan_FourCC("NSbg");
-constexpr uint32_t kBracketEnd = zan_FourCC("NSen");
-
 // The analysis's codes the model hears, in the order it subscribes.
 constexpr uint32_t kAnalysisCodes[] = {
-    zan_FourCC("NSbg"), zan_FourCC("NSen"), zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Csrm"),
-    zan_FourCC("Csch"), zan_FourCC("Csin"), zan_FourCC("Ccin"), zan_FourCC("Ccrm"), zan_FourCC("Ccmv"),
-    zan_FourCC("Ccvl"), zan_FourCC("Tslc"), zan_FourCC("Cacr"), zan_FourCC("TBri"), zan_FourCC("TBrr"),
-    zan_FourCC("TBcc"), zan_FourCC("TBci"), zan_FourCC("TBcr"), zan_FourCC("FLfc"), zan_FourCC("FLfi"),
+    zan_kBracketBeginCode, zan_kBracketEndCode, zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Csrm"),
+    zan_FourCC("Csch"),    zan_FourCC("Csin"),  zan_FourCC("Ccin"), zan_FourCC("Ccrm"), zan_FourCC("Ccmv"),
+    zan_FourCC("Ccvl"),    zan_FourCC("Tslc"),  zan_FourCC("Cacr"), zan_FourCC("TBri"), zan_FourCC("TBrr"),
+    zan_FourCC("TBcc"),    zan_FourCC("TBci"),  zan_FourCC("TBcr"), zan_FourCC("FLfc"), zan_FourCC("FLfi"),
     zan_FourCC("FLfr")};
 
 std::unique_ptr<zan_CTable> MakeTable(std::unique_ptr<zan_CTableSelection> iSelection = nullptr) {
@@ -387,7 +385,7 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
         PrivMarkChanged(*mColumnHeaderTable);
         BroadcastCode(code);
         break;
-    case kBracketBegin:
+    case zan_kBracketBeginCode:
         if (!mColumnHeaderTable->IsInBracket()) {
             mColumnHeaderTable->BeginBracket();
             mRowHeaderTable->BeginBracket();
@@ -395,7 +393,7 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
             BroadcastCode(code);
         }
         break;
-    case kBracketEnd:
+    case zan_kBracketEndCode:
         RebuildTables();
         if (mColumnHeaderTable->IsInBracket()) {
             mColumnHeaderTable->EndBracket();

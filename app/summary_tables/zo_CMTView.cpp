@@ -20,6 +20,7 @@
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "framework/core/zan_CoreCodes.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ zo_CMTView::zo_CMTView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std
                        zo_CMTModel& ioModel, zan_CScroller* iScroller, zan_CMenu* iMenu)
     : zan_CSuperView(iSuperView, iBounds, iId), mModel(ioModel), mScroller(iScroller), mMenu(iMenu) {
     SetInvalidateWhole(false);
-    for (std::uint32_t code : {zan_FourCC("NSen"), zan_FourCC("Tain"), zan_FourCC("Csin"), zan_FourCC("Csrm"),
-                               zan_FourCC("Csch"), zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
+    for (std::uint32_t code :
+         {zan_kBracketEndCode, zan_FourCC("Tain"), zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"),
+          zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
         ListenTo(mModel, code);
 }
 

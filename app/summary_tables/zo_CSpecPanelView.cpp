@@ -19,6 +19,7 @@
 #include "framework/ui/zan_CTableView.h"
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "framework/core/zan_CoreCodes.h"
 
 #include <algorithm>
 #include <set>
@@ -64,7 +65,7 @@ zo_CSpecPanelView::zo_CSpecPanelView(zan_CSuperView* iSuperView, const zan_SRect
     : zan_CSuperView(iSuperView, iBounds, iId), mModel(ioModel) {
     SetInvalidateWhole(false);
     for (std::uint32_t code :
-         {zan_FourCC("NSen"), zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"), zan_FourCC("Tain"),
+         {zan_kBracketEndCode, zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"), zan_FourCC("Tain"),
           zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
         ListenTo(mModel, code);
     ListenTo(mModel, zan_kNotifierDyingCode);

@@ -28,13 +28,13 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zo_UPlotKinds.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "framework/core/zan_CoreCodes.h"
 
 namespace {
 
-constexpr std::uint32_t kSourceCodes[] = {zan_FourCC("Tarm"), zan_FourCC("Ccrm"), zan_FourCC("Cacr"),
-                                          zan_FourCC("Tanc"), zan_FourCC("Csin"), zan_FourCC("Csrm"),
-                                          zan_FourCC("Csch"), zan_FourCC("Ccin"), zan_FourCC("NSbg"),
-                                          zan_FourCC("NSen")};
+constexpr std::uint32_t kSourceCodes[] = {
+    zan_FourCC("Tarm"), zan_FourCC("Ccrm"), zan_FourCC("Cacr"), zan_FourCC("Tanc"),    zan_FourCC("Csin"),
+    zan_FourCC("Csrm"), zan_FourCC("Csch"), zan_FourCC("Ccin"), zan_kBracketBeginCode, zan_kBracketEndCode};
 constexpr std::uint32_t kCasesChangedCode = zan_FourCC("Ccin");
 constexpr std::int32_t kEnginePositions = 5;
 // The smallest engine or plot record: its tag and a record of no levels.
@@ -516,10 +516,10 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
     case zan_FourCC("Cacr"):
         BeginDeferral();
         break;
-    case zan_FourCC("NSbg"):
+    case zan_kBracketBeginCode:
         BeginBracket();
         break;
-    case zan_FourCC("NSen"):
+    case zan_kBracketEndCode:
         EndBracket();
         EndDeferral();
         break;
