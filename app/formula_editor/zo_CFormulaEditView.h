@@ -9,6 +9,7 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/zan_CFeedbackTracker.h"
 #include "framework/ui/zan_CView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,8 +29,8 @@ class zo_CFormulaFontSet;
 class zo_CFormulaEditView : public zan_CView, public zan_MNotifier, public ME_Window {
 public:
     static constexpr std::uint32_t kViewId = zan_FourCC("form");
-    static constexpr std::uint32_t kChanged = zan_FourCC("EDch");
-    static constexpr std::uint32_t kAccepted = zan_FourCC("EDac");
+    static constexpr std::uint32_t kChanged = zan_kEditTextChanged;
+    static constexpr std::uint32_t kAccepted = zan_kEditAccepted;
     static constexpr std::uint32_t kDeselected = zan_FourCC("EDde");
 
     /// Framework modifier bits of key events.

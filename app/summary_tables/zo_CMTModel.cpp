@@ -17,6 +17,7 @@
 #include "framework/ui/zan_CTableHeteroGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
 #include "framework/core/zan_CoreCodes.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,10 +26,11 @@ namespace {
 
 // The analysis's codes the model hears, in the order it subscribes.
 constexpr uint32_t kAnalysisCodes[] = {
-    zan_kBracketBeginCode, zan_kBracketEndCode, zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Csrm"),
-    zan_FourCC("Csch"),    zan_FourCC("Csin"),  zan_FourCC("Ccin"), zan_FourCC("Ccrm"), zan_FourCC("Ccmv"),
-    zan_FourCC("Ccvl"),    zan_FourCC("Tslc"),  zan_FourCC("Cacr"), zan_FourCC("TBri"), zan_FourCC("TBrr"),
-    zan_FourCC("TBcc"),    zan_FourCC("TBci"),  zan_FourCC("TBcr"), zan_FourCC("FLfc"), zan_FourCC("FLfi"),
+    zan_kBracketBeginCode,     zan_kBracketEndCode,      zan_FourCC("Tain"),    zan_FourCC("Tarm"),
+    zan_FourCC("Csrm"),        zan_FourCC("Csch"),       zan_FourCC("Csin"),    zan_FourCC("Ccin"),
+    zan_FourCC("Ccrm"),        zan_FourCC("Ccmv"),       zan_FourCC("Ccvl"),    zan_FourCC("Tslc"),
+    zan_FourCC("Cacr"),        zan_kTableRowsInserted,   zan_kTableRowsRemoved, zan_kTableCellsChanged,
+    zan_kTableColumnsInserted, zan_kTableColumnsRemoved, zan_FourCC("FLfc"),    zan_FourCC("FLfi"),
     zan_FourCC("FLfr")};
 
 std::unique_ptr<zan_CTable> MakeTable(std::unique_ptr<zan_CTableSelection> iSelection = nullptr) {
@@ -366,10 +368,10 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
     case zan_FourCC("Csin"):
     case zan_FourCC("Tain"):
     case zan_FourCC("Tarm"):
-    case zan_FourCC("TBci"):
-    case zan_FourCC("TBcr"):
-    case zan_FourCC("TBri"):
-    case zan_FourCC("TBrr"):
+    case zan_kTableColumnsInserted:
+    case zan_kTableColumnsRemoved:
+    case zan_kTableRowsInserted:
+    case zan_kTableRowsRemoved:
     case zan_FourCC("FLfc"):
     case zan_FourCC("FLfi"):
     case zan_FourCC("FLfr"):
@@ -379,7 +381,7 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
     case zan_FourCC("Tslc"):
         BroadcastCode(code);
         break;
-    case zan_FourCC("TBcc"):
+    case zan_kTableCellsChanged:
         PrivMarkChanged(*mBodyTable);
         PrivMarkChanged(*mRowHeaderTable);
         PrivMarkChanged(*mColumnHeaderTable);

@@ -21,6 +21,7 @@
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
 #include "framework/core/zan_CoreCodes.h"
+#include "framework/ui/zan_UiCodes.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ zo_CMTView::zo_CMTView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std
     SetInvalidateWhole(false);
     for (std::uint32_t code :
          {zan_kBracketEndCode, zan_FourCC("Tain"), zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"),
-          zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
+          zan_FourCC("Tslc"), zan_kTableColumnsInserted, zan_kTableRowsInserted})
         ListenTo(mModel, code);
 }
 
@@ -255,7 +256,7 @@ void zo_CMTView::ReceiveNotification(zan_CNotification& ioNotification) {
         Invalidate();
         return;
     }
-    if (code == zan_FourCC("TBri")) {
+    if (code == zan_kTableRowsInserted) {
         Layout();
         return;
     }

@@ -25,6 +25,7 @@
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,11 +47,11 @@ constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
 constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
 
 // Codes of cell engine (0, 0) the analysis hears.
-constexpr uint32_t kEngineCodes[] = {zo_kSelectionChanged,     zo_kAttributeInserted, zan_FourCC("TBci"),
-                                     zan_FourCC("TBri"),       zo_kSourceAttached,    zo_kAttributeRemoved,
-                                     zo_kAttributeNameChanged, zo_kCasesRemoved,      zo_kAttributesReplaced,
-                                     zo_kCasesInserted,        zo_kCaseValuesChanged, zan_kBracketBeginCode,
-                                     zan_kBracketEndCode};
+constexpr uint32_t kEngineCodes[] = {
+    zo_kSelectionChanged,   zo_kAttributeInserted, zan_kTableColumnsInserted, zan_kTableRowsInserted,
+    zo_kSourceAttached,     zo_kAttributeRemoved,  zo_kAttributeNameChanged,  zo_kCasesRemoved,
+    zo_kAttributesReplaced, zo_kCasesInserted,     zo_kCaseValuesChanged,     zan_kBracketBeginCode,
+    zan_kBracketEndCode};
 
 std::unordered_set<const zo_CMeasuresAnalysis*>& LiveAnalyses() {
     static std::unordered_set<const zo_CMeasuresAnalysis*> sLive;

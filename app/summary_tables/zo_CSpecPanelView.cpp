@@ -20,6 +20,7 @@
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "framework/core/zan_CoreCodes.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <algorithm>
 #include <set>
@@ -66,7 +67,7 @@ zo_CSpecPanelView::zo_CSpecPanelView(zan_CSuperView* iSuperView, const zan_SRect
     SetInvalidateWhole(false);
     for (std::uint32_t code :
          {zan_kBracketEndCode, zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"), zan_FourCC("Tain"),
-          zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
+          zan_FourCC("Tslc"), zan_kTableColumnsInserted, zan_kTableRowsInserted})
         ListenTo(mModel, code);
     ListenTo(mModel, zan_kNotifierDyingCode);
     LivePanels().insert(this);
@@ -231,6 +232,6 @@ void zo_CSpecPanelView::ReceiveNotification(zan_CNotification& ioNotification) {
         PrivDetachFromModel();
         return;
     }
-    if (code == zan_FourCC("Csch") || code == zan_FourCC("Csrm") || code == zan_FourCC("TBri"))
+    if (code == zan_FourCC("Csch") || code == zan_FourCC("Csrm") || code == zan_kTableRowsInserted)
         PrivPostLayout();
 }
