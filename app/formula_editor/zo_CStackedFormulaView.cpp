@@ -11,13 +11,12 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/zan_CSelectableView.h"
+#include "app/data/zo_DataCodes.h"
 
 namespace {
 
 constexpr std::uint32_t kFormulaInserted = zan_FourCC("FLfi");
 constexpr std::uint32_t kFormulaRemoved = zan_FourCC("FLfr");
-constexpr std::uint32_t kCasesRemoved = zan_FourCC("Csrm");
-constexpr std::uint32_t kCasesChanged = zan_FourCC("Csch");
 
 } // namespace
 
@@ -26,9 +25,8 @@ zo_CStackedFormulaView::zo_CStackedFormulaView(zan_CSuperView* iSuperView, const
                                                std::int32_t iListSelector)
     : zan_CStackingSuperView(iSuperView, iFrame, iId), mOwner(iOwner), mListSelector(iListSelector) {
     if (auto* notifier = dynamic_cast<zan_MNotifier*>(mOwner))
-        for (std::uint32_t code :
-             {zo_CExpressionView::kFormulaListChanged, kFormulaInserted, kFormulaRemoved, kCasesRemoved,
-              kCasesChanged})
+        for (std::uint32_t code : {zo_CExpressionView::kFormulaListChanged, kFormulaInserted, kFormulaRemoved,
+                                   zo_kSourceRemoved, zo_kSourceChanged})
             ListenTo(notifier, code);
 }
 
@@ -63,8 +61,8 @@ void zo_CStackedFormulaView::ReceiveNotification(zan_CNotification& ioNotificati
     switch (ioNotification.GetCode()) {
     case kFormulaInserted:
     case kFormulaRemoved:
-    case kCasesRemoved:
-    case kCasesChanged:
+    case zo_kSourceRemoved:
+    case zo_kSourceChanged:
         Rebuild();
         break;
     case zo_CExpressionView::kFormulaListChanged:

@@ -11,6 +11,7 @@
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/ui/zan_CTableControlText.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <memory>
 
@@ -52,7 +53,7 @@ std::unique_ptr<zo_CStatTest> zo_CTestMean::Create(uint32_t iContext)
 
 void zo_CTestMean::ListenToFormulas(zan_MReceiver& ioReceiver)
 {
-    ioReceiver.ListenTo(mNullMean, zo_kNamespaceDataChangedCode);
+    ioReceiver.ListenTo(mNullMean, zo_kNamespaceDataChanged);
 }
 
 void zo_CTestMean::GetSlotPrompt(uint32_t /*iSlot*/, int16_t& oList, int32_t& oItem) const

@@ -22,6 +22,7 @@
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <stdexcept>
 
@@ -61,10 +62,10 @@ private:
 };
 
 constexpr uint32_t kRebuildCodes[] = {
-    zan_FourCC("Tain"),     zan_FourCC("Tarm"),    zan_FourCC("Tanc"),        zan_FourCC("Csin"),
-    zan_FourCC("Csrm"),     zan_FourCC("Csch"),    zan_FourCC("Ccin"),        zan_FourCC("Ccrm"),
-    zan_FourCC("Ccvl"),     zan_FourCC("Cacr"),    zan_kTableColumnsInserted, zan_kTableColumnsRemoved,
-    zan_kTableRowsInserted, zan_kTableRowsRemoved, zan_FourCC("FLfi"),        zan_FourCC("FLfr"),
+    zo_kAttributeInserted,  zo_kAttributeRemoved,   zo_kAttributeNameChanged,  zo_kSourceAttached,
+    zo_kSourceRemoved,      zo_kSourceChanged,      zo_kCasesInserted,         zo_kCasesRemoved,
+    zo_kCaseValuesChanged,  zo_kAttributesReplaced, zan_kTableColumnsInserted, zan_kTableColumnsRemoved,
+    zan_kTableRowsInserted, zan_kTableRowsRemoved,  zan_FourCC("FLfi"),        zan_FourCC("FLfr"),
     zan_FourCC("FLfc")};
 
 } // namespace

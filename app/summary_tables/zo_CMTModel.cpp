@@ -18,6 +18,7 @@
 #include "framework/ui/zan_CTableNotification.h"
 #include "framework/core/zan_CoreCodes.h"
 #include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,10 +27,10 @@ namespace {
 
 // The analysis's codes the model hears, in the order it subscribes.
 constexpr uint32_t kAnalysisCodes[] = {
-    zan_kBracketBeginCode,     zan_kBracketEndCode,      zan_FourCC("Tain"),    zan_FourCC("Tarm"),
-    zan_FourCC("Csrm"),        zan_FourCC("Csch"),       zan_FourCC("Csin"),    zan_FourCC("Ccin"),
-    zan_FourCC("Ccrm"),        zan_FourCC("Ccmv"),       zan_FourCC("Ccvl"),    zan_FourCC("Tslc"),
-    zan_FourCC("Cacr"),        zan_kTableRowsInserted,   zan_kTableRowsRemoved, zan_kTableCellsChanged,
+    zan_kBracketBeginCode,     zan_kBracketEndCode,      zo_kAttributeInserted, zo_kAttributeRemoved,
+    zo_kSourceRemoved,         zo_kSourceChanged,        zo_kSourceAttached,    zo_kCasesInserted,
+    zo_kCasesRemoved,          zo_kCasesMoved,           zo_kCaseValuesChanged, zo_kSelectionChanged,
+    zo_kAttributesReplaced,    zan_kTableRowsInserted,   zan_kTableRowsRemoved, zan_kTableCellsChanged,
     zan_kTableColumnsInserted, zan_kTableColumnsRemoved, zan_FourCC("FLfc"),    zan_FourCC("FLfi"),
     zan_FourCC("FLfr")};
 
@@ -349,10 +350,10 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
     if (mAnalysis == nullptr || sender != mAnalysis.get())
         return;
     switch (code) {
-    case zan_FourCC("Cacr"):
-    case zan_FourCC("Ccin"):
-    case zan_FourCC("Ccrm"):
-    case zan_FourCC("Ccvl"):
+    case zo_kAttributesReplaced:
+    case zo_kCasesInserted:
+    case zo_kCasesRemoved:
+    case zo_kCaseValuesChanged:
         PrivMarkChanged(*mBodyTable);
         PrivMarkChanged(*mColumnHeaderTable);
         PrivMarkChanged(*mRowHeaderTable);
@@ -363,11 +364,11 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
         PrivMarkChanged(*mGrandTotalTable);
         BroadcastCode(code);
         break;
-    case zan_FourCC("Csch"):
-    case zan_FourCC("Csrm"):
-    case zan_FourCC("Csin"):
-    case zan_FourCC("Tain"):
-    case zan_FourCC("Tarm"):
+    case zo_kSourceChanged:
+    case zo_kSourceRemoved:
+    case zo_kSourceAttached:
+    case zo_kAttributeInserted:
+    case zo_kAttributeRemoved:
     case zan_kTableColumnsInserted:
     case zan_kTableColumnsRemoved:
     case zan_kTableRowsInserted:
@@ -378,7 +379,7 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
         RebuildTables();
         BroadcastCode(code);
         break;
-    case zan_FourCC("Tslc"):
+    case zo_kSelectionChanged:
         BroadcastCode(code);
         break;
     case zan_kTableCellsChanged:

@@ -22,6 +22,7 @@
 #include "platform/zan_CMenuItemInstaller.h"
 #include "framework/core/zan_CoreCodes.h"
 #include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ zo_CMTView::zo_CMTView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std
     : zan_CSuperView(iSuperView, iBounds, iId), mModel(ioModel), mScroller(iScroller), mMenu(iMenu) {
     SetInvalidateWhole(false);
     for (std::uint32_t code :
-         {zan_kBracketEndCode, zan_FourCC("Tain"), zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"),
-          zan_FourCC("Tslc"), zan_kTableColumnsInserted, zan_kTableRowsInserted})
+         {zan_kBracketEndCode, zo_kAttributeInserted, zo_kSourceAttached, zo_kSourceRemoved,
+          zo_kSourceChanged, zo_kSelectionChanged, zan_kTableColumnsInserted, zan_kTableRowsInserted})
         ListenTo(mModel, code);
 }
 

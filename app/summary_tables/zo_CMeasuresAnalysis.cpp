@@ -26,6 +26,7 @@
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ zo_CMeasuresAnalysis::zo_CMeasuresAnalysis(uint32_t iDocumentKey)
     : mDocumentKey(iDocumentKey), mWorlds(std::make_unique<zo_CBreakdownWorlds>(1, 1, iDocumentKey)) {
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
-    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    ListenTo(*mWorlds, zo_kNamespaceDataChanged);
     LiveAnalyses().insert(this);
 }
 
@@ -373,7 +374,7 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
     std::unique_ptr<zo_CBreakdownWorlds> old = std::move(mWorlds);
     mWorlds = std::make_unique<zo_CBreakdownWorlds>(a, b, mDocumentKey);
     AdoptFormulaNamespaces();
-    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    ListenTo(*mWorlds, zo_kNamespaceDataChanged);
     std::vector<const zo_CFormula*> formulas;
     for (const auto& formula : mFormulas)
         formulas.push_back(formula.get());
@@ -424,7 +425,7 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
 
 std::unique_ptr<zo_CFunctionNamespace> zo_CMeasuresAnalysis::GetFormulaNamespace() {
     std::unique_ptr<zo_CFunctionNamespace> space = mWorlds->GetEngine(0, 0)->GetNamespace();
-    ListenTo(*space, zo_kNamespaceDataChangedCode);
+    ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
 
@@ -1093,7 +1094,7 @@ void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
             BroadcastCode(code);
         }
         break;
-    case zo_kNamespaceDataChangedCode:
+    case zo_kNamespaceDataChanged:
         BroadcastCode(zo_kCaseValuesChanged);
         break;
     default:

@@ -12,6 +12,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 
@@ -83,7 +84,7 @@ std::unique_ptr<zo_MNamespace> zo_CDescPlot::CreateFormulaNamespace() {
     if (!mCellNode)
         return zo_CCellPlot::CreateFormulaNamespace();
     auto space = std::make_unique<zo_CFunctionNamespace>(GetDocumentKey(), mCellNode.get(), GetOperandList());
-    ListenTo(*space, zan_FourCC("NSdc"));
+    ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
 

@@ -25,6 +25,7 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CViewContext.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 
@@ -34,7 +35,6 @@ constexpr std::uint32_t kPlotViewChangedCode = zan_FourCC("PWch");
 constexpr std::uint32_t kPlotValuesChangedCode = zan_FourCC("PWvc");
 constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 constexpr std::uint32_t kStatisticsChangedCode = zan_FourCC("Dspv");
-constexpr std::uint32_t kNamesChangedCode = zan_FourCC("NSdc");
 constexpr std::uint32_t kValueAddedCode = zan_FourCC("GVva");
 constexpr std::uint32_t kValueRemovedCode = zan_FourCC("GVvr");
 constexpr std::uint32_t kValueNameCode = zan_FourCC("GVnc");
@@ -163,7 +163,7 @@ void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification
     zo_CPlotView::ReceiveNotification(ioNotification);
     if (code == zan_kNotifierDyingCode)
         return;
-    if (code == kStatisticsChangedCode || code == kNamesChangedCode || code == kPlotViewChangedCode ||
+    if (code == kStatisticsChangedCode || code == zo_kNamespaceDataChanged || code == kPlotViewChangedCode ||
         code == kPlotValuesChangedCode) {
         UpdateEquationText();
         mFormulaViews.InvalidateAll();

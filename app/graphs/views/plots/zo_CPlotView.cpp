@@ -23,6 +23,7 @@
 #include "framework/ui/zan_CViewContext.h"
 #include "framework/ui/zo_UPlotKinds.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ void zo_CPlotView::SetPlot(zo_CPlot* iPlot) {
     ListenTo(mPlot, kPlotRedrawCode);
     ListenTo(mPlot, zo_kPlotChangedCode);
     ListenTo(mPlot, zo_kPlotValuesChangedCode);
-    ListenTo(mPlot, zo_kNamespaceDataChangedCode);
+    ListenTo(mPlot, zo_kNamespaceDataChanged);
     ListenTo(mPlot, zan_kNotifierDyingCode);
 }
 

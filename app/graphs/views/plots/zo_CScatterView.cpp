@@ -39,6 +39,7 @@
 #include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -818,8 +819,8 @@ void zo_CScatterView::ReceiveNotification(zan_CNotification& ioNotification) {
         Invalidate();
         return;
     }
-    if (code == kPreferencesChangedCode || code == zo_kNamespaceDataChangedCode ||
-        code == zo_kPlotChangedCode || code == zo_kPlotValuesChangedCode) {
+    if (code == kPreferencesChangedCode || code == zo_kNamespaceDataChanged || code == zo_kPlotChangedCode ||
+        code == zo_kPlotValuesChangedCode) {
         UpdateAdornments();
         BroadcastCode(zo_kPlotChangedCode);
         BroadcastCode(kGraphRedrawCode);
