@@ -4,9 +4,7 @@
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_UFourCC.h"
 #include "app/data/zo_DataCodes.h"
-
-/** Code 'IdNC': an identifier was renamed; sent before the identifier takes the new name. */
-inline constexpr uint32_t zo_kIdentifierRenamedCode = zan_FourCC("IdNC");
+#include "zo_FormulaCodes.h"
 
 /** 'IdNC' with the old and the new name; the texts are valid only during the broadcast. */
 class zo_CNamespaceNotification : public zan_CNotification {

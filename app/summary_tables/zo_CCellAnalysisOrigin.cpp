@@ -23,6 +23,7 @@
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_UiCodes.h"
 #include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <stdexcept>
 
@@ -65,8 +66,8 @@ constexpr uint32_t kRebuildCodes[] = {
     zo_kAttributeInserted,  zo_kAttributeRemoved,   zo_kAttributeNameChanged,  zo_kSourceAttached,
     zo_kSourceRemoved,      zo_kSourceChanged,      zo_kCasesInserted,         zo_kCasesRemoved,
     zo_kCaseValuesChanged,  zo_kAttributesReplaced, zan_kTableColumnsInserted, zan_kTableColumnsRemoved,
-    zan_kTableRowsInserted, zan_kTableRowsRemoved,  zan_FourCC("FLfi"),        zan_FourCC("FLfr"),
-    zan_FourCC("FLfc")};
+    zan_kTableRowsInserted, zan_kTableRowsRemoved,  zo_kFormulaInsertedCode,   zo_kFormulaRemovedCode,
+    zo_kFormulaChangedCode};
 
 } // namespace
 

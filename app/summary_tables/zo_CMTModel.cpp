@@ -19,6 +19,7 @@
 #include "framework/core/zan_CoreCodes.h"
 #include "framework/ui/zan_UiCodes.h"
 #include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -27,12 +28,12 @@ namespace {
 
 // The analysis's codes the model hears, in the order it subscribes.
 constexpr uint32_t kAnalysisCodes[] = {
-    zan_kBracketBeginCode,     zan_kBracketEndCode,      zo_kAttributeInserted, zo_kAttributeRemoved,
-    zo_kSourceRemoved,         zo_kSourceChanged,        zo_kSourceAttached,    zo_kCasesInserted,
-    zo_kCasesRemoved,          zo_kCasesMoved,           zo_kCaseValuesChanged, zo_kSelectionChanged,
-    zo_kAttributesReplaced,    zan_kTableRowsInserted,   zan_kTableRowsRemoved, zan_kTableCellsChanged,
-    zan_kTableColumnsInserted, zan_kTableColumnsRemoved, zan_FourCC("FLfc"),    zan_FourCC("FLfi"),
-    zan_FourCC("FLfr")};
+    zan_kBracketBeginCode,     zan_kBracketEndCode,      zo_kAttributeInserted,  zo_kAttributeRemoved,
+    zo_kSourceRemoved,         zo_kSourceChanged,        zo_kSourceAttached,     zo_kCasesInserted,
+    zo_kCasesRemoved,          zo_kCasesMoved,           zo_kCaseValuesChanged,  zo_kSelectionChanged,
+    zo_kAttributesReplaced,    zan_kTableRowsInserted,   zan_kTableRowsRemoved,  zan_kTableCellsChanged,
+    zan_kTableColumnsInserted, zan_kTableColumnsRemoved, zo_kFormulaChangedCode, zo_kFormulaInsertedCode,
+    zo_kFormulaRemovedCode};
 
 std::unique_ptr<zan_CTable> MakeTable(std::unique_ptr<zan_CTableSelection> iSelection = nullptr) {
     return std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(60.0, 20.0),
@@ -373,9 +374,9 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
     case zan_kTableColumnsRemoved:
     case zan_kTableRowsInserted:
     case zan_kTableRowsRemoved:
-    case zan_FourCC("FLfc"):
-    case zan_FourCC("FLfi"):
-    case zan_FourCC("FLfr"):
+    case zo_kFormulaChangedCode:
+    case zo_kFormulaInsertedCode:
+    case zo_kFormulaRemovedCode:
         RebuildTables();
         BroadcastCode(code);
         break;

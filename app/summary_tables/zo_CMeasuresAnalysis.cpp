@@ -27,6 +27,7 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_UiCodes.h"
 #include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,6 @@ static_assert(zan_UsesStringItems(772, 3, 4));
 static_assert(zan_UsesStringItems(772, 7, 9));
 
 namespace {
-
-constexpr uint32_t kFormulaInserted = zan_FourCC("FLfi");
-constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
-constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
 
 // Codes of cell engine (0, 0) the analysis hears.
 constexpr uint32_t kEngineCodes[] = {
@@ -451,7 +448,7 @@ zo_CFormula* zo_CMeasuresAnalysis::AddFormula(int16_t& oIndex) {
     mWorlds->AddFormula(*mFormulas.back());
     oIndex = static_cast<int16_t>(mFormulas.size() - 1);
     PrivInvalidateSummaries();
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
     return mFormulas.back().get();
 }
 
@@ -481,8 +478,8 @@ void zo_CMeasuresAnalysis::SetFormula(int16_t iIndex, const zo_CFormula& iFormul
     SetLastSetIndex(index);
     PrivInvalidateSummaries();
     if (iRemoveEmpty && RemoveEmptyFormulas())
-        BroadcastCode(kFormulasRemoved);
-    BroadcastCode(kFormulaChanged);
+        BroadcastCode(zo_kFormulaRemovedCode);
+    BroadcastCode(zo_kFormulaChangedCode);
 }
 
 void zo_CMeasuresAnalysis::InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) {
@@ -509,7 +506,7 @@ void zo_CMeasuresAnalysis::InsertFormula(int16_t iIndex, const zo_CFormula& iFor
         index = count;
     }
     PrivInvalidateSummaries();
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
     SetFormula(index, iFormula, true);
 }
 
@@ -554,7 +551,7 @@ void zo_CMeasuresAnalysis::EnsureDefaultFormulas() {
         added = true;
     }
     if (added)
-        BroadcastCode(kFormulaInserted);
+        BroadcastCode(zo_kFormulaInsertedCode);
 }
 
 void zo_CMeasuresAnalysis::AddBasicStatistics() {
@@ -563,7 +560,7 @@ void zo_CMeasuresAnalysis::AddBasicStatistics() {
             mBasicStats[static_cast<size_t>(k)] = CountFormulas();
             AddFormulaFromList(768, 10 + k);
         }
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
 }
 
 void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
@@ -571,7 +568,7 @@ void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
     for (size_t k = 0; k < 5; ++k)
         if (mBasicStats[k] >= 0)
             SetFormula(static_cast<int16_t>(mBasicStats[k]), zo_CFormula(), true);
-    BroadcastCode(kFormulasRemoved);
+    BroadcastCode(zo_kFormulaRemovedCode);
     EnsureDefaultFormulas();
 }
 
@@ -1276,7 +1273,7 @@ void zo_CMeasuresAnalysis::PrivReadLevel(zan_CReadStream& ioStream) {
     SetLastSetIndex(kNoFormula);
     PrivInvalidateSummaries();
     if (CountFormulas() > before)
-        BroadcastCode(kFormulaInserted);
+        BroadcastCode(zo_kFormulaInsertedCode);
     else if (CountFormulas() < before)
-        BroadcastCode(kFormulasRemoved);
+        BroadcastCode(zo_kFormulaRemovedCode);
 }

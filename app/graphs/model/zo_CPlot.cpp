@@ -19,12 +19,14 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zo_UPlotKinds.h"
 #include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 namespace {
 constexpr std::uint32_t kCollectionCodes[] = {
     zo_kAttributesReplaced, zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged,
     zo_kSourceAttached,     zo_kSourceRemoved,     zo_kSourceChanged};
-constexpr std::uint32_t kGlobalValueCodes[] = {zan_FourCC("GVva"), zan_FourCC("GVvr"), zan_FourCC("GVnc")};
+constexpr std::uint32_t kGlobalValueCodes[] = {zo_kGlobalAddedCode, zo_kGlobalRemovedCode,
+                                               zo_kGlobalRenamedCode};
 constexpr std::int32_t kPromptList = 1475;
 // The smallest entry: an empty formula (a zero word and a length byte) and an empty set record.
 constexpr std::int64_t kMinEntryBytes = 5 + 14;
@@ -306,9 +308,9 @@ void zo_CPlot::ReceiveNotification(zan_CNotification& ioNotification) {
         RenewFormulaNamespaces();
         [[fallthrough]];
     case zo_kAttributesReplaced:
-    case zan_FourCC("GVnc"):
-    case zan_FourCC("GVva"):
-    case zan_FourCC("GVvr"):
+    case zo_kGlobalRenamedCode:
+    case zo_kGlobalAddedCode:
+    case zo_kGlobalRemovedCode:
     case zo_kAttributeInserted:
     case zo_kAttributeNameChanged:
     case zo_kAttributeRemoved:

@@ -32,6 +32,7 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CViewContext.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <cmath>
 #include <limits>
@@ -259,8 +260,8 @@ void zo_CDescPlotView::SetPlot(zo_CPlot* iPlot) {
         return;
     for (const std::uint32_t code :
          {kMovableShownCode, kResidualsShownCode, kSquaresShownCode, kStatisticsCode, kTTestShownCode,
-          zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zan_FourCC("GVva"), zan_FourCC("GVvr"),
-          zan_FourCC("GVnc")})
+          zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zo_kGlobalAddedCode, zo_kGlobalRemovedCode,
+          zo_kGlobalRenamedCode})
         ListenTo(iPlot, code);
 }
 

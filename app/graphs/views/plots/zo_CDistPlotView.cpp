@@ -30,6 +30,7 @@
 #include "framework/ui/zan_CStatusBar.h"
 #include "framework/ui/zan_CTracker.h"
 #include "framework/ui/zan_CViewContext.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,8 +235,8 @@ void zo_CDistPlotView::SetPlot(zo_CPlot* iPlot) {
     zo_CPlotView::SetPlot(iPlot);
     if (iPlot == nullptr)
         return;
-    for (const std::uint32_t code : {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zan_FourCC("GVva"),
-                                     zan_FourCC("GVvr"), zan_FourCC("GVnc")})
+    for (const std::uint32_t code : {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zo_kGlobalAddedCode,
+                                     zo_kGlobalRemovedCode, zo_kGlobalRenamedCode})
         ListenTo(iPlot, code);
 }
 

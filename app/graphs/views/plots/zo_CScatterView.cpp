@@ -40,6 +40,7 @@
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,8 +358,8 @@ void zo_CScatterView::SetPlot(zo_CPlot* iPlot) {
         return;
     ListenTo(iPlot, zo_kWidgetAddedCode);
     ListenTo(iPlot, zo_kWidgetRemovedCode);
-    ListenTo(iPlot, zan_FourCC("GVva"));
-    ListenTo(iPlot, zan_FourCC("GVnc"));
+    ListenTo(iPlot, zo_kGlobalAddedCode);
+    ListenTo(iPlot, zo_kGlobalRenamedCode);
 }
 
 void zo_CScatterView::SetPrimaryAxisView(zo_CAxisView* iView) {
