@@ -10,6 +10,7 @@
 #include "framework/ui/zan_CFeedbackTracker.h"
 #include "framework/ui/zan_CView.h"
 #include "framework/ui/zan_UiCodes.h"
+#include "zo_FormulaEditorCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,7 @@ public:
     static constexpr std::uint32_t kViewId = zan_FourCC("form");
     static constexpr std::uint32_t kChanged = zan_kEditTextChanged;
     static constexpr std::uint32_t kAccepted = zan_kEditAccepted;
-    static constexpr std::uint32_t kDeselected = zan_FourCC("EDde");
+    static constexpr std::uint32_t kDeselected = zo_kFormulaEditDeselectedCode;
 
     /// Framework modifier bits of key events.
     static constexpr std::uint32_t kShift = 4;
