@@ -2,6 +2,7 @@
 #include "zo_CBreakdownAnalysisEngine.h"
 
 #include "zo_CNominalAnalysisEngine.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
@@ -27,8 +28,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
     return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
@@ -166,7 +165,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
             if (*slot && sender == static_cast<zan_MNotifier*>(*slot)) {
                 StopListeningToAll(*slot);
                 *slot = nullptr;
-                BroadcastCode(kEngineChanged);
+                BroadcastCode(zo_kEngineChangedCode);
                 return;
             }
         // Only the source's end is the base's to hear; passing another on would announce this engine's.
@@ -991,9 +990,9 @@ void zo_CBreakdownAnalysisEngine::PrivClearFlags() {
 }
 
 void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngine) {
-    if (!iEngine || IsListeningTo(iEngine, kEngineChanged))
+    if (!iEngine || IsListeningTo(iEngine, zo_kEngineChangedCode))
         return;
-    ListenTo(*iEngine, kEngineChanged);
+    ListenTo(*iEngine, zo_kEngineChangedCode);
     ListenTo(*iEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
     ListenTo(*iEngine, zan_kNotifierDyingCode);
 }
