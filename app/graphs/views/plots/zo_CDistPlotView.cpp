@@ -31,17 +31,13 @@
 #include "framework/ui/zan_CTracker.h"
 #include "framework/ui/zan_CViewContext.h"
 #include "app/formula/zo_FormulaCodes.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr std::uint32_t kPlotWrapperChanged = zan_FourCC("PWch");
-constexpr std::uint32_t kPlotValuesChanged = zan_FourCC("PWvc");
-constexpr std::uint32_t kDisplayChanged = zan_FourCC("Dspv");
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 
 /// The pixels of one bin in the normal orientation: x along the bins, y across (outer end, zero line).
 struct SBinPixels {
@@ -287,9 +283,10 @@ void zo_CDistPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
         return;
     }
     const std::uint32_t code = ioNotification.GetCode();
-    if (code == kDisplayChanged || code == kPlotWrapperChanged || code == kPlotValuesChanged) {
-        BroadcastCode(kPlotWrapperChanged);
-        BroadcastCode(kGraphRedrawCode);
+    if (code == zo_kPlotDisplayChangedCode || code == zo_kPlotChangedCode ||
+        code == zo_kPlotValuesChangedCode) {
+        BroadcastCode(zo_kPlotChangedCode);
+        BroadcastCode(zo_kGraphNotifyEndCode);
     }
     zo_CPlotView::ReceiveNotification(ioNotification);
 }
