@@ -4,6 +4,7 @@
 #include "zo_CBreakdownEntryEngine.h"
 #include "zo_CBreakdownWorlds.h"
 #include "zo_CMeasuresAttributeList.h"
+#include "zo_SummaryTablesCodes.h"
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/formula/zo_MFormulaList.h"
@@ -47,7 +48,7 @@ public:
     ZAN_STREAMABLE_CLASS(zo_CMeasuresAnalysis, zan_MStreamable, zan_FourCC("Mean"))
 
     static constexpr int32_t kLastPosition = INT32_MIN;
-    static constexpr uint32_t kAttributesLost = zan_FourCC("MaAr");
+    static constexpr uint32_t kAttributesLost = zo_kMeasuresAttributesLostCode;
     static constexpr uint32_t kEnteredColumnsInserted = zan_kTableColumnsInserted;
     static constexpr uint32_t kEnteredColumnsRemoved = zan_kTableColumnsRemoved;
     static constexpr uint32_t kEnteredRowsInserted = zan_kTableRowsInserted;
