@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CStatTest.h"
+#include "zo_InferenceCodes.h"
 
 #include "app/data/zo_CAttributeReference.h"
 #include "app/summary_tables/zo_MAttributePanelModel.h"
@@ -35,9 +36,9 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
 
     static constexpr uint32_t kKindChangedCode = zo_kStatKindChangedCode;
     /** Broadcast while the current kind, and what it owns, still lives, just before it is replaced. */
-    static constexpr uint32_t kKindGoingCode = zan_FourCC("STtg");
+    static constexpr uint32_t kKindGoingCode = zo_kStatKindGoingCode;
     static constexpr uint32_t kSlotsChangedCode = zo_kStatSlotsChangedCode;
-    static constexpr uint32_t kVerboseChangedCode = zan_FourCC("STvc");
+    static constexpr uint32_t kVerboseChangedCode = zo_kStatVerboseChangedCode;
     static constexpr uint32_t kAttributeChangedCode = zo_kStatAttributeChangedCode;
     static constexpr uint32_t kVerboseCommand = 42753;
     static constexpr uint32_t kRemoveAttributeCommand = 42754;
