@@ -4,6 +4,7 @@
 #include "zo_CFunctionEvaluator.h"
 #include "zo_CLinearEvaluator.h"
 #include "zo_CNominalAnalysisEngine.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
@@ -19,8 +20,6 @@
 #include <limits>
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 double ValueOf(const zo_CCaseIterator& iIterator) {
     return iIterator.IsNumber() ? iIterator.GetDouble() : zo_UAnalysis::kMissing;
@@ -155,7 +154,7 @@ void zo_CBivariateAE::SetCategoryEngine(int32_t iPosition, zo_CNominalAnalysisEn
     PrivForgetLegendEngine();
     mLegendEngine = iEngine;
     if (mLegendEngine) {
-        ListenTo(*mLegendEngine, kEngineChanged);
+        ListenTo(*mLegendEngine, zo_kEngineChangedCode);
         ListenTo(*mLegendEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
         ListenTo(*mLegendEngine, zan_kNotifierDyingCode);
     }
@@ -185,7 +184,7 @@ void zo_CBivariateAE::Receive(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kNotifierDyingCode && mLegendEngine &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLegendEngine)) {
         PrivForgetLegendEngine();
-        BroadcastCode(kEngineChanged);
+        BroadcastCode(zo_kEngineChangedCode);
         return;
     }
     zo_CAnalysisEngine::Receive(ioNotification);
@@ -194,7 +193,7 @@ void zo_CBivariateAE::Receive(zan_CNotification& ioNotification) {
 void zo_CBivariateAE::Read(zan_CReadStream& ioStream) {
     zo_CAnalysisEngine::Read(ioStream);
     PrivDropCaches();
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CBivariateAE::GetLeastSquaresLine(int32_t /*iXRole*/, int32_t /*iYRole*/, double& oSlope,

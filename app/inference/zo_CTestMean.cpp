@@ -9,6 +9,7 @@
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/ui/zan_CTableControlText.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <memory>
 
@@ -36,7 +37,7 @@ std::unique_ptr<zo_CStatTest> zo_CTestMean::Create(uint32_t iContext) {
 }
 
 void zo_CTestMean::ListenToFormulas(zan_MReceiver& ioReceiver) {
-    ioReceiver.ListenTo(mNullMean, zo_kNamespaceDataChangedCode);
+    ioReceiver.ListenTo(mNullMean, zo_kNamespaceDataChanged);
 }
 
 void zo_CTestMean::Compute() {

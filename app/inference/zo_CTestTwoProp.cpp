@@ -10,6 +10,7 @@
 
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/zan_CTableControlText.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 #include <memory>
@@ -50,7 +51,7 @@ void zo_CTestTwoProp::GetDensityFormula(zan_CString& oText) const {
 void zo_CTestTwoProp::ListenToFormulas(zan_MReceiver& ioReceiver) {
     for (zo_CFormulaValue* value :
          {mSamples.mCount1, mSamples.mCount2, mSamples.mCountInCategory1, mSamples.mCountInCategory2})
-        ioReceiver.ListenTo(value, zo_kNamespaceDataChangedCode);
+        ioReceiver.ListenTo(value, zo_kNamespaceDataChanged);
 }
 
 void zo_CTestTwoProp::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {

@@ -21,6 +21,9 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <stdexcept>
 #include <utility>
@@ -77,10 +80,11 @@ private:
 };
 
 constexpr uint32_t kRebuildCodes[] = {
-    zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Tanc"), zan_FourCC("Csin"), zan_FourCC("Csrm"),
-    zan_FourCC("Csch"), zan_FourCC("Ccin"), zan_FourCC("Ccrm"), zan_FourCC("Ccvl"), zan_FourCC("Cacr"),
-    zan_FourCC("TBci"), zan_FourCC("TBcr"), zan_FourCC("TBri"), zan_FourCC("TBrr"), zan_FourCC("FLfi"),
-    zan_FourCC("FLfr"), zan_FourCC("FLfc")};
+    zo_kAttributeInserted,  zo_kAttributeRemoved,   zo_kAttributeNameChanged,  zo_kSourceAttached,
+    zo_kSourceRemoved,      zo_kSourceChanged,      zo_kCasesInserted,         zo_kCasesRemoved,
+    zo_kCaseValuesChanged,  zo_kAttributesReplaced, zan_kTableColumnsInserted, zan_kTableColumnsRemoved,
+    zan_kTableRowsInserted, zan_kTableRowsRemoved,  zo_kFormulaInsertedCode,   zo_kFormulaRemovedCode,
+    zo_kFormulaChangedCode};
 
 } // namespace
 

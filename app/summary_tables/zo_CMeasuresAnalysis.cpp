@@ -25,6 +25,9 @@
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +44,12 @@ static_assert(zan_UsesStringItems(772, 7, 9));
 
 namespace {
 
-constexpr uint32_t kFormulaInserted = zan_FourCC("FLfi");
-constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
-constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
-
 // Codes of cell engine (0, 0) the analysis hears.
-constexpr uint32_t kEngineCodes[] = {zo_kSelectionChanged,     zo_kAttributeInserted, zan_FourCC("TBci"),
-                                     zan_FourCC("TBri"),       zo_kSourceAttached,    zo_kAttributeRemoved,
-                                     zo_kAttributeNameChanged, zo_kCasesRemoved,      zo_kAttributesReplaced,
-                                     zo_kCasesInserted,        zo_kCaseValuesChanged, zan_kBracketBeginCode,
-                                     zan_kBracketEndCode};
+constexpr uint32_t kEngineCodes[] = {
+    zo_kSelectionChanged,   zo_kAttributeInserted, zan_kTableColumnsInserted, zan_kTableRowsInserted,
+    zo_kSourceAttached,     zo_kAttributeRemoved,  zo_kAttributeNameChanged,  zo_kCasesRemoved,
+    zo_kAttributesReplaced, zo_kCasesInserted,     zo_kCaseValuesChanged,     zan_kBracketBeginCode,
+    zan_kBracketEndCode};
 
 std::unordered_set<const zo_CMeasuresAnalysis*>& LiveAnalyses() {
     static std::unordered_set<const zo_CMeasuresAnalysis*> sLive;
@@ -68,7 +67,7 @@ zo_CMeasuresAnalysis::zo_CMeasuresAnalysis(uint32_t iDocumentKey)
     : mDocumentKey(iDocumentKey), mWorlds(std::make_unique<zo_CBreakdownWorlds>(1, 1, iDocumentKey)) {
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
-    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    ListenTo(*mWorlds, zo_kNamespaceDataChanged);
     LiveAnalyses().insert(this);
 }
 
@@ -372,7 +371,7 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
     std::unique_ptr<zo_CBreakdownWorlds> old = std::move(mWorlds);
     mWorlds = std::make_unique<zo_CBreakdownWorlds>(a, b, mDocumentKey);
     AdoptFormulaNamespaces();
-    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    ListenTo(*mWorlds, zo_kNamespaceDataChanged);
     std::vector<const zo_CFormula*> formulas;
     for (const auto& formula : mFormulas)
         formulas.push_back(formula.get());
@@ -423,7 +422,7 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
 
 std::unique_ptr<zo_CFunctionNamespace> zo_CMeasuresAnalysis::GetFormulaNamespace() {
     std::unique_ptr<zo_CFunctionNamespace> space = mWorlds->GetEngine(0, 0)->GetNamespace();
-    ListenTo(*space, zo_kNamespaceDataChangedCode);
+    ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
 
@@ -449,7 +448,7 @@ zo_CFormula* zo_CMeasuresAnalysis::AddFormula(int16_t& oIndex) {
     mWorlds->AddFormula(*mFormulas.back());
     oIndex = static_cast<int16_t>(mFormulas.size() - 1);
     PrivInvalidateSummaries();
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
     return mFormulas.back().get();
 }
 
@@ -479,8 +478,8 @@ void zo_CMeasuresAnalysis::SetFormula(int16_t iIndex, const zo_CFormula& iFormul
     SetLastSetIndex(index);
     PrivInvalidateSummaries();
     if (iRemoveEmpty && RemoveEmptyFormulas())
-        BroadcastCode(kFormulasRemoved);
-    BroadcastCode(kFormulaChanged);
+        BroadcastCode(zo_kFormulaRemovedCode);
+    BroadcastCode(zo_kFormulaChangedCode);
 }
 
 void zo_CMeasuresAnalysis::InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) {
@@ -507,7 +506,7 @@ void zo_CMeasuresAnalysis::InsertFormula(int16_t iIndex, const zo_CFormula& iFor
         index = count;
     }
     PrivInvalidateSummaries();
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
     SetFormula(index, iFormula, true);
 }
 
@@ -552,7 +551,7 @@ void zo_CMeasuresAnalysis::EnsureDefaultFormulas() {
         added = true;
     }
     if (added)
-        BroadcastCode(kFormulaInserted);
+        BroadcastCode(zo_kFormulaInsertedCode);
 }
 
 void zo_CMeasuresAnalysis::AddBasicStatistics() {
@@ -561,7 +560,7 @@ void zo_CMeasuresAnalysis::AddBasicStatistics() {
             mBasicStats[static_cast<size_t>(k)] = CountFormulas();
             AddFormulaFromList(768, 10 + k);
         }
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
 }
 
 void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
@@ -569,7 +568,7 @@ void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
     for (size_t k = 0; k < 5; ++k)
         if (mBasicStats[k] >= 0)
             SetFormula(static_cast<int16_t>(mBasicStats[k]), zo_CFormula(), true);
-    BroadcastCode(kFormulasRemoved);
+    BroadcastCode(zo_kFormulaRemovedCode);
     EnsureDefaultFormulas();
 }
 
@@ -1111,7 +1110,7 @@ void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
             BroadcastCode(code);
         }
         break;
-    case zo_kNamespaceDataChangedCode:
+    case zo_kNamespaceDataChanged:
         BroadcastCode(zo_kCaseValuesChanged);
         break;
     default:
@@ -1293,7 +1292,7 @@ void zo_CMeasuresAnalysis::PrivReadLevel(zan_CReadStream& ioStream) {
     SetLastSetIndex(kNoFormula);
     PrivInvalidateSummaries();
     if (CountFormulas() > before)
-        BroadcastCode(kFormulaInserted);
+        BroadcastCode(zo_kFormulaInsertedCode);
     else if (CountFormulas() < before)
-        BroadcastCode(kFormulasRemoved);
+        BroadcastCode(zo_kFormulaRemovedCode);
 }

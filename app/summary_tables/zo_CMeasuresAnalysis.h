@@ -4,6 +4,7 @@
 #include "zo_CBreakdownEntryEngine.h"
 #include "zo_CBreakdownWorlds.h"
 #include "zo_CMeasuresAttributeList.h"
+#include "zo_SummaryTablesCodes.h"
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/formula/zo_MFormulaList.h"
@@ -13,6 +14,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/zan_CTableCell.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -46,12 +48,12 @@ public:
     ZAN_STREAMABLE_CLASS(zo_CMeasuresAnalysis, zan_MStreamable, zan_FourCC("Mean"))
 
     static constexpr int32_t kLastPosition = INT32_MIN;
-    static constexpr uint32_t kAttributesLost = zan_FourCC("MaAr");
-    static constexpr uint32_t kEnteredColumnsInserted = zan_FourCC("TBci");
-    static constexpr uint32_t kEnteredColumnsRemoved = zan_FourCC("TBcr");
-    static constexpr uint32_t kEnteredRowsInserted = zan_FourCC("TBri");
-    static constexpr uint32_t kEnteredRowsRemoved = zan_FourCC("TBrr");
-    static constexpr uint32_t kEnteredCellChanged = zan_FourCC("TBcc");
+    static constexpr uint32_t kAttributesLost = zo_kMeasuresAttributesLostCode;
+    static constexpr uint32_t kEnteredColumnsInserted = zan_kTableColumnsInserted;
+    static constexpr uint32_t kEnteredColumnsRemoved = zan_kTableColumnsRemoved;
+    static constexpr uint32_t kEnteredRowsInserted = zan_kTableRowsInserted;
+    static constexpr uint32_t kEnteredRowsRemoved = zan_kTableRowsRemoved;
+    static constexpr uint32_t kEnteredCellChanged = zan_kTableCellsChanged;
 
     /** Applied to one temporary case per body cell by DoToEachAnalysisCell. */
     class CDoToEachAnalysisCellFunc {
