@@ -207,11 +207,13 @@ TEST_F(GraphTextsFit, EveryKindOfGraphShowsItsAxisLabelsWhole) {
     EXPECT_EQ(CutAxes(*graph, "scatter_plot_with_residuals"), "");
     EXPECT_EQ(CutAxes(*graph, "residual_plot", true), "");
 
-    // The cars' names, one category each: a bar chart of them.
+    // The cars' names, one category each: a bar chart and a ribbon chart of them.
     zo_CGraphFrame* named = NewGraph();
     ASSERT_NE(named, nullptr);
     ASSERT_NE(named, graph);
     DropOnAxis(*named, names, 0);
     ASSERT_TRUE(WaitUntil([&] { return Placement(*named) == names + " - -"; }));
     EXPECT_EQ(CutAxes(*named, "bar_chart"), "");
+    ASSERT_NO_FATAL_FAILURE(ChooseKind(*named, "Ribbon Chart"));
+    EXPECT_EQ(CutAxes(*named, "ribbon_chart"), "");
 }
