@@ -217,3 +217,44 @@ TEST_F(GraphTextsFit, EveryKindOfGraphShowsItsAxisLabelsWhole) {
     ASSERT_NO_FATAL_FAILURE(ChooseKind(*named, "Ribbon Chart"));
     EXPECT_EQ(CutAxes(*named, "ribbon_chart"), "");
 }
+
+TEST_F(GraphTextsFit, ASummaryTablesCaptionsShowWhole) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
+    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+    CProgramUnderTest::Settle(300);
+    // The caption's sides that its text runs into, of those named.
+    const auto cut = [&](const std::string& iCaption, const std::string& iSides) {
+        const std::string sides = OnMain([&] {
+            for (zan_CView* view : summary->GetTableView()->GetSubViews()) {
+                auto* caption = dynamic_cast<zan_CStaticTextView*>(view);
+                if (caption == nullptr || !caption->IsVisible() ||
+                    caption->GetTextShape().GetText().ToStdString() != iCaption)
+                    continue;
+                zan_SPoint size;
+                caption->GetSize(size);
+                return InkAtSides(Pixels(*caption, 0, 0, size.h, size.v), iSides);
+            }
+            return std::string("not shown");
+        });
+        if (!sides.empty())
+            OnMain([&] {
+                return mProgram->PagePixels(summary->GetFrameRect());
+            }).save(QString::fromStdString("real_events_GraphTextsFit_" + iCaption + ".png"));
+        return sides;
+    };
+    // The names down the rows bring the column summary, its caption right-aligned beside it; across the
+    // columns, the row summary, its caption centred above it.
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasColumnSummary(); }));
+    CProgramUnderTest::Settle(400);
+    EXPECT_EQ(cut("Column Summary", "lb"), "");
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return !summary->GetModel()->HasColumnSummary(); }));
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasRowSummary(); }));
+    CProgramUnderTest::Settle(400);
+    EXPECT_EQ(cut("Row Summary", "lrb"), "");
+}
