@@ -218,6 +218,36 @@ TEST_F(GraphTextsFit, EveryKindOfGraphShowsItsAxisLabelsWhole) {
     EXPECT_EQ(CutAxes(*named, "ribbon_chart"), "");
 }
 
+TEST_F(GraphTextsFit, TheCaseNumbersOfAMillionCasesShowWhole) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    OnMain([&] { mCars->InsertCases(32, 1000000 - 32); });
+    ASSERT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 1000000; }));
+    CProgramUnderTest::Settle(500);
+    // End, typed into the table after a click on a cell, shows the last cases.
+    const auto position = [&] {
+        return OnMain([&] {
+            const zan_CScrollInfo* info = mTableFrame->GetScroller()->GetScroller()->GetInfo(kVerticalScroll);
+            return info != nullptr ? info->GetPosition() : 0.0;
+        });
+    };
+    mProgram->Input().Click(OnMain([&] { return CellPoint(1, 0); }));
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Key(XK_End);
+    ASSERT_TRUE(WaitUntil([&] { return position() > 999000.0 * kRowHeight; })) << position();
+    CProgramUnderTest::Settle(500);
+    const std::string sides = OnMain([&] {
+        // The numbers' view scrolls its contents: its frame, in the case table's coordinates.
+        zan_SRect frame;
+        mTable->GetRowHeaderView()->GetFrame(frame);
+        return InkAtSides(Pixels(*mTable, frame.left, frame.top, frame.right, frame.bottom), "lr");
+    });
+    EXPECT_EQ(sides, "") << "at scroll position " << position();
+    if (!sides.empty())
+        OnMain([&] {
+            return mProgram->PagePixels(mTableFrame->GetFrameRect());
+        }).save("real_events_GraphTextsFit_case_numbers.png");
+}
+
 TEST_F(GraphTextsFit, ASummaryTablesCaptionsShowWhole) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     const std::string names = OnMain([&] { return AttributeNames().at(0); });
