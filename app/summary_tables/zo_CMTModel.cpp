@@ -11,9 +11,12 @@
 #include "app/formula/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CTableHeteroGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
 #include "framework/core/zan_CoreCodes.h"
@@ -22,6 +25,7 @@
 #include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -272,8 +276,13 @@ void zo_CMTModel::FitColumnWidths() {
     for (int32_t column = 0; column < columns; ++column)
         FitBodyColumnWidth(column);
     if (HasRowSummary()) {
+        // Wide enough for the "Row Summary" caption above the column to show on one line, whole.
+        zan_CString caption;
+        (void)zan_CStringList(768).TryGetItem(8, caption);
+        const double captionWidth =
+            std::ceil(zan_MeasureTextOnScreen(caption, zan_GetDefaultTextStyles().GetPlainStyle()).h) + 8.0;
         const double width = std::max({mRowSummaryLayout->GetPreferredColumnSize(0).h,
-                                       mGrandTotalLayout->GetPreferredColumnSize(0).h, 50.0});
+                                       mGrandTotalLayout->GetPreferredColumnSize(0).h, captionWidth, 50.0});
         mRowSummaryTable->GetGeometry()->SetColumnWidth(0, width);
         if (HasGrandTotal())
             mGrandTotalTable->GetGeometry()->SetColumnWidth(0, width);
