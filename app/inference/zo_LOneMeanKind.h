@@ -7,7 +7,8 @@
 /**
  * Adds to a kind of base Base (the t test or the estimate base) one sample, from an attribute in slot 0
  * or typed summaries: the operands attribute, sampleMean, sampleStdDev and stdError (the count is the
- * kind's), their slot and its check, and the summaries' collection from the cases.
+ * kind's), their slot and its check, and the summaries' collection from the cases. Adds no streamed
+ * level: the kind stores what it keeps in its own.
  */
 template <class Base> class zo_LOneMeanKind : public Base {
 public:

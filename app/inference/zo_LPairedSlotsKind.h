@@ -11,7 +11,8 @@
 /**
  * Adds to a kind of base Base (the t test or the estimate base) x in slot 0 and y in slot 1, their
  * names' operands, the bivariate engine and the pairs' sums over the cases, and the texts of a fitted
- * line's intercept as a sign and a magnitude.
+ * line's intercept as a sign and a magnitude. Adds no streamed level: the kind stores what it keeps in
+ * its own.
  */
 template <class Base> class zo_LPairedSlotsKind : public Base {
 public:

@@ -19,7 +19,8 @@ class zan_CWriteStream;
  * stdError1, stdError2 and poolingChoice (1, unpooled), and the source of the samples: typed summaries,
  * two continuous attributes, or a continuous response split by a two-category grouping attribute in
  * slot 1, whose categorical engine it owns. The kind stores attribute1, attribute2, the six summary
- * formula values and poolingChoice in its level, in that order.
+ * formula values and poolingChoice in its level, in that order; the base adds no streamed level of its
+ * own, so the kind's records keep the levels of Base and the kind.
  */
 template <class Base> class zo_LTwoMeansKind : public Base {
 public:

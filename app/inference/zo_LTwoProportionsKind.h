@@ -11,7 +11,8 @@ class zo_CStatTestNode;
 /**
  * Adds to a kind of base Base (the hypothesis-test or the estimate base) the two samples of
  * zo_CProportionPair, two categorical attributes in slots 0 and 1, and the results the normal
- * approximation gives: statValue, usingNormal and warning. The kind's level is the pair's.
+ * approximation gives: statValue, usingNormal and warning. The kind's level is the pair's; the base adds
+ * no streamed level of its own.
  */
 template <class Base> class zo_LTwoProportionsKind : public Base {
 public:
