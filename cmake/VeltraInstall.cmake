@@ -1,6 +1,8 @@
 # What `cmake --install` puts where (prefix ~/.local unless given), in the folders the desktop searches:
 #   <prefix>/lib/veltra/veltra                      the program, with its help page beside it in
 #   <prefix>/lib/veltra/VeltraHelp/VeltraHelp.htm   the folder where the program looks for it
+#   <prefix>/lib/veltra/lib*.so                     in a build of shared libraries, the program's own
+#                                                   libraries, which it finds beside itself ($ORIGIN)
 #   <prefix>/bin/veltra                             a link to the program
 #   <prefix>/share/applications/veltra.desktop      the desktop entry, which opens .vlt documents
 #   <prefix>/share/mime/packages/veltra.xml         the document type application/x-veltra (*.vlt and
@@ -30,6 +32,19 @@ add_custom_command(
 add_custom_target(veltra_desktop_icons ALL DEPENDS "${veltra_icon_stamp}")
 
 install(TARGETS veltra RUNTIME DESTINATION "${veltra_program_dir}")
+if(BUILD_SHARED_LIBS)
+    # The installed program and its libraries look for the libraries in their own folder, not the build's.
+    get_property(veltra_libraries GLOBAL PROPERTY VELTRA_LIBRARIES)
+    set(veltra_shared_libraries "")
+    foreach(library IN LISTS veltra_libraries)
+        get_target_property(type ${library} TYPE)
+        if(type STREQUAL "SHARED_LIBRARY")
+            list(APPEND veltra_shared_libraries ${library})
+        endif()
+    endforeach()
+    set_target_properties(veltra ${veltra_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${veltra_shared_libraries} LIBRARY DESTINATION "${veltra_program_dir}")
+endif()
 install(FILES "${CMAKE_SOURCE_DIR}/resources/help/VeltraHelp.htm" DESTINATION "${veltra_program_dir}/VeltraHelp")
 install(FILES "${CMAKE_SOURCE_DIR}/resources/desktop/veltra-mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
         RENAME veltra.xml)

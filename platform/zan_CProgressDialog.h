@@ -4,15 +4,13 @@
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
+#include "zan_PlatformCodes.h"
 
 #include <cstdint>
 #include <memory>
 
 class QDialog;
 class zan_CWinProgressHelper;
-
-/// The code a progress dialog broadcasts when the user cancels.
-inline constexpr std::uint32_t zan_kProgressStopCode = zan_FourCC("Pstp");
 
 /// A long operation owns one, shows it, sets its title, status, range and step, advances it, and calls
 /// PumpMessages between steps so that it repaints and its Cancel (or Escape) works. Cancelling stops

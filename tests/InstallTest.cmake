@@ -1,8 +1,9 @@
 # Installs the build into a fresh prefix and checks that every file lies where the desktop searches
 # for it: the desktop entry (accepted by desktop-file-validate), the MIME type of .vlt documents, the
-# icons of every size, and the program with its help page beside it. The desktop's own lookup (gio, as a
-# file manager does it) then takes a document for application/x-veltra, by its name and by its first
-# bytes, and opens it with veltra.desktop; the program starts over damaged icons in the prefix.
+# icons of every size, and the program with its help page (and, in a build of shared libraries, its own
+# libraries) beside it, loading nothing from the build tree. The desktop's own lookup (gio, as a file
+# manager does it) then takes a document for application/x-veltra, by its name and by its first bytes, and
+# opens it with veltra.desktop; the installed program starts over damaged icons in the prefix.
 #   cmake -DVELTRA_BUILD=<build> -DVELTRA_PREFIX=<prefix> -DVELTRA_ICON_SIZES=16,22,... -DVELTRA_LIBDIR=lib
 #         -DVELTRA_DOCUMENT=<a .vlt document> -DVELTRA_SHARED=<ON for a build of shared libraries>
 #         -P InstallTest.cmake
@@ -30,6 +31,24 @@ if(NOT ("${linked}" STREQUAL "${real_program}"))
 endif()
 if(NOT (EXISTS "${VELTRA_PREFIX}/${VELTRA_LIBDIR}/veltra/VeltraHelp/VeltraHelp.htm"))
     list(APPEND failures "no help page beside the program")
+endif()
+
+# The installed program loads nothing from the build tree: every library it needs is found, and in a build
+# of shared libraries its own lie beside it in the prefix.
+find_program(ldd ldd)
+if(NOT ldd)
+    list(APPEND failures "ldd is missing (apt package libc-bin)")
+elseif(EXISTS "${program}")
+    execute_process(COMMAND "${ldd}" "${program}" RESULT_VARIABLE result OUTPUT_VARIABLE linked
+                    ERROR_VARIABLE linked)
+    string(REPLACE "${VELTRA_PREFIX}/" "<prefix>/" outside "${linked}")
+    string(FIND "${outside}" "${VELTRA_BUILD}/" at)
+    if(NOT result EQUAL 0 OR linked MATCHES "not found" OR at GREATER -1)
+        list(APPEND failures "the installed program does not find its libraries in the prefix:\n${linked}")
+    endif()
+    if(VELTRA_SHARED AND NOT outside MATCHES "<prefix>/${VELTRA_LIBDIR}/veltra/lib[^ /]*\\.so")
+        list(APPEND failures "the program's own libraries are not installed beside it:\n${linked}")
+    endif()
 endif()
 
 # The desktop entry: $XDG_DATA_HOME/applications, valid, starting the installed program on the file.
@@ -152,13 +171,8 @@ find_program(truncate truncate REQUIRED)
 foreach(icon IN LISTS icons)
     execute_process(COMMAND "${truncate}" -s 40 "${icon}")
 endforeach()
-# A build of shared libraries installs the program without them: the build's own copy runs then.
-set(started "${program}")
-if(VELTRA_SHARED)
-    set(started "${VELTRA_BUILD}/veltra")
-endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
-execute_process(COMMAND "${started}" "${VELTRA_PREFIX}/documents/Lesson.vlt"
+execute_process(COMMAND "${program}" "${VELTRA_PREFIX}/documents/Lesson.vlt"
                 TIMEOUT 10 RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(NOT (result MATCHES "timeout"))
     list(APPEND failures "over damaged icons the program did not stay up (${result}): ${said}")

@@ -4,6 +4,7 @@
 #include "zo_CFunctionEvaluator.h"
 #include "zo_CLinearEvaluator.h"
 #include "zo_CNominalAnalysisEngine.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -19,8 +20,6 @@
 #include <limits>
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 double ValueOf(const zo_CCaseIterator& iIterator) {
     return iIterator.IsNumber() ? iIterator.GetDouble() : zo_UAnalysis::kMissing;
@@ -155,7 +154,7 @@ void zo_CBivariateAE::SetCategoryEngine(int32_t iPosition, zo_CNominalAnalysisEn
     PrivForgetLegendEngine();
     mLegendEngine = iEngine;
     if (mLegendEngine) {
-        ListenTo(*mLegendEngine, kEngineChanged);
+        ListenTo(*mLegendEngine, zo_kEngineChangedCode);
         ListenTo(*mLegendEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
         ListenTo(*mLegendEngine, zan_kNotifierDyingCode);
     }
@@ -185,7 +184,7 @@ void zo_CBivariateAE::Receive(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kNotifierDyingCode && mLegendEngine &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLegendEngine)) {
         PrivForgetLegendEngine();
-        BroadcastCode(kEngineChanged);
+        BroadcastCode(zo_kEngineChangedCode);
         return;
     }
     zo_CAnalysisEngine::Receive(ioNotification);
@@ -194,7 +193,7 @@ void zo_CBivariateAE::Receive(zan_CNotification& ioNotification) {
 void zo_CBivariateAE::Read(zan_CReadStream& ioStream) {
     zo_CAnalysisEngine::Read(ioStream);
     PrivDropCaches();
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CBivariateAE::GetLeastSquaresLine(int32_t /*iXRole*/, int32_t /*iYRole*/, double& oSlope,
@@ -602,11 +601,31 @@ const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::PrivPairs() {
 
 const zo_UAnalysis::CBivariateSums& zo_CBivariateAE::PrivSums() {
     if (!mSumsValid) {
-        mSums.Clear();
-        PrivPairs().AddToSums(mSums);
+        if (!PrivSumsInPlace(mSums)) {
+            mSums.Clear();
+            PrivPairs().AddToSums(mSums);
+        }
         mSumsValid = true;
     }
     return mSums;
+}
+
+bool zo_CBivariateAE::PrivSumsInPlace(zo_UAnalysis::CBivariateSums& oSums) {
+    // Kept pairs already walked serve as they are.
+    if (mPairsValid)
+        return false;
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return false;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    GetRoleAttributeRef(0, x);
+    GetRoleAttributeRef(1, y);
+    zo_CCaseDataNode* source = GetSource();
+    const int32_t count = source->GetCaseCount();
+    const double* xs = count > 0 ? source->GetCaseDoublesInPlace(0, count, x) : nullptr;
+    const double* ys = xs ? source->GetCaseDoublesInPlace(0, count, y) : nullptr;
+    return ys && oSums.FillWithoutBounds(xs, ys, count);
 }
 
 void zo_CBivariateAE::PrivDropCaches() {

@@ -183,6 +183,9 @@ private:
     /** The kept pairs, collected when stale. */
     const CComputeSums& PrivPairs();
     const zo_UAnalysis::CBivariateSums& PrivSums();
+    /** The sums read from both columns where they lie, when the source keeps them so and every case holds
+     *  two numbers; false otherwise. */
+    bool PrivSumsInPlace(zo_UAnalysis::CBivariateSums& oSums);
     void PrivDropCaches();
     void PrivForgetLegendEngine();
     template <class Visit> void PrivWalkPairs(bool iWithLegend, Visit iVisit);

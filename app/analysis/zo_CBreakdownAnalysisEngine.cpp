@@ -2,6 +2,7 @@
 #include "zo_CBreakdownAnalysisEngine.h"
 
 #include "zo_CNominalAnalysisEngine.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -18,6 +19,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/table/zan_CTableRange.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,14 +28,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
-constexpr uint32_t kGlobalValueAdded = zan_FourCC("GVva");
-constexpr uint32_t kGlobalValueRemoved = zan_FourCC("GVvr");
-constexpr uint32_t kGlobalValueNameChanged = zan_FourCC("GVnc");
-constexpr uint32_t kFormulaInserted = zan_FourCC("FLfi");
-constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
-constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
 
 int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
     return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
@@ -45,9 +39,9 @@ zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey)
     : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this)) {
     // Global values coming, going or renamed change what the formulas' names mean.
     zo_CGlobalValueScope& scope = zo_CGlobalValueScope::FindForDocument(iDocumentKey);
-    ListenTo(scope, kGlobalValueAdded);
-    ListenTo(scope, kGlobalValueRemoved);
-    ListenTo(scope, kGlobalValueNameChanged);
+    ListenTo(scope, zo_kGlobalAddedCode);
+    ListenTo(scope, zo_kGlobalRemovedCode);
+    ListenTo(scope, zo_kGlobalRenamedCode);
 }
 
 zo_CBreakdownAnalysisEngine::~zo_CBreakdownAnalysisEngine() {
@@ -145,9 +139,9 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zo_kAttributeRemoved:
     case zo_kAttributeInserted:
     case zo_kAttributeNameChanged:
-    case kGlobalValueAdded:
-    case kGlobalValueRemoved:
-    case kGlobalValueNameChanged:
+    case zo_kGlobalAddedCode:
+    case zo_kGlobalRemovedCode:
+    case zo_kGlobalRenamedCode:
         PrivClearFlags();
         mFormulaTableValid = false;
         if (GetSource())
@@ -171,7 +165,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
             if (*slot && sender == static_cast<zan_MNotifier*>(*slot)) {
                 StopListeningToAll(*slot);
                 *slot = nullptr;
-                BroadcastCode(kEngineChanged);
+                BroadcastCode(zo_kEngineChangedCode);
                 return;
             }
         // Only the source's end is the base's to hear; passing another on would announce this engine's.
@@ -559,7 +553,7 @@ zo_CFormula* zo_CBreakdownAnalysisEngine::AddFormula(int16_t& oIndex) {
     mFormulas.push_back(PrivNewFormula());
     oIndex = static_cast<int16_t>(mFormulas.size() - 1);
     PrivFormulasChanged();
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
     return mFormulas.back().get();
 }
 
@@ -577,11 +571,11 @@ void zo_CBreakdownAnalysisEngine::SetFormula(int16_t iIndex, const zo_CFormula& 
             std::find_if(mFormulas.begin(), mFormulas.end(),
                          [&](const std::unique_ptr<zo_CFormula>& iEntry) { return iEntry.get() == formula; });
         SetLastSetIndex(at == mFormulas.end() ? kNoFormula : static_cast<int16_t>(at - mFormulas.begin()));
-        BroadcastCode(kFormulasRemoved);
+        BroadcastCode(zo_kFormulaRemovedCode);
     } else {
         SetLastSetIndex(index);
     }
-    BroadcastCode(kFormulaChanged);
+    BroadcastCode(zo_kFormulaChangedCode);
 }
 
 void zo_CBreakdownAnalysisEngine::InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) {
@@ -599,7 +593,7 @@ void zo_CBreakdownAnalysisEngine::AppendFormulaCopy(const zo_CFormula& iFormula)
     copy->AdoptNamespace(GetNamespace());
     mFormulas.push_back(std::move(copy));
     PrivFormulasChanged();
-    BroadcastCode(kFormulaChanged);
+    BroadcastCode(zo_kFormulaChangedCode);
 }
 
 void zo_CBreakdownAnalysisEngine::SetFormulas(const std::vector<const zo_CFormula*>& iFormulas) {
@@ -613,7 +607,7 @@ void zo_CBreakdownAnalysisEngine::SetFormulas(const std::vector<const zo_CFormul
         mFormulas.push_back(std::move(copy));
     }
     PrivFormulasChanged();
-    BroadcastCode(kFormulaChanged);
+    BroadcastCode(zo_kFormulaChangedCode);
 }
 
 bool zo_CBreakdownAnalysisEngine::RemoveEmptyFormulas() {
@@ -713,11 +707,15 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         return;
     const int32_t n = static_cast<int32_t>(mCaseCell.size());
     if (iRow == -1 && iColumn == -1) {
-        // Every cell: the source cases in order that lie in one.
-        oCases.reserve(static_cast<size_t>(GetTotalCount()));
-        for (int32_t i = 0; i < n; ++i)
-            if (mCaseCell[static_cast<size_t>(i)] >= 0)
-                oCases.push_back(i);
+        // Every cell: the source cases in order that lie in one, written without a branch per case.
+        oCases.resize(static_cast<size_t>(n));
+        int32_t* out = oCases.data();
+        size_t count = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            out[count] = i;
+            count += mCaseCell[static_cast<size_t>(i)] >= 0 ? 1 : 0;
+        }
+        oCases.resize(count);
         return;
     }
     // A row or a column: its cells' cases marked in a bit per source case, then read in order.
@@ -996,9 +994,9 @@ void zo_CBreakdownAnalysisEngine::PrivClearFlags() {
 }
 
 void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngine) {
-    if (!iEngine || IsListeningTo(iEngine, kEngineChanged))
+    if (!iEngine || IsListeningTo(iEngine, zo_kEngineChangedCode))
         return;
-    ListenTo(*iEngine, kEngineChanged);
+    ListenTo(*iEngine, zo_kEngineChangedCode);
     ListenTo(*iEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
     ListenTo(*iEngine, zan_kNotifierDyingCode);
 }

@@ -3,6 +3,7 @@
 
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CNominalCellNode.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/cases/zo_CCaseDataNode.h"
 
@@ -11,8 +12,6 @@
 #include "framework/core/zan_XFormatError.h"
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 bool FlagAt(const std::vector<bool>& iFlags, size_t iPosition) {
     return iPosition < iFlags.size() && iFlags[iPosition];
@@ -84,7 +83,7 @@ void zo_CCellAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         }
         if (fromCategoryEngine) {
             // The cells change with the engine gone; the owner hears it as a change of results.
-            BroadcastCode(kEngineChanged);
+            BroadcastCode(zo_kEngineChangedCode);
             return;
         }
     }
@@ -157,9 +156,9 @@ void zo_CCellAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
 }
 
 void zo_CCellAnalysisEngine::PrivListenToCategoryEngine(zo_CNominalAnalysisEngine* iEngine) {
-    if (!iEngine || IsListeningTo(iEngine, kEngineChanged))
+    if (!iEngine || IsListeningTo(iEngine, zo_kEngineChangedCode))
         return;
-    ListenTo(iEngine, kEngineChanged);
+    ListenTo(iEngine, zo_kEngineChangedCode);
     ListenTo(iEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
     ListenTo(iEngine, zan_kNotifierDyingCode);
 }

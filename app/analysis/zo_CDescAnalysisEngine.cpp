@@ -1,5 +1,6 @@
 // The engine of descriptive-statistics plots and the one-way analysis of variance.
 #include "zo_CDescAnalysisEngine.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseIterator.h"
@@ -11,12 +12,6 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
-
-} // namespace
 
 zo_CDescAnalysisEngine::zo_CDescAnalysisEngine(uint32_t iDocumentKey)
     : zo_CPercentAnalysisEngine(iDocumentKey) {}
@@ -66,7 +61,7 @@ double zo_CDescAnalysisEngine::GetCellSE(int32_t iCell) {
 
 void zo_CDescAnalysisEngine::SetParameters(double iValue) {
     mMovableValue = iValue;
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CDescAnalysisEngine::SumDeviationsFrom(double iX, double& oSum, double& oSumOfSquares) {

@@ -5,6 +5,7 @@
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CTestDistBinFunc.h"
 #include "zo_UAxisSteps.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseIterator.h"
@@ -20,8 +21,6 @@
 #include <limits>
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 /** floor((value - start) / width) as a bin index; -1 outside the bins or on a lattice that is not finite. */
 int32_t BinOf(double iValue, double iStart, double iWidth, int32_t iBinCount) {
@@ -146,7 +145,7 @@ void zo_CFreqDistAnalysisEngine::Receive(zan_CNotification& ioNotification) {
             }
         }
         if (sender == mBinStart.get() || sender == mBinWidth.get()) {
-            BroadcastCode(kEngineChanged);
+            BroadcastCode(zo_kEngineChangedCode);
             return;
         }
     }
@@ -160,7 +159,7 @@ void zo_CFreqDistAnalysisEngine::Read(zan_CReadStream& ioStream) {
     SetBinCount(count);
     if (GetSource()) {
         FillBins();
-        BroadcastCode(kEngineChanged);
+        BroadcastCode(zo_kEngineChangedCode);
     }
 }
 
@@ -192,13 +191,13 @@ double zo_CFreqDistAnalysisEngine::GetBinWidth() {
 void zo_CFreqDistAnalysisEngine::SetBinStart(double iStart) {
     mBinStart->SetValue(iStart);
     FillBins();
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CFreqDistAnalysisEngine::SetBinWidth(double iWidth) {
     mBinWidth->SetValue(iWidth);
     FillBins();
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CFreqDistAnalysisEngine::DragBinEdge(int32_t& ioBin, int32_t iSide, double iX) {
@@ -242,7 +241,7 @@ void zo_CFreqDistAnalysisEngine::DragBinEdge(int32_t& ioBin, int32_t iSide, doub
     const double bin = std::trunc((x - GetBinStart()) / w);
     ioBin = bin >= 0.0 && bin < kMaxBinCount ? static_cast<int32_t>(bin) : 0;
     FillBins();
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CFreqDistAnalysisEngine::ShiftBins(double iDelta) {
@@ -259,7 +258,7 @@ void zo_CFreqDistAnalysisEngine::ShiftBins(double iDelta) {
         PrivSetBinCount(std::trunc((high - GetBinStart()) / w + 1.0));
     }
     FillBins();
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CFreqDistAnalysisEngine::DoToEachBin(zo_CDoToEachDistBinFunc& iFunc) {

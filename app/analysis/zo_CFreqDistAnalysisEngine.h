@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CDistributionAE.h"
+#include "zo_AnalysisCodes.h"
 
 #include "framework/core/zan_LNotifyingValue.h"
 
@@ -22,8 +23,8 @@ class zo_CFreqDistAnalysisEngine : public zo_CDistributionAE {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CFreqDistAnalysisEngine, zo_CDistributionAE, zan_FourCC("anfd"))
 
-    static constexpr uint32_t kBinCountChanged = zan_FourCC("NBch");
-    static constexpr uint32_t kScaleKindChanged = zan_FourCC("HSsc");
+    static constexpr uint32_t kBinCountChanged = zo_kBinCountChangedCode;
+    static constexpr uint32_t kScaleKindChanged = zo_kScaleKindChangedCode;
     static constexpr int32_t kMaxBinCount = 1000;
     static constexpr int32_t kDefaultBinCount = 10;
 

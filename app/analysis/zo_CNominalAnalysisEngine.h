@@ -3,6 +3,7 @@
 
 #include "zo_CAnalysisEngine.h"
 #include "zo_UNominal.h"
+#include "zo_AnalysisCodes.h"
 
 #include <cstdint>
 #include <map>
@@ -24,7 +25,7 @@ class zo_CNominalAnalysisEngine : public zo_CAnalysisEngine {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CNominalAnalysisEngine, zo_CAnalysisEngine, zan_FourCC("annm"))
 
-    static constexpr uint32_t kCategoriesChanged = zan_FourCC("NMcc");
+    static constexpr uint32_t kCategoriesChanged = zo_kCategoriesChangedCode;
 
     struct CCategory {
         zan_CString mName;

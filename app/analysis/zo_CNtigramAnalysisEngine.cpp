@@ -4,6 +4,7 @@
 #include "zo_CDoToEachDistBinFunc.h"
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CTestDistBinFunc.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
@@ -22,8 +23,6 @@
 #include <limits>
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 /** Appends every finite value to its cell with its case and selection. */
 class StashValueInCaseDataVector : public zo_UAnalysis::CDoToEachValueFunc {
@@ -143,7 +142,7 @@ void zo_CNtigramAnalysisEngine::SetBinCount(int32_t iCell, int32_t iCount) {
         return;
     cell->mBinCount = count;
     mCellsValid = false;
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CNtigramAnalysisEngine::DragBinEdge(int32_t iCell, int32_t& ioBin, int32_t iWhich, double iPosition) {
@@ -163,7 +162,7 @@ void zo_CNtigramAnalysisEngine::ShiftBins(double iOffset) {
     if (iOffset == 0.0)
         return;
     RebuildBins();
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 template <class Visit> bool zo_CNtigramAnalysisEngine::PrivVisitBins(Visit iVisit) {
@@ -267,7 +266,7 @@ void zo_CNtigramAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
     for (CCell& cell : mCells)
         cell.mBinCount = ioStream.ReadInt32();
     mCellsValid = false;
-    BroadcastCode(kEngineChanged);
+    BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CNtigramAnalysisEngine::PrivUpdate() {

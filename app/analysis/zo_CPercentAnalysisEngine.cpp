@@ -2,6 +2,7 @@
 #include "zo_CPercentAnalysisEngine.h"
 
 #include "zo_CNominalAnalysisEngine.h"
+#include "zo_AnalysisCodes.h"
 
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
@@ -15,8 +16,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 // Past this many changed cases a rebuild is cheaper than moving them one by one.
 int32_t PendingLimit(int32_t iCaseCount) {
@@ -135,7 +134,7 @@ void zo_CPercentAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zan_kBracketBeginCode:
     case zan_kBracketEndCode:
     case zo_CNominalAnalysisEngine::kCategoriesChanged:
-    case kEngineChanged:
+    case zo_kEngineChangedCode:
         // A renumbering of the cell engine's categories shows in its revision, checked at the next build.
         break;
     case zo_kSelectionChanged: {

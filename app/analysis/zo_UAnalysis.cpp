@@ -95,6 +95,38 @@ bool zo_UAnalysis::CBivariateSums::GetSumOfSquaredResiduals(double& oSum) const 
     return mY.mCount != 0;
 }
 
+namespace {
+
+// The second pass of the two-pass rule over the pairs, both variables and their cross products at once;
+// every sum adds its terms in the order of a pass of its own.
+void FillDeviations(zo_UAnalysis::CBivariateSums& ioSums, const double* iX, const double* iY, int64_t iCount,
+                    double iSumX, double iSumY) {
+    const auto n = static_cast<double>(iCount);
+    const double meanX = iSumX / n;
+    const double meanY = iSumY / n;
+    double deviationsX = 0.0;
+    double squaresX = 0.0;
+    double deviationsY = 0.0;
+    double squaresY = 0.0;
+    double cross = 0.0;
+    for (int64_t i = 0; i < iCount; ++i) {
+        const double dx = iX[i] - meanX;
+        const double dy = iY[i] - meanY;
+        deviationsX += dx;
+        squaresX += dx * dx;
+        deviationsY += dy;
+        squaresY += dy * dy;
+        cross += dy * dx;
+    }
+    squaresX -= deviationsX * deviationsX / n;
+    squaresY -= deviationsY * deviationsY / n;
+    ioSums.mX.SetSumOfSquares(squaresX);
+    ioSums.mY.SetSumOfSquares(squaresY);
+    ioSums.SetCrossProducts(cross);
+}
+
+} // namespace
+
 void zo_UAnalysis::CBivariateSums::Fill(const double* iX, const double* iY, int64_t iCount) {
     Clear();
     if (iCount <= 0)
@@ -117,30 +149,29 @@ void zo_UAnalysis::CBivariateSums::Fill(const double* iX, const double* iY, int6
         lowY = y < lowY ? y : lowY;
         highY = y > highY ? y : highY;
     }
-    const auto n = static_cast<double>(iCount);
-    const double meanX = sumX / n;
-    const double meanY = sumY / n;
-    double deviationsX = 0.0;
-    double squaresX = 0.0;
-    double deviationsY = 0.0;
-    double squaresY = 0.0;
-    double cross = 0.0;
-    for (int64_t i = 0; i < iCount; ++i) {
-        const double dx = iX[i] - meanX;
-        const double dy = iY[i] - meanY;
-        deviationsX += dx;
-        squaresX += dx * dx;
-        deviationsY += dy;
-        squaresY += dy * dy;
-        cross += dy * dx;
-    }
-    squaresX -= deviationsX * deviationsX / n;
-    squaresY -= deviationsY * deviationsY / n;
     mX.SetCountAndSum(static_cast<int32_t>(iCount), sumX);
     mX.SetLowHigh(lowX, highX);
-    mX.SetSumOfSquares(squaresX);
     mY.SetCountAndSum(static_cast<int32_t>(iCount), sumY);
     mY.SetLowHigh(lowY, highY);
-    mY.SetSumOfSquares(squaresY);
-    SetCrossProducts(cross);
+    FillDeviations(*this, iX, iY, iCount, sumX, sumY);
+}
+
+bool zo_UAnalysis::CBivariateSums::FillWithoutBounds(const double* iX, const double* iY, int64_t iCount) {
+    Clear();
+    if (iCount <= 0)
+        return true;
+    double sumX = 0.0;
+    double sumY = 0.0;
+    for (int64_t i = 0; i < iCount; ++i) {
+        sumX += iX[i];
+        sumY += iY[i];
+    }
+    // A NaN among the values makes its sum NaN; so do infinities of both signs, which are left to the
+    // caller's walk as well.
+    if (std::isnan(sumX) || std::isnan(sumY))
+        return false;
+    mX.SetCountAndSum(static_cast<int32_t>(iCount), sumX);
+    mY.SetCountAndSum(static_cast<int32_t>(iCount), sumY);
+    FillDeviations(*this, iX, iY, iCount, sumX, sumY);
+    return true;
 }

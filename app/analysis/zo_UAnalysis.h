@@ -100,6 +100,11 @@ public:
         bool GetSumOfSquaredResiduals(double& oSum) const;
         /** Fills the record from paired values by the two-pass rule. */
         void Fill(const double* iX, const double* iY, int64_t iCount);
+        /**
+         * Fill with the lows and highs left missing, when the sum of neither variable is NaN (no NaN
+         * among the values); otherwise false, with the record clear.
+         */
+        bool FillWithoutBounds(const double* iX, const double* iY, int64_t iCount);
     };
 
     /** Called once per value: (value, cell, legend category, case index, selected). */

@@ -4,6 +4,7 @@
 #include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
+#include "zo_CollectionsCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,9 +14,6 @@ class zo_CCaseDataFilter;
 class zo_CCollection;
 class zo_CCollectionOrigin;
 class zo_CInspectorModel;
-
-/// The notification a content broadcasts when its collection gets another origin.
-inline constexpr std::uint32_t zo_kOriginChanged = zan_FourCC("COch");
 
 /// Owns the collection, its origin, the case filter through which every other component sees the cases,
 /// and the inspector's stored state. Broadcasts 'COch' whenever the origin changes. Level `ClCn`: the

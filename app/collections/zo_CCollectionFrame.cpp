@@ -68,21 +68,19 @@ constexpr std::uint32_t kCollectionCodes[] = {
 
 } // namespace
 
-zo_CCollectionFrame::zo_CCollectionFrame(zan_HWND iWindow) : zo_CFilteredFrame(iWindow) {
+zo_CCollectionFrame::zo_CCollectionFrame(zan_HWND iWindow) : zo_CScrolledFilteredFrame(iWindow) {
     SetInvalidateWhole(true);
 }
 
 zo_CCollectionFrame::zo_CCollectionFrame(zan_CComponent& iComponent, zan_HWND iWindow,
                                          const zan_SRect& iBounds)
-    : zo_CFilteredFrame(iComponent, iWindow, iBounds) {
+    : zo_CScrolledFilteredFrame(iComponent, iWindow, iBounds) {
     SetInvalidateWhole(true);
     PrivBind();
 }
 
 zo_CCollectionFrame::~zo_CCollectionFrame() {
     mAnimationHandler.reset();
-    mScrollLock.reset();
-    StopListeningToAllNotifiers();
 }
 
 std::unique_ptr<zan_CComponentFrame> zo_CCollectionFrame::Create(zan_HWND iWindow) {
@@ -121,20 +119,10 @@ zo_CCaseDataFilter* zo_CCollectionFrame::GetFilter() const {
 
 void zo_CCollectionFrame::CreateSubViews() {
     PrivBind();
-    zo_CFilteredFrame::CreateSubViews();
-    const double titleHeight = zo_CTitleBarView::GetTitleBarHeight();
-    zan_SPoint size;
-    GetSize(size);
-    mTitleButton = new zo_CTitleBarButtonView(this, zan_SRect(0, 0, size.h, titleHeight), this,
-                                              kTitleButtonId, mComponent);
-    mTitleButton->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
-                             zan_kBindHeightFixed);
-    zan_SRect body(1, titleHeight, size.h - 1, size.v - 1);
-    if (IsFilterShown())
-        body.bottom -= zo_CFormulaBarView::GetBarHeight();
-    mScroller = new zan_CCorneredScrollerView(this, body, kScrollerId, 3);
-    mScroller->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
-                          zan_kBindBottomFollows);
+    zo_CScrolledFilteredFrame::CreateSubViews();
+    mTitleButton = new zo_CTitleBarButtonView(this, GetTitleBounds(), this, kTitleButtonId, mComponent);
+    BindTitle(*mTitleButton);
+    SetBodyScroller(new zan_CCorneredScrollerView(this, GetBodyBounds(), kScrollerId, 3));
     zan_SPoint scrollerSize;
     mScroller->GetSize(scrollerSize);
     mCorral = new zo_CCorralView(mScroller, zan_SRect(0, 0, scrollerSize.h, scrollerSize.v),
@@ -143,10 +131,8 @@ void zo_CCollectionFrame::CreateSubViews() {
 }
 
 void zo_CCollectionFrame::FinishFrame() {
-    zo_CFilteredFrame::FinishFrame();
-    mScrollLock.reset();
-    if (mScroller != nullptr)
-        mScrollLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScroller);
+    zo_CScrolledFilteredFrame::FinishFrame();
+    RegisterScrollBars();
     AttachHandler(new zo_CCollectionMenuHandler(*this));
     UpdateRerunButton();
     if (const AnimationHandlerMaker& maker = PrivAnimationHandlerMaker())
@@ -186,16 +172,10 @@ void zo_CCollectionFrame::Rerun() {
 bool zo_CCollectionFrame::GetStatusText(zan_CString& oText) const {
     if (mCollection == nullptr || mCases == nullptr)
         return false;
-    oText.Clear();
-    (void)zan_CStringList(kStatusList).TryGetItem(0, oText);
     const std::int32_t values[] = {
         mCollection->GetCaseCount(), mCollection->GetSelectedCount(), mCases->GetCaseCount(),
         mCollection->GetAttributeCount() - zo_CountFlaggedAttributes(mCollection->GetAttributeList())};
-    for (std::int32_t i = 0; i < 4; ++i) {
-        zan_CString number;
-        zan_IntegerToText(values[i], number);
-        (void)oText.ReplacePlaceholder(i + 1, number);
-    }
+    FormatCounts(kStatusList, values, oText);
     return true;
 }
 
@@ -203,38 +183,22 @@ bool zo_CCollectionFrame::ShowStatusText(const zan_SPoint& /*iPoint*/) {
     zan_CString text;
     if (!GetStatusText(text))
         return false;
-    if (zan_CStatusBar* bar = zan_GetStatusBar())
-        bar->SetText(GetWindowHandle(), text);
+    WriteStatusLine(text);
     return true;
 }
 
+zan_CCorneredScrollerView* zo_CCollectionFrame::GetScroller() const noexcept {
+    // The frame's body is always a cornered scroller.
+    return static_cast<zan_CCorneredScrollerView*>(mScroller);
+}
+
 zan_SRect zo_CCollectionFrame::GetGrowBox() const {
-    if (mScroller == nullptr || mCorral == nullptr)
-        return {};
-    zan_SRect corral;
-    mScroller->GetFrame(corral);
-    const zan_SPoint bars = mScroller->GetScrollBarSizes();
     // The corral fills the scroller less its bars: the box is where the two bars meet.
-    return zan_SRect(corral.right - bars.h, corral.bottom - bars.v, corral.right, corral.bottom);
-}
-
-std::int32_t zo_CCollectionFrame::HitPart(const zan_SPoint& iPoint) const {
-    const zan_SPoint location = GetLocation();
-    const zan_SPoint local(iPoint.h - location.h, iPoint.v - location.v);
-    const zan_SRect box = GetGrowBox();
-    return !box.IsEmpty() && box.Contains(local) ? kGrowPart : 0;
-}
-
-bool zo_CCollectionFrame::AdjustCursor(const zan_SPoint& iPoint) {
-    if (!IsInOwnWindow() && GetGrowBox().Contains(iPoint) && !GetGrowBox().IsEmpty()) {
-        zan_GetSizeNWSECursor().Set();
-        return true;
-    }
-    return zo_CFilteredFrame::AdjustCursor(iPoint);
+    return mCorral != nullptr ? GetCornerBox() : zan_SRect();
 }
 
 void zo_CCollectionFrame::Draw(zan_CCanvas& ioCanvas) {
-    zo_CFilteredFrame::Draw(ioCanvas);
+    zo_CScrolledFilteredFrame::Draw(ioCanvas);
     if (IsCollapsedPending())
         return;
     zan_CViewContext context(ioCanvas, *this);
@@ -259,7 +223,7 @@ zan_CPopupMenu* zo_CCollectionFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/)
 }
 
 void zo_CCollectionFrame::RefreshCollapsed() {
-    zo_CFilteredFrame::RefreshCollapsed();
+    zo_CScrolledFilteredFrame::RefreshCollapsed();
     if (mTitleButton != nullptr)
         mTitleButton->RefreshDataSource();
 }
@@ -275,7 +239,7 @@ zan_CCollapsedView* zo_CCollectionFrame::CreateCollapsedView() {
 }
 
 void zo_CCollectionFrame::ReceiveNotification(zan_CNotification& ioNotification) {
-    zo_CFilteredFrame::ReceiveNotification(ioNotification);
+    zo_CScrolledFilteredFrame::ReceiveNotification(ioNotification);
     switch (ioNotification.GetCode()) {
     case zan_kNotifierDyingCode:
         PrivForget();
@@ -286,18 +250,10 @@ void zo_CCollectionFrame::ReceiveNotification(zan_CNotification& ioNotification)
     case zan_kViewChangedCode:
         Rerun();
         return;
-    case zo_kFilterAdded:
-    case zo_kFilterRemoved:
-    case zo_kFilterChanged:
-        return;
     default:
         break;
     }
-    const zan_MNotifier* sender = ioNotification.GetSender();
-    if (sender != nullptr && sender->IsInBracket())
-        return;
-    if (ContainsMouse())
-        (void)ShowStatusText(zan_SPoint());
+    RefreshStatusLine(ioNotification);
 }
 
 void zo_CCollectionFrame::GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) {

@@ -5,6 +5,7 @@
 #include "framework/core/zan_LArchivable.h"
 #include "framework/ui/views/zan_CScrollerView.h"
 #include "framework/ui/trackers/zan_MDroppableComponentView.h"
+#include "zo_CScrolledFilteredFrame.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,14 +28,14 @@ class zo_CTitleBarButtonView;
 /// of a dropped collection, a measures collection of a dropped attribute's owner or a cell collection of
 /// a dropped cell set (through the commands of the drop factory); a dropped file, location or text is
 /// imported. Level `ColF`, empty.
-class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableComponentView {
+class zo_CCollectionFrame : public zo_CScrolledFilteredFrame, public zan_MDroppableComponentView {
     ZAN_ARCHIVABLE_CLASS(zo_CCollectionFrame, zo_CFilteredFrame, zan_FourCC("ColF"))
 
     static constexpr std::uint32_t kTitleButtonId = zan_FourCC("ctit");
     static constexpr std::uint32_t kScrollerId = zan_FourCC("ScVw");
     static constexpr std::uint16_t kContextMenu = 2560;
     /// FindPart's answer over the grow box.
-    static constexpr std::int32_t kGrowPart = 8;
+    static constexpr std::int32_t kGrowPart = kSizeBoxPart;
 
     explicit zo_CCollectionFrame(zan_HWND iWindow);
     zo_CCollectionFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds);
@@ -47,7 +48,7 @@ class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableCompo
     [[nodiscard]] zo_CCollection* GetCollection() const noexcept { return mCollection; }
     [[nodiscard]] zo_CCollectionContent* GetContent() const noexcept { return mContent; }
     [[nodiscard]] zo_CCorralView* GetCorral() const noexcept { return mCorral; }
-    [[nodiscard]] zan_CCorneredScrollerView* GetScroller() const noexcept { return mScroller; }
+    [[nodiscard]] zan_CCorneredScrollerView* GetScroller() const noexcept;
     [[nodiscard]] zo_CTitleBarButtonView* GetTitleButton() const noexcept { return mTitleButton; }
 
     /// The origin's re-run text; true when it is not empty.
@@ -62,11 +63,8 @@ class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableCompo
     [[nodiscard]] bool GetStatusText(zan_CString& oText) const;
     /// Writes the status line on the status bar; false without collection or case source.
     bool ShowStatusText(const zan_SPoint& iPoint) override;
-    /// The square where the scroller's bars meet, in the frame's coordinates.
+    /// The square where the scroller's bars meet, in the frame's coordinates; empty without the corral.
     [[nodiscard]] zan_SRect GetGrowBox() const;
-    /// kGrowPart over the grow box (the point in window coordinates), else 0.
-    [[nodiscard]] std::int32_t HitPart(const zan_SPoint& iPoint) const override;
-    bool AdjustCursor(const zan_SPoint& iPoint) override;
     void Draw(zan_CCanvas& ioCanvas) override;
     [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void RefreshCollapsed() override;
@@ -108,6 +106,7 @@ class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableCompo
 
 protected:
     void FinishFrame() override;
+    [[nodiscard]] zan_SRect GetSizeBox() const override { return GetGrowBox(); }
     /// A zo_CCollapsedCollectionView over the frame's box, filter and content.
     zan_CCollapsedView* CreateCollapsedView() override;
 
@@ -128,9 +127,7 @@ private:
     zo_CCollection* mCollection = nullptr;
     zo_CCaseDataFilter* mCases = nullptr;
     zo_CTitleBarButtonView* mTitleButton = nullptr; // a subview
-    zan_CCorneredScrollerView* mScroller = nullptr; // a subview
     zo_CCorralView* mCorral = nullptr;              // the scroller's scrolled view
-    std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollLock;
 
     static AnimationHandlerMaker& PrivAnimationHandlerMaker();
     std::unique_ptr<zan_MReceiver> mAnimationHandler;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/attributes/zo_MAttributeOwnerImp.h"
+#include "zo_DataCodes.h"
 
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
@@ -9,9 +10,6 @@
 #include "framework/core/zan_UFourCC.h"
 
 class zo_CAttributeValue;
-
-inline constexpr uint32_t zo_kThingValueChanged = zan_FourCC("Tvch");
-inline constexpr uint32_t zo_kThingDetached = zan_FourCC("Tadr");
 
 /**
  * A thing: owns attributes with one value each, announces its changes with thing notifications, and

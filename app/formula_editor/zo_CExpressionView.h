@@ -7,6 +7,7 @@
 #include "framework/graphics/zan_SColor.h"
 #include "framework/graphics/zan_SPoint.h"
 #include "framework/ui/views/zan_CSelectableView.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <cstdint>
 
@@ -30,7 +31,7 @@ public:
     static constexpr double kLeftMargin = 3.0;
     static constexpr double kMargins = 6.0;
     static constexpr std::uint16_t kEditFormulaCommand = 39032;
-    static constexpr std::uint32_t kFormulaListChanged = zan_FourCC("FLfc");
+    static constexpr std::uint32_t kFormulaListChanged = zo_kFormulaChangedCode;
     static constexpr std::uint16_t kFormulaMenu = 2304;
 
     zo_CExpressionView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, zo_MFormulaListOwner* iOwner,

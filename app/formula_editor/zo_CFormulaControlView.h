@@ -5,6 +5,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/views/zan_NTreeView.h"
+#include "zo_FormulaEditorCodes.h"
 
 #include <cstdint>
 
@@ -23,9 +24,9 @@ class zo_CFormulaEditView;
 /// Apply and OK, Escape and Return are reported as 'FCnl', 'FApl' and 'FCls'.
 class zo_CFormulaControlView : public zan_CSuperView, public zan_MReceiver, public zan_MNotifier {
 public:
-    static constexpr std::uint32_t kOK = zan_FourCC("FCls");
-    static constexpr std::uint32_t kCancel = zan_FourCC("FCnl");
-    static constexpr std::uint32_t kApply = zan_FourCC("FApl");
+    static constexpr std::uint32_t kOK = zo_kFormulaPanelOKCode;
+    static constexpr std::uint32_t kCancel = zo_kFormulaPanelCancelCode;
+    static constexpr std::uint32_t kApply = zo_kFormulaPanelApplyCode;
     static constexpr std::uint32_t kListId = zan_FourCC("nmls");
     static constexpr std::int32_t kButtonTexts = 1344;
     enum : std::uint32_t { kOKButton = 0, kCancelButton = 1, kApplyButton = 2 };

@@ -9,6 +9,8 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/trackers/zan_CFeedbackTracker.h"
 #include "framework/ui/views/zan_CView.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "zo_FormulaEditorCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,9 +30,9 @@ class zo_CFormulaFontSet;
 class zo_CFormulaEditView : public zan_CView, public zan_MNotifier, public ME_Window {
 public:
     static constexpr std::uint32_t kViewId = zan_FourCC("form");
-    static constexpr std::uint32_t kChanged = zan_FourCC("EDch");
-    static constexpr std::uint32_t kAccepted = zan_FourCC("EDac");
-    static constexpr std::uint32_t kDeselected = zan_FourCC("EDde");
+    static constexpr std::uint32_t kChanged = zan_kEditTextChanged;
+    static constexpr std::uint32_t kAccepted = zan_kEditAccepted;
+    static constexpr std::uint32_t kDeselected = zo_kFormulaEditDeselectedCode;
 
     /// Framework modifier bits of key events.
     static constexpr std::uint32_t kShift = 4;

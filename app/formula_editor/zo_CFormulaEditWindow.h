@@ -5,6 +5,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +25,7 @@ class zo_CFormulaEditWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>,
                               public zan_MNotifier,
                               public zan_MReceiver {
 public:
-    static constexpr std::uint32_t kAccepted = zan_FourCC("EDac");
+    static constexpr std::uint32_t kAccepted = zan_kEditAccepted;
     static constexpr int kMinimumWidth = 280;
     static constexpr int kMinimumHeight = 265 + 12;
 

@@ -11,24 +11,16 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/views/zan_CSelectableView.h"
-
-namespace {
-
-constexpr std::uint32_t kFormulaInserted = zan_FourCC("FLfi");
-constexpr std::uint32_t kFormulaRemoved = zan_FourCC("FLfr");
-constexpr std::uint32_t kCasesRemoved = zan_FourCC("Csrm");
-constexpr std::uint32_t kCasesChanged = zan_FourCC("Csch");
-
-} // namespace
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 zo_CStackedFormulaView::zo_CStackedFormulaView(zan_CSuperView* iSuperView, const zan_SRect& iFrame,
                                                std::uint32_t iId, zo_MFormulaListOwner* iOwner,
                                                std::int32_t iListSelector)
     : zan_CStackingSuperView(iSuperView, iFrame, iId), mOwner(iOwner), mListSelector(iListSelector) {
     if (auto* notifier = dynamic_cast<zan_MNotifier*>(mOwner))
-        for (std::uint32_t code :
-             {zo_CExpressionView::kFormulaListChanged, kFormulaInserted, kFormulaRemoved, kCasesRemoved,
-              kCasesChanged})
+        for (std::uint32_t code : {zo_CExpressionView::kFormulaListChanged, zo_kFormulaInsertedCode,
+                                   zo_kFormulaRemovedCode, zo_kSourceRemoved, zo_kSourceChanged})
             ListenTo(notifier, code);
 }
 
@@ -61,10 +53,10 @@ bool zo_CStackedFormulaView::SubViewExtentChanged(zan_CView* iView) {
 
 void zo_CStackedFormulaView::ReceiveNotification(zan_CNotification& ioNotification) {
     switch (ioNotification.GetCode()) {
-    case kFormulaInserted:
-    case kFormulaRemoved:
-    case kCasesRemoved:
-    case kCasesChanged:
+    case zo_kFormulaInsertedCode:
+    case zo_kFormulaRemovedCode:
+    case zo_kSourceRemoved:
+    case zo_kSourceChanged:
         Rebuild();
         break;
     case zo_CExpressionView::kFormulaListChanged:

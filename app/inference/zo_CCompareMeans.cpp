@@ -4,15 +4,12 @@
 #include "zo_CFormulaValue.h"
 #include "zo_CReportTemplate.h"
 #include "zo_CResourceChoiceNugget.h"
-#include "zo_CStatTestNode.h"
 
-#include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/ui/table/zan_CTableControlText.h"
 
-#include <array>
 #include <cmath>
 #include <memory>
 
@@ -30,42 +27,10 @@ constexpr int32_t kNoteItem = 28;
 
 } // namespace
 
-zo_CCompareMeans::zo_CCompareMeans(uint32_t iContext) : zo_CTTest(iContext) {
-    auto attribute1 = std::make_unique<zo_COperand>(kNameList, 4, kChoiceList, 8, 4, true);
-    auto attribute2 = std::make_unique<zo_COperand>(kNameList, 5, kChoiceList, 9, 4, true);
-    auto cat1 = std::make_unique<zo_COperand>(kNameList, 66, zan_CString(), 4, true);
-    auto cat2 = std::make_unique<zo_COperand>(kNameList, 67, zan_CString(), 4, true);
-    std::unique_ptr<zo_CFormulaValue> count1(MakeFormulaValue(kNameList, 7, zan_CString("20"), 3));
-    std::unique_ptr<zo_CFormulaValue> count2(MakeFormulaValue(kNameList, 8, zan_CString("20"), 3));
-    std::unique_ptr<zo_CFormulaValue> mean1(MakeFormulaValue(kNameList, 10, zan_CString("100"), 1));
-    std::unique_ptr<zo_CFormulaValue> mean2(MakeFormulaValue(kNameList, 11, zan_CString("110"), 1));
-    std::unique_ptr<zo_CFormulaValue> sd1(MakeFormulaValue(kNameList, 14, zan_CString("10"), 2));
-    std::unique_ptr<zo_CFormulaValue> sd2(MakeFormulaValue(kNameList, 15, zan_CString("15"), 2));
-    auto error1 = std::make_unique<zo_COperand>(kNameList, 17, zan_CString(), 2, true);
-    auto error2 = std::make_unique<zo_COperand>(kNameList, 18, zan_CString(), 2, true);
-    zo_CAttributeValue unpooled;
-    unpooled.SetInteger(1);
-    auto pooling = std::make_unique<zo_COperand>(kNameList, 75, unpooled, 4, true);
+zo_CCompareMeans::zo_CCompareMeans(uint32_t iContext) : zo_LTwoMeansKind(iContext) {
     auto pooledSD = std::make_unique<zo_COperand>(kNameList, 19, zan_CString(), 2, true);
-
-    const auto add = [this](auto& ioField, auto& ioMade) {
-        ioField = ioMade.release();
-        AddOperand(ioField, true);
-    };
-    add(mAttribute1, attribute1);
-    add(mAttribute2, attribute2);
-    add(mCat1Name, cat1);
-    add(mCat2Name, cat2);
-    add(mCount1, count1);
-    add(mCount2, count2);
-    add(mMean1, mean1);
-    add(mMean2, mean2);
-    add(mStdDev1, sd1);
-    add(mStdDev2, sd2);
-    add(mStdError1, error1);
-    add(mStdError2, error2);
-    add(mPoolingChoice, pooling);
-    add(mPooledStdDev, pooledSD);
+    mPooledStdDev = pooledSD.release();
+    AddOperand(mPooledStdDev, true);
 }
 
 zo_CCompareMeans::~zo_CCompareMeans() = default;
@@ -74,61 +39,14 @@ std::unique_ptr<zo_CStatTest> zo_CCompareMeans::Create(uint32_t iContext) {
     return std::make_unique<zo_CCompareMeans>(iContext);
 }
 
-void zo_CCompareMeans::SetSource(zo_CStatTestNode* iNode) {
-    zo_CTTest::SetSource(iNode);
-    mSamples.SetSource(iNode);
-}
-
-void zo_CCompareMeans::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    if (iSlot == 1)
-        mSamples.SetSecondAttribute(GetSource(), iReference);
-    zo_CTTest::SetSlot(iSlot, iReference);
-}
-
 void zo_CCompareMeans::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
     oList = static_cast<int16_t>(kTextList);
     if (iSlot <= 1)
         oItem = 6 + static_cast<int32_t>(iSlot);
 }
 
-void zo_CCompareMeans::GetSlotKindText(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
-    oList = static_cast<int16_t>(kWordList);
-    if (iSlot == 0)
-        oItem = 15;
-    else if (iSlot == 1)
-        oItem = 17;
-}
-
-std::unique_ptr<zo_CAnalysisEngine> zo_CCompareMeans::CreateEngine() {
-    return mSamples.CreateEngine(GetContext(), GetSource());
-}
-
-int32_t zo_CCompareMeans::CheckAttributes() {
-    const int32_t problem = mSamples.CheckSlots(*this);
-    return problem != 0 ? problem : zo_CTTest::CheckAttributes();
-}
-
-int32_t zo_CCompareMeans::GetAttributeMessageItem() const {
-    const int32_t problem = GetProblem();
-    return problem >= 1 && problem <= 3 ? problem - 1 : 0;
-}
-
 void zo_CCompareMeans::Compute() {
-    if (HasDataSource()) {
-        CopySlotNameTo(0, *mAttribute1);
-        CopySlotNameTo(1, *mAttribute2);
-        mSamples.Collect(*GetEngine(), *GetSource(), GetSlot(0),
-                         {mCount1, mMean1, mStdDev1, mCount2, mMean2, mStdDev2}, *mCat1Name, *mCat2Name);
-    }
-    const double m1 = mMean1->GetValue().GetDouble();
-    const double m2 = mMean2->GetValue().GetDouble();
-    const double s1 = GuardNonNegative(mStdDev1->GetValue().GetDouble());
-    const double s2 = GuardNonNegative(mStdDev2->GetValue().GetDouble());
-    const double n1 = GuardCount(mCount1->GetValue().GetDouble());
-    const double n2 = GuardCount(mCount2->GetValue().GetDouble());
-    mStdError1->SetDoubleValue(StandardErrorOf(s1, n1));
-    mStdError2->SetDoubleValue(StandardErrorOf(s2, n2));
-
+    const auto [m1, m2, s1, s2, n1, n2] = CollectSamples();
     double df = zo_DomainErrorValue();
     double t = zo_DomainErrorValue();
     double sp = zo_CAttributeValue::kMissingDouble;
@@ -284,30 +202,16 @@ void zo_CCompareMeans::MakeTerseGroupsText() {
     AddValueNugget(23, mPooledStdDev, report, false, true, -1, false);
 }
 
-std::array<zo_COperand*, 9> zo_CCompareMeans::PrivStoredOperands() const {
-    return {mAttribute1, mAttribute2, mCount1, mCount2, mMean1, mMean2, mStdDev1, mStdDev2, mPoolingChoice};
-}
-
 int32_t zo_CCompareMeans::GetLevelSize() const {
-    int32_t size = 0;
-    for (const zo_COperand* operand : PrivStoredOperands())
-        size += operand->GetStreamedSize();
-    return size;
+    return GetSamplesLevelSize();
 }
 
 void zo_CCompareMeans::WriteLevel(zan_CWriteStream& ioStream) const {
-    for (const zo_COperand* operand : PrivStoredOperands())
-        operand->WriteTo(ioStream);
+    WriteSamples(ioStream);
 }
 
 void zo_CCompareMeans::ReadLevel(zan_CReadStream& ioStream) {
     zan_CNotifierBracketGuard guard(this);
     mPoolingChoice->SetIntegerValue(0);
-    mAttribute1->ReadFrom(ioStream);
-    mAttribute2->ReadFrom(ioStream);
-    for (zo_CFormulaValue* value : {mCount1, mCount2, mMean1, mMean2, mStdDev1, mStdDev2}) {
-        value->ReadFrom(ioStream);
-        value->GetFormula().Check();
-    }
-    mPoolingChoice->ReadFrom(ioStream);
+    ReadSamples(ioStream);
 }

@@ -4,9 +4,7 @@
 #include "zo_CFormulaValue.h"
 #include "zo_CReportTemplate.h"
 #include "zo_CResourceChoiceNugget.h"
-#include "zo_CStatTestNode.h"
 
-#include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -18,45 +16,13 @@
 namespace {
 
 constexpr int32_t kTextList = 850;
-constexpr int32_t kValueList = 843;
 
 } // namespace
 
-zo_CEstimateDiffMeans::zo_CEstimateDiffMeans(uint32_t iContext) : zo_CStatEstimate(iContext) {
-    auto attribute1 = std::make_unique<zo_COperand>(kNameList, 4, kValueList, 8, 4, true);
-    auto attribute2 = std::make_unique<zo_COperand>(kNameList, 5, kValueList, 9, 4, true);
-    auto cat1 = std::make_unique<zo_COperand>(kNameList, 66, zan_CString(), 4, true);
-    auto cat2 = std::make_unique<zo_COperand>(kNameList, 67, zan_CString(), 4, true);
-    std::unique_ptr<zo_CFormulaValue> count1(MakeFormulaValue(kNameList, 7, zan_CString("20"), 3));
-    std::unique_ptr<zo_CFormulaValue> count2(MakeFormulaValue(kNameList, 8, zan_CString("20"), 3));
-    std::unique_ptr<zo_CFormulaValue> mean1(MakeFormulaValue(kNameList, 10, zan_CString("100"), 1));
-    std::unique_ptr<zo_CFormulaValue> mean2(MakeFormulaValue(kNameList, 11, zan_CString("110"), 1));
-    std::unique_ptr<zo_CFormulaValue> sd1(MakeFormulaValue(kNameList, 14, zan_CString("10"), 2));
-    std::unique_ptr<zo_CFormulaValue> sd2(MakeFormulaValue(kNameList, 15, zan_CString("15"), 2));
-    auto error1 = std::make_unique<zo_COperand>(kNameList, 17, zan_CString(), 2, true);
-    auto error2 = std::make_unique<zo_COperand>(kNameList, 18, zan_CString(), 2, true);
-    zo_CAttributeValue unpooled;
-    unpooled.SetInteger(1);
-    auto pooling = std::make_unique<zo_COperand>(kNameList, 75, unpooled, 4, true);
+zo_CEstimateDiffMeans::zo_CEstimateDiffMeans(uint32_t iContext) : zo_LTwoMeansKind(iContext) {
     std::unique_ptr<zo_CFormulaValue> difference(MakeFormulaValue(kNameList, 12, zan_CString("95"), 3));
-    const auto add = [this](auto& ioField, auto& ioMade) {
-        ioField = ioMade.release();
-        AddOperand(ioField, true);
-    };
-    add(mAttribute1, attribute1);
-    add(mAttribute2, attribute2);
-    add(mCat1Name, cat1);
-    add(mCat2Name, cat2);
-    add(mCount1, count1);
-    add(mCount2, count2);
-    add(mMean1, mean1);
-    add(mMean2, mean2);
-    add(mStdDev1, sd1);
-    add(mStdDev2, sd2);
-    add(mStdError1, error1);
-    add(mStdError2, error2);
-    add(mPoolingChoice, pooling);
-    add(mDifference, difference);
+    mDifference = difference.release();
+    AddOperand(mDifference, true);
 }
 
 zo_CEstimateDiffMeans::~zo_CEstimateDiffMeans() = default;
@@ -65,58 +31,14 @@ std::unique_ptr<zo_CStatTest> zo_CEstimateDiffMeans::Create(uint32_t iContext) {
     return std::make_unique<zo_CEstimateDiffMeans>(iContext);
 }
 
-std::unique_ptr<zo_CAnalysisEngine> zo_CEstimateDiffMeans::CreateEngine() {
-    return mSamples.CreateEngine(GetContext(), GetSource());
-}
-
-void zo_CEstimateDiffMeans::SetSource(zo_CStatTestNode* iNode) {
-    zo_CStatEstimate::SetSource(iNode);
-    mSamples.SetSource(iNode);
-}
-
-void zo_CEstimateDiffMeans::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    if (iSlot == 1)
-        mSamples.SetSecondAttribute(GetSource(), iReference);
-    zo_CStatEstimate::SetSlot(iSlot, iReference);
-}
-
 void zo_CEstimateDiffMeans::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
     oList = static_cast<int16_t>(kTextList);
     if (iSlot <= 1)
         oItem = 5 + static_cast<int32_t>(iSlot);
 }
 
-void zo_CEstimateDiffMeans::GetSlotKindText(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
-    oList = static_cast<int16_t>(kWordList);
-    if (iSlot <= 1)
-        oItem = iSlot == 0 ? 15 : 17;
-}
-
-int32_t zo_CEstimateDiffMeans::CheckAttributes() {
-    const int32_t problem = mSamples.CheckSlots(*this);
-    return problem != 0 ? problem : zo_CStatEstimate::CheckAttributes();
-}
-
-int32_t zo_CEstimateDiffMeans::GetAttributeMessageItem() const {
-    const int32_t problem = GetProblem();
-    return problem >= 1 && problem <= 3 ? problem - 1 : 0;
-}
-
 void zo_CEstimateDiffMeans::Compute() {
-    if (HasDataSource()) {
-        CopySlotNameTo(0, *mAttribute1);
-        CopySlotNameTo(1, *mAttribute2);
-        mSamples.Collect(*GetEngine(), *GetSource(), GetSlot(0),
-                         {mCount1, mMean1, mStdDev1, mCount2, mMean2, mStdDev2}, *mCat1Name, *mCat2Name);
-    }
-    const double m1 = mMean1->GetValue().GetDouble();
-    const double m2 = mMean2->GetValue().GetDouble();
-    const double s1 = GuardNonNegative(mStdDev1->GetValue().GetDouble());
-    const double s2 = GuardNonNegative(mStdDev2->GetValue().GetDouble());
-    const double n1 = GuardCount(mCount1->GetValue().GetDouble());
-    const double n2 = GuardCount(mCount2->GetValue().GetDouble());
-    mStdError1->SetDoubleValue(StandardErrorOf(s1, n1));
-    mStdError2->SetDoubleValue(StandardErrorOf(s2, n2));
+    const auto [m1, m2, s1, s2, n1, n2] = CollectSamples();
     const double level = mConfidence->GetValue().GetDouble() / 100.0;
     const double v1 = s1 * s1 / n1;
     const double v2 = s2 * s2 / n2;
@@ -280,27 +202,15 @@ void zo_CEstimateDiffMeans::BuildTerseReport() {
               mConfidence, mPoolingChoice, mDifference, mConfidenceWidth, mLowerBound, mUpperBound});
 }
 
-std::array<zo_COperand*, 9> zo_CEstimateDiffMeans::PrivStoredOperands() const {
-    return {mAttribute1, mAttribute2, mCount1, mCount2, mMean1, mMean2, mStdDev1, mStdDev2, mPoolingChoice};
-}
-
 int32_t zo_CEstimateDiffMeans::GetLevelSize() const {
-    int32_t size = 0;
-    for (const zo_COperand* operand : PrivStoredOperands())
-        size += operand->GetStreamedSize();
-    return size;
+    return GetSamplesLevelSize();
 }
 
 void zo_CEstimateDiffMeans::WriteLevel(zan_CWriteStream& ioStream) const {
-    for (const zo_COperand* operand : PrivStoredOperands())
-        operand->WriteTo(ioStream);
+    WriteSamples(ioStream);
 }
 
 void zo_CEstimateDiffMeans::ReadLevel(zan_CReadStream& ioStream) {
     zan_CNotifierBracketGuard guard(this);
-    for (zo_COperand* operand : PrivStoredOperands()) {
-        operand->ReadFrom(ioStream);
-        if (auto* value = dynamic_cast<zo_CFormulaValue*>(operand))
-            value->GetFormula().Check();
-    }
+    ReadSamples(ioStream);
 }

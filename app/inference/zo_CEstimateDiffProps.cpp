@@ -3,12 +3,10 @@
 
 #include "zo_CFormulaValue.h"
 #include "zo_CReportTemplate.h"
-#include "zo_CStatTestNode.h"
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 
-#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/table/zan_CTableControlText.h"
 
@@ -23,17 +21,8 @@ constexpr double kMissing = zo_CAttributeValue::kMissingDouble;
 
 } // namespace
 
-zo_CEstimateDiffProps::zo_CEstimateDiffProps(uint32_t iContext)
-    : zo_CStatEstimate(iContext), mSamples(*this, iContext) {
-    auto statistic = std::make_unique<zo_COperand>(kNameList, 37, kMissing, 0, true);
-    auto usingNormal = std::make_unique<zo_COperand>(kNameList, 62, 1.0, 2, true);
-    auto warning = std::make_unique<zo_COperand>(kNameList, 74, zan_CString(), 2, true);
-    mStatValue = statistic.release();
-    AddOperand(mStatValue, true);
-    mUsingNormal = usingNormal.release();
-    AddOperand(mUsingNormal, false);
-    mWarning = warning.release();
-    AddOperand(mWarning, false);
+zo_CEstimateDiffProps::zo_CEstimateDiffProps(uint32_t iContext) : zo_LTwoProportionsKind(iContext) {
+    AddNormalResults();
 }
 
 zo_CEstimateDiffProps::~zo_CEstimateDiffProps() = default;
@@ -42,39 +31,16 @@ std::unique_ptr<zo_CStatTest> zo_CEstimateDiffProps::Create(uint32_t iContext) {
     return std::make_unique<zo_CEstimateDiffProps>(iContext);
 }
 
-void zo_CEstimateDiffProps::SetSource(zo_CStatTestNode* iNode) {
-    zo_CStatEstimate::SetSource(iNode);
-    mSamples.SetSource(iNode);
-}
-
-void zo_CEstimateDiffProps::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    mSamples.SetSlot(iSlot, iReference);
-    zo_CStatEstimate::SetSlot(iSlot, iReference);
-}
-
 void zo_CEstimateDiffProps::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
     oList = static_cast<int16_t>(kTextList);
     if (iSlot <= 1)
         oItem = 21 + static_cast<int32_t>(iSlot);
 }
 
-void zo_CEstimateDiffProps::GetSlotKindText(uint32_t /*iSlot*/, int16_t& oList, int32_t& oItem) const {
-    oList = static_cast<int16_t>(kWordList);
-    oItem = 16;
-}
-
-int32_t zo_CEstimateDiffProps::CheckAttributes() {
-    const int32_t problem = mSamples.CheckSlots();
-    return problem != 0 ? problem : zo_CStatEstimate::CheckAttributes();
-}
-
 void zo_CEstimateDiffProps::Compute() {
-    const zo_CProportionPair::SCounts counts = mSamples.Count();
+    const zo_CProportionPair::SCounts counts = CountSamples();
     const double level = mConfidence->GetValue().GetDouble() * 0.01;
     const bool normal = counts.AllowsNormal();
-    zo_CAttributeValue flag;
-    flag.SetBoolean(normal);
-    mUsingNormal->SetValue(flag);
     double lower = kMissing;
     double upper = kMissing;
     zan_CString warning;
@@ -149,6 +115,5 @@ void zo_CEstimateDiffProps::BuildTerseReport() {
 }
 
 void zo_CEstimateDiffProps::ReadLevel(zan_CReadStream& ioStream) {
-    zan_CNotifierBracketGuard guard(this);
-    mSamples.ReadLevel(ioStream);
+    ReadSamples(ioStream);
 }

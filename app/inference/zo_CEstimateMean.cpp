@@ -4,9 +4,6 @@
 #include "zo_CFormulaValue.h"
 #include "zo_CReportTemplate.h"
 
-#include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/analysis/zo_UAnalysis.h"
-
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/table/zan_CTableControlText.h"
 
@@ -17,52 +14,29 @@
 namespace {
 
 constexpr int32_t kDensityList = 837;
-constexpr int32_t kPromptList = 844;
 constexpr int32_t kTextList = 850;
-constexpr int32_t kValueList = 843;
 
 } // namespace
 
-zo_CEstimateMean::zo_CEstimateMean(uint32_t iContext) : zo_CStatEstimate(iContext)
-{
+zo_CEstimateMean::zo_CEstimateMean(uint32_t iContext) : zo_LOneMeanKind(iContext) {
     auto df = std::make_unique<zo_COperand>(kNameList, 0, -1.0, 3, true);
-    auto attribute = std::make_unique<zo_COperand>(kNameList, 3, kValueList, 1, 4, true);
-    std::unique_ptr<zo_CFormulaValue> mean(MakeFormulaValue(kNameList, 9, zan_CString("0.5"), 0));
-    std::unique_ptr<zo_CFormulaValue> sd(MakeFormulaValue(kNameList, 13, zan_CString("1"), 2));
-    auto error = std::make_unique<zo_COperand>(kNameList, 16, zo_CAttributeValue::kMissingDouble, 2, true);
     mDF = df.release();
     AddOperand(mDF, true);
-    mAttribute = attribute.release();
-    AddOperand(mAttribute, true);
-    mSampleMean = mean.release();
-    AddOperand(mSampleMean, true);
-    mSampleStdDev = sd.release();
-    AddOperand(mSampleStdDev, true);
-    mStdError = error.release();
-    AddOperand(mStdError, true);
+    AddSampleOperands(0, 2, zo_CAttributeValue::kMissingDouble);
 }
 
 zo_CEstimateMean::~zo_CEstimateMean() = default;
 
-std::unique_ptr<zo_CStatTest> zo_CEstimateMean::Create(uint32_t iContext)
-{
+std::unique_ptr<zo_CStatTest> zo_CEstimateMean::Create(uint32_t iContext) {
     return std::make_unique<zo_CEstimateMean>(iContext);
 }
 
-void zo_CEstimateMean::GetDensityFormula(zan_CString& oText) const
-{
+void zo_CEstimateMean::GetDensityFormula(zan_CString& oText) const {
     if (!zan_CStringList(kDensityList).TryGetItem(1, oText))
         oText = zan_CString();
 }
 
-void zo_CEstimateMean::GetSlotPrompt(uint32_t /*iSlot*/, int16_t& oList, int32_t& oItem) const
-{
-    oList = static_cast<int16_t>(kPromptList);
-    oItem = 0;
-}
-
-void zo_CEstimateMean::GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const
-{
+void zo_CEstimateMean::GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const {
     const double m = mSampleMean->GetValue().GetDouble();
     const double se = mStdError->GetValue().GetDouble();
     oLower = m - 4 * se;
@@ -70,36 +44,13 @@ void zo_CEstimateMean::GetXAxisDefaults(double& oLower, double& oUpper, zan_CStr
     mAttribute->GetValue().GetText(oLabel);
 }
 
-void zo_CEstimateMean::GetYAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const
-{
+void zo_CEstimateMean::GetYAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const {
     zo_CStatEstimate::GetYAxisDefaults(oLower, oUpper, oLabel);
     oUpper = 0.4;
 }
 
-int32_t zo_CEstimateMean::CheckAttributes()
-{
-    if (HasDataSource() && (GetSlotCount() == 0 || !GetSlot(0).IsResolved()))
-        return 1;
-    return zo_CStatEstimate::CheckAttributes();
-}
-
-void zo_CEstimateMean::Compute()
-{
-    if (HasDataSource()) {
-        CopySlotNameTo(0, *mAttribute);
-        zo_UAnalysis::CUnivariateSums sums;
-        sums.Clear();
-        GetEngine()->ComputeAttributeStats(0, sums);
-        mSampleCount->SetIntegerValue(sums.mCount);
-        const double missing = zo_CAttributeValue::kMissingDouble;
-        mSampleMean->SetDoubleValue(sums.mCount != 0 ? sums.mSum / sums.mCount : missing);
-        mSampleStdDev->SetDoubleValue(sums.GetStdDev());
-    }
-    const double m = mSampleMean->GetValue().GetDouble();
-    const double n = GuardCount(mSampleCount->GetValue().GetDouble());
-    const double s = GuardNonNegative(mSampleStdDev->GetValue().GetDouble());
-    const double se = StandardErrorOf(s, n);
-    mStdError->SetDoubleValue(se);
+void zo_CEstimateMean::Compute() {
+    const auto [m, s, n, se] = CollectSample(*mSampleCount, true);
     // A whole count stores df as an integer; one beyond the integers (or NaN) stays a double.
     if (n >= 1 && n <= static_cast<double>(std::numeric_limits<int32_t>::max()))
         mDF->SetIntegerValue(static_cast<int32_t>(n) - 1);
@@ -112,14 +63,10 @@ void zo_CEstimateMean::Compute()
     mConfidenceWidth->SetDoubleValue(w);
 }
 
-void zo_CEstimateMean::BuildVerboseReport()
-{
+void zo_CEstimateMean::BuildVerboseReport() {
     zo_CReportTemplate report(kTextList, 2, VerboseText());
     AddValueNugget(1, mAttribute, report, true, false, -1, false);
-    AddFormulaNugget(2, mSampleCount, report, true, false);
-    AddFormulaNugget(3, mSampleMean, report, true, false);
-    AddFormulaNugget(4, mSampleStdDev, report, true, false);
-    AddValueNugget(5, mStdError, report, false, true, -1, false);
+    AddSampleNuggets(report, 2, mSampleCount);
     AddFixedFormulaNugget(6, mConfidence, report);
     AddValueNugget(7, mAttribute, report, true, false, -1, false);
     AddFormulaNugget(8, mSampleMean, report, true, false);
@@ -129,14 +76,10 @@ void zo_CEstimateMean::BuildVerboseReport()
     AddFixedFormulaNugget(12, mConfidence, report);
 }
 
-void zo_CEstimateMean::BuildTerseReport()
-{
+void zo_CEstimateMean::BuildTerseReport() {
     zo_CReportTemplate report(kTextList, 4, TerseText());
     AddValueNugget(1, mAttribute, report, true, false, -1, false);
-    AddFormulaNugget(2, mSampleCount, report, true, false);
-    AddFormulaNugget(3, mSampleMean, report, true, false);
-    AddFormulaNugget(4, mSampleStdDev, report, true, false);
-    AddValueNugget(5, mStdError, report, false, true, -1, false);
+    AddSampleNuggets(report, 2, mSampleCount);
     AddFixedFormulaNugget(6, mConfidence, report);
     AddFormulaNugget(7, mSampleMean, report, true, false);
     AddValueNugget(8, mConfidenceWidth, report, false, true, -1, false);
@@ -144,20 +87,17 @@ void zo_CEstimateMean::BuildTerseReport()
     AddValueNugget(10, mUpperBound, report, false, true, -1, false);
 }
 
-int32_t zo_CEstimateMean::GetLevelSize() const
-{
+int32_t zo_CEstimateMean::GetLevelSize() const {
     return mAttribute->GetStreamedSize() + mSampleMean->GetStreamedSize() + mSampleStdDev->GetStreamedSize();
 }
 
-void zo_CEstimateMean::WriteLevel(zan_CWriteStream& ioStream) const
-{
+void zo_CEstimateMean::WriteLevel(zan_CWriteStream& ioStream) const {
     mAttribute->WriteTo(ioStream);
     mSampleMean->WriteTo(ioStream);
     mSampleStdDev->WriteTo(ioStream);
 }
 
-void zo_CEstimateMean::ReadLevel(zan_CReadStream& ioStream)
-{
+void zo_CEstimateMean::ReadLevel(zan_CReadStream& ioStream) {
     mAttribute->ReadFrom(ioStream);
     mSampleMean->ReadFrom(ioStream);
     mSampleMean->GetFormula().Check();

@@ -3,7 +3,6 @@
 
 #include "zo_CFormulaValue.h"
 #include "zo_CReportTemplate.h"
-#include "zo_CTestSlope.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/formula/evaluation/zo_COperandList.h"
@@ -18,16 +17,14 @@
 
 namespace {
 
-constexpr int32_t kEstimateList = 850;
 constexpr int32_t kVerboseList = 851;
 constexpr int32_t kTerseList = 852;
 constexpr double kMissing = zo_CAttributeValue::kMissingDouble;
 
 } // namespace
 
-zo_CEstimateRegression::zo_CEstimateRegression(uint32_t iContext) : zo_CStatEstimate(iContext) {
-    auto independent = std::make_unique<zo_COperand>(kNameList, 4, kVerboseList, 11, 4, true);
-    auto dependent = std::make_unique<zo_COperand>(kNameList, 5, kVerboseList, 12, 4, true);
+zo_CEstimateRegression::zo_CEstimateRegression(uint32_t iContext) : zo_LPairedSlotsKind(iContext) {
+    AddAttributeOperands(kVerboseList, 11);
     auto slope = std::make_unique<zo_COperand>(kNameList, 50, kMissing, 0, true);
     auto intercept = std::make_unique<zo_COperand>(kNameList, 51, kMissing, 0, true);
     auto r = std::make_unique<zo_COperand>(kNameList, 52, kMissing, 0, true);
@@ -40,8 +37,6 @@ zo_CEstimateRegression::zo_CEstimateRegression(uint32_t iContext) : zo_CStatEsti
         ioField = ioMade.release();
         AddOperand(ioField, true);
     };
-    add(mIndependentName, independent);
-    add(mDependentName, dependent);
     add(mSlope, slope);
     add(mIntercept, intercept);
     add(mCorrelation, r);
@@ -69,27 +64,8 @@ std::unique_ptr<zo_CStatTest> zo_CEstimateRegression::Create(uint32_t iContext) 
     return std::make_unique<zo_CEstimateRegression>(iContext);
 }
 
-std::unique_ptr<zo_CAnalysisEngine> zo_CEstimateRegression::CreateEngine() {
-    return std::make_unique<zo_CBivariateAE>(GetContext());
-}
-
-void zo_CEstimateRegression::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
-    oList = static_cast<int16_t>(kEstimateList);
-    if (iSlot <= 1)
-        oItem = 29 + static_cast<int32_t>(iSlot);
-}
-
-int32_t zo_CEstimateRegression::CheckAttributes() {
-    if (!HasDataSource() || GetSlotCount() != 2 || !GetSlot(0).IsResolved() || !GetSlot(1).IsResolved())
-        return 1;
-    return zo_CStatEstimate::CheckAttributes();
-}
-
 void zo_CEstimateRegression::Compute() {
-    CopySlotNameTo(0, *mIndependentName);
-    CopySlotNameTo(1, *mDependentName);
-    zo_UAnalysis::CBivariateSums sums;
-    mPairs.Compute(*this, sums);
+    const zo_UAnalysis::CBivariateSums sums = CollectPairs();
     const int32_t n = sums.GetCount();
     double b = kMissing;
     double a = kMissing;
@@ -119,11 +95,7 @@ void zo_CEstimateRegression::Compute() {
     mCorrelation->SetDoubleValue(r);
     mPredictedValue->SetDoubleValue(predicted);
     mIntercept->SetDoubleValue(a);
-    zan_CString sign;
-    zan_CString magnitude;
-    zo_CTestSlope::SplitIntercept(a, sign, magnitude);
-    mInterceptText.SetValue(magnitude);
-    mInterceptSignText.SetValue(sign);
+    SetIntercept(a);
     mSlopeHalfWidth->SetDoubleValue(slopeHalf);
     mPredictedHalfWidth->SetDoubleValue(predictedHalf);
     zan_CString squared;
@@ -150,25 +122,25 @@ void zo_CEstimateRegression::BuildVerboseReport() {
     const auto text = [&](int32_t iAt, zan_LNotifyingValue<zan_CString>& ioText) {
         report.InsertNugget(iAt, std::make_unique<zan_CNotifyingStringNugget>(&ioText, false));
     };
-    input(1, mIndependentName);
-    input(2, mDependentName);
+    input(1, mAttribute1);
+    input(2, mAttribute2);
     input(3, mSampleCount);
-    input(4, mDependentName);
+    input(4, mAttribute2);
     result(5, mSlope);
-    input(6, mIndependentName);
+    input(6, mAttribute1);
     text(7, mInterceptSignText);
     text(8, mInterceptText);
     input(9, mCorrelation);
     text(10, mRSquaredText);
     text(11, mRSquaredPercentText);
-    input(12, mDependentName);
-    input(13, mIndependentName);
+    input(12, mAttribute2);
+    input(13, mAttribute1);
     result(14, mSlope);
     result(15, mSlopeHalfWidth);
     AddFormulaNugget(16, mSlopeConfidenceLevel, report, false, false);
-    input(17, mIndependentName);
+    input(17, mAttribute1);
     AddFormulaNugget(18, mIndependentValue, report, false, false);
-    input(19, mDependentName);
+    input(19, mAttribute2);
     result(20, mPredictedValue);
     result(21, mPredictedHalfWidth);
 }
@@ -184,12 +156,12 @@ void zo_CEstimateRegression::BuildTerseReport() {
     const auto text = [&](int32_t iAt, zan_LNotifyingValue<zan_CString>& ioText) {
         report.InsertNugget(iAt, std::make_unique<zan_CNotifyingStringNugget>(&ioText, false));
     };
-    input(1, mIndependentName);
-    input(2, mDependentName);
+    input(1, mAttribute1);
+    input(2, mAttribute2);
     input(3, mSampleCount);
-    input(4, mDependentName);
+    input(4, mAttribute2);
     result(5, mSlope);
-    input(6, mIndependentName);
+    input(6, mAttribute1);
     text(7, mInterceptSignText);
     text(8, mInterceptText);
     input(9, mCorrelation);
@@ -197,9 +169,9 @@ void zo_CEstimateRegression::BuildTerseReport() {
     result(11, mSlope);
     result(12, mSlopeHalfWidth);
     AddFormulaNugget(13, mSlopeConfidenceLevel, report, false, false);
-    input(14, mIndependentName);
+    input(14, mAttribute1);
     AddFormulaNugget(15, mIndependentValue, report, false, false);
-    input(16, mDependentName);
+    input(16, mAttribute2);
     result(17, mPredictedValue);
     result(18, mPredictedHalfWidth);
 }

@@ -1,11 +1,8 @@
 // The estimate kind "Linear Regression": the least-squares line with slope and prediction intervals.
 #pragma once
 
-#include "zo_CPairedSums.h"
-
 #include "zo_CStatEstimate.h"
-
-#include "framework/core/zan_LNotifyingValue.h"
+#include "zo_LPairedSlotsKind.h"
 
 /**
  * Fits y (slot 1) on x (slot 0) over the cases' numeric pairs: slope, intercept, r and r-squared, the
@@ -14,28 +11,21 @@
  * base's confidence is kept out of the operand list but still stored by its level). Level 'LnRg':
  * slopeConfidenceLevel and independentValue.
  */
-class zo_CEstimateRegression : public zo_CStatEstimate {
+class zo_CEstimateRegression : public zo_LPairedSlotsKind<zo_CStatEstimate> {
     ZAN_ARCHIVABLE_CLASS(zo_CEstimateRegression, zo_CStatEstimate, zan_FourCC("LnRg"))
 
     explicit zo_CEstimateRegression(uint32_t iContext);
     ~zo_CEstimateRegression() override;
     [[nodiscard]] static std::unique_ptr<zo_CStatTest> Create(uint32_t iContext);
 
-    /** List 850 items 29, 30. */
-    void GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const override;
     [[nodiscard]] int32_t GetKindIndex() const override { return 5; }
-    [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 2; }
     /** The results, then 'CTac' on the verbose text and then on the terse one. */
     void Compute() override;
     void BuildVerboseReport() override;
     void BuildTerseReport() override;
-    /** 1 unless a data source and both slots resolve. */
-    [[nodiscard]] int32_t CheckAttributes() override;
-    [[nodiscard]] int32_t GetAttributeMessageItem() const override { return 5; }
-    [[nodiscard]] std::unique_ptr<zo_CAnalysisEngine> CreateEngine() override;
 
-    [[nodiscard]] zo_COperand* GetIndependentName() const { return mIndependentName; }
-    [[nodiscard]] zo_COperand* GetDependentName() const { return mDependentName; }
+    [[nodiscard]] zo_COperand* GetIndependentName() const { return mAttribute1; }
+    [[nodiscard]] zo_COperand* GetDependentName() const { return mAttribute2; }
     [[nodiscard]] zo_COperand* GetSlope() const { return mSlope; }
     [[nodiscard]] zo_COperand* GetIntercept() const { return mIntercept; }
     [[nodiscard]] zo_COperand* GetCorrelation() const { return mCorrelation; }
@@ -52,8 +42,6 @@ class zo_CEstimateRegression : public zo_CStatEstimate {
 
 private:
     std::unique_ptr<zo_COperand> mOwnedConfidence;
-    zo_COperand* mIndependentName = nullptr;
-    zo_COperand* mDependentName = nullptr;
     zo_COperand* mSlope = nullptr;
     zo_COperand* mIntercept = nullptr;
     zo_COperand* mCorrelation = nullptr;
@@ -62,9 +50,6 @@ private:
     zo_CFormulaValue* mIndependentValue = nullptr;
     zo_COperand* mPredictedValue = nullptr;
     zo_COperand* mPredictedHalfWidth = nullptr;
-    zan_LNotifyingValue<zan_CString> mInterceptText;
-    zan_LNotifyingValue<zan_CString> mInterceptSignText;
     zan_LNotifyingValue<zan_CString> mRSquaredText;
     zan_LNotifyingValue<zan_CString> mRSquaredPercentText;
-    zo_CPairedSums mPairs;
 };

@@ -7,6 +7,7 @@
 #include "app/data/zo_ErrorValues.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "app/data/zo_DataCodes.h"
 
 zo_CFormulaValue::zo_CFormulaValue(int32_t iNameList, int32_t iNameItem, const zo_CFormula& iFormula,
                                    int32_t iOrderKey)
@@ -22,7 +23,7 @@ void zo_CFormulaValue::PrivListenToNamespace()
 {
     zo_CNamespace* space = mFormula.GetNamespace();
     if (zan_MNotifier* notifier = space ? space->AsNotifier() : nullptr)
-        ListenTo(*notifier, zo_kNamespaceDataChangedCode);
+        ListenTo(*notifier, zo_kNamespaceDataChanged);
 }
 
 void zo_CFormulaValue::SetFormula(const zo_CFormula& iFormula)
@@ -52,7 +53,7 @@ void zo_CFormulaValue::RecomputeValue()
 
 void zo_CFormulaValue::ReceiveNotification(zan_CNotification& ioNotification)
 {
-    if (ioNotification.GetCode() == zo_kNamespaceDataChangedCode)
+    if (ioNotification.GetCode() == zo_kNamespaceDataChanged)
         RecomputeValue();
 }
 

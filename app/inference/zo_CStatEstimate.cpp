@@ -6,6 +6,7 @@
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <memory>
 
@@ -33,7 +34,7 @@ zo_CStatEstimate::~zo_CStatEstimate() = default;
 
 void zo_CStatEstimate::ListenToFormulas(zan_MReceiver& ioReceiver)
 {
-    ioReceiver.ListenTo(mConfidence, zo_kNamespaceDataChangedCode);
+    ioReceiver.ListenTo(mConfidence, zo_kNamespaceDataChanged);
 }
 
 int32_t zo_CStatEstimate::GetLevelSize() const

@@ -22,6 +22,7 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/table/zan_CTableNotification.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <stdexcept>
 
@@ -29,8 +30,6 @@ namespace {
 
 // The least bytes an attribute reference's record takes: the level table (4 + 6) and an empty name.
 constexpr int64_t kLeastSlotRecord = 11;
-constexpr uint32_t kRowInserted = zan_FourCC("TBri");
-constexpr uint32_t kColumnInserted = zan_FourCC("TBci");
 
 } // namespace
 
@@ -91,8 +90,8 @@ void zo_CStatModel::WatchSpecPanelModel(zan_MNotifier* iModel)
 {
     if (iModel == nullptr)
         return;
-    ListenTo(iModel, kRowInserted);
-    ListenTo(iModel, kColumnInserted);
+    ListenTo(iModel, zan_kTableRowsInserted);
+    ListenTo(iModel, zan_kTableColumnsInserted);
 }
 
 void zo_CStatModel::AddMenuItems(zan_CMenuItemInstaller& ioInstaller) const
@@ -262,8 +261,8 @@ void zo_CStatModel::ReceiveNotification(zan_CNotification& ioNotification)
         UnresolveSlots();
         BroadcastCode(code);
         break;
-    case kColumnInserted:
-    case kRowInserted:
+    case zan_kTableColumnsInserted:
+    case zan_kTableRowsInserted:
     case zo_kAttributeInserted:
     case zo_CStatTest::kSlotAttributeRemovedCode:
         BroadcastCode(code);

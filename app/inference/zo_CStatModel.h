@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CStatTest.h"
+#include "zo_InferenceCodes.h"
 
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/summary_tables/zo_MAttributePanelModel.h"
@@ -9,6 +10,7 @@
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MReceiver.h"
+#include "app/summary_tables/zo_SummaryTablesCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,12 +34,12 @@ class zo_CStatTestNode;
 class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, public zan_MReceiver {
     ZAN_STREAMABLE_CLASS(zo_CStatModel, zan_MStreamable, zan_FourCC("STmd"))
 
-    static constexpr uint32_t kKindChangedCode = zan_FourCC("STtc");
+    static constexpr uint32_t kKindChangedCode = zo_kStatKindChangedCode;
     /** Broadcast while the current kind, and what it owns, still lives, just before it is replaced. */
-    static constexpr uint32_t kKindGoingCode = zan_FourCC("STtg");
-    static constexpr uint32_t kSlotsChangedCode = zan_FourCC("STsc");
-    static constexpr uint32_t kVerboseChangedCode = zan_FourCC("STvc");
-    static constexpr uint32_t kAttributeChangedCode = zan_FourCC("STac");
+    static constexpr uint32_t kKindGoingCode = zo_kStatKindGoingCode;
+    static constexpr uint32_t kSlotsChangedCode = zo_kStatSlotsChangedCode;
+    static constexpr uint32_t kVerboseChangedCode = zo_kStatVerboseChangedCode;
+    static constexpr uint32_t kAttributeChangedCode = zo_kStatAttributeChangedCode;
     static constexpr uint32_t kVerboseCommand = 42753;
     static constexpr uint32_t kRemoveAttributeCommand = 42754;
 

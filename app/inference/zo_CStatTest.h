@@ -8,6 +8,7 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
+#include "zo_InferenceCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,7 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     ZAN_STREAMABLE_CLASS(zo_CStatTest, zan_LArchivable<zo_CStatTest>, zan_FourCC("STts"))
 
     /** Broadcast before 'Tarm' re-broadcast when a slot's attribute went. */
-    static constexpr uint32_t kSlotAttributeRemovedCode = zan_FourCC("STar");
+    static constexpr uint32_t kSlotAttributeRemovedCode = zo_kStatSlotAttributeRemovedCode;
     /** Operand names, words, menu texts, kind names (tests, estimates), missing-attribute messages. */
     static constexpr int32_t kNameList = 832;
     static constexpr int32_t kWordList = 839;

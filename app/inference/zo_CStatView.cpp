@@ -24,11 +24,10 @@
 #include "framework/graphics/zan_CTextAlignment.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "framework/ui/zan_UiCodes.h"
 
 namespace {
 
-constexpr uint32_t kRowInserted = zan_FourCC("TBri");
-constexpr uint32_t kColumnInserted = zan_FourCC("TBci");
 const zan_SFillStyle kBlack(zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), 0);
 
 } // namespace
@@ -39,10 +38,11 @@ zo_CStatView::zo_CStatView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
 {
     if (mModel == nullptr)
         return;
-    for (uint32_t code : {zo_CStatModel::kSlotsChangedCode, zo_CStatModel::kKindChangedCode,
-                          zo_CStatModel::kVerboseChangedCode, kRowInserted, kColumnInserted, zo_kSourceAttached,
-                          zo_kSourceRemoved, zo_kSourceChanged, zo_kAttributeRemoved, zo_kAttributeInserted,
-                          zan_kBracketEndCode, zan_kNotifierDyingCode})
+    for (uint32_t code :
+         {zo_CStatModel::kSlotsChangedCode, zo_CStatModel::kKindChangedCode,
+          zo_CStatModel::kVerboseChangedCode, zan_kTableRowsInserted, zan_kTableColumnsInserted,
+          zo_kSourceAttached, zo_kSourceRemoved, zo_kSourceChanged, zo_kAttributeRemoved,
+          zo_kAttributeInserted, zan_kBracketEndCode, zan_kNotifierDyingCode})
         ListenTo(static_cast<zo_MAttributePanelModel*>(mModel), code);
 }
 
@@ -270,8 +270,8 @@ void zo_CStatView::ReceiveNotification(zan_CNotification& ioNotification)
             PrivUpdateNow(true);
         }
         break;
-    case kRowInserted:
-    case kColumnInserted:
+    case zan_kTableRowsInserted:
+    case zan_kTableColumnsInserted:
         if (inBatch) {
             mLayoutPending = true;
         } else {

@@ -5,8 +5,6 @@
 #include "zo_CReportTemplate.h"
 #include "zo_CResourceChoiceNugget.h"
 
-#include "app/analysis/zo_CBivariateAE.h"
-
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/ui/table/zan_CTableControlText.h"
 
@@ -21,15 +19,10 @@ constexpr int32_t kChoiceList = 843;
 
 } // namespace
 
-zo_CTestCorrelation::zo_CTestCorrelation(uint32_t iContext) : zo_CTTest(iContext) {
-    auto attribute1 = std::make_unique<zo_COperand>(kNameList, 4, kEstimateList, 27, 4, true);
-    auto attribute2 = std::make_unique<zo_COperand>(kNameList, 5, kEstimateList, 28, 4, true);
+zo_CTestCorrelation::zo_CTestCorrelation(uint32_t iContext) : zo_LPairedSlotsKind(iContext) {
+    AddAttributeOperands(kEstimateList, 27);
     std::unique_ptr<zo_CFormulaValue> count(MakeFormulaValue(kNameList, 6, zan_CString("20"), 3));
     std::unique_ptr<zo_CFormulaValue> r(MakeFormulaValue(kNameList, 52, zan_CString("0"), 3));
-    mAttribute1 = attribute1.release();
-    AddOperand(mAttribute1, true);
-    mAttribute2 = attribute2.release();
-    AddOperand(mAttribute2, true);
     mSampleCount = count.release();
     AddOperand(mSampleCount, true);
     mCorrelation = r.release();
@@ -40,10 +33,6 @@ zo_CTestCorrelation::~zo_CTestCorrelation() = default;
 
 std::unique_ptr<zo_CStatTest> zo_CTestCorrelation::Create(uint32_t iContext) {
     return std::make_unique<zo_CTestCorrelation>(iContext);
-}
-
-std::unique_ptr<zo_CAnalysisEngine> zo_CTestCorrelation::CreateEngine() {
-    return std::make_unique<zo_CBivariateAE>(GetContext());
 }
 
 void zo_CTestCorrelation::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
@@ -64,10 +53,7 @@ int32_t zo_CTestCorrelation::CheckAttributes() {
 
 void zo_CTestCorrelation::Compute() {
     if (HasDataSource()) {
-        CopySlotNameTo(0, *mAttribute1);
-        CopySlotNameTo(1, *mAttribute2);
-        zo_UAnalysis::CBivariateSums sums;
-        mPairs.Compute(*this, sums);
+        const zo_UAnalysis::CBivariateSums sums = CollectPairs();
         mSampleCount->SetDoubleValue(sums.GetCount());
         mCorrelation->SetDoubleValue(sums.GetCorrelation());
     }

@@ -1,9 +1,8 @@
 // The test kind "Test Correlation": Student's t for a population correlation of 0.
 #pragma once
 
-#include "zo_CPairedSums.h"
-
 #include "zo_CTTest.h"
+#include "zo_LPairedSlotsKind.h"
 
 class zo_CFormulaValue;
 
@@ -11,7 +10,7 @@ class zo_CFormulaValue;
  * r and n from two numeric attributes' pairs (or typed), t = r sqrt(n - 2) / sqrt(1 - r^2) with n - 2
  * degrees of freedom. Level 'TsCo': attribute1, attribute2, sampleCount, correlationCoefficient.
  */
-class zo_CTestCorrelation : public zo_CTTest {
+class zo_CTestCorrelation : public zo_LPairedSlotsKind<zo_CTTest> {
     ZAN_ARCHIVABLE_CLASS(zo_CTestCorrelation, zo_CTTest, zan_FourCC("TsCo"))
 
     explicit zo_CTestCorrelation(uint32_t iContext);
@@ -21,17 +20,12 @@ class zo_CTestCorrelation : public zo_CTTest {
     /** List 844 items 62, 63. */
     void GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const override;
     [[nodiscard]] int32_t GetKindIndex() const override { return 11; }
-    [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 2; }
     void Compute() override;
     void BuildVerboseReport() override;
     void BuildTerseReport() override;
     /** With a data source: 1 without slots, 2 with one or an unresolved one. */
     [[nodiscard]] int32_t CheckAttributes() override;
-    [[nodiscard]] int32_t GetAttributeMessageItem() const override { return 5; }
-    [[nodiscard]] std::unique_ptr<zo_CAnalysisEngine> CreateEngine() override;
 
-    [[nodiscard]] zo_COperand* GetAttribute1() const { return mAttribute1; }
-    [[nodiscard]] zo_COperand* GetAttribute2() const { return mAttribute2; }
     [[nodiscard]] zo_CFormulaValue* GetSampleCount() const { return mSampleCount; }
     [[nodiscard]] zo_CFormulaValue* GetCorrelation() const { return mCorrelation; }
 
@@ -40,9 +34,6 @@ class zo_CTestCorrelation : public zo_CTTest {
     void ReadLevel(zan_CReadStream& ioStream);
 
 private:
-    zo_COperand* mAttribute1 = nullptr;
-    zo_COperand* mAttribute2 = nullptr;
     zo_CFormulaValue* mSampleCount = nullptr;
     zo_CFormulaValue* mCorrelation = nullptr;
-    zo_CPairedSums mPairs;
 };

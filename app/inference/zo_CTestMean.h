@@ -2,15 +2,14 @@
 #pragma once
 
 #include "zo_CTTest.h"
-
-class zo_CFormulaValue;
+#include "zo_LOneMeanKind.h"
 
 /**
  * From an attribute in slot 0 (or typed summaries: count, mean, standard deviation) and the typed
  * hypothesized mean: the standard error, t, df = n - 1 and the p-value of the chosen alternative.
  * Level 'TstM': attribute, then the formula values sampleCount, sampleMean, sampleStdDev, nullMean.
  */
-class zo_CTestMean : public zo_CTTest {
+class zo_CTestMean : public zo_LOneMeanKind<zo_CTTest> {
     ZAN_ARCHIVABLE_CLASS(zo_CTestMean, zo_CTTest, zan_FourCC("TstM"))
 
     explicit zo_CTestMean(uint32_t iContext);
@@ -19,23 +18,14 @@ class zo_CTestMean : public zo_CTTest {
 
     /** The receiver hears the hypothesized mean for 'NSdc'. */
     void ListenToFormulas(zan_MReceiver& ioReceiver) override;
-    /** List 844 item 0, "Attribute". */
-    void GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const override;
     [[nodiscard]] int32_t GetKindIndex() const override { return 1; }
-    [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 1; }
     void Compute() override;
     /** List 844 items 2 to 4. */
     void BuildVerboseReport() override;
     /** List 844 item 5. */
     void BuildTerseReport() override;
-    /** 1 with a data source but no resolved attribute in slot 0. */
-    [[nodiscard]] int32_t CheckAttributes() override;
 
-    [[nodiscard]] zo_COperand* GetAttribute() const { return mAttribute; }
     [[nodiscard]] zo_CFormulaValue* GetSampleCount() const { return mSampleCount; }
-    [[nodiscard]] zo_CFormulaValue* GetSampleMean() const { return mSampleMean; }
-    [[nodiscard]] zo_CFormulaValue* GetSampleStdDev() const { return mSampleStdDev; }
-    [[nodiscard]] zo_COperand* GetStdError() const { return mStdError; }
     [[nodiscard]] zo_CFormulaValue* GetNullMean() const { return mNullMean; }
 
     [[nodiscard]] int32_t GetLevelSize() const;
@@ -44,9 +34,5 @@ class zo_CTestMean : public zo_CTTest {
 
 private:
     zo_CFormulaValue* mSampleCount = nullptr;
-    zo_COperand* mAttribute = nullptr;
-    zo_CFormulaValue* mSampleMean = nullptr;
-    zo_CFormulaValue* mSampleStdDev = nullptr;
-    zo_COperand* mStdError = nullptr;
     zo_CFormulaValue* mNullMean = nullptr;
 };

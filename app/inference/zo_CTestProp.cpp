@@ -18,6 +18,7 @@
 #include "framework/ui/table/zan_CTableControlText.h"
 
 #include "platform/zan_CMenuItemInstaller.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 #include <memory>
@@ -117,7 +118,7 @@ void zo_CTestProp::GetDensityFormula(zan_CString& oText) const {
 
 void zo_CTestProp::ListenToFormulas(zan_MReceiver& ioReceiver) {
     for (zo_CFormulaValue* value : {mNullProp, mSampleCount, mCountInCategory})
-        ioReceiver.ListenTo(value, zo_kNamespaceDataChangedCode);
+        ioReceiver.ListenTo(value, zo_kNamespaceDataChanged);
 }
 
 void zo_CTestProp::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {

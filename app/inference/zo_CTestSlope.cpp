@@ -6,7 +6,6 @@
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/formula/evaluation/zo_COperand.h"
-
 #include "framework/core/zan_UNumberText.h"
 #include "framework/ui/text/zan_CNotifyingStringNugget.h"
 #include "framework/ui/table/zan_CTableControlText.h"
@@ -23,16 +22,11 @@ constexpr double kMissing = zo_CAttributeValue::kMissingDouble;
 
 } // namespace
 
-zo_CTestSlope::zo_CTestSlope(uint32_t iContext) : zo_CTTest(iContext) {
-    auto attribute1 = std::make_unique<zo_COperand>(kNameList, 4, kEstimateList, 27, 4, true);
-    auto attribute2 = std::make_unique<zo_COperand>(kNameList, 5, kEstimateList, 28, 4, true);
+zo_CTestSlope::zo_CTestSlope(uint32_t iContext) : zo_LPairedSlotsKind(iContext) {
+    AddAttributeOperands(kEstimateList, 27);
     auto count = std::make_unique<zo_COperand>(kNameList, 6, kMissing, 3, true);
     auto slope = std::make_unique<zo_COperand>(kNameList, 50, kMissing, 0, true);
     auto intercept = std::make_unique<zo_COperand>(kNameList, 51, kMissing, 0, true);
-    mAttribute1 = attribute1.release();
-    AddOperand(mAttribute1, true);
-    mAttribute2 = attribute2.release();
-    AddOperand(mAttribute2, true);
     mSampleCount = count.release();
     AddOperand(mSampleCount, true);
     mSlope = slope.release();
@@ -47,37 +41,8 @@ std::unique_ptr<zo_CStatTest> zo_CTestSlope::Create(uint32_t iContext) {
     return std::make_unique<zo_CTestSlope>(iContext);
 }
 
-std::unique_ptr<zo_CAnalysisEngine> zo_CTestSlope::CreateEngine() {
-    return std::make_unique<zo_CBivariateAE>(GetContext());
-}
-
-void zo_CTestSlope::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
-    oList = static_cast<int16_t>(kEstimateList);
-    if (iSlot <= 1)
-        oItem = 29 + static_cast<int32_t>(iSlot);
-}
-
-int32_t zo_CTestSlope::CheckAttributes() {
-    if (!HasDataSource() || GetSlotCount() != 2 || !GetSlot(0).IsResolved() || !GetSlot(1).IsResolved())
-        return 1;
-    return zo_CTTest::CheckAttributes();
-}
-
-void zo_CTestSlope::SplitIntercept(double iIntercept, zan_CString& oSign, zan_CString& oMagnitude) {
-    if (!std::isfinite(iIntercept)) {
-        oSign = zan_CString();
-        oMagnitude = zan_CString();
-        return;
-    }
-    oSign = zan_CString(iIntercept < 0.0 ? "-" : "+");
-    zan_NumberToText(std::fabs(iIntercept), 5, oMagnitude);
-}
-
 void zo_CTestSlope::Compute() {
-    CopySlotNameTo(0, *mAttribute1);
-    CopySlotNameTo(1, *mAttribute2);
-    zo_UAnalysis::CBivariateSums sums;
-    mPairs.Compute(*this, sums);
+    const zo_UAnalysis::CBivariateSums sums = CollectPairs();
     const int32_t n = sums.GetCount();
     double b = kMissing;
     double a = kMissing;
@@ -95,11 +60,7 @@ void zo_CTestSlope::Compute() {
     mSlope->SetDoubleValue(b);
     mIntercept->SetDoubleValue(a);
     mTValue->SetDoubleValue(t);
-    zan_CString sign;
-    zan_CString magnitude;
-    SplitIntercept(a, sign, magnitude);
-    mInterceptText.SetValue(magnitude);
-    mInterceptSignText.SetValue(sign);
+    SetIntercept(a);
     ComputePValue();
 }
 

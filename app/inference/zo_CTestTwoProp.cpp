@@ -4,14 +4,13 @@
 #include "zo_CFormulaValue.h"
 #include "zo_CReportTemplate.h"
 #include "zo_CResourceChoiceNugget.h"
-#include "zo_CStatTestNode.h"
 
 #include "app/distributions/zan_USpecialFunctions.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
-#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/table/zan_CTableControlText.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 #include <memory>
@@ -31,31 +30,17 @@ void SetFlag(zo_COperand& ioOperand, bool iValue) {
 
 } // namespace
 
-zo_CTestTwoProp::zo_CTestTwoProp(uint32_t iContext)
-    : zo_CStatTestHypothesis(iContext), mSamples(*this, iContext) {
+zo_CTestTwoProp::zo_CTestTwoProp(uint32_t iContext) : zo_LTwoProportionsKind(iContext) {
     auto which = std::make_unique<zo_COperand>(kNameList, 36, kWordList, 12, 2, true);
-    auto statistic = std::make_unique<zo_COperand>(kNameList, 37, kMissing, 0, true);
-    auto usingNormal = std::make_unique<zo_COperand>(kNameList, 62, 1.0, 2, true);
-    auto warning = std::make_unique<zo_COperand>(kNameList, 74, zan_CString(), 2, true);
     mWhichStat = which.release();
     AddOperand(mWhichStat, false);
-    mStatValue = statistic.release();
-    AddOperand(mStatValue, true);
-    mUsingNormal = usingNormal.release();
-    AddOperand(mUsingNormal, false);
-    mWarning = warning.release();
-    AddOperand(mWarning, false);
+    AddNormalResults();
 }
 
 zo_CTestTwoProp::~zo_CTestTwoProp() = default;
 
 std::unique_ptr<zo_CStatTest> zo_CTestTwoProp::Create(uint32_t iContext) {
     return std::make_unique<zo_CTestTwoProp>(iContext);
-}
-
-void zo_CTestTwoProp::SetSource(zo_CStatTestNode* iNode) {
-    zo_CStatTestHypothesis::SetSource(iNode);
-    mSamples.SetSource(iNode);
 }
 
 void zo_CTestTwoProp::GetDensityFormula(zan_CString& oText) const {
@@ -66,23 +51,13 @@ void zo_CTestTwoProp::GetDensityFormula(zan_CString& oText) const {
 void zo_CTestTwoProp::ListenToFormulas(zan_MReceiver& ioReceiver) {
     for (zo_CFormulaValue* value :
          {mSamples.mCount1, mSamples.mCount2, mSamples.mCountInCategory1, mSamples.mCountInCategory2})
-        ioReceiver.ListenTo(value, zo_kNamespaceDataChangedCode);
-}
-
-void zo_CTestTwoProp::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    mSamples.SetSlot(iSlot, iReference);
-    zo_CStatTestHypothesis::SetSlot(iSlot, iReference);
+        ioReceiver.ListenTo(value, zo_kNamespaceDataChanged);
 }
 
 void zo_CTestTwoProp::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const {
     oList = static_cast<int16_t>(kTextList);
     if (iSlot <= 1)
         oItem = 37;
-}
-
-void zo_CTestTwoProp::GetSlotKindText(uint32_t /*iSlot*/, int16_t& oList, int32_t& oItem) const {
-    oList = static_cast<int16_t>(kWordList);
-    oItem = 16;
 }
 
 void zo_CTestTwoProp::GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const {
@@ -96,15 +71,9 @@ void zo_CTestTwoProp::GetYAxisDefaults(double& oLower, double& oUpper, zan_CStri
     oUpper = 0.4;
 }
 
-int32_t zo_CTestTwoProp::CheckAttributes() {
-    const int32_t problem = mSamples.CheckSlots();
-    return problem != 0 ? problem : zo_CStatTestHypothesis::CheckAttributes();
-}
-
 void zo_CTestTwoProp::Compute() {
-    const zo_CProportionPair::SCounts counts = mSamples.Count();
+    const zo_CProportionPair::SCounts counts = CountSamples();
     const bool normal = counts.AllowsNormal();
-    SetFlag(*mUsingNormal, normal);
     double z = kMissing;
     double p = kMissing;
     const int32_t choice = GetChoice()->GetValue().GetInteger();
@@ -210,6 +179,5 @@ void zo_CTestTwoProp::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CTestTwoProp::ReadLevel(zan_CReadStream& ioStream) {
-    zan_CNotifierBracketGuard guard(this);
-    mSamples.ReadLevel(ioStream);
+    ReadSamples(ioStream);
 }

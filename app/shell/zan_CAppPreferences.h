@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
+#include "zo_ShellCodes.h"
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@
 /// containers refresh their frames' collapsed views.
 class zan_CAppPreferences : public zan_MNotifier {
 public:
-    static constexpr std::uint32_t kChangedCode = zan_FourCC("apch");
+    static constexpr std::uint32_t kChangedCode = zan_kAppPreferencesChangedCode;
 
     zan_CAppPreferences() = default;
     ~zan_CAppPreferences() override;

@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
+#include "zo_SummaryTablesCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,9 +15,9 @@
  */
 class zo_CAnalTableSharedLayout : public zan_MNotifier {
 public:
-    static constexpr uint32_t kSelectionModeChanged = zan_FourCC("ATsc");
-    static constexpr uint32_t kColumnSelected = zan_FourCC("ATcs");
-    static constexpr uint32_t kRowSelected = zan_FourCC("ATrs");
+    static constexpr uint32_t kSelectionModeChanged = zo_kHeaderSelectionModeCode;
+    static constexpr uint32_t kColumnSelected = zo_kColumnHeaderSelectedCode;
+    static constexpr uint32_t kRowSelected = zo_kRowHeaderSelectedCode;
 
     [[nodiscard]] virtual int32_t GetColumnCount() const = 0;
     [[nodiscard]] virtual int32_t GetBodyRowCount() const = 0;

@@ -1,5 +1,6 @@
 // The strip of a test's or estimate's view that lists its attribute slots and takes dropped attributes.
 #include "zo_CAttributePanel.h"
+#include "zo_SummaryTablesCodes.h"
 
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/shell/zo_CAttributeFormat.h"
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr uint32_t kSlotCodes[] = {zan_FourCC("STac"), zan_FourCC("STsc"), zan_FourCC("STtc")};
+constexpr uint32_t kSlotCodes[] = {zo_kStatAttributeChangedCode, zo_kStatSlotsChangedCode,
+                                   zo_kStatKindChangedCode};
 
 } // namespace
 

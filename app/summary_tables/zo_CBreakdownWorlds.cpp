@@ -4,13 +4,14 @@
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
+#include "app/data/zo_DataCodes.h"
 
 zo_CBreakdownWorlds::zo_CBreakdownWorlds(int32_t iRows, int32_t iColumns, uint32_t iDocumentKey)
     : zan_LFixedArray2D<zo_CBreakdownAnalysisEngine*>(iRows, iColumns, nullptr) {
     for (int32_t r = 0; r < GetRowCount(); ++r)
         for (int32_t c = 0; c < GetColumnCount(); ++c) {
             auto* engine = new zo_CBreakdownAnalysisEngine(iDocumentKey);
-            ListenTo(*engine, zo_kNamespaceDataChangedCode);
+            ListenTo(*engine, zo_kNamespaceDataChanged);
             Set(r, c, engine);
         }
 }
@@ -58,6 +59,6 @@ void zo_CBreakdownWorlds::RemoveEmptyFormulas() {
 }
 
 void zo_CBreakdownWorlds::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (ioNotification.GetCode() == zo_kNamespaceDataChangedCode)
+    if (ioNotification.GetCode() == zo_kNamespaceDataChanged)
         BroadcastCode(ioNotification.GetCode());
 }

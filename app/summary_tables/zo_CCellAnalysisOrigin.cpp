@@ -21,8 +21,13 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,17 +41,13 @@ public:
     void operator()(zo_CCase& iRecord) override {
         if (mCounter >= mCollection.GetCaseCount())
             mCollection.AppendCases(1);
-        std::unique_ptr<zo_CAttributeIterator> attributes = iRecord.NewAttributeIterator();
-        zo_CAttributeReference reference;
-        for (bool more = attributes->First(reference); more; more = attributes->Next(reference)) {
-            if (zo_IsFlaggedAttributeRef(reference))
-                continue;
+        // Every record of one walk has its holder's attributes: they are paired with their namesakes once.
+        if (!mPaired || iRecord.GetHolder() != mHolder)
+            PrivPair(iRecord);
+        for (const auto& [theirs, own] : mPairs) {
             zo_CAttributeValue value;
-            iRecord.GetValue(reference, value);
-            zo_CAttributeReference own;
-            if (!mCollection.FindAttribute(reference.Name(), own, false))
-                mCollection.AddAttribute(own, reference.Name(), 0);
             zo_CAttributeValue held;
+            iRecord.GetValue(theirs, value);
             mCollection.GetCaseValue(mCounter, own, held);
             if (!(held == value))
                 mCollection.SetCaseValue(mCounter, own, value);
@@ -55,21 +56,42 @@ public:
     }
 
 private:
+    void PrivPair(zo_CCase& iRecord) {
+        mPaired = true;
+        mHolder = iRecord.GetHolder();
+        mPairs.clear();
+        std::unique_ptr<zo_CAttributeIterator> attributes = iRecord.NewAttributeIterator();
+        zo_CAttributeReference reference;
+        for (bool more = attributes->First(reference); more; more = attributes->Next(reference)) {
+            if (zo_IsFlaggedAttributeRef(reference))
+                continue;
+            zo_CAttributeReference own;
+            if (!mCollection.FindAttribute(reference.Name(), own, false))
+                mCollection.AddAttribute(own, reference.Name(), 0);
+            mPairs.emplace_back(reference, own);
+        }
+    }
+
     zo_CCollection& mCollection;
     int32_t& mCounter;
+    bool mPaired = false;
+    const zo_CCaseDataNode* mHolder = nullptr;
+    std::vector<std::pair<zo_CAttributeReference, zo_CAttributeReference>> mPairs;
 };
 
 constexpr uint32_t kRebuildCodes[] = {
-    zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Tanc"), zan_FourCC("Csin"), zan_FourCC("Csrm"),
-    zan_FourCC("Csch"), zan_FourCC("Ccin"), zan_FourCC("Ccrm"), zan_FourCC("Ccvl"), zan_FourCC("Cacr"),
-    zan_FourCC("TBci"), zan_FourCC("TBcr"), zan_FourCC("TBri"), zan_FourCC("TBrr"), zan_FourCC("FLfi"),
-    zan_FourCC("FLfr"), zan_FourCC("FLfc")};
+    zo_kAttributeInserted,  zo_kAttributeRemoved,   zo_kAttributeNameChanged,  zo_kSourceAttached,
+    zo_kSourceRemoved,      zo_kSourceChanged,      zo_kCasesInserted,         zo_kCasesRemoved,
+    zo_kCaseValuesChanged,  zo_kAttributesReplaced, zan_kTableColumnsInserted, zan_kTableColumnsRemoved,
+    zan_kTableRowsInserted, zan_kTableRowsRemoved,  zo_kFormulaInsertedCode,   zo_kFormulaRemovedCode,
+    zo_kFormulaChangedCode};
 
 } // namespace
 
 zo_CCellAnalysisOrigin::zo_CCellAnalysisOrigin() : zo_CCollectionOrigin(nullptr) {}
 
-zo_CCellAnalysisOrigin::zo_CCellAnalysisOrigin(zo_CCollection* iCollection, const zan_CComponentReference& iTable,
+zo_CCellAnalysisOrigin::zo_CCellAnalysisOrigin(zo_CCollection* iCollection,
+                                               const zan_CComponentReference& iTable,
                                                zo_CMeasuresAnalysis& ioAnalysis)
     : zo_CCollectionOrigin(iCollection), mTableRef(iTable) {
     SetAnalysis(ioAnalysis);
@@ -148,7 +170,8 @@ bool zo_CCellAnalysisOrigin::GetCollectionName(zan_CString& oName) const {
     return true;
 }
 
-void zo_CCellAnalysisOrigin::FixAfterRead(const zan_CComponentReference& iOwn, const zan_CStorageSpec& iSpec) {
+void zo_CCellAnalysisOrigin::FixAfterRead(const zan_CComponentReference& iOwn,
+                                          const zan_CStorageSpec& iSpec) {
     if (iSpec.GetContextKind() != zan_CStorageSpec::kDocument)
         return;
     mTableRef = zan_CComponentReference(iOwn.GetDocumentKey(), mTableRef.GetComponentKey());
@@ -178,7 +201,8 @@ void zo_CCellAnalysisOrigin::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString&
 void zo_CCellAnalysisOrigin::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
     if (code == zan_kNotifierDyingCode) {
-        if (mAnalysis != nullptr && ioNotification.GetSender() == static_cast<const zan_MNotifier*>(mAnalysis))
+        if (mAnalysis != nullptr &&
+            ioNotification.GetSender() == static_cast<const zan_MNotifier*>(mAnalysis))
             mAnalysis = nullptr;
         return;
     }

@@ -104,7 +104,8 @@ void zo_CMTLayout::CommitEdit(const zan_CTableCell& iCell, zan_CEditView& ioEdit
     CommitText(iCell, text, ioEditView.GetCommandOwner());
 }
 
-void zo_CMTLayout::CommitText(const zan_CTableCell& iCell, const zan_CString& iText, zan_MCommandOwner* iOwner) {
+void zo_CMTLayout::CommitText(const zan_CTableCell& iCell, const zan_CString& iText,
+                              zan_MCommandOwner* iOwner) {
     double value = 0.0;
     if (!CanEditCell(iCell) || !zan_TextToReal(iText, &value))
         return;
@@ -138,6 +139,10 @@ zan_SPoint zo_CMTLayout::GetCellContentSize(const zan_CTableCell& iCell) const {
 }
 
 zan_SPoint zo_CMTLayout::GetPreferredColumnSize(int32_t iColumn) const {
+    // Room for two texts of every line of every cell: the texts before and after a change.
+    const auto cells = static_cast<size_t>(std::max(GetTable()->GetRowCount(), 0)) *
+                       static_cast<size_t>(std::max(GetTable()->GetColumnCount(), 0));
+    mSizes.KeepAtLeast(2 * cells * static_cast<size_t>(std::max(mSharedLayout->GetLineCount({0, 0}), 1)));
     zan_SPoint size;
     for (int32_t row = 0; row < GetTable()->GetRowCount(); ++row) {
         const zan_SPoint cell = GetCellContentSize(zan_CTableCell(iColumn, row));

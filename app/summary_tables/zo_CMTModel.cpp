@@ -11,27 +11,33 @@
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/ui/table/zan_CTableHeteroGeometry.h"
 #include "framework/ui/table/zan_CTableNotification.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/core/zan_CoreCodes.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
 
-constexpr uint32_t kBracketBegin = zan_FourCC("NSbg");
-constexpr uint32_t kBracketEnd = zan_FourCC("NSen");
-
 // The analysis's codes the model hears, in the order it subscribes.
 constexpr uint32_t kAnalysisCodes[] = {
-    zan_FourCC("NSbg"), zan_FourCC("NSen"), zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Csrm"),
-    zan_FourCC("Csch"), zan_FourCC("Csin"), zan_FourCC("Ccin"), zan_FourCC("Ccrm"), zan_FourCC("Ccmv"),
-    zan_FourCC("Ccvl"), zan_FourCC("Tslc"), zan_FourCC("Cacr"), zan_FourCC("TBri"), zan_FourCC("TBrr"),
-    zan_FourCC("TBcc"), zan_FourCC("TBci"), zan_FourCC("TBcr"), zan_FourCC("FLfc"), zan_FourCC("FLfi"),
-    zan_FourCC("FLfr")};
+    zan_kBracketBeginCode,     zan_kBracketEndCode,      zo_kAttributeInserted,  zo_kAttributeRemoved,
+    zo_kSourceRemoved,         zo_kSourceChanged,        zo_kSourceAttached,     zo_kCasesInserted,
+    zo_kCasesRemoved,          zo_kCasesMoved,           zo_kCaseValuesChanged,  zo_kSelectionChanged,
+    zo_kAttributesReplaced,    zan_kTableRowsInserted,   zan_kTableRowsRemoved,  zan_kTableCellsChanged,
+    zan_kTableColumnsInserted, zan_kTableColumnsRemoved, zo_kFormulaChangedCode, zo_kFormulaInsertedCode,
+    zo_kFormulaRemovedCode};
 
 std::unique_ptr<zan_CTable> MakeTable(std::unique_ptr<zan_CTableSelection> iSelection = nullptr) {
     return std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(60.0, 20.0),
@@ -134,7 +140,8 @@ void zo_CMTModel::SourceChanged(zo_CCaseDataNode* iNode) {
         SetSourceNode(iNode);
         mAnalysis->SetSourceAndRebuild(iNode);
     }
-    FitTableCounts();
+    // Counts and sizes as a refresh after reading gives them, so that the table saves what it reads back.
+    RebuildTables();
 }
 
 void zo_CMTModel::Refresh() {
@@ -269,8 +276,13 @@ void zo_CMTModel::FitColumnWidths() {
     for (int32_t column = 0; column < columns; ++column)
         FitBodyColumnWidth(column);
     if (HasRowSummary()) {
+        // Wide enough for the "Row Summary" caption above the column to show on one line, whole.
+        zan_CString caption;
+        (void)zan_CStringList(768).TryGetItem(8, caption);
+        const double captionWidth =
+            std::ceil(zan_MeasureTextOnScreen(caption, zan_GetDefaultTextStyles().GetPlainStyle()).h) + 8.0;
         const double width = std::max({mRowSummaryLayout->GetPreferredColumnSize(0).h,
-                                       mGrandTotalLayout->GetPreferredColumnSize(0).h, 50.0});
+                                       mGrandTotalLayout->GetPreferredColumnSize(0).h, captionWidth, 50.0});
         mRowSummaryTable->GetGeometry()->SetColumnWidth(0, width);
         if (HasGrandTotal())
             mGrandTotalTable->GetGeometry()->SetColumnWidth(0, width);
@@ -349,10 +361,10 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
     if (mAnalysis == nullptr || sender != mAnalysis.get())
         return;
     switch (code) {
-    case zan_FourCC("Cacr"):
-    case zan_FourCC("Ccin"):
-    case zan_FourCC("Ccrm"):
-    case zan_FourCC("Ccvl"):
+    case zo_kAttributesReplaced:
+    case zo_kCasesInserted:
+    case zo_kCasesRemoved:
+    case zo_kCaseValuesChanged:
         PrivMarkChanged(*mBodyTable);
         PrivMarkChanged(*mColumnHeaderTable);
         PrivMarkChanged(*mRowHeaderTable);
@@ -363,31 +375,31 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
         PrivMarkChanged(*mGrandTotalTable);
         BroadcastCode(code);
         break;
-    case zan_FourCC("Csch"):
-    case zan_FourCC("Csrm"):
-    case zan_FourCC("Csin"):
-    case zan_FourCC("Tain"):
-    case zan_FourCC("Tarm"):
-    case zan_FourCC("TBci"):
-    case zan_FourCC("TBcr"):
-    case zan_FourCC("TBri"):
-    case zan_FourCC("TBrr"):
-    case zan_FourCC("FLfc"):
-    case zan_FourCC("FLfi"):
-    case zan_FourCC("FLfr"):
+    case zo_kSourceChanged:
+    case zo_kSourceRemoved:
+    case zo_kSourceAttached:
+    case zo_kAttributeInserted:
+    case zo_kAttributeRemoved:
+    case zan_kTableColumnsInserted:
+    case zan_kTableColumnsRemoved:
+    case zan_kTableRowsInserted:
+    case zan_kTableRowsRemoved:
+    case zo_kFormulaChangedCode:
+    case zo_kFormulaInsertedCode:
+    case zo_kFormulaRemovedCode:
         RebuildTables();
         BroadcastCode(code);
         break;
-    case zan_FourCC("Tslc"):
+    case zo_kSelectionChanged:
         BroadcastCode(code);
         break;
-    case zan_FourCC("TBcc"):
+    case zan_kTableCellsChanged:
         PrivMarkChanged(*mBodyTable);
         PrivMarkChanged(*mRowHeaderTable);
         PrivMarkChanged(*mColumnHeaderTable);
         BroadcastCode(code);
         break;
-    case kBracketBegin:
+    case zan_kBracketBeginCode:
         if (!mColumnHeaderTable->IsInBracket()) {
             mColumnHeaderTable->BeginBracket();
             mRowHeaderTable->BeginBracket();
@@ -395,7 +407,7 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
             BroadcastCode(code);
         }
         break;
-    case kBracketEnd:
+    case zan_kBracketEndCode:
         RebuildTables();
         if (mColumnHeaderTable->IsInBracket()) {
             mColumnHeaderTable->EndBracket();

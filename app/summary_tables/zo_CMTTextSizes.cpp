@@ -6,7 +6,7 @@ zan_SPoint zo_CMTTextSizes::Measure(const zan_CString& iText, const zan_STextSty
     std::string key = iText.ToStdString();
     if (const auto found = mSizes.find(key); found != mSizes.end())
         return found->second;
-    if (mSizes.size() >= kMaxTexts)
+    if (mSizes.size() >= mCapacity)
         mSizes.clear();
     const zan_SPoint size = zan_MeasureTextOnScreen(iText, iStyle);
     ++mMeasured;

@@ -5,12 +5,14 @@
 #include "framework/graphics/zan_SPoint.h"
 #include "framework/graphics/zan_STextStyle.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
 /**
- * The screen size of each text in one style. Forgets everything when it holds too many texts, so a
- * table whose values keep changing does not grow it without bound.
+ * The screen size of each text in one style. Forgets everything when it holds too many texts (at least
+ * kMaxTexts, or what its table asks room for), so a table whose values keep changing does not grow it
+ * without bound.
  */
 class zo_CMTTextSizes {
 public:
@@ -19,8 +21,12 @@ public:
     [[nodiscard]] zan_SPoint Measure(const zan_CString& iText, const zan_STextStyle& iStyle) const;
     /** How many texts were measured on the screen so far. */
     [[nodiscard]] size_t GetMeasureCount() const { return mMeasured; }
+    /** Room for iTexts texts before everything is forgotten: a table holding more texts than kMaxTexts
+        asks for room for them all, so that a refit does not measure every text again. */
+    void KeepAtLeast(size_t iTexts) const { mCapacity = std::max(kMaxTexts, iTexts); }
 
 private:
     mutable std::unordered_map<std::string, zan_SPoint> mSizes;
     mutable size_t mMeasured = 0;
+    mutable size_t mCapacity = kMaxTexts;
 };

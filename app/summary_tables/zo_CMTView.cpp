@@ -20,6 +20,9 @@
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "framework/core/zan_CoreCodes.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
 
 namespace {
 
@@ -60,8 +63,9 @@ zo_CMTView::zo_CMTView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std
                        zo_CMTModel& ioModel, zan_CScroller* iScroller, zan_CMenu* iMenu)
     : zan_CSuperView(iSuperView, iBounds, iId), mModel(ioModel), mScroller(iScroller), mMenu(iMenu) {
     SetInvalidateWhole(false);
-    for (std::uint32_t code : {zan_FourCC("NSen"), zan_FourCC("Tain"), zan_FourCC("Csin"), zan_FourCC("Csrm"),
-                               zan_FourCC("Csch"), zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
+    for (std::uint32_t code :
+         {zan_kBracketEndCode, zo_kAttributeInserted, zo_kSourceAttached, zo_kSourceRemoved,
+          zo_kSourceChanged, zo_kSelectionChanged, zan_kTableColumnsInserted, zan_kTableRowsInserted})
         ListenTo(mModel, code);
 }
 
@@ -253,7 +257,7 @@ void zo_CMTView::ReceiveNotification(zan_CNotification& ioNotification) {
         Invalidate();
         return;
     }
-    if (code == zan_FourCC("TBri")) {
+    if (code == zan_kTableRowsInserted) {
         Layout();
         return;
     }

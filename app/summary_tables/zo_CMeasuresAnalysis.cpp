@@ -25,6 +25,9 @@
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +44,12 @@ static_assert(zan_UsesStringItems(772, 7, 9));
 
 namespace {
 
-constexpr uint32_t kFormulaInserted = zan_FourCC("FLfi");
-constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
-constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
-
 // Codes of cell engine (0, 0) the analysis hears.
-constexpr uint32_t kEngineCodes[] = {zo_kSelectionChanged,     zo_kAttributeInserted, zan_FourCC("TBci"),
-                                     zan_FourCC("TBri"),       zo_kSourceAttached,    zo_kAttributeRemoved,
-                                     zo_kAttributeNameChanged, zo_kCasesRemoved,      zo_kAttributesReplaced,
-                                     zo_kCasesInserted,        zo_kCaseValuesChanged, zan_kBracketBeginCode,
-                                     zan_kBracketEndCode};
+constexpr uint32_t kEngineCodes[] = {
+    zo_kSelectionChanged,   zo_kAttributeInserted, zan_kTableColumnsInserted, zan_kTableRowsInserted,
+    zo_kSourceAttached,     zo_kAttributeRemoved,  zo_kAttributeNameChanged,  zo_kCasesRemoved,
+    zo_kAttributesReplaced, zo_kCasesInserted,     zo_kCaseValuesChanged,     zan_kBracketBeginCode,
+    zan_kBracketEndCode};
 
 std::unordered_set<const zo_CMeasuresAnalysis*>& LiveAnalyses() {
     static std::unordered_set<const zo_CMeasuresAnalysis*> sLive;
@@ -68,7 +67,7 @@ zo_CMeasuresAnalysis::zo_CMeasuresAnalysis(uint32_t iDocumentKey)
     : mDocumentKey(iDocumentKey), mWorlds(std::make_unique<zo_CBreakdownWorlds>(1, 1, iDocumentKey)) {
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
-    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    ListenTo(*mWorlds, zo_kNamespaceDataChanged);
     LiveAnalyses().insert(this);
 }
 
@@ -372,7 +371,7 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
     std::unique_ptr<zo_CBreakdownWorlds> old = std::move(mWorlds);
     mWorlds = std::make_unique<zo_CBreakdownWorlds>(a, b, mDocumentKey);
     AdoptFormulaNamespaces();
-    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    ListenTo(*mWorlds, zo_kNamespaceDataChanged);
     std::vector<const zo_CFormula*> formulas;
     for (const auto& formula : mFormulas)
         formulas.push_back(formula.get());
@@ -423,7 +422,7 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
 
 std::unique_ptr<zo_CFunctionNamespace> zo_CMeasuresAnalysis::GetFormulaNamespace() {
     std::unique_ptr<zo_CFunctionNamespace> space = mWorlds->GetEngine(0, 0)->GetNamespace();
-    ListenTo(*space, zo_kNamespaceDataChangedCode);
+    ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
 
@@ -449,7 +448,7 @@ zo_CFormula* zo_CMeasuresAnalysis::AddFormula(int16_t& oIndex) {
     mWorlds->AddFormula(*mFormulas.back());
     oIndex = static_cast<int16_t>(mFormulas.size() - 1);
     PrivInvalidateSummaries();
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
     return mFormulas.back().get();
 }
 
@@ -479,8 +478,8 @@ void zo_CMeasuresAnalysis::SetFormula(int16_t iIndex, const zo_CFormula& iFormul
     SetLastSetIndex(index);
     PrivInvalidateSummaries();
     if (iRemoveEmpty && RemoveEmptyFormulas())
-        BroadcastCode(kFormulasRemoved);
-    BroadcastCode(kFormulaChanged);
+        BroadcastCode(zo_kFormulaRemovedCode);
+    BroadcastCode(zo_kFormulaChangedCode);
 }
 
 void zo_CMeasuresAnalysis::InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) {
@@ -507,7 +506,7 @@ void zo_CMeasuresAnalysis::InsertFormula(int16_t iIndex, const zo_CFormula& iFor
         index = count;
     }
     PrivInvalidateSummaries();
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
     SetFormula(index, iFormula, true);
 }
 
@@ -552,7 +551,7 @@ void zo_CMeasuresAnalysis::EnsureDefaultFormulas() {
         added = true;
     }
     if (added)
-        BroadcastCode(kFormulaInserted);
+        BroadcastCode(zo_kFormulaInsertedCode);
 }
 
 void zo_CMeasuresAnalysis::AddBasicStatistics() {
@@ -561,7 +560,7 @@ void zo_CMeasuresAnalysis::AddBasicStatistics() {
             mBasicStats[static_cast<size_t>(k)] = CountFormulas();
             AddFormulaFromList(768, 10 + k);
         }
-    BroadcastCode(kFormulaInserted);
+    BroadcastCode(zo_kFormulaInsertedCode);
 }
 
 void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
@@ -569,7 +568,7 @@ void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
     for (size_t k = 0; k < 5; ++k)
         if (mBasicStats[k] >= 0)
             SetFormula(static_cast<int16_t>(mBasicStats[k]), zo_CFormula(), true);
-    BroadcastCode(kFormulasRemoved);
+    BroadcastCode(zo_kFormulaRemovedCode);
     EnsureDefaultFormulas();
 }
 
@@ -606,9 +605,11 @@ void zo_CMeasuresAnalysis::GetGrandTotalLineText(int32_t iFormula, zan_CString& 
     PrivCheckSummaries();
     auto found = mGrandTotals.find(iFormula);
     if (found == mGrandTotals.end()) {
+        PrivTrackChanges();
         zo_CAttributeValue value;
         value.SetDouble(zo_MakeErrorValue(0));
         mWorlds->GetEngine(0, 0)->GetCellValue(value, iFormula, -1, -1, 0);
+        ++mSummaryEvaluations;
         found = mGrandTotals.emplace(iFormula, value).first;
     }
     FormatLine(iFormula, found->second, oText);
@@ -677,6 +678,8 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
         oValue = found->second;
         return;
     }
+    PrivTrackChanges();
+    ++mSummaryEvaluations;
     oValue = zo_CAttributeValue();
     oValue.SetDouble(zo_MakeErrorValue(0));
     const zo_CFormula* formula = GetFormula(static_cast<int16_t>(iFormula));
@@ -703,6 +706,17 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
         }
     }
     mSummaries.emplace(key, oValue);
+}
+
+void zo_CMeasuresAnalysis::PrivTrackChanges() {
+    if (mChangesTracked)
+        return;
+    mChangesTracked = true;
+    // Nothing is kept yet: what the engines noted so far concerns no kept margin.
+    std::vector<int32_t> cells;
+    for (int32_t r = 0; r < mWorlds->GetRowCount(); ++r)
+        for (int32_t c = 0; c < mWorlds->GetColumnCount(); ++c)
+            (void)mWorlds->GetEngine(r, c)->TakeChangedCells(cells);
 }
 
 void zo_CMeasuresAnalysis::PrivCheckSummaries() {
@@ -764,10 +778,14 @@ void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue
         oText.Append(number);
         oText.Append(" = ");
     }
-    zan_CSimplePropertyList format;
-    zan_CGeneralFormat::SetDigits(format, 8);
+    // Every line in the general format of 8 digits, made once.
+    static const zan_CSimplePropertyList kFormat = [] {
+        zan_CSimplePropertyList format;
+        zan_CGeneralFormat::SetDigits(format, 8);
+        return format;
+    }();
     zan_CString text;
-    zo_ValueToText(format, iValue, text);
+    zo_ValueToText(kFormat, iValue, text);
     oText.Append(text);
 }
 
@@ -1092,7 +1110,7 @@ void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
             BroadcastCode(code);
         }
         break;
-    case zo_kNamespaceDataChangedCode:
+    case zo_kNamespaceDataChanged:
         BroadcastCode(zo_kCaseValuesChanged);
         break;
     default:
@@ -1274,7 +1292,7 @@ void zo_CMeasuresAnalysis::PrivReadLevel(zan_CReadStream& ioStream) {
     SetLastSetIndex(kNoFormula);
     PrivInvalidateSummaries();
     if (CountFormulas() > before)
-        BroadcastCode(kFormulaInserted);
+        BroadcastCode(zo_kFormulaInsertedCode);
     else if (CountFormulas() < before)
-        BroadcastCode(kFormulasRemoved);
+        BroadcastCode(zo_kFormulaRemovedCode);
 }

@@ -4,6 +4,7 @@
 #include "zo_CBreakdownEntryEngine.h"
 #include "zo_CBreakdownWorlds.h"
 #include "zo_CMeasuresAttributeList.h"
+#include "zo_SummaryTablesCodes.h"
 
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/formula/zo_MFormulaList.h"
@@ -13,6 +14,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/table/zan_CTableCell.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -46,12 +48,12 @@ public:
     ZAN_STREAMABLE_CLASS(zo_CMeasuresAnalysis, zan_MStreamable, zan_FourCC("Mean"))
 
     static constexpr int32_t kLastPosition = INT32_MIN;
-    static constexpr uint32_t kAttributesLost = zan_FourCC("MaAr");
-    static constexpr uint32_t kEnteredColumnsInserted = zan_FourCC("TBci");
-    static constexpr uint32_t kEnteredColumnsRemoved = zan_FourCC("TBcr");
-    static constexpr uint32_t kEnteredRowsInserted = zan_FourCC("TBri");
-    static constexpr uint32_t kEnteredRowsRemoved = zan_FourCC("TBrr");
-    static constexpr uint32_t kEnteredCellChanged = zan_FourCC("TBcc");
+    static constexpr uint32_t kAttributesLost = zo_kMeasuresAttributesLostCode;
+    static constexpr uint32_t kEnteredColumnsInserted = zan_kTableColumnsInserted;
+    static constexpr uint32_t kEnteredColumnsRemoved = zan_kTableColumnsRemoved;
+    static constexpr uint32_t kEnteredRowsInserted = zan_kTableRowsInserted;
+    static constexpr uint32_t kEnteredRowsRemoved = zan_kTableRowsRemoved;
+    static constexpr uint32_t kEnteredCellChanged = zan_kTableCellsChanged;
 
     /** Applied to one temporary case per body cell by DoToEachAnalysisCell. */
     class CDoToEachAnalysisCellFunc {
@@ -157,6 +159,8 @@ public:
     void EvaluateCell(zo_CAttributeValue& oValue, int32_t iFormula, const zan_CTableCell& iCell);
     void EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oValue, int32_t iFormula, int32_t iPosition);
     void FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue, zan_CString& oText) const;
+    /** How many margins and grand totals were evaluated from their cases so far. */
+    [[nodiscard]] int32_t GetSummaryEvaluationCount() const { return mSummaryEvaluations; }
     void SetShowExpected(bool iShow) { mShowExpected = iShow; }
     [[nodiscard]] bool GetShowExpected() const { return mShowExpected; }
     /** One temporary case per body cell, rows outer: its row and column header values and S1, S2, ... */
@@ -210,9 +214,12 @@ private:
         mSummaries.clear();
         mGrandTotals.clear();
         mSummariesToCheck = false;
+        mChangesTracked = false;
     }
     /** After case values changed: drops the kept margins over the cells whose values changed. */
     void PrivCheckSummaries();
+    /** Before the first margin is kept: the engines start telling which cells change from now on. */
+    void PrivTrackChanges();
     void PrivBeginDeferral() { mDeferring = true; }
     void PrivFlushDeferred();
     void PrivRebuildAndFlush();
@@ -235,7 +242,8 @@ private:
     std::vector<std::unique_ptr<zo_CFormula>> mFormulas;
     std::unique_ptr<zo_CBreakdownWorlds> mWorlds;
     /// Worlds replaced while one of their engines was notifying: they live until the next rebuild made
-    /// outside a notification, or the analysis's end, so that no notifier is deleted inside its own broadcast.
+    /// outside a notification, or the analysis's end, so that no notifier is deleted inside its own
+    /// broadcast.
     std::vector<std::unique_ptr<zo_CBreakdownWorlds>> mRetiredWorlds;
     int32_t mReceiveDepth = 0;
     bool mDeferring = false;
@@ -250,4 +258,7 @@ private:
     std::map<int32_t, zo_CAttributeValue> mGrandTotals;
     // Case values changed since the margins were kept: the engines tell which cells.
     bool mSummariesToCheck = false;
+    // Every engine's changed cells are known from the time the first kept margin was evaluated.
+    bool mChangesTracked = false;
+    int32_t mSummaryEvaluations = 0;
 };

@@ -7,6 +7,8 @@ zo_CMeasuresTableContent::zo_CMeasuresTableContent(uint32_t iDocumentKey)
     : mModel(std::make_unique<zo_CMTModel>(iDocumentKey)) {
     mModel->InitAnalysis();
     mModel->SetSourceNode(&GetTableNode());
+    // Fitted as a read table is after its refresh, so that a new table saves what it reads back.
+    mModel->RebuildTables();
 }
 
 zo_CMeasuresTableContent::~zo_CMeasuresTableContent() {

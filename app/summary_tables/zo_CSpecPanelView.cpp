@@ -19,6 +19,9 @@
 #include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "framework/core/zan_CoreCodes.h"
+#include "framework/ui/zan_UiCodes.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <algorithm>
 #include <set>
@@ -64,8 +67,8 @@ zo_CSpecPanelView::zo_CSpecPanelView(zan_CSuperView* iSuperView, const zan_SRect
     : zan_CSuperView(iSuperView, iBounds, iId), mModel(ioModel) {
     SetInvalidateWhole(false);
     for (std::uint32_t code :
-         {zan_FourCC("NSen"), zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"), zan_FourCC("Tain"),
-          zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
+         {zan_kBracketEndCode, zo_kSourceAttached, zo_kSourceRemoved, zo_kSourceChanged,
+          zo_kAttributeInserted, zo_kSelectionChanged, zan_kTableColumnsInserted, zan_kTableRowsInserted})
         ListenTo(mModel, code);
     ListenTo(mModel, zan_kNotifierDyingCode);
     LivePanels().insert(this);
@@ -230,6 +233,6 @@ void zo_CSpecPanelView::ReceiveNotification(zan_CNotification& ioNotification) {
         PrivDetachFromModel();
         return;
     }
-    if (code == zan_FourCC("Csch") || code == zan_FourCC("Csrm") || code == zan_FourCC("TBri"))
+    if (code == zo_kSourceChanged || code == zo_kSourceRemoved || code == zan_kTableRowsInserted)
         PrivPostLayout();
 }

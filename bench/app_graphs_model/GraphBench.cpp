@@ -19,6 +19,7 @@
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +93,7 @@ struct SGraph {
 
 class CCountChoices : public zan_MReceiver {
 public:
-    explicit CCountChoices(zan_MNotifier& iGraph) { ListenTo(iGraph, zan_FourCC("GRnb")); }
+    explicit CCountChoices(zan_MNotifier& iGraph) { ListenTo(iGraph, zo_kGraphUpdateBeginCode); }
     void ReceiveNotification(zan_CNotification&) override { ++mChoices; }
     int32_t mChoices = 0;
 };

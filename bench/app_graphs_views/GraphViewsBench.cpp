@@ -28,6 +28,7 @@
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -198,7 +199,7 @@ void BM_Marquee(benchmark::State& ioState) {
     for (const double value : plot.values)
         pixels.push_back(axis->ValueToPixel(0, value));
     CSelectionCounter counter;
-    counter.ListenTo(plot.collection, zan_FourCC("Tslc"));
+    counter.ListenTo(plot.collection, zo_kSelectionChanged);
     double marqueeSeconds = 0.0;
     double loopSeconds = 0.0;
     double placeSeconds = 0.0;

@@ -36,6 +36,7 @@
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/trackers/zan_MDroppableView.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -252,7 +253,7 @@ void BM_ScatterMarquee(benchmark::State& ioState) {
     for (std::size_t i = 0; i < plot.xs.size(); ++i)
         pixels.emplace_back(xView.CellToPixel(plot.xs[i]), yView.CellToPixel(plot.ys[i]));
     CCounter counter;
-    counter.ListenTo(plot.collection, zan_FourCC("Tslc"));
+    counter.ListenTo(plot.collection, zo_kSelectionChanged);
     double marqueeSeconds = 0.0;
     double loopSeconds = 0.0;
     double walkSeconds = 0.0;

@@ -2,17 +2,11 @@
 #pragma once
 
 #include "zan_UFourCC.h"
+#include "zan_CoreCodes.h"
 
 #include <cstdint>
 
 class zan_MNotifier;
-
-/// Code broadcast when a notifier opens a batch of changes.
-inline constexpr uint32_t zan_kBracketBeginCode = zan_FourCC("NSbg");
-/// Code broadcast when a notifier closes a batch of changes.
-inline constexpr uint32_t zan_kBracketEndCode = zan_FourCC("NSen");
-/// Code broadcast by a notifier that is being destroyed (-102).
-inline constexpr uint32_t zan_kNotifierDyingCode = static_cast<uint32_t>(-102);
 
 /// A notification: the code that tells what changed and the notifier that sent it. Subclasses add data;
 /// receivers tell them apart by the code.

@@ -3,9 +3,7 @@
 
 #include "zan_CTask.h"
 #include "zan_MNotifier.h"
-
-/// Code a notifying task broadcasts once, when it gets its result.
-inline constexpr uint32_t zan_kTaskCompletedCode = zan_FourCC("TsCm");
+#include "zan_CoreCodes.h"
 
 /// A task that is also a notifier: it broadcasts zan_kTaskCompletedCode when it finishes (and, as every
 /// notifier, -102 when it is destroyed).

@@ -5,6 +5,7 @@
 #include "zan_MNotifier.h"
 #include "zan_MStreamable.h"
 #include "zan_UFourCC.h"
+#include "zan_CoreCodes.h"
 
 zan_CStreamedObjectCommand::zan_CStreamedObjectCommand(zan_MStreamable* iObject, zan_MCommandOwner* iOwner,
                                                        int32_t iKind, bool iUndoable, bool iChangesOwner)
@@ -49,6 +50,6 @@ void zan_CStreamedObjectCommand::RestoreAfter() {
 
 void zan_CStreamedObjectCommand::BroadcastChanged() {
     if (auto* notifier = dynamic_cast<zan_MNotifier*>(mOwner)) {
-        notifier->BroadcastCode(zan_FourCC("CTCC"));
+        notifier->BroadcastCode(zan_kComponentChangedCode);
     }
 }

@@ -4,9 +4,7 @@
 #include "zan_LNotifyingValue.h"
 
 #include "framework/core/zan_CString.h"
-
-/** Code 'NVnc': a named value's name changed. */
-inline constexpr uint32_t zan_kNameChangedCode = zan_FourCC("NVnc");
+#include "zan_CoreCodes.h"
 
 /** A notifying value with a name; SetName broadcasts mNameChangeCode when the name differs exactly. */
 template <typename T>

@@ -3,11 +3,9 @@
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
+#include "zan_CoreCodes.h"
 
 #include <cstdint>
-
-/** Code 'NVvc': a notifying value's value changed. */
-inline constexpr uint32_t zan_kValueChangedCode = zan_FourCC("NVvc");
 
 /** A value that broadcasts mValueChangeCode when SetValue changes it (by the value type's equality). */
 template <typename T>

@@ -217,6 +217,69 @@ TEST(BivariateEngine, SumsDeviateFromTheMean) {
     EXPECT_EQ(sums.mCrossProducts, 0.0);
 }
 
+TEST(BivariateEngine, SumsReadWhereTheValuesLieEqualTheKeptPairsSums) {
+    // Values whose sums round, with a text, an empty case or infinities: the engine's sums are the two-pass
+    // sums of the kept pairs to the bit, whether it walks the pairs or reads the columns where they lie.
+    const double inf = std::numeric_limits<double>::infinity();
+    std::mt19937 random(5);
+    std::vector<zo_CAttributeValue> rounding;
+    for (int i = 0; i < 5000; ++i)
+        rounding.push_back(Num(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), i % 40)));
+    const auto with = [&](std::vector<std::pair<int32_t, zo_CAttributeValue>> iChanges) {
+        std::vector<zo_CAttributeValue> values = rounding;
+        for (const auto& [at, value] : iChanges)
+            values[static_cast<size_t>(at)] = value;
+        return values;
+    };
+    std::vector<zo_CAttributeValue> shifted(rounding.rbegin(), rounding.rend());
+    struct SCase {
+        const char* mName;
+        std::vector<zo_CAttributeValue> mX;
+        bool mWalks;
+    };
+    const SCase cases[] = {
+        {"numbers", rounding, false},
+        {"a text", with({{17, Text("a")}}), true},
+        {"an empty case", with({{4999, zo_CAttributeValue()}}), true},
+        {"one infinity", with({{3, Num(inf)}}), false},
+        {"both infinities", with({{3, Num(inf)}, {9, Num(-inf)}}), true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        CScatter scatter(c.mX, shifted);
+        zo_UAnalysis::CBivariateSums sums;
+        scatter.mEngine.ComputeSums(sums);
+        EXPECT_EQ(scatter.mEngine.GetPairWalkCount(), c.mWalks ? 1 : 0);
+
+        std::vector<double> keptX;
+        std::vector<double> keptY;
+        for (int32_t i = 0; i < scatter.mData->GetCaseCount(); ++i) {
+            const double a = scatter.mData->GetCaseDouble(i, scatter.mX);
+            const double b = scatter.mData->GetCaseDouble(i, scatter.mY);
+            if (!std::isnan(a) && !std::isnan(b)) {
+                keptX.push_back(a);
+                keptY.push_back(b);
+            }
+        }
+        zo_UAnalysis::CBivariateSums expected;
+        expected.Fill(keptX.data(), keptY.data(), static_cast<int64_t>(keptX.size()));
+        EXPECT_EQ(sums.GetCount(), expected.GetCount());
+        for (const auto& [ours, theirs] : {std::pair{sums.mX.mSum, expected.mX.mSum},
+                                           {sums.mY.mSum, expected.mY.mSum},
+                                           {sums.mX.mSumOfSquares, expected.mX.mSumOfSquares},
+                                           {sums.mY.mSumOfSquares, expected.mY.mSumOfSquares},
+                                           {sums.mCrossProducts, expected.mCrossProducts}})
+            EXPECT_EQ(std::bit_cast<uint64_t>(ours), std::bit_cast<uint64_t>(theirs));
+        EXPECT_TRUE(std::isnan(sums.mX.mLow) && std::isnan(sums.mY.mHigh));
+
+        // A changed value is heard: the sums are made again from the new values.
+        scatter.mData->SetCaseValue(100, scatter.mY, Num(1e300));
+        zo_UAnalysis::CBivariateSums changed;
+        scatter.mEngine.ComputeSums(changed);
+        EXPECT_NE(changed.mY.mSum, sums.mY.mSum);
+    }
+}
+
 TEST(BivariateEngine, CasesWithoutTwoNumbersAreLeftOut) {
     const double inf = std::numeric_limits<double>::infinity();
     CScatter scatter(

@@ -7,6 +7,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_MStreamable.h"
 #include "framework/core/zan_UFourCC.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +21,6 @@ class zo_CCaseTableCornerLayout;
 class zo_CCaseTableLayout;
 class zo_CCaseTableRowHeaderLayout;
 class zo_CCaseTableSharedLayout;
-
-inline constexpr std::uint32_t zo_kCaseTableFormulasShown = zan_FourCC("CTsf");
-inline constexpr std::uint32_t zo_kCaseTableCaseCount = zan_FourCC("CTcs");
 
 /// The corner, column header, row header and body tables of a case table and its shared layout. Row i of
 /// the row header and body shows case i of the node; the body's columns are the layout's visible columns.

@@ -7,17 +7,12 @@
 #include "framework/core/zan_MStreamable.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/table/zan_CTableCell.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 #include <cstdint>
 #include <vector>
 
 class zo_CCaseDataNode;
-
-inline constexpr std::uint32_t zo_kCaseTableColumnsInserted = zan_FourCC("CTai");
-inline constexpr std::uint32_t zo_kCaseTableColumnsRemoved = zan_FourCC("CTar");
-inline constexpr std::uint32_t zo_kCaseTableColumnMoved = zan_FourCC("CTam");
-inline constexpr std::uint32_t zo_kCaseTableAttributeSelection = zan_FourCC("CTas");
-inline constexpr std::uint32_t zo_kCaseTableSelectionKind = zan_FourCC("CTst");
 
 /// The attribute columns of a case table in order (hidden ones keep their place among the entries), the
 /// selection kind (0 none, 1 cells, 2 cases, 3 attributes), the body's row count and a target header cell.

@@ -48,8 +48,8 @@ constexpr std::uint16_t kAttributesMenu = 2817;
 constexpr std::uint16_t kCasesMenu = 2818;
 constexpr std::uint32_t kAllTableKeys = 63;
 
-constexpr std::uint32_t kFilterCodes[] = {zan_kBracketEndCode,   zo_kCasesInserted,     zo_kCasesRemoved,
-                                          zo_kCaseValuesChanged, zo_kAttributeInserted, zo_kAttributeRemoved,
+constexpr std::uint32_t kFilterCodes[] = {zan_kBracketEndCode,    zo_kCasesInserted,     zo_kCasesRemoved,
+                                          zo_kCaseValuesChanged,  zo_kAttributeInserted, zo_kAttributeRemoved,
                                           zo_kAttributesReplaced, zo_kSelectionChanged};
 constexpr std::uint32_t kLayoutCodes[] = {zan_kBracketEndCode, zo_kCaseTableColumnsInserted,
                                           zo_kCaseTableColumnsRemoved, zo_kCaseTableSelectionKind,
@@ -66,17 +66,14 @@ void zo_CTableFrame::SetMakers(SMakers iMakers) {
     PrivMakers() = std::move(iMakers);
 }
 
-zo_CTableFrame::zo_CTableFrame(zan_HWND iWindow) : zo_CFilteredFrame(iWindow) {}
+zo_CTableFrame::zo_CTableFrame(zan_HWND iWindow) : zo_CScrolledFilteredFrame(iWindow) {}
 
 zo_CTableFrame::zo_CTableFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
-    : zo_CFilteredFrame(iComponent, iWindow, iBounds) {
+    : zo_CScrolledFilteredFrame(iComponent, iWindow, iBounds) {
     PrivBind();
 }
 
-zo_CTableFrame::~zo_CTableFrame() {
-    mScrollInfoLock.reset();
-    StopListeningToAllNotifiers();
-}
+zo_CTableFrame::~zo_CTableFrame() = default;
 
 std::unique_ptr<zan_CComponentFrame> zo_CTableFrame::Create(zan_HWND iWindow) {
     return std::make_unique<zo_CTableFrame>(iWindow);
@@ -112,25 +109,14 @@ zan_CTableView* zo_CTableFrame::GetBodyView() const {
 
 void zo_CTableFrame::CreateSubViews() {
     PrivBind();
-    zo_CFilteredFrame::CreateSubViews();
-    const double titleHeight = zo_CTitleBarView::GetTitleBarHeight();
-    zan_SPoint size;
-    GetSize(size);
-    mTitleBar = new zo_CTitleBarView(this, zan_SRect(0, 0, size.h, titleHeight), kTitleBarId, mComponent);
+    zo_CScrolledFilteredFrame::CreateSubViews();
+    mTitleBar = new zo_CTitleBarView(this, GetTitleBounds(), kTitleBarId, mComponent);
     mTitleBar->SetOptionFlag(true);
-    mTitleBar->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
-                          zan_kBindHeightFixed);
-    zan_SRect body(0, titleHeight, size.h, size.v);
-    if (IsFilterShown())
-        body.bottom -= zo_CFormulaBarView::GetBarHeight();
-    body.left += 1;
-    body.right -= 1;
-    body.bottom -= 1;
+    BindTitle(*mTitleBar);
+    const zan_SRect body = GetBodyBounds();
     const SMakers& makers = PrivMakers();
-    mScroller = makers.mScroller ? makers.mScroller(this, body, kScrollerId)
-                                 : new zan_CCorneredScrollerView(this, body, kScrollerId, 3);
-    mScroller->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
-                          zan_kBindBottomFollows);
+    SetBodyScroller(makers.mScroller ? makers.mScroller(this, body, kScrollerId)
+                                     : new zan_CCorneredScrollerView(this, body, kScrollerId, 3));
     const zan_SRect inside(0, 0, body.Width(), body.Height());
     mTableView = nullptr;
     if (mContent == nullptr)
@@ -147,11 +133,10 @@ void zo_CTableFrame::CreateSubViews() {
 }
 
 void zo_CTableFrame::FinishFrame() {
-    zo_CFilteredFrame::FinishFrame();
-    mScrollInfoLock.reset();
+    zo_CScrolledFilteredFrame::FinishFrame();
+    RegisterScrollBars();
     if (mScroller == nullptr)
         return;
-    mScrollInfoLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScroller);
     if (mTableView != nullptr)
         mScroller->SetScrolledView(mTableView);
     if (PrivMakers().mHandlers)
@@ -167,7 +152,7 @@ void zo_CTableFrame::FinishFrame() {
 }
 
 void zo_CTableFrame::BuildTree() {
-    zo_CFilteredFrame::BuildTree();
+    zo_CScrolledFilteredFrame::BuildTree();
     if (mFinished)
         PrivInstallKeyHandlers();
 }
@@ -219,8 +204,6 @@ void zo_CTableFrame::ReadLevel(zan_CReadStream& ioStream) {
 }
 
 void zo_CTableFrame::GetStatusText(zan_CString& oText) const {
-    oText.Clear();
-    (void)zan_CStringList(kStatusList).TryGetItem(0, oText);
     const bool connected = mFilter != nullptr && mFilter->HasRootSource();
     const std::int32_t values[] = {
         connected ? mFilter->GetCaseCount() : 0,
@@ -229,48 +212,18 @@ void zo_CTableFrame::GetStatusText(zan_CString& oText) const {
         mLayout != nullptr ? mLayout->CountSelectedAttributes() : 0,
         mLayout != nullptr ? mLayout->CountHiddenColumns() : 0,
     };
-    for (std::int32_t i = 0; i < 5; ++i) {
-        zan_CString number;
-        zan_IntegerToText(values[i], number);
-        (void)oText.ReplacePlaceholder(i + 1, number);
-    }
+    FormatCounts(kStatusList, values, oText);
 }
 
 bool zo_CTableFrame::ShowStatusText(const zan_SPoint& /*iPoint*/) {
     zan_CString text;
     GetStatusText(text);
-    if (zan_CStatusBar* bar = zan_GetStatusBar())
-        bar->SetText(GetWindowHandle(), text);
+    WriteStatusLine(text);
     return true;
 }
 
-zan_SRect zo_CTableFrame::GetCornerBox() const {
-    if (mScroller == nullptr)
-        return {};
-    zan_SRect frame;
-    mScroller->GetFrame(frame);
-    const zan_SPoint bars = mScroller->GetScrollBarSizes();
-    return zan_SRect(frame.right - bars.h, frame.bottom - bars.v, frame.right, frame.bottom);
-}
-
-std::int32_t zo_CTableFrame::HitPart(const zan_SPoint& iPoint) const {
-    const zan_SPoint location = GetLocation();
-    const zan_SPoint local(iPoint.h - location.h, iPoint.v - location.v);
-    const zan_SRect box = GetCornerBox();
-    return !box.IsEmpty() && box.Contains(local) ? kResizePart : 0;
-}
-
-bool zo_CTableFrame::AdjustCursor(const zan_SPoint& iPoint) {
-    const zan_SRect box = GetCornerBox();
-    if (!IsInOwnWindow() && !box.IsEmpty() && box.Contains(iPoint)) {
-        zan_GetSizeNWSECursor().Set();
-        return true;
-    }
-    return zo_CFilteredFrame::AdjustCursor(iPoint);
-}
-
 void zo_CTableFrame::Draw(zan_CCanvas& ioCanvas) {
-    zo_CFilteredFrame::Draw(ioCanvas);
+    zo_CScrolledFilteredFrame::Draw(ioCanvas);
     if (IsCollapsedPending())
         return;
     zan_CViewContext context(ioCanvas, *this);
@@ -296,7 +249,7 @@ zan_CPopupMenu* zo_CTableFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
 
 bool zo_CTableFrame::DoMenuCommand(zan_CMenuEvent& iEvent) {
     if (iEvent.GetCommandId() != kEditTargetCommand)
-        return zo_CFilteredFrame::DoMenuCommand(iEvent);
+        return zo_CScrolledFilteredFrame::DoMenuCommand(iEvent);
     EditTargetCell();
     return true;
 }
@@ -316,7 +269,7 @@ void zo_CTableFrame::EditTargetCell() {
 }
 
 bool zo_CTableFrame::DoMouseDown(zan_CMouseEvent& iEvent) {
-    const bool handled = zo_CFilteredFrame::DoMouseDown(iEvent);
+    const bool handled = zo_CScrolledFilteredFrame::DoMouseDown(iEvent);
     if (mLayout != nullptr && mTableView != nullptr && !IsCollapsedPending())
         mLayout->SetSelectionKind(0);
     return handled;
@@ -330,17 +283,17 @@ void zo_CTableFrame::PrivEndEditing() {
 
 void zo_CTableFrame::Deactivate() {
     PrivEndEditing();
-    zo_CFilteredFrame::Deactivate();
+    zo_CScrolledFilteredFrame::Deactivate();
 }
 
 void zo_CTableFrame::RefreshCollapsed() {
-    zo_CFilteredFrame::RefreshCollapsed();
+    zo_CScrolledFilteredFrame::RefreshCollapsed();
     if (mTitleBar != nullptr)
         mTitleBar->RefreshDataSource();
 }
 
 void zo_CTableFrame::ReceiveNotification(zan_CNotification& ioNotification) {
-    zo_CFilteredFrame::ReceiveNotification(ioNotification);
+    zo_CScrolledFilteredFrame::ReceiveNotification(ioNotification);
     switch (ioNotification.GetCode()) {
     case zan_kNotifierDyingCode:
         if (ioNotification.GetSender() == mFilter) {
@@ -349,16 +302,8 @@ void zo_CTableFrame::ReceiveNotification(zan_CNotification& ioNotification) {
             mContent = nullptr;
         }
         return;
-    case zo_kFilterAdded:
-    case zo_kFilterRemoved:
-    case zo_kFilterChanged:
-        return;
     default:
         break;
     }
-    const zan_MNotifier* sender = ioNotification.GetSender();
-    if (sender != nullptr && sender->IsInBracket())
-        return;
-    if (ContainsMouse())
-        (void)ShowStatusText(zan_SPoint());
+    RefreshStatusLine(ioNotification);
 }

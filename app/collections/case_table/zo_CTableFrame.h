@@ -4,6 +4,7 @@
 #include "app/shell/components/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
 #include "framework/ui/views/zan_CScrollerView.h"
+#include "app/collections/zo_CScrolledFilteredFrame.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,7 @@ class zo_CTitleBarView;
 /// the table view and the case table's handlers come from the makers installed at start-up; without them
 /// the table is a plain table view of the body. Level `CTbF`: the table's scroll position, horizontal then
 /// vertical (two doubles); an empty level (older files) leaves the table at its start.
-class zo_CTableFrame : public zo_CFilteredFrame {
+class zo_CTableFrame : public zo_CScrolledFilteredFrame {
     ZAN_ARCHIVABLE_CLASS(zo_CTableFrame, zo_CFilteredFrame, zan_FourCC("CTbF"))
 
     static constexpr std::uint32_t kTitleBarId = zan_FourCC("cttt");
@@ -33,7 +34,7 @@ class zo_CTableFrame : public zo_CFilteredFrame {
     static constexpr std::uint32_t kBodyViewId = zan_FourCC("CTbd");
     static constexpr std::uint32_t kColumnHeaderViewId = zan_FourCC("CTch");
     static constexpr std::uint16_t kEditTargetCommand = 38917;
-    static constexpr std::int32_t kResizePart = 8;
+    static constexpr std::int32_t kResizePart = kSizeBoxPart;
     static constexpr std::int32_t kCollapsedIcon = 261;
 
     /// What the frame builds its views and handlers with.
@@ -41,7 +42,8 @@ class zo_CTableFrame : public zo_CFilteredFrame {
         /// The scroller over the body rectangle, with the view id.
         std::function<zan_CScrollerView*(zan_CSuperView*, const zan_SRect&, std::uint32_t)> mScroller;
         /// The table view inside the scroller, with the view id 'CTsv' and the content.
-        std::function<zan_CView*(zan_CSuperView*, const zan_SRect&, std::uint32_t, zo_CTableContent&)> mTableView;
+        std::function<zan_CView*(zan_CSuperView*, const zan_SRect&, std::uint32_t, zo_CTableContent&)>
+            mTableView;
         /// Attaches the case table's menu, formula and number-format handlers to the frame, in that order.
         std::function<void(zo_CTableFrame&)> mHandlers;
     };
@@ -70,10 +72,6 @@ class zo_CTableFrame : public zo_CFilteredFrame {
     /// attribute columns.
     void GetStatusText(zan_CString& oText) const;
     bool ShowStatusText(const zan_SPoint& iPoint) override;
-    /// The square where the scroller's bars meet, in the frame's coordinates.
-    [[nodiscard]] zan_SRect GetCornerBox() const;
-    [[nodiscard]] std::int32_t HitPart(const zan_SPoint& iPoint) const override;
-    bool AdjustCursor(const zan_SPoint& iPoint) override;
     void Draw(zan_CCanvas& ioCanvas) override;
     /// The menu resource of the selection kind.
     [[nodiscard]] std::uint16_t GetContextMenuId() const;
@@ -111,13 +109,11 @@ private:
     /// The body's key handler when it has none, and the frame's own, both on the body view now shown.
     void PrivInstallKeyHandlers();
 
-    std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollInfoLock;
     zan_SPoint mReadScroll; // the scroll position read, until the views are built
     zo_CTableComponent* mComponent = nullptr;
     zo_CTableContent* mContent = nullptr;
-    zo_CTitleBarView* mTitleBar = nullptr;   // a subview
-    zan_CScrollerView* mScroller = nullptr;  // a subview
-    zan_CView* mTableView = nullptr;         // the scroller's scrolled view
+    zo_CTitleBarView* mTitleBar = nullptr; // a subview
+    zan_CView* mTableView = nullptr;       // the scroller's scrolled view
     zo_CCaseDataFilter* mFilter = nullptr;
     zo_CCaseTableSharedLayout* mLayout = nullptr;
     zan_CTableKeyHandler* mFrameKeys = nullptr; // attached to the frame

@@ -6,6 +6,7 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ class zo_CThing;
 /// the Cases tab, 2 Measures, 4 Display (zo_CDispAttrTableModel). Owned by the inspector frame.
 class zo_CAttributeTableModel : public zan_MReceiver, public zan_MNotifier, public zo_MAttributeFormulaPanel {
 public:
-    static constexpr std::uint32_t kContentsChanged = zan_FourCC("TTtc");
+    static constexpr std::uint32_t kContentsChanged = zo_kAttributeTableContentsChangedCode;
     static constexpr double kDefaultColumnWidth = 60.0;
     static constexpr double kDefaultRowHeight = 20.0;
     static constexpr double kNameWidth = 75.0;

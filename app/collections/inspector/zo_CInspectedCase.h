@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/cases/zo_CCase.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class zo_CInspectedCase : public zo_CCase {
 public:
     ZAN_STREAMABLE_CLASS(zo_CInspectedCase, zo_CCase, zan_FourCC("InCs"))
 
-    static constexpr std::uint32_t kIndexChanged = zan_FourCC("ICsC");
+    static constexpr std::uint32_t kIndexChanged = zo_kInspectedIndexChangedCode;
 
     zo_CInspectedCase(zo_CCaseDataNode* iNode, std::int32_t iIndex);
     ~zo_CInspectedCase() override;

@@ -93,3 +93,9 @@ void zo_CCaseDataNode::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_C
                                                      : std::numeric_limits<double>::quiet_NaN();
     }
 }
+
+void zo_CCaseDataNode::SetCaseDoubles(const int32_t* iCases, int32_t iCount,
+                                      const zo_CAttributeReference& iReference, const double* iValues) {
+    for (int32_t k = 0; k < iCount; ++k)
+        SetCaseDouble(iCases[k], iReference, iValues[k]);
+}

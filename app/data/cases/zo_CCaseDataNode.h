@@ -101,6 +101,12 @@ public:
     virtual void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) = 0;
     virtual void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
                                    const zo_CAttributeReference& iSecond, double iSecondValue) = 0;
+    /**
+     * SetCaseDouble of iValues[k] at case iCases[k], for k from 0 to iCount - 1 in turn; a node may announce
+     * them as one change of the cases from the lowest to the highest instead of one change per case.
+     */
+    virtual void SetCaseDoubles(const int32_t* iCases, int32_t iCount,
+                                const zo_CAttributeReference& iReference, const double* iValues);
     virtual void GetCaseCaption(int32_t /*iCase*/, zan_CString& oCaption) { oCaption.Clear(); }
     [[nodiscard]] virtual bool HasFilter() const = 0;
     [[nodiscard]] virtual bool IsFiltering() const = 0;

@@ -27,6 +27,38 @@ double ReadDouble(const zo_SCaseLocation& iLocation, const zo_CAttributeReferenc
     return value.GetDouble();
 }
 
+/**
+ * The rows of the locations that have a node, when they are rows of one node in increasing order (a
+ * selection's cases): the node then takes their new values in one call, announced once.
+ */
+zo_CCaseDataNode* RowsOfOneNode(const zo_CCollectionOrder& iCases, std::vector<int32_t>& oRows) {
+    zo_CCaseDataNode* node = nullptr;
+    oRows.clear();
+    oRows.reserve(static_cast<size_t>(iCases.GetCount()));
+    for (int32_t i = 0; i < iCases.GetCount(); ++i) {
+        const zo_SCaseLocation& location = iCases.At(i);
+        if (!location.node)
+            continue;
+        if ((node && location.node != node) || (!oRows.empty() && location.index <= oRows.back()))
+            return nullptr;
+        node = location.node;
+        oRows.push_back(location.index);
+    }
+    return node;
+}
+
+/** Each row's value of the attribute read as ReadDouble reads it, plus the delta. */
+std::vector<double> ShiftedValues(zo_CCaseDataNode& iNode, const std::vector<int32_t>& iRows,
+                                  const zo_CAttributeReference& iAttribute, double iDelta) {
+    std::vector<double> values(iRows.size());
+    zo_CAttributeValue value;
+    for (size_t k = 0; k < iRows.size(); ++k) {
+        iNode.GetCaseValue(iRows[k], iAttribute, value);
+        values[k] = value.GetDouble() + iDelta;
+    }
+    return values;
+}
+
 } // namespace
 
 void zo_ShiftCaseValues(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute, double& ioDelta,
@@ -36,6 +68,12 @@ void zo_ShiftCaseValues(zo_CCaseDataNode& iNode, const zo_CAttributeReference& i
         return;
     }
     zan_CNotifierBracketGuard bracket(iNode);
+    std::vector<int32_t> rows;
+    if (zo_CCaseDataNode* node = RowsOfOneNode(iCases, rows)) {
+        const std::vector<double> values = ShiftedValues(*node, rows, iAttribute, ioDelta);
+        node->SetCaseDoubles(rows.data(), static_cast<int32_t>(rows.size()), iAttribute, values.data());
+        return;
+    }
     for (int32_t i = 0; i < iCases.GetCount(); ++i) {
         const zo_SCaseLocation& location = iCases.At(i);
         if (!location.node)
@@ -59,6 +97,21 @@ void zo_ShiftCaseValuePairs(zo_CCaseDataNode& iNode, const zo_CAttributeReferenc
     if (ioDeltaX == 0 && ioDeltaY == 0)
         return;
     zan_CNotifierBracketGuard bracket(iNode);
+    // Rows of one node in order: every value is read before any is written, as below, since no row comes
+    // twice.
+    std::vector<int32_t> rows;
+    if (zo_CCaseDataNode* node = RowsOfOneNode(iCases, rows)) {
+        const auto count = static_cast<int32_t>(rows.size());
+        const std::vector<double> xs =
+            ioDeltaX != 0 ? ShiftedValues(*node, rows, iX, ioDeltaX) : std::vector<double>();
+        const std::vector<double> ys =
+            ioDeltaY != 0 ? ShiftedValues(*node, rows, iY, ioDeltaY) : std::vector<double>();
+        if (ioDeltaX != 0)
+            node->SetCaseDoubles(rows.data(), count, iX, xs.data());
+        if (ioDeltaY != 0)
+            node->SetCaseDoubles(rows.data(), count, iY, ys.data());
+        return;
+    }
     for (int32_t i = 0; i < iCases.GetCount(); ++i) {
         const zo_SCaseLocation& location = iCases.At(i);
         if (!location.node)

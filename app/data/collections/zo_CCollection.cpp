@@ -248,6 +248,22 @@ void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& 
     PrivAnnounceChange(iCase, 1, iReference.GetAttribute());
 }
 
+void zo_CCollection::SetCaseDoubles(const int32_t* iCases, int32_t iCount,
+                                    const zo_CAttributeReference& iReference, const double* iValues) {
+    if (IsLocked() || iCount <= 0)
+        return;
+    zo_CCaseAttribute* values = ValuesOf(iReference);
+    int32_t low = iCases[0];
+    int32_t high = iCases[0];
+    for (int32_t k = 0; k < iCount; ++k) {
+        if (values)
+            values->SetDouble(iCases[k], iValues[k]);
+        low = std::min(low, iCases[k]);
+        high = std::max(high, iCases[k]);
+    }
+    PrivAnnounceChange(low, high - low + 1, iReference.GetAttribute());
+}
+
 void zo_CCollection::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst,
                                        double iFirstValue, const zo_CAttributeReference& iSecond,
                                        double iSecondValue) {

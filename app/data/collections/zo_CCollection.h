@@ -97,6 +97,10 @@ public:
     [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                       const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
+    /** The values set as SetCaseDouble sets each, announced as one change from the lowest case to the
+     * highest. */
+    void SetCaseDoubles(const int32_t* iCases, int32_t iCount, const zo_CAttributeReference& iReference,
+                        const double* iValues) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
                            const zo_CAttributeReference& iSecond, double iSecondValue) override;
     [[nodiscard]] int32_t GetSelectedCount() const override;

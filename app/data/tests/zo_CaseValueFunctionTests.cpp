@@ -5,6 +5,7 @@
 #include "app/data/collections/zo_CCollection.h"
 #include "app/data/collections/zo_CCollectionOrder.h"
 #include "app/data/cases/zo_UCaseValueFunctions.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"
@@ -77,6 +78,56 @@ TEST_F(CaseValueFunctions, ShiftMovesTheListedCasesInOneBracket) {
     EXPECT_EQ(Column(mX), "0 10 20 30 40 50 60 70 80 90");
     EXPECT_EQ(Column(mY), "1 2 5 4 5 8 7 10 9 10");
     EXPECT_EQ(counter.mLog, "[][]");
+}
+
+TEST_F(CaseValueFunctions, ASelectionShiftsWithOneChangeOfItsStretchPerAttribute) {
+    class CChanges : public zan_MReceiver {
+    public:
+        explicit CChanges(zan_MNotifier& iNotifier) {
+            ListenTo(iNotifier, zan_kBracketBeginCode);
+            ListenTo(iNotifier, zan_kBracketEndCode);
+            ListenTo(iNotifier, zo_kCaseValuesChanged);
+        }
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
+            if (ioNotification.GetCode() != zo_kCaseValuesChanged) {
+                mLog += ioNotification.GetCode() == zan_kBracketBeginCode ? "[" : "]";
+                return;
+            }
+            const auto& change = static_cast<const zo_CCaseDataNotification&>(ioNotification);
+            mLog += " " + std::to_string(change.GetFirst()) + "+" + std::to_string(change.GetCount()) + " ";
+        }
+        std::string mLog;
+    };
+    CChanges changes(mCollection);
+    double dx = 1;
+    double dy = 0;
+    zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, mCases);
+    dx = 0;
+    dy = 3;
+    zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, mCases);
+    double delta = -1;
+    zo_ShiftCaseValues(mCollection, mY, delta, mCases);
+    EXPECT_EQ(Column(mX), "0 10 21 30 40 51 60 71 80 90");
+    EXPECT_EQ(Column(mY), "1 2 5 4 5 8 7 10 9 10");
+    EXPECT_EQ(changes.mLog, "[ 2+6 ][ 2+6 ][ 2+6 ]");
+
+    // The same attribute in both directions ends at the vertical move, as when each case is set in turn.
+    changes.mLog.clear();
+    dx = 100;
+    dy = 1;
+    zo_ShiftCaseValuePairs(mCollection, mY, mY, dx, dy, mCases);
+    EXPECT_EQ(Column(mY), "1 2 6 4 5 9 7 11 9 10");
+    EXPECT_EQ(changes.mLog, "[ 2+6  2+6 ]");
+
+    // A list that is not in case order moves case by case.
+    zo_CCollectionOrder backwards;
+    for (int32_t i : {7, 5, 2})
+        backwards.InsertRows(&mCollection, i, 1, backwards.GetCount());
+    changes.mLog.clear();
+    delta = 2;
+    zo_ShiftCaseValues(mCollection, mX, delta, backwards);
+    EXPECT_EQ(Column(mX), "0 10 23 30 40 53 60 73 80 90");
+    EXPECT_EQ(changes.mLog, "[ 7+1  5+1  2+1 ]");
 }
 
 TEST_F(CaseValueFunctions, LockedOrComputedAttributesStay) {

@@ -125,6 +125,85 @@ TEST(DistnRegistration, FunctionsFollowTheLibraryInFamilyOrder) {
     EXPECT_EQ(ErrorCode(registry.GetFunction(id)->Evaluate(nullptr, 0)), 5);
 }
 
+TEST(DistnRegistration, EveryFunctionKeepsItsNameIdAndArgumentRange) {
+    // Written out rather than read from the function table, so that a change of the table shows here.
+    struct SExpected {
+        const char* mName;
+        int32_t mMinArgCount;
+        int32_t mMaxArgCount;
+    };
+    const SExpected expected[] = {
+        {"normalCumulative", 1, 3},
+        {"normalDensity", 1, 3},
+        {"normalQuantile", 1, 3},
+        {"randomNormal", 0, 2},
+        {"uniformLatticeCumulative", 3, 4},
+        {"uniformLatticeProbability", 3, 4},
+        {"uniformLatticeQuantile", 3, 4},
+        {"randomUniformLattice", 2, 3},
+        {"betaCumulative", 3, 5},
+        {"betaDensity", 3, 5},
+        {"betaQuantile", 3, 5},
+        {"randomBeta", 2, 4},
+        {"cauchyCumulative", 1, 3},
+        {"cauchyDensity", 1, 3},
+        {"cauchyQuantile", 1, 3},
+        {"randomCauchy", 0, 2},
+        {"chiSquareCumulative", 2, 4},
+        {"chiSquareDensity", 2, 4},
+        {"chiSquareQuantile", 2, 4},
+        {"randomChiSquare", 1, 3},
+        {"exponentialCumulative", 1, 3},
+        {"exponentialDensity", 1, 3},
+        {"exponentialQuantile", 1, 3},
+        {"randomExponential", 0, 2},
+        {"fCumulative", 3, 5},
+        {"fDensity", 3, 5},
+        {"fQuantile", 3, 5},
+        {"randomF", 2, 4},
+        {"gammaCumulative", 2, 4},
+        {"gammaDensity", 2, 4},
+        {"gammaQuantile", 2, 4},
+        {"randomGamma", 1, 3},
+        {"tCumulative", 2, 4},
+        {"tDensity", 2, 4},
+        {"tQuantile", 2, 4},
+        {"randomT", 1, 3},
+        {"uniformCumulative", 1, 3},
+        {"uniformDensity", 1, 3},
+        {"uniformQuantile", 1, 3},
+        {"randomUniform", 0, 2},
+        {"binomialCumulative", 2, 5},
+        {"binomialProbability", 2, 5},
+        {"binomialQuantile", 2, 5},
+        {"randomBinomial", 1, 4},
+        {"geometricCumulative", 1, 4},
+        {"geometricProbability", 1, 4},
+        {"geometricQuantile", 1, 4},
+        {"randomGeometric", 0, 3},
+        {"poissonCumulative", 1, 4},
+        {"poissonProbability", 1, 4},
+        {"poissonQuantile", 1, 4},
+        {"randomPoisson", 0, 3},
+        {"hyperGeomCumulative", 4, 4},
+        {"hyperGeomProbability", 4, 4},
+        {"hyperGeomQuantile", 4, 4},
+        {"randomHyperGeom", 3, 3},
+    };
+    RegisterAll();
+    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
+    ASSERT_EQ(std::size(expected), static_cast<size_t>(zo_UDistnFunctions::kFunctionCount));
+    int32_t nextId = 59;
+    for (const SExpected& function : expected) {
+        SCOPED_TRACE(function.mName);
+        int32_t id = -1;
+        ASSERT_TRUE(registry.FindByName(function.mName, id));
+        EXPECT_EQ(id, nextId++);
+        EXPECT_EQ(registry.GetFunction(id)->GetMinArgCount(), function.mMinArgCount);
+        EXPECT_EQ(registry.GetFunction(id)->GetMaxArgCount(), function.mMaxArgCount);
+    }
+}
+
 TEST_F(DistnFormulas, EdgeCases) {
     struct SCase {
         const char* mFunction;

@@ -8,6 +8,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/core/zan_CoreCodes.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ void zo_COperand::ReadFrom(zan_CReadStream& iStream)
 {
     const uint32_t code = iStream.ReadUInt32();
     // A name change must not pose as a destruction, a value change or a computation's bracket.
-    if (code == static_cast<uint32_t>(-102) || code == zan_FourCC("NVvc") || code == zan_FourCC("NSbg") ||
-        code == zan_FourCC("NSen"))
+    if (code == zan_kNotifierDyingCode || code == zan_kValueChangedCode || code == zan_kBracketBeginCode ||
+        code == zan_kBracketEndCode)
         throw zan_XFormatError("zo_COperand: bad name-change code");
     mNameChangeCode = code;
     mName.ReadFrom(iStream);

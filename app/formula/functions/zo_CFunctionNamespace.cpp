@@ -4,6 +4,7 @@
 #include "app/formula/evaluation/zo_COperand.h"
 #include "app/formula/evaluation/zo_COperandList.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
+#include "app/data/zo_DataCodes.h"
 
 void zo_CFunctionNamespace::COperand::Evaluate(int32_t /*iCase*/, zo_CAttributeValue& oResult)
 {
@@ -134,7 +135,7 @@ void zo_CFunctionNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
         if (bound) {
             if (mOperandList)
                 RebindIdentifiers();
-            BroadcastCode(zo_kNamespaceDataChangedCode);
+            BroadcastCode(zo_kNamespaceDataChanged);
             return;
         }
     }

@@ -16,6 +16,7 @@
 
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_UTextUtilities.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 
@@ -248,7 +249,7 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
             }
             mThingCollection = nullptr;
             if (PrivUnbindAttributeIdentifiers())
-                BroadcastCode(zo_kNamespaceDataChangedCode);
+                BroadcastCode(zo_kNamespaceDataChanged);
         } else if (code == zo_kAttributeNameChanged) {
             RenameAttributeIdentifiers(ioNotification);
         } else {
@@ -275,7 +276,7 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
     case zo_kCasesRemoved: {
         const bool changed = RebindIdentifiers();
         if (changed || HasEquivalent(CCaseIndex(zan_CString("caseIndex"))))
-            BroadcastCode(zo_kNamespaceDataChangedCode);
+            BroadcastCode(zo_kNamespaceDataChanged);
         break;
     }
     case zo_kAttributesReplaced:

@@ -6,6 +6,7 @@
 #include "zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_UTextUtilities.h"
+#include "app/data/zo_DataCodes.h"
 
 bool zo_CGlobalNamespace::CGlobal::IsSameAs(const CIdentifier& iOther) const
 {
@@ -89,14 +90,14 @@ std::unique_ptr<zo_CNamespace::CIdentifier> zo_CGlobalNamespace::ResolveGlobal(c
 void zo_CGlobalNamespace::RebindAndNotify()
 {
     if (RebindIdentifiers())
-        BroadcastCode(zo_kNamespaceDataChangedCode);
+        BroadcastCode(zo_kNamespaceDataChanged);
 }
 
 void zo_CGlobalNamespace::ReceiveNotification(zan_CNotification& ioNotification)
 {
     switch (ioNotification.GetCode()) {
     case zan_kValueChangedCode:
-        BroadcastCode(zo_kNamespaceDataChangedCode);
+        BroadcastCode(zo_kNamespaceDataChanged);
         break;
     case zo_kGlobalRenamedCode:
         PropagateRenames();
@@ -115,7 +116,7 @@ void zo_CGlobalNamespace::ReceiveNotification(zan_CNotification& ioNotification)
             }
         }
         if (changed)
-            BroadcastCode(zo_kNamespaceDataChangedCode);
+            BroadcastCode(zo_kNamespaceDataChanged);
         break;
     }
     case zo_kGlobalAddedCode:

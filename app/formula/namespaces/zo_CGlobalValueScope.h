@@ -5,6 +5,7 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,13 +13,6 @@
 #include <memory>
 
 class zo_CGlobalValue;
-
-/** Code 'GVva': a global value was added to a scope. */
-inline constexpr uint32_t zo_kGlobalAddedCode = zan_FourCC("GVva");
-/** Code 'GVvr': a global value was removed from a scope. */
-inline constexpr uint32_t zo_kGlobalRemovedCode = zan_FourCC("GVvr");
-/** Code 'GVnc': a global value of a scope was renamed. */
-inline constexpr uint32_t zo_kGlobalRenamedCode = zan_FourCC("GVnc");
 
 /**
  * A document's global values (not owned) in the byte order of the names they were entered under;

@@ -3,11 +3,8 @@
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_UFourCC.h"
-
-/** Code 'IdNC': an identifier was renamed; sent before the identifier takes the new name. */
-inline constexpr uint32_t zo_kIdentifierRenamedCode = zan_FourCC("IdNC");
-/** Code 'NSdc': the values a namespace gives may have changed. */
-inline constexpr uint32_t zo_kNamespaceDataChangedCode = zan_FourCC("NSdc");
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 /** 'IdNC' with the old and the new name; the texts are valid only during the broadcast. */
 class zo_CNamespaceNotification : public zan_CNotification {

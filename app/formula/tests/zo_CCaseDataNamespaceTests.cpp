@@ -14,6 +14,7 @@
 
 #include "framework/core/zan_UFourCC.h"
 #include "framework/graphics/zan_CIcon.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST_F(CaseDataNamespace, RemovingAnAttributeRebindsToTheGlobal) {
         void ReceiveNotification(zan_CNotification&) override { ++mCount; }
         int mCount = 0;
     } counter;
-    counter.ListenTo(*formula->GetNamespace()->AsNotifier(), zo_kNamespaceDataChangedCode);
+    counter.ListenTo(*formula->GetNamespace()->AsNotifier(), zo_kNamespaceDataChanged);
     mArray.DeleteAttribute(attribute);
     mArray.NotifyCaseData(zo_kAttributeRemoved, 0, 0); // as the attribute commands announce it
     EXPECT_EQ(formula->EvaluateAsDouble(2), 100) << "the same index now gives the global value";

@@ -9,6 +9,7 @@
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/zo_RegisterDataModel.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(FunctionNamespace, OperandsAndAttributes)
         void ReceiveNotification(zan_CNotification&) override { ++mCount; }
         int mCount = 0;
     } counter;
-    counter.ListenTo(*Space(formula), zo_kNamespaceDataChangedCode);
+    counter.ListenTo(*Space(formula), zo_kNamespaceDataChanged);
     mSlope->SetValue(Num(2));
     EXPECT_EQ(counter.mCount, 1);
     EXPECT_EQ(formula.EvaluateAsDouble(1), 10);

@@ -4,6 +4,7 @@
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(GlobalNamespace, FollowsGlobalValues)
     zo_CGlobalValue slider(zan_CString("speed"), Num(3.5));
     zo_CGlobalNamespace space(kDocument);
     CRecorder recorder;
-    recorder.ListenTo(space, zo_kNamespaceDataChangedCode);
+    recorder.ListenTo(space, zo_kNamespaceDataChanged);
     recorder.ListenTo(space, zo_kIdentifierRenamedCode);
 
     const int32_t index = space.Lookup("SPEED");

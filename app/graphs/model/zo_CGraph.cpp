@@ -28,14 +28,15 @@
 #include "framework/core/zan_XFormatError.h"
 #include "app/graphs/model/plots/zo_UPlotKinds.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "framework/core/zan_CoreCodes.h"
+#include "app/data/zo_DataCodes.h"
 
 namespace {
 
-constexpr std::uint32_t kSourceCodes[] = {zan_FourCC("Tarm"), zan_FourCC("Ccrm"), zan_FourCC("Cacr"),
-                                          zan_FourCC("Tanc"), zan_FourCC("Csin"), zan_FourCC("Csrm"),
-                                          zan_FourCC("Csch"), zan_FourCC("Ccin"), zan_FourCC("NSbg"),
-                                          zan_FourCC("NSen")};
-constexpr std::uint32_t kCasesChangedCode = zan_FourCC("Ccin");
+constexpr std::uint32_t kSourceCodes[] = {
+    zo_kAttributeRemoved,  zo_kCasesRemoved,   zo_kAttributesReplaced, zo_kAttributeNameChanged,
+    zo_kSourceAttached,    zo_kSourceRemoved,  zo_kSourceChanged,      zo_kCasesInserted,
+    zan_kBracketBeginCode, zan_kBracketEndCode};
 constexpr std::int32_t kEnginePositions = 5;
 // The smallest engine or plot record: its tag and a record of no levels.
 constexpr std::int64_t kMinRecordBytes = 4 + 4;
@@ -124,7 +125,7 @@ void zo_CGraph::ForEachPlot(zo_CDoToEachPlotFunc& ioFunc) const {
 void zo_CGraph::PrivSubscribeToPlot(zo_CPlot& ioPlot) {
     ListenTo(ioPlot, zo_kFormulaChangedCode);
     if (zo_CAnalysisEngine* engine = ioPlot.GetAnalysisEngine())
-        ListenTo(*engine, kCasesChangedCode);
+        ListenTo(*engine, zo_kCasesInserted);
 }
 
 void zo_CGraph::AddPlot(std::unique_ptr<zo_CPlot> iPlot, const zo_CCoordinateSpace* iSpace) {
@@ -468,11 +469,11 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
         return;
     }
     switch (code) {
-    case zan_FourCC("Csch"):
-    case zan_FourCC("Csrm"):
+    case zo_kSourceChanged:
+    case zo_kSourceRemoved:
         ChoosePlotKind();
         break;
-    case zan_FourCC("Tarm"):
+    case zo_kAttributeRemoved:
         if (mCaseSource && !mPlacement->ReferencesAreValid(*mCaseSource))
             BroadcastCode(zo_kGraphAttributeGoneCode);
         if (mDeferring) {
@@ -484,7 +485,7 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
                 ChoosePlotKind();
         }
         break;
-    case zan_FourCC("Tanc"):
+    case zo_kAttributeNameChanged:
         if (mDeferring)
             PrivRemember(static_cast<std::int32_t>(code));
         else
@@ -499,9 +500,9 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
     case zo_kFormulaChangedCode:
         BroadcastCode(zo_kFormulaChangedCode);
         break;
-    case zan_FourCC("Ccin"):
-    case zan_FourCC("Ccrm"):
-    case zan_FourCC("Csin"): {
+    case zo_kCasesInserted:
+    case zo_kCasesRemoved:
+    case zo_kSourceAttached: {
         zan_MNotifier* sender = ioNotification.GetSender();
         if (!sender)
             break;
@@ -513,13 +514,13 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
         }
         break;
     }
-    case zan_FourCC("Cacr"):
+    case zo_kAttributesReplaced:
         BeginDeferral();
         break;
-    case zan_FourCC("NSbg"):
+    case zan_kBracketBeginCode:
         BeginBracket();
         break;
-    case zan_FourCC("NSen"):
+    case zan_kBracketEndCode:
         EndBracket();
         EndDeferral();
         break;

@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/axes/zo_CAxisList.h"
 #include "app/graphs/model/axes/zo_MAxisOwner.h"
+#include "zo_GraphsCodes.h"
 
 #include "app/formula/zo_MFormulaListOwner.h"
 
@@ -30,14 +31,6 @@ class zo_CInquiryCreator;
 class zo_CNominalAnalysisEngine;
 class zo_COperandList;
 class zo_CPlot;
-
-inline constexpr std::uint32_t zo_kGraphUpdateBeginCode = zan_FourCC("GRnb");
-inline constexpr std::uint32_t zo_kGraphPlotsRefreshedCode = zan_FourCC("ASch");
-inline constexpr std::uint32_t zo_kGraphKindUpdatedCode = zan_FourCC("GNpc");
-inline constexpr std::uint32_t zo_kGraphMainPlotCode = zan_FourCC("GMch");
-inline constexpr std::uint32_t zo_kGraphAttributeGoneCode = zan_FourCC("Gsat");
-inline constexpr std::uint32_t zo_kGraphResidualGoneCode = zan_FourCC("gcrs");
-inline constexpr std::uint32_t zo_kGraphPlacementCode = zan_FourCC("AtCh");
 
 /**
  * Which attributes sit on a graph's axes and legend, the main plot that shows them and the plot laid

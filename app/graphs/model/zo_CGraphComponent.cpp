@@ -10,6 +10,7 @@
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_MComponentOwner.h"
+#include "framework/core/zan_CoreCodes.h"
 
 zo_CGraphComponent::zo_CGraphComponent(zan_MComponentOwner* iOwner) : zo_CComponent(iOwner) {}
 
@@ -77,7 +78,7 @@ void zo_CGraphComponent::ReceiveNotification(zan_CNotification& ioNotification) 
         return;
     switch (ioNotification.GetCode()) {
     case zo_kGraphKindUpdatedCode:
-        BroadcastCode(zan_FourCC("CTCC"));
+        BroadcastCode(zan_kComponentChangedCode);
         break;
     case zo_kGraphAttributeGoneCode:
         (new zo_CPreserveGraphStateCmd(this, *mContent, 0, -1, -1))->PostMarked(true);

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "framework/ui/text/zan_CControlText.h"
+#include "zo_GraphsCodes.h"
 
 #include <cstdint>
-
-inline constexpr std::uint32_t zo_kGraphDescriptionChangedCode = zan_FourCC("GLVC");
 
 /** On 'GLVC' from the view that describes the graph (a zan_MMakesControlText notifier), the nuggets are
  *  made again by that view and the text sends 'CTac' once more when they are in place. */

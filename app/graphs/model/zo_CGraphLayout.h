@@ -4,6 +4,7 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
+#include "zo_GraphsCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,10 +13,6 @@
 class zo_CCaseDataNode;
 class zo_CGraph;
 class zo_CNominalAnalysisEngine;
-
-inline constexpr std::uint32_t zo_kGraphLayoutResidualChangedCode = zan_FourCC("gcsg");
-inline constexpr std::uint32_t zo_kGraphLayoutClearSelectionCode = zan_FourCC("fscl");
-inline constexpr std::uint32_t zo_kGraphStateRestoredCode = zan_FourCC("grst");
 
 /**
  * Owns the main graph, the residual graph while residual plots are shown, and the three category engines

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "framework/core/zan_CNotification.h"
+#include "zo_GraphsCodes.h"
 
 #include <cstdint>
-
-inline constexpr std::uint32_t zo_kWidgetAddedCode = zan_FourCC("WNwa");
-inline constexpr std::uint32_t zo_kWidgetRemovedCode = zan_FourCC("WNwr");
 
 /** 'WNwa' or 'WNwr' with the widget concerned (none from a plot model) and its index in its owner's list. */
 class zo_CWidgetNotification : public zan_CNotification {

@@ -30,13 +30,12 @@
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
 #include "platform/zan_win_CWnd.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-constexpr std::uint32_t kPlotViewChangedCode = zan_FourCC("PWch");
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 constexpr double kWidgetIndent = 3.0;
 
 /** A one-line text's own preferred height; other widgets keep the height they have. */
@@ -106,11 +105,11 @@ void zo_CGraphLayoutView::Initialize() {
         std::int32_t index = 0;
         for (zo_CPlotView* view : mGraphView->GetPlotViews()) {
             view->SetLayout(mLayout, index++);
-            if (!view->IsRegistered(this, kGraphRedrawCode)) {
-                ListenTo(view, kPlotViewChangedCode);
+            if (!view->IsRegistered(this, zo_kGraphNotifyEndCode)) {
+                ListenTo(view, zo_kPlotChangedCode);
                 ListenTo(view, zo_kWidgetAddedCode);
                 ListenTo(view, zo_kWidgetRemovedCode);
-                ListenTo(view, kGraphRedrawCode);
+                ListenTo(view, zo_kGraphNotifyEndCode);
             }
         }
     }
@@ -319,7 +318,7 @@ void zo_CGraphLayoutView::Draw(zan_CCanvas& ioCanvas) {
 
 void zo_CGraphLayoutView::ReceiveNotification(zan_CNotification& ioNotification) {
     switch (ioNotification.GetCode()) {
-    case kGraphRedrawCode:
+    case zo_kGraphNotifyEndCode:
     case zo_kGraphPlotsRefreshedCode:
         BroadcastCode(zo_kGraphDescriptionChangedCode);
         break;
@@ -327,7 +326,7 @@ void zo_CGraphLayoutView::ReceiveNotification(zan_CNotification& ioNotification)
         BuildFullGraphMenu();
         BroadcastCode(zo_kGraphLayoutViewMenuCode);
         break;
-    case kPlotViewChangedCode:
+    case zo_kPlotChangedCode:
         Relayout();
         Invalidate();
         break;

@@ -6,6 +6,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/text/zan_MMakesControlText.h"
+#include "zo_GraphPageCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,8 +17,6 @@ class zo_CGraph;
 class zo_CGraphLayout;
 class zo_CGraphView;
 class zo_CLegendWrapperView;
-
-inline constexpr std::uint32_t zo_kGraphLayoutViewMenuCode = zan_FourCC("GMch");
 
 /**
  * Fills its frame under the title bar, from the bottom up: a margin of 3, the widgets (last lowest), the

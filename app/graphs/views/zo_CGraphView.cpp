@@ -21,12 +21,11 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "app/graphs/model/plots/zo_UPlotKinds.h"
+#include "app/analysis/zo_AnalysisCodes.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::uint32_t kEngineChangedCode = zan_FourCC("Aech");
 
 class CConstructAPlotView : public zo_CDoToEachPlotFunc {
 public:
@@ -108,7 +107,7 @@ void zo_CGraphView::MakePlotView(std::int32_t iIndex, zo_CPlot& ioPlot) {
         if (!engine->IsRegistered(this, zo_kCaseValuesChanged)) {
             for (const std::uint32_t code :
                  {zo_kCaseValuesChanged, zo_kCasesInserted, zo_kCasesRemoved, zo_kAttributesReplaced,
-                  zo_kSelectionChanged, kEngineChangedCode, zan_kBracketEndCode})
+                  zo_kSelectionChanged, zo_kEngineChangedCode, zan_kBracketEndCode})
                 ListenTo(engine, code);
         }
     }
@@ -209,9 +208,9 @@ void zo_CGraphView::ReceiveNotification(zan_CNotification& ioNotification) {
         PrivAxisScaleChanged();
     } else if (code == zo_kAxisLabelCode) {
         PrivUpdateAxisLabels();
-    } else if (code == zo_kAxisChangedCode || code == kEngineChangedCode || code == zo_kAttributesReplaced ||
-               code == zo_kCasesInserted || code == zo_kCasesRemoved || code == zo_kCaseValuesChanged ||
-               code == zan_kBracketEndCode || code == zo_kSelectionChanged) {
+    } else if (code == zo_kAxisChangedCode || code == zo_kEngineChangedCode ||
+               code == zo_kAttributesReplaced || code == zo_kCasesInserted || code == zo_kCasesRemoved ||
+               code == zo_kCaseValuesChanged || code == zan_kBracketEndCode || code == zo_kSelectionChanged) {
         zan_MNotifier* sender = ioNotification.GetSender();
         if (sender == nullptr || !sender->IsInBracket())
             PrivRefreshPlotViews();

@@ -5,6 +5,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/text/zan_MMakesControlText.h"
+#include "zo_GraphViewsCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,8 +16,6 @@ class zo_CGraph;
 class zo_CPlot;
 class zo_CPlotView;
 class zo_CPlotWrapperView;
-
-inline constexpr std::uint32_t zo_kGraphViewsRebuiltCode = zan_FourCC("GVpc");
 
 /**
  * The spine of a graph on the page: the vertical axis strip (placement 1) at the left, the horizontal one

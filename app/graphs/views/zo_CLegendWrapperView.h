@@ -2,15 +2,13 @@
 #pragma once
 
 #include "zo_CGraphDroppableView.h"
+#include "zo_GraphViewsCodes.h"
 
 #include "framework/core/zan_MNotifier.h"
 
 #include <cstdint>
 
 class zo_CLegendView;
-
-/** Said by the legend wrapper when its preferred size changed: the graph layout lays out again. */
-inline constexpr std::uint32_t zo_kLegendAreaChangedCode = zan_FourCC("PWch");
 
 /**
  * The graph's legend area: holds one legend, sized to the area, and takes over the legend's preferred

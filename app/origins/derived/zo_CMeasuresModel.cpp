@@ -22,6 +22,7 @@
 #include "platform/zan_CProgressDialog.h"
 #include "platform/zan_CEscapeRunScope.h"
 #include "platform/zan_UEscapePoll.h"
+#include "platform/zan_PlatformCodes.h"
 
 #include <optional>
 
@@ -203,7 +204,7 @@ void zo_CMeasuresModel::ReceiveNotification(zan_CNotification& ioNotification) {
     }
     if (code == zo_kAttributesReplaced && fromSource)
         return;
-    if (code == zo_kProgressStop) {
+    if (code == zan_kProgressStopCode) {
         mStopRequested = true;
         zan_GetIdleTaskList().AbortTasks();
         return;

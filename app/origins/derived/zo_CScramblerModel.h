@@ -2,13 +2,10 @@
 #pragma once
 
 #include "zo_CSimulationModel.h"
+#include "app/origins/zo_OriginsCodes.h"
 
 class zo_CAttributeReference;
 class zo_CScramblerSpec;
-
-/// Notification of the model's notifier: the attribute choice was tested again after a structural
-/// change of the source.
-inline constexpr std::uint32_t zo_kScrambleAttributeChecked = zan_FourCC("SMat");
 
 /// Every run copies the source's attributes (formulas included) and cases, then permutes the values of
 /// the chosen attribute (a plain, non-internal, formula-free case attribute) by a forward Fisher-Yates

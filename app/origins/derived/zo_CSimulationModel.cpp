@@ -17,6 +17,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"
 #include "platform/zan_CProgressDialog.h"
+#include "platform/zan_PlatformCodes.h"
 
 zo_CSimulationModel::zo_CSimulationModel(zo_CCollection* iCollection)
     : zo_CDerivedCollectionOrigin(iCollection) {}
@@ -67,7 +68,7 @@ std::unique_ptr<zan_CProgressDialog> zo_CSimulationModel::NewProgressDialog(std:
                                                                             std::int32_t iMaximum,
                                                                             std::int32_t iStep) {
     auto dialog = std::make_unique<zan_CProgressDialog>();
-    ListenTo(dialog.get(), zo_kProgressStop);
+    ListenTo(dialog.get(), zan_kProgressStopCode);
     dialog->Show();
     dialog->SetTitle(zan_CString::LoadListItem(iList, iItem));
     dialog->SetRange(0, iMaximum);

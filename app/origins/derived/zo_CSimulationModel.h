@@ -5,21 +5,14 @@
 #include "zo_CSimulationSpec.h"
 
 #include "framework/core/zan_MNotifier.h"
+#include "platform/zan_PlatformCodes.h"
+#include "app/origins/zo_OriginsCodes.h"
 
 #include <memory>
 
 class zan_CProgressDialog;
 class zo_CFormula;
 class zo_CSimAnimController;
-
-/// Notifications of a simulation model's own notifier.
-inline constexpr std::uint32_t zo_kSimCountChanged = zan_FourCC("NCch");
-/// An undone or redone change of the until formula; panels show the formula again.
-inline constexpr std::uint32_t zo_kSimUntilChanged = zan_FourCC("NUch");
-inline constexpr std::uint32_t zo_kSimRunBegins = zan_FourCC("sbeg");
-inline constexpr std::uint32_t zo_kSimFetched = zan_FourCC("sfch");
-inline constexpr std::uint32_t zo_kSimRunComplete = zan_FourCC("scom");
-inline constexpr std::uint32_t zo_kProgressStop = zan_FourCC("Pstp");
 
 /// Owns its kind's settings record (level `SImd`: the settings archiver's code and record) and
 /// announces a changed count (`NCch`) and its kinds' run steps on its own notifier; `mRunning` guards a

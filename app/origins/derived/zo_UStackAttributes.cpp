@@ -17,6 +17,7 @@
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UTextUtilities.h"
 #include "framework/graphics/zan_CCursor.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 #include <limits>
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint32_t kThingValuesChanged = zan_FourCC("Tvch");
 
 void PrivChooseStackNames(zo_CCollection& ioTarget, zan_CString& ioGroup, zan_CString& ioValue) {
     (void)zo_SanitizeAttributeName(ioGroup);
@@ -193,7 +192,7 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
         }
     }
     if (zo_CComplexThing* thing = ioTarget.GetThing())
-        thing->NotifyThing(kThingValuesChanged);
+        thing->NotifyThing(zo_kThingValueChanged);
     // The caption change moves no case: the last placed cell is looked for when next asked, not over every
     // case when the bracket closes.
     ioTarget.GetAppearances().ForgetLastPlacedPosition();

@@ -8,15 +8,13 @@
 #include "framework/graphics/zan_SColor.h"
 #include "framework/ui/views/zan_CView.h"
 #include "framework/ui/trackers/zan_MDraggableComponentView.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 
 class zan_CComponent;
 class zan_CString;
 class zo_CCaseDataNode;
-
-/// 'DVch': the icon's label changed.
-inline constexpr std::uint32_t zo_kDataSourceViewChangedCode = zan_FourCC("DVch");
 
 /// Sits at the left of a title bar and in a collapsed frame. Its label is the name of the component's
 /// data source (the empty text, "no data" by default, without one) and follows it as it changes; it fits

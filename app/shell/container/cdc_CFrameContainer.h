@@ -9,6 +9,7 @@
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/cdc_MFrameContainer.h"
 #include "framework/ui/zan_CComponentFrame.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ class zan_MEventHandler;
 class cdc_CFrameContainer : public zan_MNotifier, public zan_MReceiver, public cdc_MFrameContainer {
 public:
     /// The notification of the overlapping container's changes of frames.
-    static constexpr std::uint32_t kFramesChangedCode = zan_FourCC("frms");
+    static constexpr std::uint32_t kFramesChangedCode = cdc_kFramesChangedCode;
 
     cdc_CFrameContainer(zan_HWND iHostWindow, const zan_SRect& iBounds);
     /// Deletes the frames from the top down, deactivating an active one first.

@@ -5,6 +5,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/views/zan_CFrameView.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ class zan_win_CToolTips;
 /// Buttons ignore presses while no document is open.
 class zo_CToolbarFrame : public zan_CFrameView, public zan_MReceiver, public zan_MNotifier {
 public:
-    static constexpr std::uint32_t kToolChangedCode = zan_FourCC("TBtc");
+    static constexpr std::uint32_t kToolChangedCode = zo_kToolChangedCode;
     static constexpr std::uint32_t kPointerTool = zan_FourCC("tfpb");
     static constexpr std::uint32_t kNoTool = zan_FourCC("tfnn");
     static constexpr std::uint32_t kPlacingTool = zan_FourCC("tfca");

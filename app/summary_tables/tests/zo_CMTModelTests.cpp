@@ -15,6 +15,7 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/table/zan_CTableNotification.h"
 #include "platform/zan_win_CImageSurface.h"
@@ -222,6 +223,26 @@ TEST(MTModel, CellsAreMeasuredByTheirLinesAndOnlyNewTextsAreMeasuredAgain) {
     const size_t after = body.GetTextSizes().GetMeasureCount();
     model.RebuildTables();
     EXPECT_EQ(body.GetTextSizes().GetMeasureCount(), after);
+}
+
+TEST(MTModel, TextSizesKeepAsManyTextsAsTheirTableAsksRoomFor) {
+    CQuietPlatform platform;
+    const zan_STextStyle style = zan_GetDefaultTextStyles().GetPlainStyle();
+    const auto measureAll = [&](const zo_CMTTextSizes& iSizes) {
+        for (size_t i = 0; i <= zo_CMTTextSizes::kMaxTexts; ++i)
+            (void)iSizes.Measure(zan_CString(std::to_string(i)), style);
+    };
+    // By default more texts than kMaxTexts are forgotten and measured again; with room asked, once.
+    for (const bool room : {false, true}) {
+        zo_CMTTextSizes sizes;
+        if (room)
+            sizes.KeepAtLeast(2 * zo_CMTTextSizes::kMaxTexts);
+        measureAll(sizes);
+        const size_t first = sizes.GetMeasureCount();
+        EXPECT_EQ(first, zo_CMTTextSizes::kMaxTexts + 1);
+        measureAll(sizes);
+        EXPECT_EQ(sizes.GetMeasureCount() - first, room ? 0u : zo_CMTTextSizes::kMaxTexts + 1) << room;
+    }
 }
 
 TEST(MTModel, HeaderNamesSpanTheirCategoriesAndAPressSelectsOneAttribute) {
@@ -508,9 +529,10 @@ TEST(MTModel, TypedCountsAreWholeAndRefusedWhenNegativeOrNotANumber) {
         double stored;
         const char* alert;
     };
-    const SCase cases[] = {{"7.6", 7.0, ""},     {"-1", 7.0, "771/1"},       {"1e999", 7.0, nullptr},
-                           {"nan", 7.0, ""},     {"0x10", 7.0, ""},          {"ten", 7.0, ""},
-                           {"", 7.0, ""},        {"3000000000", 7.0, "771/1"}, {"12", 12.0, ""}};
+    const SCase cases[] = {
+        {"7.6", 7.0, ""},  {"-1", 7.0, "771/1"}, {"1e999", 7.0, nullptr}, {"nan", 7.0, ""},
+        {"0x10", 7.0, ""}, {"ten", 7.0, ""},     {"", 7.0, ""},           {"3000000000", 7.0, "771/1"},
+        {"12", 12.0, ""}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.text);
         table.mPlatform.mAlerts.clear();

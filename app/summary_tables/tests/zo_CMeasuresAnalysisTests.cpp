@@ -760,3 +760,35 @@ TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDe
     EXPECT_EQ(seen, (std::set<std::string>{"every case removed", "missing", "number", "removed", "text",
                                            "undo of kind 0", "undo of kind 1", "undo of kind 2"}));
 }
+
+TEST(MeasuresAnalysis, TheFirstChangedValueAfterABuildReevaluatesOnlyTheMarginsOverItsCell) {
+    CQuietPlatform platform;
+    CTestCollection data(6);
+    const auto gRef = data.AddTexts("g", {"a", "a", "b", "b", "c", "c"});
+    const auto hRef = data.AddTexts("h", {"x", "y", "x", "y", "x", "y"});
+    const auto xRef = data.AddNumbers("x", {1, 2, 3, 4, 5, 6});
+    zo_CMeasuresAnalysis analysis(0);
+    analysis.SetSourceAndRebuild(data.Get());
+    analysis.AddCategoricalAttribute(gRef, 1);
+    analysis.AddCategoricalAttribute(hRef, 0);
+    analysis.InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    analysis.InsertFormula(2, Formula(Call("sum", {Id("x")})));
+    const std::string before = Everything(analysis);
+    const int32_t built = analysis.GetSummaryEvaluationCount();
+
+    // Case 2 lies in row b and column x: that row's and column's margins and the grand totals go.
+    data->SetCaseValue(2, xRef, Num(30));
+    const std::string after = Everything(analysis);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, Everything(*[&] {
+                  auto fresh = std::make_unique<zo_CMeasuresAnalysis>(0);
+                  fresh->SetSourceAndRebuild(data.Get());
+                  fresh->AddCategoricalAttribute(gRef, 1);
+                  fresh->AddCategoricalAttribute(hRef, 0);
+                  fresh->InsertFormula(1, Formula(Call("mean", {Id("x")})));
+                  fresh->InsertFormula(2, Formula(Call("sum", {Id("x")})));
+                  return fresh;
+              }()));
+    const int32_t formulas = analysis.CountFormulas();
+    EXPECT_EQ(analysis.GetSummaryEvaluationCount() - built, formulas * 3);
+}

@@ -146,3 +146,36 @@ TEST_F(MeasuresTableContent, UndoAndRedoSwapTheTableStateAndFollowTheSource) {
     EXPECT_TRUE(Model().HasAttribute(mHeight, 0));
     EXPECT_TRUE(Model().HasAttribute(mSex, 1));
 }
+
+TEST_F(MeasuresTableContent, ATableSavedBeforeAnyRebuildReadsBackToTheSameBytes) {
+    // Read back, a table is refreshed and its sizes fitted: the saved sizes must be the fitted ones.
+    struct SCase {
+        const char* mName;
+        std::function<void()> mSetUp;
+    };
+    const SCase cases[] = {
+        {"new, with a source", [] {}},
+        {"new, without a source", [&] { mTable->SetSourceRef(zan_CComponentReference()); }},
+        {"rows on, then the source gone",
+         [&] {
+             Model().AddAttribute(mSex, 1, -1);
+             mPlatform.RunPosted();
+             mTable->SetSourceRef(zan_CComponentReference());
+         }},
+    };
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.mName);
+        mTable = &Add<CSummaryKind>();
+        mTable->SetSourceRef(mCollection->GetReference());
+        item.mSetUp();
+        mPlatform.RunPosted();
+        const Bytes record = CaptureBytes([&](zan_CWriteStream& s) { Content().Write(s); });
+        mOther = &Add<CSummaryKind>();
+        mOther->SetSourceRef(Content().GetSourceRef());
+        auto& copy = static_cast<zo_CMeasuresTableContent&>(*mOther->GetTableContent());
+        EXPECT_EQ(ReadBytes(record, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
+        copy.ReattachAndRefresh();
+        mPlatform.RunPosted();
+        EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& s) { copy.Write(s); }), record);
+    }
+}

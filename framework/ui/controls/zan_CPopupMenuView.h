@@ -2,14 +2,12 @@
 #pragma once
 
 #include "framework/ui/text/zan_CStaticTextView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 #include <memory>
 
 class zan_CPopupMenu;
-
-/// Broadcast whenever the view's text is set.
-inline constexpr std::uint32_t zan_kPopupMenuTextChanged = zan_FourCC("PMtc");
 
 /// Shows the chosen item's text over a two-unit bevel in the menu colours, with a small down arrow at the
 /// right. A click pops the menu up under the view; choosing an item shows its text, ticks it (only it)

@@ -3,22 +3,12 @@
 
 #include "zan_CTableCell.h"
 #include "zan_CTableRange.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_UFourCC.h"
 
 #include <cstdint>
-
-inline constexpr std::uint32_t zan_kTableColumnsInserted = zan_FourCC("TBci");
-inline constexpr std::uint32_t zan_kTableRowsInserted = zan_FourCC("TBri");
-inline constexpr std::uint32_t zan_kTableColumnsRemoved = zan_FourCC("TBcr");
-inline constexpr std::uint32_t zan_kTableRowsRemoved = zan_FourCC("TBrr");
-inline constexpr std::uint32_t zan_kTableColumnsMoved = zan_FourCC("TBcm");
-inline constexpr std::uint32_t zan_kTableRowsMoved = zan_FourCC("TBrm");
-inline constexpr std::uint32_t zan_kTableColumnWidth = zan_FourCC("TBcw");
-inline constexpr std::uint32_t zan_kTableRowHeight = zan_FourCC("TBrh");
-inline constexpr std::uint32_t zan_kTableCellsChanged = zan_FourCC("TBcc");
-inline constexpr std::uint32_t zan_kTableSelection = zan_FourCC("TBsl");
 
 /// A table notification: first, count and third (the destination of a move), then the two corner cells
 /// of a range. Fields a form does not fill hold 0x80000000.

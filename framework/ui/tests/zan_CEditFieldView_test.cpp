@@ -7,6 +7,7 @@
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/text/zan_CEditFieldView.h"
 #include "framework/ui/text/zan_CSimpleEditView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
         field->FinishCreate();
         field->SetSize(zan_SPoint(iWidth + 1, 24));
         field->SetSize(zan_SPoint(iWidth, 24));
-        mCodes.ListenTo(field, zan_kViewChanged);
+        mCodes.ListenTo(field, zan_kViewChangedCode);
         mCodes.ListenTo(field, zan_kViewValueRejected);
         return field;
     }
@@ -83,7 +84,7 @@ TEST_F(EditFieldTest, ReturnAfterAChangeBroadcastsOnceAndABadTextKeepsTheLastVal
     Key(field, Qt::Key_4, "4");
     Key(field, Qt::Key_0, "0");
     Key(field, Qt::Key_Return, "\r");
-    EXPECT_EQ(mCodes.mCodes, std::vector<std::uint32_t>{zan_kViewChanged});
+    EXPECT_EQ(mCodes.mCodes, std::vector<std::uint32_t>{zan_kViewChangedCode});
     EXPECT_EQ(field->GetInteger(), 40);
     field->GetEditView()->ResignTarget();
     ASSERT_TRUE(field->GetEditView()->BecomeTarget(false));
@@ -119,5 +120,5 @@ TEST_F(EditFieldTest, EndEditingCommitsOnlyWhenTheEntryIsTheTarget) {
     Key(field, Qt::Key_7, "7");
     field->EndEditing();
     EXPECT_FALSE(field->GetEditView()->IsTarget());
-    EXPECT_EQ(mCodes.mCodes, std::vector<std::uint32_t>{zan_kViewChanged});
+    EXPECT_EQ(mCodes.mCodes, std::vector<std::uint32_t>{zan_kViewChangedCode});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zan_CTextNugget.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MNotifier.h"
@@ -13,13 +14,6 @@
 #include <vector>
 
 class zan_MCommandOwner;
-
-/// The text changed (every change of a nugget or of the sequence).
-inline constexpr std::uint32_t zan_kControlTextChanged = zan_FourCC("CTac");
-/// The current nugget or its text changed.
-inline constexpr std::uint32_t zan_kControlTextSelection = zan_FourCC("CTsc");
-/// A nugget's value changed.
-inline constexpr std::uint32_t zan_kControlTextValue = zan_FourCC("CThc");
 
 /// Owns its nuggets in order and listens to their 'NUcT' and 'NUcO': each runs NuggetsChanged, then
 /// broadcasts 'CTac' and 'CTsc' (text edited) or 'CThc' (value changed). Committing an edited nugget

@@ -12,10 +12,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MComponentOwner.h"
 #include "framework/core/zan_UFourCC.h"
-
-namespace {
-constexpr std::uint32_t kComponentChanged = zan_FourCC("CTCC");
-}
+#include "framework/core/zan_CoreCodes.h"
 
 zan_CControlTextComponent::zan_CControlTextComponent(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {}
 
@@ -62,7 +59,7 @@ void zan_CControlTextComponent::SetSourceReference(const zan_CComponentReference
     zan_CComponent* source = container != nullptr ? container->ResolveReference(iReference) : nullptr;
     if (source != nullptr) {
         mSourceNotifier = source;
-        ListenTo(source, kComponentChanged);
+        ListenTo(source, zan_kComponentChangedCode);
         ListenTo(source, zan_kNotifierDyingCode);
     }
 }
@@ -86,7 +83,7 @@ void zan_CControlTextComponent::RebuildControlText() {
 }
 
 void zan_CControlTextComponent::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (ioNotification.GetCode() == kComponentChanged)
+    if (ioNotification.GetCode() == zan_kComponentChangedCode)
         RebuildControlText();
     else if (ioNotification.GetCode() == zan_kNotifierDyingCode &&
              ioNotification.GetSender() == mSourceNotifier)

@@ -5,6 +5,7 @@
 #include "framework/ui/zan_CComponentFrame.h"
 #include "zan_CSimpleEditView.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
@@ -65,7 +66,7 @@ void zan_CEditFieldView::Draw(zan_CCanvas& ioCanvas) {
 
 void zan_CEditFieldView::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kEditAccepted) {
-        BroadcastCode(zan_kViewChanged);
+        BroadcastCode(zan_kViewChangedCode);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/views/zan_CSuperView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MNotifier.h"
@@ -12,11 +13,6 @@
 #include <cstdint>
 
 class zan_CSimpleEditView;
-
-/// Broadcast when the user ended an edit of the entry with a changed text.
-inline constexpr std::uint32_t zan_kViewChanged = 0x56774368; // 'VwCh'
-/// Broadcast when the entry's text was not a whole number and the field went back to its last value.
-inline constexpr std::uint32_t zan_kViewValueRejected = 0x56774572; // 'VwEr'
 
 /// A label on the left and one plain edit view on the right, as wide as the number of characters it
 /// takes. It reads and writes its text as an integer and passes an accepted change on as `VwCh`. The

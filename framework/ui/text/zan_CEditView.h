@@ -3,6 +3,7 @@
 
 #include "zan_CEditViewHelper.h"
 #include "framework/ui/views/zan_CView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
@@ -24,10 +25,6 @@ inline constexpr std::uint16_t zan_kEditVerticalScrollBar = 0x10;
 inline constexpr std::uint16_t zan_kEditHorizontalScrollBar = 0x20;
 
 // Notifications of the edit view.
-inline constexpr std::uint32_t zan_kEditTextChanged = 0x45446368; // 'EDch'
-inline constexpr std::uint32_t zan_kEditAccepted = 0x45446163;    // 'EDac'
-inline constexpr std::uint32_t zan_kEditCancelled = 0x4544636E;   // 'EDcn'
-inline constexpr std::uint32_t zan_kEditCommandDone = 0x4544636D; // 'EDcm'
 
 // The Edit menu's command ids and the framework's editing commands.
 inline constexpr std::uint16_t zan_kCmdClear = 57632;

@@ -8,14 +8,12 @@
 #include "framework/graphics/zan_SRect.h"
 #include "framework/graphics/zan_STextStyle.h"
 #include "platform/zan_win_UMessages.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 
 class zan_CGraphicsContext;
 class zan_CSystemEvent;
-
-/// Broadcast by a helper when the user moved the selection inside its control.
-inline constexpr std::uint32_t zan_kEditSelectionChanged = 0x45447363; // 'EDsc'
 
 /// Everything an edit view needs of its native control: text, selection, clipboard, caret and focus,
 /// visibility and geometry, line metrics, scrolling, printing and the passing of events. Positions are

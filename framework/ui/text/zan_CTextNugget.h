@@ -6,19 +6,13 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class zan_CNuggetState;
-
-/// A nugget's bound value changed.
-inline constexpr std::uint32_t zan_kNuggetValueChanged = zan_FourCC("NUcO");
-/// A nugget's display changed with its value.
-inline constexpr std::uint32_t zan_kNuggetDisplayChanged = zan_FourCC("NUds");
-/// A nugget's text was edited.
-inline constexpr std::uint32_t zan_kNuggetTextChanged = zan_FourCC("NUcT");
 
 /// The cursor ids a nugget answers (system cursors).
 inline constexpr std::uint32_t zan_kArrowCursorId = 0x80000000u | 32512u;

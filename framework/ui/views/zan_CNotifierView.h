@@ -2,11 +2,9 @@
 #pragma once
 
 #include "zan_CView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_MNotifier.h"
-
-/// Code broadcast when a view changed (a button clicked, a tab picked, a field committed).
-inline constexpr std::uint32_t zan_kViewChangedCode = 0x56774368; // 'VwCh'
 
 /// A view with receivers: buttons and the other control views derive from it.
 class zan_CNotifierView : public zan_CView, public zan_MNotifier {

@@ -5,6 +5,7 @@
 #include "zan_CPictureView.h"
 
 #include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CoreCodes.h"
 
 zan_CPictureComponent::zan_CPictureComponent(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {
     InstallHelper();
@@ -26,7 +27,7 @@ zan_CPictureContent& zan_CPictureComponent::GetPictureContent() const {
 
 void zan_CPictureComponent::SetPicture(const zan_CPicture& iPicture) {
     GetPictureContent().SetPicture(iPicture);
-    BroadcastCode(zan_FourCC("CTCC"));
+    BroadcastCode(zan_kComponentChangedCode);
 }
 
 zan_CComponentFrame* zan_CPictureComponent::CreateFrame(zan_win_SWindowTag* iWindow,

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "framework/core/zan_MNotifier.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 #include <vector>
 
 class zan_CView;
-
-/// Broadcast by a scroll info when its position changed.
-inline constexpr std::uint32_t zan_kScrollInfoChanged = 0x53496368; // 'SIch'
 
 /// One orientation (1 horizontal, 2 vertical) of scrolling over up to 8 views that move together. The
 /// position is minus the first view's transform offset in the orientation; the maximum is the minimum

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 
-/// The scroll notification's code.
-inline constexpr std::uint32_t zan_kScrollNotification = 0x7363726C; // 'scrl'
 /// The request a bar sends when it was resized.
 inline constexpr std::int32_t zan_kScrollResized = 18;
 

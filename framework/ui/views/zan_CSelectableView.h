@@ -2,13 +2,11 @@
 #pragma once
 
 #include "zan_CView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_MNotifier.h"
 
 #include <cstdint>
-
-/// Broadcast by a selectable view when it is clicked.
-inline constexpr std::uint32_t zan_kSelectableMouseDown = 0x53566D64; // 'SVmd'
 
 /// Draws a grey selection frame while selected; a click broadcasts `SVmd` and goes on along the chain,
 /// so that the owner of the selection decides.

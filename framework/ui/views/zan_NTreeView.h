@@ -1,6 +1,8 @@
 // zan_NTreeView: the item handle, user objects and item walks of the tree view.
 #pragma once
 
+#include "framework/ui/zan_UiCodes.h"
+
 struct zan_STreeItem;
 /// A tree control's item: opaque; none is null.
 using zan_HTreeItem = zan_STreeItem*;
@@ -29,7 +31,3 @@ public:
 } // namespace zan_NTreeView
 
 // Notifications of the tree view.
-inline constexpr unsigned int zan_kTreeClicked = 0x434E636C;          // 'CNcl'
-inline constexpr unsigned int zan_kTreeDoubleClicked = 0x434E6463;    // 'CNdc'
-inline constexpr unsigned int zan_kTreeGotFocus = 0x434E6766;         // 'CNgf'
-inline constexpr unsigned int zan_kTreeSelectionChanged = 0x54567364; // 'TVsd'

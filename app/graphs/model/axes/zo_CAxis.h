@@ -7,16 +7,12 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cstdint>
 #include <memory>
 
 class zo_CNominalAnalysisEngine;
-
-inline constexpr std::uint32_t zo_kAxisChangedCode = zan_FourCC("AXch");
-inline constexpr std::uint32_t zo_kAxisLabelCode = zan_FourCC("AXlb");
-inline constexpr std::uint32_t zo_kAxisScaledCode = zan_FourCC("AXsc");
-inline constexpr std::uint32_t zo_kGraphNotifyEndCode = zan_FourCC("GRne");
 
 /**
  * An axis model: its label, the draw factor of the open animation and its position in the graph's axis

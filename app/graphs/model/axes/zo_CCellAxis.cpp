@@ -7,12 +7,9 @@
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <algorithm>
-
-namespace {
-constexpr std::uint32_t kFormulaChangedCode = zan_FourCC("Cfch");
-}
 
 void zo_CCellAxis::ResetOptions() {
     zo_CAxis::ResetOptions();
@@ -30,7 +27,7 @@ void zo_CCellAxis::SetNominalEngine(zo_CNominalAnalysisEngine* iEngine, bool iRe
     if (iEngine && !iEngine->IsRegistered(this, zo_CNominalAnalysisEngine::kCategoriesChanged)) {
         ListenTo(*iEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
         ListenTo(*iEngine, zan_kNotifierDyingCode);
-        ListenTo(*iEngine, kFormulaChangedCode);
+        ListenTo(*iEngine, zo_kFilterChanged);
     }
     if (iRebuild) {
         mCellOrder.clear();
@@ -47,7 +44,7 @@ void zo_CCellAxis::Receive(zan_CNotification& ioNotification) {
     if (code == zan_kNotifierDyingCode && mNominalEngine &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mNominalEngine))
         mNominalEngine = nullptr;
-    else if (code == kFormulaChangedCode || code == zo_CNominalAnalysisEngine::kCategoriesChanged) {
+    else if (code == zo_kFilterChanged || code == zo_CNominalAnalysisEngine::kCategoriesChanged) {
         mCellOrder.clear();
         SyncCellOrder();
     }

@@ -4,12 +4,11 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_UFourCC.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cstdint>
 
 class zo_CCellLinearAxis;
-
-inline constexpr std::uint32_t zo_kMovableLineChangedCode = zan_FourCC("MLCh");
 
 /** Whether y = intercept + slope × x crosses the open rectangle of the bounds; touching counts as outside. */
 [[nodiscard]] bool zo_IsLineInPlot(double iSlope, double iIntercept, double iXLower, double iXUpper,

@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/zo_CAttributePlacement.h"
 #include "app/graphs/model/axes/zo_CCoordinateSpaceDescrip.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"
@@ -149,7 +150,7 @@ void zo_CBarChart::SetBarWidthFraction(double iFraction) {
     if (fraction == mBarWidthFraction)
         return;
     mBarWidthFraction = fraction;
-    BroadcastCode(zan_FourCC("PLch"));
+    BroadcastCode(zo_kPlotSettingChangedCode);
 }
 
 void zo_CBarChart::DoToEachBreakdownCell(zo_UBreakdown::zo_CDoToCellFunc& ioFunc) {

@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/axes/zo_CCoordinateSpaceDescrip.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/analysis/zo_CNominalCellNode.h"
@@ -12,13 +13,13 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <cmath>
 
 namespace {
 constexpr std::uint32_t kShadeBelowKey = zan_FourCC("bsbl");
 constexpr std::uint32_t kLowerBoundKey = zan_FourCC("vlwr");
-constexpr std::uint32_t kSettingChangedCode = zan_FourCC("PLch");
 } // namespace
 
 zo_CDescPlot::zo_CDescPlot(std::uint32_t iDocumentKey) : zo_CCellPlot(iDocumentKey) {}
@@ -53,14 +54,14 @@ void zo_CDescPlot::ShadeSelection() {
             shade->SetFromKeystrokes(zan_CString("true"));
     }
     DiscardEditFormulas();
-    BroadcastCode(kSettingChangedCode);
+    BroadcastCode(zo_kPlotSettingChangedCode);
 }
 
 void zo_CDescPlot::ClearShading() {
     for (std::int16_t i = 0; i < CountFormulas(); ++i)
         if (zo_CFormula* shade = GetKeyedFormula(kShadeBelowKey, i, false))
             shade->SetFromKeystrokes(zan_CString("false"));
-    BroadcastCode(kSettingChangedCode);
+    BroadcastCode(zo_kPlotSettingChangedCode);
 }
 
 void zo_CDescPlot::SetSelectedElement(std::int32_t iKind, std::int32_t iIndex) {
@@ -83,7 +84,7 @@ std::unique_ptr<zo_MNamespace> zo_CDescPlot::CreateFormulaNamespace() {
     if (!mCellNode)
         return zo_CCellPlot::CreateFormulaNamespace();
     auto space = std::make_unique<zo_CFunctionNamespace>(GetDocumentKey(), mCellNode.get(), GetOperandList());
-    ListenTo(*space, zan_FourCC("NSdc"));
+    ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
 
@@ -104,14 +105,14 @@ void zo_CDescPlot::ToggleMovableValue() {
                 engine->SetParameters((lo + hi) * 0.5);
         }
     }
-    BroadcastCode(zan_FourCC("Dmot"));
+    BroadcastCode(zo_kDescMovableShownCode);
 }
 
 void zo_CDescPlot::ToggleSquares() {
     mShowsSquares = !mShowsSquares;
     if (mShowsSquares && !mShowsMovableValue)
         ToggleMovableValue();
-    BroadcastCode(zan_FourCC("Dsqt"));
+    BroadcastCode(zo_kDescSquaresShownCode);
 }
 
 double zo_CDescPlot::GetMovableValue() const {

@@ -12,11 +12,7 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "platform/zan_CMenuItemInstaller.h"
-
-namespace {
-constexpr std::uint32_t kValueChangedCode = zan_FourCC("NVvc");
-constexpr std::uint32_t kDyingCode = static_cast<std::uint32_t>(-102);
-} // namespace
+#include "framework/core/zan_CoreCodes.h"
 
 zo_CHistogram::~zo_CHistogram() = default;
 
@@ -26,8 +22,8 @@ zo_CFreqDistAnalysisEngine* zo_CHistogram::GetFreqDistEngine() const {
 
 void zo_CHistogram::PrivListenToEngine() {
     if (zo_CFreqDistAnalysisEngine* engine = GetFreqDistEngine()) {
-        if (!engine->GetBinWidthValue().IsRegistered(this, kValueChangedCode))
-            ListenTo(engine->GetBinWidthValue(), kValueChangedCode);
+        if (!engine->GetBinWidthValue().IsRegistered(this, zan_kValueChangedCode))
+            ListenTo(engine->GetBinWidthValue(), zan_kValueChangedCode);
         if (!engine->IsRegistered(this, zo_CFreqDistAnalysisEngine::kScaleKindChanged))
             ListenTo(*engine, zo_CFreqDistAnalysisEngine::kScaleKindChanged);
     }
@@ -73,20 +69,20 @@ void zo_CHistogram::SetOperandList(zo_COperandList* iOperands) {
     if (zo_CFreqDistAnalysisEngine* engine = GetFreqDistEngine())
         operand->SetDoubleQuietly(engine->GetBinWidthValue().GetValue());
     mBinWidthOperand = operand.get();
-    ListenTo(*mBinWidthOperand, kDyingCode);
+    ListenTo(*mBinWidthOperand, zan_kNotifierDyingCode);
     iOperands->AddOperand(operand.release());
     PrivListenToEngine();
 }
 
 void zo_CHistogram::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
-    if (code == kDyingCode && mBinWidthOperand &&
+    if (code == zan_kNotifierDyingCode && mBinWidthOperand &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mBinWidthOperand)) {
         mBinWidthOperand = nullptr;
         return;
     }
     zo_CDistributionPlot::ReceiveNotification(ioNotification);
-    if (code == kValueChangedCode) {
+    if (code == zan_kValueChangedCode) {
         if (zo_CFreqDistAnalysisEngine* engine = GetFreqDistEngine(); engine && mBinWidthOperand)
             mBinWidthOperand->SetDoubleValue(engine->GetBinWidthValue().GetValue());
     } else if (code == zo_CFreqDistAnalysisEngine::kScaleKindChanged) {

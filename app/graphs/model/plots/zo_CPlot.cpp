@@ -18,14 +18,15 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "zo_UPlotKinds.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 namespace {
-constexpr std::uint32_t kNamespaceChangedCode = zan_FourCC("NSdc");
-constexpr std::uint32_t kCollectionAttributesCode = zan_FourCC("Cacr");
 constexpr std::uint32_t kCollectionCodes[] = {
-    kCollectionAttributesCode, zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Tanc"),
-    zan_FourCC("Csin"),        zan_FourCC("Csrm"), zan_FourCC("Csch")};
-constexpr std::uint32_t kGlobalValueCodes[] = {zan_FourCC("GVva"), zan_FourCC("GVvr"), zan_FourCC("GVnc")};
+    zo_kAttributesReplaced, zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged,
+    zo_kSourceAttached,     zo_kSourceRemoved,     zo_kSourceChanged};
+constexpr std::uint32_t kGlobalValueCodes[] = {zo_kGlobalAddedCode, zo_kGlobalRemovedCode,
+                                               zo_kGlobalRenamedCode};
 constexpr std::int32_t kPromptList = 1475;
 // The smallest entry: an empty formula (a zero word and a length byte) and an empty set record.
 constexpr std::int64_t kMinEntryBytes = 5 + 14;
@@ -98,7 +99,7 @@ void zo_CPlot::GetAttributeRefAt(std::int32_t iPosition, zo_CAttributeReference&
 }
 
 void zo_CPlot::ListenToCollection(zo_CCaseDataNode* iCollection) {
-    if (!iCollection || iCollection->IsRegistered(this, kCollectionAttributesCode))
+    if (!iCollection || iCollection->IsRegistered(this, zo_kAttributesReplaced))
         return;
     for (std::uint32_t code : kCollectionCodes)
         ListenTo(*iCollection, code);
@@ -290,33 +291,33 @@ void zo_CPlot::GetKindName(zan_CString& oName) const {
 std::unique_ptr<zo_MNamespace> zo_CPlot::CreateFormulaNamespace() {
     if (zo_CCaseDataNode* source = GetSource()) {
         auto space = std::make_unique<zo_CFunctionNamespace>(mDocumentKey, source, mOperandList);
-        ListenTo(*space, kNamespaceChangedCode);
+        ListenTo(*space, zo_kNamespaceDataChanged);
         return space;
     }
     auto space = std::make_unique<zo_CGlobalNamespace>(mDocumentKey);
-    ListenTo(*space, kNamespaceChangedCode);
+    ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
 
 void zo_CPlot::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
     switch (code) {
-    case zan_FourCC("Csch"):
-    case zan_FourCC("Csin"):
-    case zan_FourCC("Csrm"):
+    case zo_kSourceChanged:
+    case zo_kSourceAttached:
+    case zo_kSourceRemoved:
         RenewFormulaNamespaces();
         [[fallthrough]];
-    case zan_FourCC("Cacr"):
-    case zan_FourCC("GVnc"):
-    case zan_FourCC("GVva"):
-    case zan_FourCC("GVvr"):
-    case zan_FourCC("Tain"):
-    case zan_FourCC("Tanc"):
-    case zan_FourCC("Tarm"):
+    case zo_kAttributesReplaced:
+    case zo_kGlobalRenamedCode:
+    case zo_kGlobalAddedCode:
+    case zo_kGlobalRemovedCode:
+    case zo_kAttributeInserted:
+    case zo_kAttributeNameChanged:
+    case zo_kAttributeRemoved:
         mFormulasCurrent = false;
         BroadcastCode(code);
         break;
-    case kNamespaceChangedCode:
+    case zo_kNamespaceDataChanged:
     case zo_kPlotChangedCode:
     case zo_kPlotValuesChangedCode:
         BroadcastCode(code);

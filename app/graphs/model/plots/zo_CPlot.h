@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/axes/zo_CCoordinateSpace.h"
 #include "zo_CInquiry.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/formula/zo_MFormulaList.h"
 #include "app/formula/namespaces/zo_MNamespaceSource.h"
@@ -12,6 +13,7 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,9 +30,6 @@ class zo_CFormulaSet;
 class zo_CNominalAnalysisEngine;
 class zo_COperandList;
 
-inline constexpr std::uint32_t zo_kPlotChangedCode = zan_FourCC("PWch");
-inline constexpr std::uint32_t zo_kPlotValuesChangedCode = zan_FourCC("PWvc");
-inline constexpr std::uint32_t zo_kFormulaChangedCode = zan_FourCC("FLfc");
 inline constexpr std::uint32_t zo_kPlottedValueKey = zan_FourCC("pval");
 inline constexpr std::uint32_t zo_kPlottedFunctionKey = zan_FourCC("pfun");
 

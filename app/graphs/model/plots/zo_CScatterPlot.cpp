@@ -12,11 +12,11 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "zo_UPlotKinds.h"
 #include "platform/zan_CMenuItemInstaller.h"
+#include "app/data/zo_DataCodes.h"
 
 #include <limits>
 
 namespace {
-constexpr std::uint32_t kNamespaceChangedCode = zan_FourCC("NSdc");
 constexpr std::uint16_t kGraphMenuList = 710;
 constexpr std::int32_t kPromptList = 1475;
 } // namespace
@@ -96,7 +96,7 @@ void zo_CScatterPlot::AttachResidualSource(zo_CScatterPlot* iSource) {
     mResidualSource = iSource;
     if (!iSource)
         return;
-    ListenTo(static_cast<zan_MNotifier&>(*iSource), kNamespaceChangedCode);
+    ListenTo(static_cast<zan_MNotifier&>(*iSource), zo_kNamespaceDataChanged);
     ListenTo(static_cast<zan_MNotifier&>(*iSource), zo_kPlotValuesChangedCode);
     ListenTo(static_cast<zan_MNotifier&>(*iSource), zan_kNotifierDyingCode);
 }
@@ -138,7 +138,7 @@ zo_CNominalAnalysisEngine* zo_CScatterPlot::GetLegendEngine() const {
 
 std::unique_ptr<zo_MNamespace> zo_CScatterPlot::CreateFormulaNamespace() {
     auto space = std::make_unique<zo_CFunctionNamespace>(GetDocumentKey(), GetSource(), GetOperandList());
-    ListenTo(*space, kNamespaceChangedCode);
+    ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
 

@@ -2,6 +2,7 @@
 #include "zo_CSimpleDotPlot.h"
 
 #include "app/graphs/model/axes/zo_CCellAxis.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"
@@ -28,7 +29,7 @@ void zo_CSimpleDotPlot::GetKindName(zan_CString& oName) const {
 void zo_CSimpleDotPlot::ToggleStacked() {
     mStacked = !mStacked;
     PrivSetAxisFlags();
-    BroadcastCode(zan_FourCC("PLch"));
+    BroadcastCode(zo_kPlotSettingChangedCode);
 }
 
 void zo_CSimpleDotPlot::PrivSetAxisFlags() {

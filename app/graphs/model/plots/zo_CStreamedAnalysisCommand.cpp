@@ -4,9 +4,9 @@
 #include "zo_CPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
+#include "app/analysis/zo_AnalysisCodes.h"
 
 namespace {
-constexpr std::uint32_t kEngineParametersCode = zan_FourCC("Aech");
 
 zo_CAnalysisEngine* EngineAt(const zo_CGraph& iGraph, std::uint32_t iIndex) {
     if (iIndex >= iGraph.CountPlots())
@@ -39,5 +39,5 @@ void zo_CStreamedAnalysisCommand::RestoreBefore() {
         return;
     zan_CStreamedObjectCommand::RestoreBefore();
     mGraph->ConnectPlotsToCaseSource();
-    engine->BroadcastCode(kEngineParametersCode);
+    engine->BroadcastCode(zo_kEngineChangedCode);
 }

@@ -3,10 +3,7 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "zo_CPlot.h"
-
-namespace {
-constexpr std::uint32_t kPlotSettingCode = zan_FourCC("PLch");
-} // namespace
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 zo_CStreamedPlotCommand::zo_CStreamedPlotCommand(zan_MCommandOwner* iOwner, zo_CGraphLayout& iLayout,
                                                  std::uint32_t iPlotIndex, const std::type_info& iPlotType,
@@ -36,5 +33,5 @@ void zo_CStreamedPlotCommand::RestoreBefore() {
     zan_CStreamedObjectCommand::RestoreBefore();
     // The read gave the plot a new engine: it takes its source, roles and category engines again.
     mLayout->GetGraph()->ConnectToCaseSource();
-    plot->BroadcastCode(kPlotSettingCode);
+    plot->BroadcastCode(zo_kPlotSettingChangedCode);
 }

@@ -73,12 +73,28 @@ public:
         }
         if (mTicks)
             zan_DrawLine(mContext, from, to, 2, zan_kBlackOnWhiteFill, zan_kDefaultPen);
-        if (!text.IsEmpty())
+        if (!text.IsEmpty()) {
+            // A label at an end of the axis moves along it as little as keeps it inside the view.
+            const zan_SPoint measured = zan_MeasureText(mContext, text, zo_GetAxisLabelStyle());
+            const bool vertical = mView.GetOrientation() == zo_kVerticalAxis;
+            const double across = vertical != turned ? measured.v : measured.h;
+            double& along = vertical ? anchor.v : anchor.h;
+            along = PrivInside(along, across, vertical ? mSize.v : mSize.h);
             zan_DrawRotatedText(mContext, text, anchor, zo_GetAxisLabelStyle(), mAlignment, 1,
                                 zan_kWindowTextFill, zan_kDefaultPen, mRotation);
+        }
     }
 
 private:
+    /// The centre of a label `iLength` long at `iCentre`, moved to leave a pixel free at each end of a
+    /// view `iRoom` long; a label longer than the room stays centred.
+    static double PrivInside(double iCentre, double iLength, double iRoom) {
+        const double half = iLength * 0.5 + 1.0;
+        if (2.0 * half >= iRoom)
+            return iCentre;
+        return std::clamp(iCentre, half, iRoom - half);
+    }
+
     zan_CGraphicsContext& mContext;
     zo_CCellAxisView& mView;
     zan_SPoint mSize;

@@ -147,16 +147,23 @@ public:
         zan_DrawTextAt(mContext, iName, at, style, alignment, 2, zan_kWindowTextFill, zan_kDefaultPen);
     }
 
-    /// The positions and sizes of every tick's label, then the smallest step whose labels fit.
+    /// The positions and sizes of every tick's label, where they are drawn (the ends' labels moved inside
+    /// the view), then the smallest step whose labels fit.
     std::int32_t PrivLabelStep(std::int32_t iCell, double iFirst, std::int32_t iDecimals, bool iVertical) {
         const auto n = static_cast<std::int32_t>(std::fabs((mUpper - iFirst) / mSpacing));
+        zan_SPoint bounds;
+        mView.GetSize(bounds);
+        const double start = iVertical ? mView.GetHighPixel() : mView.GetLowPixel();
         std::vector<double> positions;
         std::vector<zan_SPoint> sizes;
         zan_CString text;
         for (std::int32_t i = 0; i <= n; ++i) {
-            positions.push_back(mView.ValueToPixel(iCell, iFirst + i * mSpacing));
             PrivLabel(iFirst + i * mSpacing, iDecimals, text);
-            sizes.push_back(zan_MeasureText(mContext, text, zo_GetAxisLabelStyle()));
+            const zan_SPoint size = zan_MeasureText(mContext, text, zo_GetAxisLabelStyle());
+            const double p = start + mView.ValueToPixel(iCell, iFirst + i * mSpacing);
+            positions.push_back(iVertical ? PrivInside(p, size.v, bounds.v)
+                                          : PrivInside(p, size.h, bounds.h));
+            sizes.push_back(size);
         }
         return zo_ChooseLabelStep(positions, sizes, iVertical);
     }

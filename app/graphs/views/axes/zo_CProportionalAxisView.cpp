@@ -26,6 +26,11 @@ zo_CProportionalAxisView::DrawOneSplitLabel::DrawOneSplitLabel(zan_CGraphicsCont
     : mContext(ioContext), mView(ioView), mLabelEdge(iLabelEdge), mTotal(iTotal) {
     zan_SPoint extent;
     const bool overlap = mView.GetSplitLabelExtent(extent);
+    zan_SPoint size;
+    mView.GetSize(size);
+    if (overlap)
+        mRoom = std::max(
+            mView.GetOrientation() == zo_kVerticalAxis ? mLabelEdge - 2.0 : size.v - mLabelEdge - 2.0, 1.0);
     if (mView.GetOrientation() == zo_kVerticalAxis) {
         mRotation = overlap ? zan_STextRotation() : zan_STextRotation(zan_kRotateUp);
         mAlignment = overlap ? zan_CTextAlignment(zan_kTextRight, zan_kTextMiddle)
@@ -47,7 +52,11 @@ void zo_CProportionalAxisView::DrawOneSplitLabel::operator()(std::int32_t, const
                               ? zan_SPoint(mLabelEdge, p + mView.GetHighPixel())
                               : zan_SPoint(p + mView.GetLowPixel(), mLabelEdge);
     mPoints.push_back(at);
-    zan_DrawRotatedText(mContext, iName, at, zan_GetDefaultTextStyles().GetPlainStyle(), mAlignment, 2,
+    // Names across the axis end before its far side, cut with "..." where they are longer.
+    zan_CString name(iName);
+    if (mRoom > 0.0)
+        zan_TruncateTextToWidth(mContext, mRoom, zan_GetDefaultTextStyles().GetPlainStyle(), name);
+    zan_DrawRotatedText(mContext, name, at, zan_GetDefaultTextStyles().GetPlainStyle(), mAlignment, 2,
                         zan_kWindowTextFill, zan_kDefaultPen, mRotation);
 }
 

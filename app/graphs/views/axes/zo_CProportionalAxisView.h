@@ -36,6 +36,8 @@ public:
         zan_CGraphicsContext& mContext;
         zo_CProportionalAxisView& mView;
         double mLabelEdge;
+        /// The length a name may take across the axis before the view's far side; 0 for names along it.
+        double mRoom = 0.0;
         std::int32_t mTotal;
         std::int32_t mRunning = 0;
         zan_CTextAlignment mAlignment;

@@ -360,6 +360,11 @@ bool zo_CBarChartView::HitBarSide(const zan_SPoint& iPoint, std::int32_t& oCateg
     return oCategory != -1;
 }
 
+bool zo_CBarChartView::HitDragSide(const zan_SPoint& iPoint, std::int32_t& oRow) {
+    std::int32_t side = 0;
+    return HitBarSide(iPoint, oRow, side);
+}
+
 bool zo_CBarChartView::HitBarSelection(const zan_SPoint& iPoint) {
     if (!IsPlottable())
         return false;
@@ -404,11 +409,11 @@ bool zo_CBarChartView::DoMouseDown(zan_CMouseEvent& iEvent) {
     zan_SPoint point = iEvent.GetLocalPoint();
     WindowToLocal(point);
     std::int32_t row = -1;
-    std::int32_t column = -1;
-    if (HitBarSide(point, row, column)) {
+    if (HitDragSide(point, row)) {
         DragBarBoundary(iEvent, row);
         return true;
     }
+    std::int32_t column = -1;
     if (HitBar(point, row, column)) {
         SelectBar(iEvent, row, column, point);
         return true;
@@ -424,7 +429,7 @@ bool zo_CBarChartView::DoMouseDown(zan_CMouseEvent& iEvent) {
 void zo_CBarChartView::SelectBar(const zan_CMouseEvent& iEvent, std::int32_t iRow, std::int32_t iColumn,
                                  const zan_SPoint& iPoint) {
     const bool extend = iEvent.IsShiftDown() || iEvent.IsControlDown();
-    const bool onRed = HitBarSelection(iPoint);
+    const bool onRed = HitSelectedPart(iPoint);
     zo_CBarChart& plot = *GetBarChart();
     if (extend && onRed) {
         plot.RemoveCellFromSelection(iRow, iColumn);
@@ -456,11 +461,11 @@ bool zo_CBarChartView::AdjustCursor(const zan_SPoint& iPoint) {
     zan_SPoint local = iPoint;
     RootToLocal(local);
     std::int32_t row = -1;
-    std::int32_t column = -1;
-    if (HitBarSide(local, row, column)) {
-        GetSideCursor(IsUpright()).Set();
+    if (HitDragSide(local, row)) {
+        GetSideCursor(HasUprightSides()).Set();
         return true;
     }
+    std::int32_t column = -1;
     if (HitBar(local, row, column)) {
         zan_GetResourceCursor28670().Set();
         return true;

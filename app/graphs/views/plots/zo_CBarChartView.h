@@ -93,6 +93,14 @@ public:
     [[nodiscard]] static double GetCellValue(const zo_CCellCaseList& iCell);
 
 protected:
+    /// What a press, the cursor and a click's selection ask of the view's parts (local points): the row of
+    /// a side that drags the width of every bar; whether the point is on a part's selected share; whether
+    /// the sides run upright. The bars' answers are HitBarSide, HitBarSelection and IsUpright.
+    [[nodiscard]] virtual bool HitDragSide(const zan_SPoint& iPoint, std::int32_t& oRow);
+    [[nodiscard]] virtual bool HitSelectedPart(const zan_SPoint& iPoint) { return HitBarSelection(iPoint); }
+    [[nodiscard]] virtual bool HasUprightSides() const { return IsUpright(); }
+    /// A click on the part of row and column: Shift or Control adds or removes its cases, a plain click
+    /// off its selected share selects them alone.
     void SelectBar(const zan_CMouseEvent& iEvent, std::int32_t iRow, std::int32_t iColumn,
                    const zan_SPoint& iPoint);
     void DragBarBoundary(const zan_CMouseEvent& iEvent, std::int32_t iCategory);

@@ -15,14 +15,13 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 
 using CCellGrid = zo_CBreakdownPlotView::CCellGrid;
 /// (entry of the case in its cell, top-left corner of its square, layer) → true to stop.
@@ -258,7 +257,7 @@ bool zo_CBreakdownPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
         return true;
     }
     if (auto* notifier = dynamic_cast<zan_MNotifier*>(GetHorizontalAxisView()))
-        notifier->BroadcastCode(kGraphRedrawCode);
+        notifier->BroadcastCode(zo_kGraphNotifyEndCode);
     DragSelect(iEvent, source);
     return true;
 }

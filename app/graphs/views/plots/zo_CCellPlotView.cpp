@@ -20,12 +20,12 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <limits>
 
 namespace {
 
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 constexpr std::uint16_t kInspectCommand = 38983;
 
 } // namespace
@@ -103,7 +103,7 @@ void zo_CCellPlotView::ClickCase(zo_CCaseDataNode& ioSource, const zan_SPoint& i
         selection.Add(iCase);
         ioSource.SetSelection(selection);
         if (auto* notifier = dynamic_cast<zan_MNotifier*>(mPrimaryAxisView))
-            notifier->BroadcastCode(kGraphRedrawCode);
+            notifier->BroadcastCode(zo_kGraphNotifyEndCode);
     }
     DragSelectedValues(ioSource, iMark, iCase, iEvent);
 }

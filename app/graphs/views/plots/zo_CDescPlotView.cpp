@@ -32,20 +32,14 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/text/zan_COneLineTextView.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/formula/zo_FormulaCodes.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-constexpr std::uint32_t kPlotViewChangedCode = zan_FourCC("PWch");
-constexpr std::uint32_t kPlotValuesChangedCode = zan_FourCC("PWvc");
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-constexpr std::uint32_t kMovableShownCode = zan_FourCC("Dmot");
-constexpr std::uint32_t kResidualsShownCode = zan_FourCC("Drst");
-constexpr std::uint32_t kSquaresShownCode = zan_FourCC("Dsqt");
-constexpr std::uint32_t kStatisticsCode = zan_FourCC("Dspv");
-constexpr std::uint32_t kTTestShownCode = zan_FourCC("Dstt");
 constexpr std::int32_t kMovableTextList = 1473;
 constexpr std::int32_t kMovableTextItem = 3;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -258,9 +252,9 @@ void zo_CDescPlotView::SetPlot(zo_CPlot* iPlot) {
     if (iPlot == nullptr)
         return;
     for (const std::uint32_t code :
-         {kMovableShownCode, kResidualsShownCode, kSquaresShownCode, kStatisticsCode, kTTestShownCode,
-          zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zan_FourCC("GVva"), zan_FourCC("GVvr"),
-          zan_FourCC("GVnc")})
+         {zo_kDescMovableShownCode, zo_kDescResidualsShownCode, zo_kDescSquaresShownCode,
+          zo_kPlotDisplayChangedCode, zo_kDescTTestShownCode, zo_kWidgetAddedCode, zo_kWidgetRemovedCode,
+          zo_kGlobalAddedCode, zo_kGlobalRemovedCode, zo_kGlobalRenamedCode})
         ListenTo(iPlot, code);
 }
 
@@ -422,31 +416,31 @@ void zo_CDescPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     if (code == zan_kNotifierDyingCode)
         return;
     switch (code) {
-    case kMovableShownCode:
+    case zo_kDescMovableShownCode:
         UpdateMovableLineText();
-        BroadcastCode(kPlotViewChangedCode);
+        BroadcastCode(zo_kPlotChangedCode);
         break;
-    case kResidualsShownCode:
-    case kSquaresShownCode:
+    case zo_kDescResidualsShownCode:
+    case zo_kDescSquaresShownCode:
         UpdateSumsText();
-        BroadcastCode(kPlotViewChangedCode);
+        BroadcastCode(zo_kPlotChangedCode);
         break;
-    case kTTestShownCode:
+    case zo_kDescTTestShownCode:
         UpdateTTestText();
-        BroadcastCode(kPlotViewChangedCode);
+        BroadcastCode(zo_kPlotChangedCode);
         break;
-    case kStatisticsCode:
+    case zo_kPlotDisplayChangedCode:
         UpdateMovableLineText();
         UpdateSumsText();
         UpdateTTestText();
         break;
-    case kPlotViewChangedCode:
-    case kPlotValuesChangedCode:
+    case zo_kPlotChangedCode:
+    case zo_kPlotValuesChangedCode:
         PrivUpdateTexts();
         PrivShowFormulaViews();
         mFormulaViews.InvalidateAll();
-        BroadcastCode(kPlotViewChangedCode);
-        BroadcastCode(kGraphRedrawCode);
+        BroadcastCode(zo_kPlotChangedCode);
+        BroadcastCode(zo_kGraphNotifyEndCode);
         break;
     default:
         break;

@@ -30,17 +30,14 @@
 #include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/trackers/zan_CTracker.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/formula/zo_FormulaCodes.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr std::uint32_t kPlotWrapperChanged = zan_FourCC("PWch");
-constexpr std::uint32_t kPlotValuesChanged = zan_FourCC("PWvc");
-constexpr std::uint32_t kDisplayChanged = zan_FourCC("Dspv");
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 
 /// The pixels of one bin in the normal orientation: x along the bins, y across (outer end, zero line).
 struct SBinPixels {
@@ -234,8 +231,8 @@ void zo_CDistPlotView::SetPlot(zo_CPlot* iPlot) {
     zo_CPlotView::SetPlot(iPlot);
     if (iPlot == nullptr)
         return;
-    for (const std::uint32_t code : {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zan_FourCC("GVva"),
-                                     zan_FourCC("GVvr"), zan_FourCC("GVnc")})
+    for (const std::uint32_t code : {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zo_kGlobalAddedCode,
+                                     zo_kGlobalRemovedCode, zo_kGlobalRenamedCode})
         ListenTo(iPlot, code);
 }
 
@@ -286,9 +283,10 @@ void zo_CDistPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
         return;
     }
     const std::uint32_t code = ioNotification.GetCode();
-    if (code == kDisplayChanged || code == kPlotWrapperChanged || code == kPlotValuesChanged) {
-        BroadcastCode(kPlotWrapperChanged);
-        BroadcastCode(kGraphRedrawCode);
+    if (code == zo_kPlotDisplayChangedCode || code == zo_kPlotChangedCode ||
+        code == zo_kPlotValuesChangedCode) {
+        BroadcastCode(zo_kPlotChangedCode);
+        BroadcastCode(zo_kGraphNotifyEndCode);
     }
     zo_CPlotView::ReceiveNotification(ioNotification);
 }

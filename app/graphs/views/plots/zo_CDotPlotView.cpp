@@ -12,14 +12,9 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <limits>
-
-namespace {
-
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-
-} // namespace
 
 zo_CCellPlot* zo_CDotPlotView::GetCellPlot() const {
     return dynamic_cast<zo_CCellPlot*>(GetPlot());
@@ -105,7 +100,7 @@ bool zo_CDotPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
         return true;
     }
     if (auto* notifier = dynamic_cast<zan_MNotifier*>(GetPrimaryAxisView()))
-        notifier->BroadcastCode(kGraphRedrawCode);
+        notifier->BroadcastCode(zo_kGraphNotifyEndCode);
     DragSelect(iEvent, source);
     return true;
 }

@@ -11,14 +11,9 @@
 #include "app/data/cases/zo_UCaseValueFunctions.h"
 
 #include "framework/core/zan_UFourCC.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <limits>
-
-namespace {
-
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-
-} // namespace
 
 zo_CDragSelectionTracker::zo_CDragSelectionTracker(zo_CPlotView& ioView, zo_CCellLinearAxisView& ioAxisView,
                                                    zo_CCaseDataNode& ioSource, std::int32_t iCase,
@@ -56,7 +51,7 @@ void zo_CDragSelectionTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& 
         shown = mSource->GetCaseDouble(mCase, mAttribute);
     mPlotView->ShowValueInStatusBar(mCase, shown, std::numeric_limits<double>::quiet_NaN());
     if (zo_CAxis* axis = mAxisView->GetAxis())
-        axis->BroadcastCode(kGraphRedrawCode);
+        axis->BroadcastCode(zo_kGraphNotifyEndCode);
     // The total is the move from the press, so that a drag back to where it began totals exactly 0.
     *mTotalShift = mValue - mValueAtPress;
 }

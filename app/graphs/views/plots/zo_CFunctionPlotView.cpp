@@ -25,19 +25,14 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/text/zan_COneLineTextView.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr std::uint32_t kPlotViewChangedCode = zan_FourCC("PWch");
-constexpr std::uint32_t kPlotValuesChangedCode = zan_FourCC("PWvc");
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-constexpr std::uint32_t kStatisticsChangedCode = zan_FourCC("Dspv");
-constexpr std::uint32_t kNamesChangedCode = zan_FourCC("NSdc");
-constexpr std::uint32_t kValueAddedCode = zan_FourCC("GVva");
-constexpr std::uint32_t kValueRemovedCode = zan_FourCC("GVvr");
-constexpr std::uint32_t kValueNameCode = zan_FourCC("GVnc");
 constexpr std::int32_t kPickedEntry = 4;
 constexpr std::int32_t kPickedLine = 1;
 
@@ -67,8 +62,9 @@ void zo_CFunctionPlotView::SetPlot(zo_CPlot* iPlot) {
     zo_CPlotView::SetPlot(iPlot);
     if (iPlot == nullptr)
         return;
-    for (const std::uint32_t code : {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, kValueAddedCode,
-                                     kValueRemovedCode, kValueNameCode, kStatisticsChangedCode})
+    for (const std::uint32_t code :
+         {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zo_kGlobalAddedCode, zo_kGlobalRemovedCode,
+          zo_kGlobalRenamedCode, zo_kPlotDisplayChangedCode})
         ListenTo(iPlot, code);
 }
 
@@ -163,12 +159,12 @@ void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification
     zo_CPlotView::ReceiveNotification(ioNotification);
     if (code == zan_kNotifierDyingCode)
         return;
-    if (code == kStatisticsChangedCode || code == kNamesChangedCode || code == kPlotViewChangedCode ||
-        code == kPlotValuesChangedCode) {
+    if (code == zo_kPlotDisplayChangedCode || code == zo_kNamespaceDataChanged ||
+        code == zo_kPlotChangedCode || code == zo_kPlotValuesChangedCode) {
         UpdateEquationText();
         mFormulaViews.InvalidateAll();
-        BroadcastCode(kPlotViewChangedCode);
-        BroadcastCode(kGraphRedrawCode);
+        BroadcastCode(zo_kPlotChangedCode);
+        BroadcastCode(zo_kGraphNotifyEndCode);
     }
 }
 

@@ -15,11 +15,7 @@
 #include "framework/core/zan_CNotification.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/text/zan_CNotifyingRealNugget.h"
-
-namespace {
-constexpr std::uint32_t kPlotWrapperChanged = zan_FourCC("PWch");
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-} // namespace
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 zo_CHistogramView::~zo_CHistogramView() = default;
 
@@ -93,8 +89,8 @@ void zo_CHistogramView::ReceiveNotification(zan_CNotification& ioNotification) {
         histogram->GetValueRange(1, low, high);
         counts->GetLinearAxis()->SetBounds(low, high);
     }
-    BroadcastCode(kPlotWrapperChanged);
-    BroadcastCode(kGraphRedrawCode);
+    BroadcastCode(zo_kPlotChangedCode);
+    BroadcastCode(zo_kGraphNotifyEndCode);
     Invalidate();
 }
 

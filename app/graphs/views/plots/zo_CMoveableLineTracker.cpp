@@ -11,12 +11,7 @@
 #include "app/analysis/zo_CDescAnalysisEngine.h"
 
 #include "framework/core/zan_UFourCC.h"
-
-namespace {
-
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-
-} // namespace
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 zo_CMoveableLineTracker::zo_CMoveableLineTracker(zo_CPlotView& ioView, zo_MStatusBarUpdater& ioStatus,
                                                  zo_CCellLinearAxisView& ioAxisView,
@@ -35,5 +30,5 @@ void zo_CMoveableLineTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& i
     mStatus->UpdateStatusBar(iPoint);
     mEngine->SetParameters(mAxisView->PixelToValue(0, mSwapped ? iPoint.v : iPoint.h));
     if (zo_CAxis* axis = mAxisView->GetAxis())
-        axis->BroadcastCode(kGraphRedrawCode);
+        axis->BroadcastCode(zo_kGraphNotifyEndCode);
 }

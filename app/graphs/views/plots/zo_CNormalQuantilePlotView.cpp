@@ -12,6 +12,7 @@
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/ui/text/zan_COneLineTextView.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ void zo_CNormalQuantilePlotView::ReceiveNotification(zan_CNotification& ioNotifi
         mEquationView = nullptr;
         return;
     }
-    if (code == zan_FourCC("Dspv") || code == zo_kPlotChangedCode || code == zo_kPlotValuesChangedCode)
+    if (code == zo_kPlotDisplayChangedCode || code == zo_kPlotChangedCode ||
+        code == zo_kPlotValuesChangedCode)
         UpdateEquation();
     zo_CPercentilePlotView::ReceiveNotification(ioNotification);
 }

@@ -16,12 +16,11 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 
 /// The placing shared by the three function objects: h from the value, v from the position in its cell.
 class CPlacePair {
@@ -206,7 +205,7 @@ bool zo_CPercentilePlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
         return true;
     }
     if (auto* notifier = dynamic_cast<zan_MNotifier*>(GetPrimaryAxisView()))
-        notifier->BroadcastCode(kGraphRedrawCode);
+        notifier->BroadcastCode(zo_kGraphNotifyEndCode);
     DragSelect(iEvent, source);
     return true;
 }

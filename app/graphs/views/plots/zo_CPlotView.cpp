@@ -23,14 +23,10 @@
 #include "framework/ui/views/zan_CViewContext.h"
 #include "app/graphs/model/plots/zo_UPlotKinds.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr std::uint32_t kPlotRedrawCode = zan_FourCC("PLch");
-
-} // namespace
 
 zo_CPlotView::zo_CPlotView()
     : zan_CView(nullptr, zan_SRect(), 0), mCursor(std::make_unique<zan_CCursor>(4102)) {
@@ -45,10 +41,10 @@ void zo_CPlotView::SetPlot(zo_CPlot* iPlot) {
     mPlot = iPlot;
     if (mPlot == nullptr)
         return;
-    ListenTo(mPlot, kPlotRedrawCode);
+    ListenTo(mPlot, zo_kPlotSettingChangedCode);
     ListenTo(mPlot, zo_kPlotChangedCode);
     ListenTo(mPlot, zo_kPlotValuesChangedCode);
-    ListenTo(mPlot, zo_kNamespaceDataChangedCode);
+    ListenTo(mPlot, zo_kNamespaceDataChanged);
     ListenTo(mPlot, zan_kNotifierDyingCode);
 }
 

@@ -13,14 +13,9 @@
 
 #include "framework/core/zan_UFourCC.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-
-} // namespace
 
 zo_CPointTracker::zo_CPointTracker(zo_CPlotView& ioView, zo_CCellLinearAxisView& ioXView,
                                    zo_CCellLinearAxisView& ioYView, zo_CCaseDataNode& ioSource,
@@ -84,7 +79,7 @@ void zo_CPointTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, 
     }
     mPlotView->ShowValueInStatusBar(mCase, shownX, shownY);
     if (zo_CAxis* axis = mXView->GetAxis())
-        axis->BroadcastCode(kGraphRedrawCode);
+        axis->BroadcastCode(zo_kGraphNotifyEndCode);
 }
 
 bool zo_CPointTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) {

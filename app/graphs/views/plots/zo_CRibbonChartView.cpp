@@ -226,59 +226,9 @@ bool zo_CRibbonChartView::FindTileEdge(const zan_SPoint& iPoint, std::int32_t& o
     return oEdge != -1;
 }
 
-bool zo_CRibbonChartView::DoMouseDown(zan_CMouseEvent& iEvent) {
-    if (!ContainsEventPoint(iEvent) || !IsPlottable())
-        return false;
-    zan_SPoint point = iEvent.GetLocalPoint();
-    WindowToLocal(point);
-    std::int32_t row = -1;
+bool zo_CRibbonChartView::HitDragSide(const zan_SPoint& iPoint, std::int32_t& oRow) {
     std::int32_t edge = -1;
-    if (FindTileEdge(point, row, edge)) {
-        DragBarBoundary(iEvent, row);
-        return true;
-    }
-    std::int32_t column = -1;
-    if (HitBar(point, row, column)) {
-        const bool extend = iEvent.IsShiftDown() || iEvent.IsControlDown();
-        const bool onRed = IsOnSelectedPart(point);
-        zo_CBarChart& plot = *GetBarChart();
-        if (extend && onRed) {
-            plot.RemoveCellFromSelection(row, column);
-        } else if (extend) {
-            plot.AddCellToSelection(row, column);
-        } else if (!onRed) {
-            zo_CAnalysisEngine* engine = plot.GetAnalysisEngine();
-            zan_CNotifierBracketGuard bracket(engine != nullptr ? engine->GetSource() : nullptr);
-            plot.DeselectAllCases();
-            plot.AddCellToSelection(row, column);
-        }
-        return true;
-    }
-    zo_CAnalysisEngine* engine = GetPlot()->GetAnalysisEngine();
-    zo_CCaseDataNode* source = engine != nullptr ? engine->GetSource() : nullptr;
-    if (source == nullptr)
-        return false;
-    DragSelect(iEvent, source);
-    return true;
-}
-
-bool zo_CRibbonChartView::AdjustCursor(const zan_SPoint& iPoint) {
-    if (!IsPlottable())
-        return false;
-    zan_SPoint local = iPoint;
-    RootToLocal(local);
-    std::int32_t row = -1;
-    std::int32_t edge = -1;
-    if (FindTileEdge(local, row, edge)) {
-        GetSideCursor(!IsTransposed()).Set();
-        return true;
-    }
-    std::int32_t column = -1;
-    if (HitBar(local, row, column)) {
-        zan_GetResourceCursor28670().Set();
-        return true;
-    }
-    return false;
+    return FindTileEdge(iPoint, oRow, edge);
 }
 
 void zo_CRibbonChartView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* /*iCaseSource*/,

@@ -17,9 +17,6 @@ public:
     zo_CRibbonChartView() = default;
 
     void Draw(zan_CCanvas& ioCanvas) override;
-    bool DoMouseDown(zan_CMouseEvent& iEvent) override;
-    /// The side cursor of the orientation over a tile's side, the hand over a tile.
-    bool AdjustCursor(const zan_SPoint& iPoint) override;
     void SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource, bool iExtend) override;
     /// No field for the bar formula.
     [[nodiscard]] bool WantsValueFormulaView() const override { return false; }
@@ -35,4 +32,11 @@ public:
     [[nodiscard]] bool IsTransposed() const;
     /// A geometry for one pass, its running count at 0.
     [[nodiscard]] zo_CRibbonGeometry MakeRibbonGeometry() const;
+
+protected:
+    /// A press or the cursor on a band's side (FindTileEdge) drags the width of every band.
+    [[nodiscard]] bool HitDragSide(const zan_SPoint& iPoint, std::int32_t& oRow) override;
+    [[nodiscard]] bool HitSelectedPart(const zan_SPoint& iPoint) override { return IsOnSelectedPart(iPoint); }
+    /// The side cursor across the bands: upright unless the proportional axis runs horizontally.
+    [[nodiscard]] bool HasUprightSides() const override { return !IsTransposed(); }
 };

@@ -39,6 +39,9 @@
 #include "framework/ui/text/zan_COneLineTextView.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +49,6 @@
 
 namespace {
 
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-constexpr std::uint32_t kPreferencesChangedCode = zan_FourCC("Dspv");
 constexpr std::uint16_t kInspectCommand = 38983;
 
 bool ContainsInclusive(const zan_SRect& iRect, double iH, double iV) {
@@ -356,8 +357,8 @@ void zo_CScatterView::SetPlot(zo_CPlot* iPlot) {
         return;
     ListenTo(iPlot, zo_kWidgetAddedCode);
     ListenTo(iPlot, zo_kWidgetRemovedCode);
-    ListenTo(iPlot, zan_FourCC("GVva"));
-    ListenTo(iPlot, zan_FourCC("GVnc"));
+    ListenTo(iPlot, zo_kGlobalAddedCode);
+    ListenTo(iPlot, zo_kGlobalRenamedCode);
 }
 
 void zo_CScatterView::SetPrimaryAxisView(zo_CAxisView* iView) {
@@ -818,11 +819,11 @@ void zo_CScatterView::ReceiveNotification(zan_CNotification& ioNotification) {
         Invalidate();
         return;
     }
-    if (code == kPreferencesChangedCode || code == zo_kNamespaceDataChangedCode ||
+    if (code == zo_kPlotDisplayChangedCode || code == zo_kNamespaceDataChanged ||
         code == zo_kPlotChangedCode || code == zo_kPlotValuesChangedCode) {
         UpdateAdornments();
         BroadcastCode(zo_kPlotChangedCode);
-        BroadcastCode(kGraphRedrawCode);
+        BroadcastCode(zo_kGraphNotifyEndCode);
     }
     zo_CPlotView::ReceiveNotification(ioNotification);
 }

@@ -15,6 +15,7 @@
 #include "framework/ui/trackers/zan_CMarqueeTracker.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cmath>
 #include <memory>
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
 
 struct SAxisZoom {
     zo_CCellLinearAxisView* view = nullptr;
@@ -104,7 +103,7 @@ void zo_UGraphDilation::DilateToRect(zo_CPlotView& ioView, zo_CAxisView* iFirst,
         for (const SAxisZoom& zoom : zooms)
             (void)zo_DilateAxisBounds(*zoom.axis, zoom.centre, zoom.step);
         if (!twoAxes)
-            ioView.BroadcastCode(kGraphRedrawCode);
+            ioView.BroadcastCode(zo_kGraphNotifyEndCode);
         zan_EnumAllWindows();
     }
     for (const SAxisZoom& zoom : zooms)

@@ -313,6 +313,37 @@ TEST(NumericAxisView, DrawsTicksAndSkipsTheLowEndLabel) {
     }
 }
 
+TEST(NumericAxisView, LabelsMovedInsideAtTheEndsStillKeepClearOfEachOther) {
+    // A short vertical axis 0 .. 100 whose ticks are a little more than a label's height apart: the top
+    // label, moved down to be whole inside the view, must not then run into the one below it.
+    CNumericAxis model(0.0, 100.0);
+    model.mAxis.SetAnimationFactor(1.0, false);
+    ASSERT_DOUBLE_EQ(model.mAxis.GetTickSpacing(), 20.0);
+    const double label = std::ceil(zan_MeasureTextOnScreen(zan_CString("100"), zo_GetAxisLabelStyle()).v);
+    const double height = 5.0 * (label + 2.0);
+    CRootView root(zan_SRect(0, 0, 600, 600), nullptr);
+    auto view =
+        AxisView<zo_CCellLinearAxisView>(root, model.mAxis, 0, height, 0.0, zan_SRect(0, 0, 60, height));
+    const auto rows = static_cast<std::int32_t>(height);
+    auto surface = Render(*view, 60, rows);
+    // Left of the ticks, the rows with ink come in bands, one a label, none taller than a label.
+    std::int32_t band = 0;
+    std::int32_t bands = 0;
+    for (std::int32_t y = 0; y <= rows; ++y) {
+        const bool ink = y < rows && CountPixels(*surface, 0, y, 60 - 6, y + 1) > 0;
+        if (ink) {
+            ++band;
+            continue;
+        }
+        if (band > 0) {
+            ++bands;
+            EXPECT_LE(band, label) << "the labels ending at row " << y << " run into each other";
+        }
+        band = 0;
+    }
+    EXPECT_GE(bands, 2);
+}
+
 TEST(NumericAxisView, ControlClickZoomsAboutThePointAsOneUndoableStep) {
     CGraphDocument d;
     d.Graph().PlaceAttribute(d.mU, 0, -1);

@@ -5,12 +5,9 @@
 
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/plots/zo_CBarChart.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cmath>
-
-namespace {
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-} // namespace
 
 zo_CBarBoundTracker::zo_CBarBoundTracker(zan_CView& iPlotView, zo_CCellAxisView& iAxisView,
                                          zo_CBarChart& iPlot, std::int32_t iCell, bool iSwapped)
@@ -31,5 +28,5 @@ void zo_CBarBoundTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& /*iSt
         return;
     mPlot->SetBarWidthFraction(GetFractionAt(mSwapped ? iPoint.h : iPoint.v));
     if (zo_CAxis* axis = mAxisView->GetAxis())
-        axis->BroadcastCode(kGraphRedrawCode);
+        axis->BroadcastCode(zo_kGraphNotifyEndCode);
 }

@@ -5,10 +5,7 @@
 
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/plots/zo_CDistributionPlot.h"
-
-namespace {
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-} // namespace
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 zo_CDistBoundTracker::zo_CDistBoundTracker(zan_CView& iPlotView, zo_CCellLinearAxisView& iAxisView,
                                            zo_CDistributionPlot& iPlot, std::int32_t iCell, std::int32_t iBin,
@@ -24,5 +21,5 @@ void zo_CDistBoundTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& /*iS
     const double coordinate = mSwapped ? iPoint.v : iPoint.h;
     mPlot->DragBinEdge(mCell, mBin, mEdge, mAxisView->PixelToValue(0, coordinate));
     if (zo_CAxis* axis = mAxisView->GetAxis())
-        axis->BroadcastCode(kGraphRedrawCode);
+        axis->BroadcastCode(zo_kGraphNotifyEndCode);
 }

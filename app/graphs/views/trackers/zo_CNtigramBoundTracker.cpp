@@ -5,10 +5,7 @@
 
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/plots/zo_CNtigram.h"
-
-namespace {
-constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
-} // namespace
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 zo_CNtigramBoundTracker::zo_CNtigramBoundTracker(zan_CView& iPlotView, zo_CCellLinearAxisView& iAxisView,
                                                  zo_CNtigram& iPlot, std::int32_t iCell, std::int32_t iEdge,
@@ -34,5 +31,5 @@ void zo_CNtigramBoundTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& /
         mVertical ? GetStep(mEdge, iLast.v, iPoint.v) : GetStep(mEdge, iLast.h, iPoint.h);
     mPlot->ChangeBinCount(mCell, step);
     if (zo_CAxis* axis = mAxisView->GetAxis())
-        axis->BroadcastCode(kGraphRedrawCode);
+        axis->BroadcastCode(zo_kGraphNotifyEndCode);
 }

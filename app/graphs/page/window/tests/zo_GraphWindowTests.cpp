@@ -61,7 +61,6 @@
 #include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenuBar.h"
 
-#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPlotWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"

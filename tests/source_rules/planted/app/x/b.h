@@ -1,2 +1,2 @@
 #pragma once
-#include "framework/core/a.h"
+#include "tests/source_rules/planted/framework/core/a.h"
