@@ -1,2 +1,2 @@
 #pragma once
-#include "tests/source_rules/planted/framework/core/a.h"
+#include "framework/core/a.h"

@@ -1,2 +1,2 @@
 #pragma once
-#include "tests/source_rules/planted/app/x/b.h"
+#include "app/x/b.h"
