@@ -1020,10 +1020,8 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool anySelected = selection && !selection->IsEmpty();
     for (zo_CCellCaseList& cell : mCells) {
-        // Without a selection a cell is done once its last selected entry is cleared.
         if (!anySelected) {
-            for (int32_t k = 0; k < cell.GetCaseCount() && cell.GetSelectedCount() > 0; ++k)
-                cell.SetCaseSelected(k, false);
+            cell.ClearSelection();
             continue;
         }
         for (int32_t k = 0; k < cell.GetCaseCount(); ++k)

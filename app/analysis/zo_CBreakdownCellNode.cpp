@@ -156,7 +156,7 @@ void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
         double* out = oValues + begin;
         const int32_t n = end - begin;
         // A cell's cases ascend with gaps of a cache line or more: each value is asked for well ahead.
-        constexpr int32_t kAhead = 32;
+        constexpr int32_t kAhead = 64;
         for (int32_t k = 0; k < n; ++k) {
             if (k + kAhead < n)
                 __builtin_prefetch(values + static_cast<uint32_t>(rows[k + kAhead]));

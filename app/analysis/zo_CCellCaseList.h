@@ -52,6 +52,11 @@ public:
         mSelectedCount += iSelected ? 1 : -1;
     }
     [[nodiscard]] int32_t GetSelectedCount() const { return mSelectedCount; }
+    /** Clears every flag. */
+    void ClearSelection() {
+        mSelected.clear();
+        mSelectedCount = 0;
+    }
     /** Removes the entry of the case; false when the cell does not hold it. */
     bool RemoveCase(int32_t iCase) {
         for (size_t i = 0; i < mCases.size(); ++i)

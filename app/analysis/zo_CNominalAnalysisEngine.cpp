@@ -431,6 +431,7 @@ void zo_CNominalAnalysisEngine::PrivClearCategories() {
     mCategories.clear();
     mCaseCategories.clear();
     mCaseSelected.clear();
+    mAnyCaseSelected = false;
     mPendingSelection.clear();
     mKeyIndex.clear();
     mPending.clear();
@@ -452,6 +453,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     const int32_t caseCount = std::max(0, source->GetCaseCount());
     mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
     mCaseSelected.assign(static_cast<size_t>(caseCount), 0);
+    mAnyCaseSelected = false;
     std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
     if (!iterator)
         return;
@@ -486,6 +488,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             ++counts[static_cast<size_t>(iFirst)];
         if (anySelected && selection->Contains(iCase)) {
             mCaseSelected[static_cast<size_t>(iCase)] = 1;
+            mAnyCaseSelected = true;
             if (iFirst >= 0)
                 ++selectedCounts[static_cast<size_t>(iFirst)];
         }
@@ -697,7 +700,10 @@ void zo_CNominalAnalysisEngine::PrivCountSelected() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool any = selection && !selection->IsEmpty();
-    mCaseSelected.assign(mCaseCategories.size(), 0);
+    // Flags all clear already need no clearing.
+    if (mCaseSelected.size() != mCaseCategories.size() || mAnyCaseSelected)
+        mCaseSelected.assign(mCaseCategories.size(), 0);
+    mAnyCaseSelected = false;
     for (CCategory& category : mCategories) {
         int32_t count = 0;
         if (any) {
@@ -705,6 +711,7 @@ void zo_CNominalAnalysisEngine::PrivCountSelected() {
                 const bool selected = selection->Contains(c);
                 count += selected ? 1 : 0;
                 mCaseSelected[static_cast<size_t>(c)] = selected ? 1 : 0;
+                mAnyCaseSelected = mAnyCaseSelected || selected;
             }
         }
         category.mSelectedCount = count;
@@ -724,6 +731,7 @@ bool zo_CNominalAnalysisEngine::PrivCountSelectedOf(const std::vector<int32_t>& 
         if (now == was)
             continue;
         was = now;
+        mAnyCaseSelected = mAnyCaseSelected || now != 0;
         const int32_t category = mCaseCategories[static_cast<size_t>(c)];
         if (category >= 0)
             mCategories[static_cast<size_t>(category)].mSelectedCount += now ? 1 : -1;
