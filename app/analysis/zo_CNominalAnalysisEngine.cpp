@@ -32,7 +32,11 @@ struct SStringHash {
     size_t operator()(std::string_view iText) const { return std::hash<std::string_view>()(iText); }
 };
 
-/** The category first of each distinct number, by the number's bits: open addressing, at most half full. */
+/**
+ * The category first of each distinct number, by the number's bits: open addressing, at most half full, and
+ * of 1024 slots at least, so that the few numbers of a typical category column each sit in a slot of their
+ * own and a lookup's probe loop ends the same way every time.
+ */
 class CNumberFirsts {
 public:
     static constexpr int32_t kUnseen = INT32_MIN;
@@ -69,7 +73,7 @@ private:
         return static_cast<size_t>((iBits * 0x9E3779B97F4A7C15ull) >> mShift);
     }
     [[gnu::noinline]] void PrivGrow() {
-        std::vector<uint64_t> keys(std::max<size_t>(64, 2 * mKeys.size()));
+        std::vector<uint64_t> keys(std::max<size_t>(1024, 2 * mKeys.size()));
         std::vector<int32_t> firsts(keys.size(), kUnseen);
         keys.swap(mKeys);
         firsts.swap(mFirsts);
