@@ -948,23 +948,26 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
         return false;
     // A case past either table, or with no category in either, is in no cell.
     mCaseCell.resize(iCaseCount);
-    std::vector<int32_t> cellCounts(mCells.size(), 0);
     const size_t tabled = std::min({iCaseCount, rowTable.size(), columnTable.size()});
     const int32_t* rowOf = rowTable.data();
     const int32_t* columnOf = columnTable.data();
     int32_t* cellOf = mCaseCell.data();
-    int32_t* counts = cellCounts.data();
     const auto rows = static_cast<uint32_t>(mRowCount);
     const auto columns = static_cast<uint32_t>(mColumnCount);
+    // Without branches, so that the compiler may take several cases at a time.
     for (size_t c = 0; c < tabled; ++c) {
         const auto row = static_cast<uint32_t>(rowOf[c]);
         const auto column = static_cast<uint32_t>(columnOf[c]);
-        const bool in = row < rows && column < columns;
-        const int32_t cell = in ? static_cast<int32_t>(row * columns + column) : -1;
-        cellOf[c] = cell;
-        counts[in ? cell : 0] += in ? 1 : 0;
+        const int32_t in = static_cast<int32_t>((row < rows) & (column < columns));
+        cellOf[c] = in * static_cast<int32_t>(row * columns + column + 1) - 1;
     }
     std::fill(mCaseCell.begin() + static_cast<std::ptrdiff_t>(tabled), mCaseCell.end(), -1);
+    // Counted one place up, so that a case in no cell counts in place 0.
+    std::vector<int32_t> shifted(mCells.size() + 1, 0);
+    int32_t* counts = shifted.data() + 1;
+    for (size_t c = 0; c < tabled; ++c)
+        ++counts[cellOf[c]];
+    const std::vector<int32_t> cellCounts(shifted.begin() + 1, shifted.end());
     PrivFileCases(cellCounts);
     const zan_CRunSet* selection = source->GetSelection();
     if (selection && !selection->IsEmpty())
