@@ -845,12 +845,13 @@ void zo_CBreakdownAnalysisEngine::PrivGetBreakdownAttributes(SBreakdown& oBreakd
 void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
     if (mCellsValid && mSelectionValid && mPending.empty())
         return;
-    // The root node may read a cell's cases where they are kept.
-    mRootCellNode->KeepOwnCases();
     if (mCellsValid && !mPending.empty() && !PrivApplyPending())
         PrivClearFlags();
     if (mCellsValid && mSelectionValid)
         return;
+    // The root node may read a cell's cases where they are kept: the cells are made anew.
+    if (!mCellsValid)
+        mRootCellNode->KeepOwnCases();
     if (!mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2) {
         PrivComputeSingleCell();
         return;
@@ -1226,6 +1227,7 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
             continue;
         // Totals of lines changed too: whatever reads them may have changed anywhere.
         mChangesKnown = false;
+        mRootCellNode->KeepOwnCases();
         if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
             return false;
         if (after >= 0) {
