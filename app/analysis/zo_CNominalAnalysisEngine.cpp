@@ -676,7 +676,11 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
             mCaseCategories[static_cast<size_t>(c)] = target;
             moved.push_back(c);
         }
-        if (target >= 0)
+        // Only the case a category is named after can change its name.
+        if (target < 0)
+            continue;
+        if (const std::vector<int32_t>& cases = mCategories[static_cast<size_t>(target)].mCases;
+            !cases.empty() && cases.front() == c)
             renamed.push_back(static_cast<size_t>(target));
     }
     // A category is named as its first case writes it.
