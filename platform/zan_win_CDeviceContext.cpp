@@ -18,6 +18,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <array>
 #include <cmath>
@@ -650,6 +651,179 @@ uchar* PrivWritableBits(QImage& ioImage) {
     return ioImage.isDetached() ? const_cast<uchar*>(ioImage.constBits()) : ioImage.bits();
 }
 
+// The visible box in device pixels (right and bottom outside it) and the viewport's origin.
+struct SFrameBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int originX;
+    int originY;
+};
+
+// Bits from .. to - 1 of a bit line (from < to).
+void PrivSetBits(std::uint64_t* ioLine, int iFrom, int iTo) noexcept {
+    const int first = iFrom >> 6;
+    const int last = (iTo - 1) >> 6;
+    const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
+    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
+    if (first == last) {
+        ioLine[first] |= head & tail;
+        return;
+    }
+    ioLine[first] |= head;
+    for (int word = first + 1; word < last; ++word) {
+        ioLine[word] = ~std::uint64_t{0};
+    }
+    ioLine[last] |= tail;
+}
+
+// The same for a bit line whose whole words are marked in a line of their own, one bit a word: a run's
+// cost does not grow with its length.
+inline void PrivSetBits(std::uint64_t* ioLine, std::uint64_t* ioWhole, int iFrom, int iTo) noexcept {
+    const int first = iFrom >> 6;
+    const int last = (iTo - 1) >> 6;
+    const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
+    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
+    if (first == last) {
+        ioLine[first] |= head & tail;
+        return;
+    }
+    ioLine[first] |= head;
+    ioLine[last] |= tail;
+    if (last > first + 1) {
+        PrivSetBits(ioWhole, first + 1, last);
+    }
+}
+
+// Word k of a bit line with its whole words marked apart.
+inline std::uint64_t PrivBitWord(const std::uint64_t* iLine, const std::uint64_t* iWhole,
+                                 std::size_t iWord) noexcept {
+    return ((iWhole[iWord >> 6] >> (iWord & 63)) & 1u) != 0 ? ~std::uint64_t{0} : iLine[iWord];
+}
+
+// A 64 × 64 bit matrix turned over its diagonal: bit j of word i becomes bit i of word j.
+void PrivTranspose64(std::uint64_t* ioWords) noexcept {
+    std::uint64_t mask = 0x00000000FFFFFFFFull;
+    for (int step = 32; step != 0; step >>= 1, mask ^= mask << step) {
+        for (int k = 0; k < 64; k = ((k | step) + 1) & ~step) {
+            const std::uint64_t swap = ((ioWords[k] >> step) ^ ioWords[k | step]) & mask;
+            ioWords[k] ^= swap << step;
+            ioWords[k | step] ^= swap;
+        }
+    }
+}
+
+// The frames' edges as Rectangle draws them with a pen of the width and no brush, in one colour: the
+// pixels they cover are gathered as bits, rows of horizontal edges and columns of vertical ones; the
+// columns are turned into rows 64 × 64 at a time and each row's runs of set bits coloured.
+void PrivGatherFrames(const zan_win_SIntRect* iRects, std::int32_t iCount, int iWidth, const SFrameBox& iBox,
+                      uchar* ioBits, qsizetype iStride, std::uint32_t iPixel) {
+    const int boxWidth = iBox.right - iBox.left;
+    const int boxHeight = iBox.bottom - iBox.top;
+    const std::size_t rowWords = (static_cast<std::size_t>(boxWidth) + 63) / 64;
+    const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
+    const std::size_t rowWholeWords = (rowWords + 63) / 64;
+    const std::size_t columnWholeWords = (columnWords + 63) / 64;
+    std::vector<std::uint64_t> rowBits(rowWords * static_cast<std::size_t>(boxHeight));
+    std::vector<std::uint64_t> columnBits(columnWords * static_cast<std::size_t>(boxWidth));
+    std::vector<std::uint64_t> rowWhole(rowWholeWords * static_cast<std::size_t>(boxHeight));
+    std::vector<std::uint64_t> columnWhole(columnWholeWords * static_cast<std::size_t>(boxWidth));
+    std::uint64_t* const rows = rowBits.data();
+    std::uint64_t* const columns = columnBits.data();
+    // Box-relative coordinates: the device's less the box's corner.
+    const int dx = iBox.originX - iBox.left;
+    const int dy = iBox.originY - iBox.top;
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const zan_win_SIntRect& r = iRects[i];
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        const int w = right - left;
+        const int h = bottom - top;
+        const int inset = std::min({iWidth, (w + 1) / 2, (h + 1) / 2});
+        // Every edge lies within the frame's columns.
+        const int x0 = std::max(left + dx, 0);
+        const int x1 = std::min(right + dx, boxWidth);
+        if (x0 >= x1) {
+            continue;
+        }
+        const int t = top + dy;
+        const int b = bottom + dy;
+        const auto rowsOf = [&](int iFrom, int iTo) {
+            for (int y = std::max(iFrom, 0), end = std::min(iTo, boxHeight); y < end; ++y) {
+                PrivSetBits(rows + static_cast<std::size_t>(y) * rowWords,
+                            rowWhole.data() + static_cast<std::size_t>(y) * rowWholeWords, x0, x1);
+            }
+        };
+        rowsOf(t, t + inset);
+        if (h > inset) {
+            rowsOf(b - inset, b);
+        }
+        if (h > 2 * inset) {
+            const int y0 = std::max(t + inset, 0);
+            const int y1 = std::min(b - inset, boxHeight);
+            if (y0 < y1) {
+                const auto columnsOf = [&](int iFrom, int iTo) {
+                    for (int x = std::max(iFrom, x0), end = std::min(iTo, x1); x < end; ++x) {
+                        PrivSetBits(columns + static_cast<std::size_t>(x) * columnWords,
+                                    columnWhole.data() + static_cast<std::size_t>(x) * columnWholeWords, y0,
+                                    y1);
+                    }
+                };
+                const int l = left + dx;
+                columnsOf(l, l + inset);
+                if (w > inset) {
+                    columnsOf(l + w - inset, l + w);
+                }
+            }
+        }
+    }
+    std::uint64_t block[64];
+    for (std::size_t columnWord = 0; columnWord < columnWords; ++columnWord) {
+        for (std::size_t rowWord = 0; rowWord < rowWords; ++rowWord) {
+            const std::size_t firstX = rowWord * 64;
+            const std::size_t xs = std::min<std::size_t>(64, static_cast<std::size_t>(boxWidth) - firstX);
+            std::uint64_t any = 0;
+            for (std::size_t k = 0; k < 64; ++k) {
+                block[k] = k < xs
+                               ? PrivBitWord(columns + (firstX + k) * columnWords,
+                                             columnWhole.data() + (firstX + k) * columnWholeWords, columnWord)
+                               : 0;
+                any |= block[k];
+            }
+            if (any == 0) {
+                continue;
+            }
+            PrivTranspose64(block);
+            const std::size_t firstY = columnWord * 64;
+            const std::size_t ys = std::min<std::size_t>(64, static_cast<std::size_t>(boxHeight) - firstY);
+            for (std::size_t k = 0; k < ys; ++k) {
+                rows[(firstY + k) * rowWords + rowWord] |= block[k];
+            }
+        }
+    }
+    for (int y = 0; y < boxHeight; ++y) {
+        const std::uint64_t* line = rows + static_cast<std::size_t>(y) * rowWords;
+        const std::uint64_t* whole = rowWhole.data() + static_cast<std::size_t>(y) * rowWholeWords;
+        auto* pixels = reinterpret_cast<std::uint32_t*>(ioBits + (y + iBox.top) * iStride) + iBox.left;
+        for (std::size_t word = 0; word < rowWords; ++word) {
+            std::uint64_t set = PrivBitWord(line, whole, word);
+            std::uint32_t* const at = pixels + word * 64;
+            while (set != 0) {
+                const int from = std::countr_zero(set);
+                const int run = std::countr_one(set >> from);
+                std::fill(at + from, at + from + run, iPixel);
+                set = run + from >= 64 ? 0 : set & (~std::uint64_t{0} << (from + run));
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool zan_win_CDeviceContext::PrivCanFillDirect() const noexcept {
@@ -725,54 +899,16 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
             std::fill(row + x0, row + x1, iPixel);
         }
     };
-    // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits, rows
-    // of horizontal edges and columns of vertical ones, and coloured once.
+    // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits and
+    // coloured once.
     constexpr std::int32_t kManyFrames = 4096;
-    const bool gather = hasPen && !hasBrush && iCount >= kManyFrames;
-    const int boxWidth = boxRight - boxLeft;
-    const int boxHeight = boxBottom - boxTop;
-    const std::size_t rowWords = (static_cast<std::size_t>(boxWidth) + 63) / 64;
-    const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
-    std::vector<std::uint64_t> rowBits(gather ? rowWords * static_cast<std::size_t>(boxHeight) : 0);
-    std::vector<std::uint64_t> columnBits(gather ? columnWords * static_cast<std::size_t>(boxWidth) : 0);
-    // Bits from .. to - 1 of a bit line (from < to).
-    const auto setBits = [](std::uint64_t* ioLine, int iFrom, int iTo) {
-        const int first = iFrom >> 6;
-        const int last = (iTo - 1) >> 6;
-        const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
-        const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
-        if (first == last) {
-            ioLine[first] |= head & tail;
-            return;
-        }
-        ioLine[first] |= head;
-        std::fill(ioLine + first + 1, ioLine + last, ~std::uint64_t{0});
-        ioLine[last] |= tail;
-    };
-    const auto gatherFill = [&](int iX, int iY, int iWidth, int iHeight) {
-        const int x0 = std::max(iX + mViewportOrg.x, boxLeft) - boxLeft;
-        const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight) - boxLeft;
-        const int y0 = std::max(iY + mViewportOrg.y, boxTop) - boxTop;
-        const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom) - boxTop;
-        if (x0 >= x1 || y0 >= y1) {
-            return;
-        }
-        if (x1 - x0 >= y1 - y0) {
-            for (int y = y0; y < y1; ++y) {
-                setBits(rowBits.data() + static_cast<std::size_t>(y) * rowWords, x0, x1);
-            }
-        } else {
-            for (int x = x0; x < x1; ++x) {
-                setBits(columnBits.data() + static_cast<std::size_t>(x) * columnWords, y0, y1);
-            }
-        }
-    };
+    if (hasPen && !hasBrush && iCount >= kManyFrames) {
+        const SFrameBox frameBox{boxLeft, boxTop, boxRight, boxBottom, mViewportOrg.x, mViewportOrg.y};
+        PrivGatherFrames(iRects, iCount, width, frameBox, bits, stride, penPixel);
+        return true;
+    }
     const auto edge = [&](int iX, int iY, int iWidth, int iHeight) {
-        if (gather) {
-            gatherFill(iX, iY, iWidth, iHeight);
-        } else {
-            fill(iX, iY, iWidth, iHeight, penPixel);
-        }
+        fill(iX, iY, iWidth, iHeight, penPixel);
     };
     for (std::int32_t i = 0; i < iCount; ++i) {
         // Each rectangle as Rectangle draws it.
@@ -804,20 +940,6 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
             edge(left, top + inset, inset, h - 2 * inset);
             if (w > inset) {
                 edge(right - inset, top + inset, inset, h - 2 * inset);
-            }
-        }
-    }
-    for (int y = 0; gather && y < boxHeight; ++y) {
-        const std::uint64_t* rowLine = rowBits.data() + static_cast<std::size_t>(y) * rowWords;
-        const std::uint64_t columnMask = std::uint64_t{1} << (y & 63);
-        const std::size_t columnWord = static_cast<std::size_t>(y) >> 6;
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + (y + boxTop) * stride) + boxLeft;
-        for (int x = 0; x < boxWidth; ++x) {
-            const bool inRow = ((rowLine[x >> 6] >> (x & 63)) & 1u) != 0;
-            const bool inColumn =
-                (columnBits[static_cast<std::size_t>(x) * columnWords + columnWord] & columnMask) != 0;
-            if (inRow || inColumn) {
-                row[x] = penPixel;
             }
         }
     }

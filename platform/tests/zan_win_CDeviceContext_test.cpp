@@ -231,10 +231,17 @@ TEST(zan_win_CDeviceContext, ThousandsOfFramesInOneCallColourThePixelsAsOneCallE
         state = state * 1664525u + 1013904223u;
         return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(iRange));
     };
+    // Few enough of them on the image to leave most of it white, some wider and taller than it (their
+    // edges span whole words of bits); the rest outside it.
     for (int i = 0; i < 5000; ++i) {
         const int left = next(150) - 20;
         const int top = next(120) - 20;
-        rects.push_back({left, top, left + next(40) - 5, top + next(30) - 5});
+        if (i % 500 == 0)
+            rects.push_back({next(60) - 40, next(50) - 40, 100 + next(60), 70 + next(50)});
+        else if (i % 50 == 0)
+            rects.push_back({left, top, left + next(40) - 5, top + next(30) - 5});
+        else
+            rects.push_back({left + 200, top, left + 200 + next(40), top + next(30)});
     }
     for (const zan_win_CPen* pen : {&red, &wideRed}) {
         for (const int clip : {0, 1}) {
