@@ -651,6 +651,25 @@ uchar* PrivWritableBits(QImage& ioImage) {
     return ioImage.isDetached() ? const_cast<uchar*>(ioImage.constBits()) : ioImage.bits();
 }
 
+// Pixels from .. to - 1 of a row set to one value, four at a time where there are four: a small
+// shape's short rows cost a few stores each.
+inline void PrivFillRow(std::uint32_t* ioRow, int iFrom, int iTo, std::uint32_t iPixel) noexcept {
+    const int count = iTo - iFrom;
+    std::uint32_t* const at = ioRow + iFrom;
+    if (count < 4) {
+        for (int x = 0; x < count; ++x) {
+            at[x] = iPixel;
+        }
+        return;
+    }
+    const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
+    for (int x = 0; x + 4 <= count; x += 4) {
+        std::memcpy(at + x, four, sizeof four);
+    }
+    // The last four, overlapping those before them.
+    std::memcpy(at + count - 4, four, sizeof four);
+}
+
 // The visible box in device pixels (right and bottom outside it) and the viewport's origin.
 struct SFrameBox {
     int left;
@@ -817,7 +836,7 @@ void PrivGatherFrames(const zan_win_SIntRect* iRects, std::int32_t iCount, int i
             while (set != 0) {
                 const int from = std::countr_zero(set);
                 const int run = std::countr_one(set >> from);
-                std::fill(at + from, at + from + run, iPixel);
+                PrivFillRow(at, from, from + run, iPixel);
                 set = run + from >= 64 ? 0 : set & (~std::uint64_t{0} << (from + run));
             }
         }
@@ -895,8 +914,7 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
         const int y0 = std::max(iY + mViewportOrg.y, boxTop);
         const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom);
         for (int y = y0; y < y1 && x0 < x1; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-            std::fill(row + x0, row + x1, iPixel);
+            PrivFillRow(reinterpret_cast<std::uint32_t*>(bits + y * stride), x0, x1, iPixel);
         }
     };
     // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits and
@@ -980,7 +998,7 @@ bool zan_win_CDeviceContext::PrivEllipseDirect(std::int32_t iLeft, std::int32_t 
                 std::min(iLeft + static_cast<int>(a + half + 0.5) + mViewportOrg.x, box.right() + 1);
             if (to > from) {
                 auto* line = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-                std::fill(line + from, line + to, pixel);
+                PrivFillRow(line, from, to, pixel);
             }
         }
     }
