@@ -698,20 +698,31 @@ void PrivSetBits(std::uint64_t* ioLine, int iFrom, int iTo) noexcept {
 }
 
 // The same for a bit line whose whole words are marked in a line of their own, one bit a word: a run's
-// cost does not grow with its length.
+// cost does not grow with its length. With kOneWord the line has at most 64 words, and the run is marked
+// without a branch.
+template <bool kOneWord>
 inline void PrivSetBits(std::uint64_t* ioLine, std::uint64_t* ioWhole, int iFrom, int iTo) noexcept {
     const int first = iFrom >> 6;
     const int last = (iTo - 1) >> 6;
-    const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
-    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
-    if (first == last) {
-        ioLine[first] |= head & tail;
-        return;
-    }
-    ioLine[first] |= head;
-    ioLine[last] |= tail;
-    if (last > first + 1) {
-        PrivSetBits(ioWhole, first + 1, last);
+    const std::uint64_t all = ~std::uint64_t{0};
+    const std::uint64_t head = all << (iFrom & 63);
+    const std::uint64_t tail = all >> (-iTo & 63);
+    if constexpr (kOneWord) {
+        // One word alone takes both ends; the words between the ends (none when they meet) are whole.
+        const bool one = first == last;
+        ioLine[first] |= head & (one ? tail : all);
+        ioLine[last] |= tail & (one ? head : all);
+        *ioWhole |= (all << (first + 1)) & ((std::uint64_t{1} << last) - 1);
+    } else {
+        if (first == last) {
+            ioLine[first] |= head & tail;
+            return;
+        }
+        ioLine[first] |= head;
+        ioLine[last] |= tail;
+        if (last > first + 1) {
+            PrivSetBits(ioWhole, first + 1, last);
+        }
     }
 }
 
@@ -729,6 +740,107 @@ void PrivTranspose64(std::uint64_t* ioWords) noexcept {
             const std::uint64_t swap = ((ioWords[k] >> step) ^ ioWords[k | step]) & mask;
             ioWords[k] ^= swap << step;
             ioWords[k | step] ^= swap;
+        }
+    }
+}
+
+// The bit lines of PrivGatherFrames: a row's and a column's bits, and their whole words apart.
+struct SFrameBits {
+    std::uint64_t* rows;
+    std::uint64_t* columns;
+    std::uint64_t* rowWhole;
+    std::uint64_t* columnWhole;
+    std::size_t rowWords;
+    std::size_t columnWords;
+    std::size_t rowWholeWords;
+    std::size_t columnWholeWords;
+    int width;
+    int height;
+};
+
+// The frames' edges marked in the bit lines, the frames moved by (dx, dy) into the box.
+template <bool kOneWord>
+void PrivMarkFrames(const SFrameBits& iBits, const zan_win_SIntRect* iRects, std::int32_t iCount,
+                    int iPenWidth, int iDx, int iDy) {
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const zan_win_SIntRect& r = iRects[i];
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        const int w = right - left;
+        const int h = bottom - top;
+        // Every edge lies within the frame's columns.
+        const int x0 = std::max(left + iDx, 0);
+        const int x1 = std::min(right + iDx, iBits.width);
+        if (x0 >= x1) {
+            continue;
+        }
+        const int t = top + iDy;
+        const int b = bottom + iDy;
+        if (iPenWidth == 1) {
+            // Edges one pixel thick: the top and bottom rows, the left and right columns between them.
+            const auto row = [&](int iY) {
+                if (static_cast<unsigned>(iY) < static_cast<unsigned>(iBits.height)) {
+                    PrivSetBits<kOneWord>(iBits.rows + static_cast<std::size_t>(iY) * iBits.rowWords,
+                                          iBits.rowWhole + static_cast<std::size_t>(iY) * iBits.rowWholeWords,
+                                          x0, x1);
+                }
+            };
+            row(t);
+            if (h > 1) {
+                row(b - 1);
+            }
+            const int y0 = std::max(t + 1, 0);
+            const int y1 = std::min(b - 1, iBits.height);
+            if (h > 2 && y0 < y1) {
+                const auto column = [&](int iX) {
+                    if (iX >= x0 && iX < x1) {
+                        PrivSetBits<kOneWord>(
+                            iBits.columns + static_cast<std::size_t>(iX) * iBits.columnWords,
+                            iBits.columnWhole + static_cast<std::size_t>(iX) * iBits.columnWholeWords, y0,
+                            y1);
+                    }
+                };
+                column(left + iDx);
+                if (w > 1) {
+                    column(right + iDx - 1);
+                }
+            }
+            continue;
+        }
+        const int inset = std::min(iPenWidth, std::min((w + 1) / 2, (h + 1) / 2));
+        const auto rowsOf = [&](int iFrom, int iTo) {
+            for (int y = std::max(iFrom, 0), end = std::min(iTo, iBits.height); y < end; ++y) {
+                PrivSetBits<kOneWord>(iBits.rows + static_cast<std::size_t>(y) * iBits.rowWords,
+                                      iBits.rowWhole + static_cast<std::size_t>(y) * iBits.rowWholeWords, x0,
+                                      x1);
+            }
+        };
+        rowsOf(t, t + inset);
+        if (h > inset) {
+            rowsOf(b - inset, b);
+        }
+        if (h > 2 * inset) {
+            const int y0 = std::max(t + inset, 0);
+            const int y1 = std::min(b - inset, iBits.height);
+            if (y0 < y1) {
+                const auto columnsOf = [&](int iFrom, int iTo) {
+                    for (int x = std::max(iFrom, x0), end = std::min(iTo, x1); x < end; ++x) {
+                        PrivSetBits<kOneWord>(
+                            iBits.columns + static_cast<std::size_t>(x) * iBits.columnWords,
+                            iBits.columnWhole + static_cast<std::size_t>(x) * iBits.columnWholeWords, y0, y1);
+                    }
+                };
+                const int l = left + iDx;
+                columnsOf(l, l + inset);
+                if (w > inset) {
+                    columnsOf(l + w - inset, l + w);
+                }
+            }
         }
     }
 }
@@ -753,54 +865,12 @@ void PrivGatherFrames(const zan_win_SIntRect* iRects, std::int32_t iCount, int i
     // Box-relative coordinates: the device's less the box's corner.
     const int dx = iBox.originX - iBox.left;
     const int dy = iBox.originY - iBox.top;
-    for (std::int32_t i = 0; i < iCount; ++i) {
-        const zan_win_SIntRect& r = iRects[i];
-        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
-        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
-        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
-        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
-        if (right <= left || bottom <= top) {
-            continue;
-        }
-        const int w = right - left;
-        const int h = bottom - top;
-        const int inset = std::min({iWidth, (w + 1) / 2, (h + 1) / 2});
-        // Every edge lies within the frame's columns.
-        const int x0 = std::max(left + dx, 0);
-        const int x1 = std::min(right + dx, boxWidth);
-        if (x0 >= x1) {
-            continue;
-        }
-        const int t = top + dy;
-        const int b = bottom + dy;
-        const auto rowsOf = [&](int iFrom, int iTo) {
-            for (int y = std::max(iFrom, 0), end = std::min(iTo, boxHeight); y < end; ++y) {
-                PrivSetBits(rows + static_cast<std::size_t>(y) * rowWords,
-                            rowWhole.data() + static_cast<std::size_t>(y) * rowWholeWords, x0, x1);
-            }
-        };
-        rowsOf(t, t + inset);
-        if (h > inset) {
-            rowsOf(b - inset, b);
-        }
-        if (h > 2 * inset) {
-            const int y0 = std::max(t + inset, 0);
-            const int y1 = std::min(b - inset, boxHeight);
-            if (y0 < y1) {
-                const auto columnsOf = [&](int iFrom, int iTo) {
-                    for (int x = std::max(iFrom, x0), end = std::min(iTo, x1); x < end; ++x) {
-                        PrivSetBits(columns + static_cast<std::size_t>(x) * columnWords,
-                                    columnWhole.data() + static_cast<std::size_t>(x) * columnWholeWords, y0,
-                                    y1);
-                    }
-                };
-                const int l = left + dx;
-                columnsOf(l, l + inset);
-                if (w > inset) {
-                    columnsOf(l + w - inset, l + w);
-                }
-            }
-        }
+    const SFrameBits frameBits{rows,        columns,       rowWhole.data(),  columnWhole.data(), rowWords,
+                               columnWords, rowWholeWords, columnWholeWords, boxWidth,           boxHeight};
+    if (rowWholeWords == 1 && columnWholeWords == 1) {
+        PrivMarkFrames<true>(frameBits, iRects, iCount, iWidth, dx, dy);
+    } else {
+        PrivMarkFrames<false>(frameBits, iRects, iCount, iWidth, dx, dy);
     }
     std::uint64_t block[64];
     for (std::size_t columnWord = 0; columnWord < columnWords; ++columnWord) {
