@@ -983,7 +983,21 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
         const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight);
         const int y0 = std::max(iY + mViewportOrg.y, boxTop);
         const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom);
-        for (int y = y0; y < y1 && x0 < x1; ++y) {
+        if (x0 >= x1) {
+            return;
+        }
+        const int count = x1 - x0;
+        if (count >= 4 && count <= 8) {
+            // A small shape's rows: four pixels from each end, overlapping.
+            const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
+            for (int y = y0; y < y1; ++y) {
+                std::uint32_t* const at = reinterpret_cast<std::uint32_t*>(bits + y * stride) + x0;
+                std::memcpy(at, four, sizeof four);
+                std::memcpy(at + count - 4, four, sizeof four);
+            }
+            return;
+        }
+        for (int y = y0; y < y1; ++y) {
             PrivFillRow(reinterpret_cast<std::uint32_t*>(bits + y * stride), x0, x1, iPixel);
         }
     };
