@@ -987,6 +987,14 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
             return;
         }
         const int count = x1 - x0;
+        if (count == 1) {
+            // A column one pixel wide, such as a frame's side.
+            uchar* at = bits + y0 * stride + x0 * qsizetype{4};
+            for (int y = y0; y < y1; ++y, at += stride) {
+                std::memcpy(at, &iPixel, sizeof iPixel);
+            }
+            return;
+        }
         if (count >= 4 && count <= 8) {
             // A small shape's rows: four pixels from each end, overlapping.
             const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
