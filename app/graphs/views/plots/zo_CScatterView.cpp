@@ -44,6 +44,7 @@
 #include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -213,7 +214,9 @@ private:
     }
     [[nodiscard]] std::size_t PrivSlotOf(std::uint32_t iValue) const {
         const std::size_t mask = mSlots.size() - 1;
-        std::size_t at = (iValue * 2654435761u) & mask;
+        // The product's high bits: its low ones follow the colour's low byte alone, which many share.
+        const auto hash = static_cast<std::uint32_t>(iValue * 2654435761u);
+        std::size_t at = hash >> (32 - std::countr_zero(mSlots.size()));
         while (mSlots[at].mIndex >= 0 && mSlots[at].mValue != iValue)
             at = (at + 1) & mask;
         return at;
