@@ -51,7 +51,8 @@ public:
     void operator()(std::int32_t iCategory, const zan_CString& iName, std::int32_t, std::int32_t) override {
         const double x = mView.CellToPixel(iCategory);
         const bool turned = mRotation.mKind != zan_kRotateNone;
-        zan_CString text(mAxis.GetCellOfCategory(iCategory) % mLabelEvery == 0 ? iName : zan_CString());
+        const bool labelled = mLabelEvery == 1 || mAxis.GetCellOfCategory(iCategory) % mLabelEvery == 0;
+        zan_CString text(labelled ? iName : zan_CString());
         zan_SPoint from;
         zan_SPoint to;
         zan_SPoint anchor;
