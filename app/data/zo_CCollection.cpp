@@ -253,11 +253,14 @@ void zo_CCollection::SetCaseDoubles(const int32_t* iCases, int32_t iCount,
     if (IsLocked() || iCount <= 0)
         return;
     zo_CCaseAttribute* values = ValuesOf(iReference);
+    if (auto* column = dynamic_cast<zo_CCollectionCaseAttribute*>(values))
+        column->SetDoublesAt(iCases, iCount, iValues);
+    else if (values)
+        for (int32_t k = 0; k < iCount; ++k)
+            values->SetDouble(iCases[k], iValues[k]);
     int32_t low = iCases[0];
     int32_t high = iCases[0];
-    for (int32_t k = 0; k < iCount; ++k) {
-        if (values)
-            values->SetDouble(iCases[k], iValues[k]);
+    for (int32_t k = 1; k < iCount; ++k) {
         low = std::min(low, iCases[k]);
         high = std::max(high, iCases[k]);
     }

@@ -51,6 +51,14 @@ zo_CCaseDataNode* RowsOfOneNode(const zo_CCollectionOrder& iCases, std::vector<i
 std::vector<double> ShiftedValues(zo_CCaseDataNode& iNode, const std::vector<int32_t>& iRows,
                                   const zo_CAttributeReference& iAttribute, double iDelta) {
     std::vector<double> values(iRows.size());
+    // Where the node keeps the rows' stretch as packed numbers, those are the values' doubles.
+    const int32_t first = iRows.empty() ? 0 : iRows.front();
+    const int32_t count = iRows.empty() ? 0 : iRows.back() - first + 1;
+    if (const double* packed = count > 0 ? iNode.GetCaseDoublesInPlace(first, count, iAttribute) : nullptr) {
+        for (size_t k = 0; k < iRows.size(); ++k)
+            values[k] = packed[iRows[k] - first] + iDelta;
+        return values;
+    }
     zo_CAttributeValue value;
     for (size_t k = 0; k < iRows.size(); ++k) {
         iNode.GetCaseValue(iRows[k], iAttribute, value);
