@@ -210,15 +210,6 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
     PrivAnnounceChange(iCase, 1, reference.GetAttribute());
 }
 
-double zo_CCollection::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
-    const zo_CCaseAttribute* values = ValuesOf(iReference);
-    if (!values)
-        return zo_CAttributeValue::kMissingDouble;
-    if (const zo_CCollectionCaseAttribute* column = values->AsCollectionColumn()) [[likely]]
-        return column->ReadDouble(iCase);
-    return values->GetDouble(iCase);
-}
-
 void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                                     double* oValues) {
     // An attribute over this collection's own order reads the run in one pass.
