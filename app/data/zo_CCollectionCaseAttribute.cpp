@@ -289,9 +289,10 @@ void zo_CCollectionCaseAttribute::SetDoublesAt(const int32_t* iCases, int32_t iC
     zo_CCaseAttribute* values = nullptr;
     int32_t rows = 0;
     bool stored = false;
+    const uint32_t positions = order ? static_cast<uint32_t>(order->GetCount()) : 0;
     for (int32_t k = 0; k < iCount; ++k) {
         const int32_t i = iCases[k];
-        if (!order || !order->IsValidIndex(i))
+        if (static_cast<uint32_t>(i) >= positions)
             continue;
         const zo_SCaseLocation& location = order->At(i);
         if (!values || location.node != node) {
