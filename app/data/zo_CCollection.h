@@ -3,7 +3,9 @@
 
 // The complex thing destroys its attributes and namespace inline.
 #include "zo_CAttribute.h"
+#include "zo_CAttributeValue.h"
 #include "zo_CCaseDataSource.h"
+#include "zo_CCollectionCaseAttribute.h"
 #include "zo_CComplexThing.h"
 #include "zo_MCaseCollector.h"
 #include "zo_MNamespace.h"
@@ -91,7 +93,16 @@ public:
     /** Adds the attribute to the case's holder when it lacks it, stores and announces 'Ccvl'(i, 1). */
     void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
                       const zo_CAttributeValue& iValue) override;
-    [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
+    /** Inline and final, so that a loop reading a collection case by case reads each in place. */
+    [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) final {
+        const zo_CAttribute* attribute = iReference.GetAttribute();
+        const zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
+        if (!values)
+            return zo_CAttributeValue::kMissingDouble;
+        if (const zo_CCollectionCaseAttribute* column = values->AsCollectionColumn()) [[likely]]
+            return column->ReadDouble(iCase);
+        return values->GetDouble(iCase);
+    }
     void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                         double* oValues) override;
     [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,

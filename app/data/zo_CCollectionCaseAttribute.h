@@ -94,6 +94,8 @@ public:
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
     void SetEmpty(int32_t iCase) override;
     void SetDouble(int32_t iCase, double iValue) override;
+    /** SetDouble of iValues[k] at case iCases[k] for each k in turn, finding each holder's column once. */
+    void SetDoublesAt(const int32_t* iCases, int32_t iCount, const double* iValues);
     void SetExtraWord(int32_t iCase, uint16_t iExtra) override;
     void SetText(int32_t iCase, const zan_CString& iText) override;
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;

@@ -767,13 +767,14 @@ void zo_CScatterView::UpdateLineTexts() {
     SetLineText(mMovableLineText, movable, squares, false, slope, intercept, 0.0);
     if (!plot->IsReadyToPlot())
         return;
-    const double total = plot->GetSumOfSquaredDeviations(1);
     const bool leastSquares = plot->ShowsLeastSquaresLine();
+    const bool medianMedian = plot->ShowsMedianMedianLine();
+    // The total sum of squares of y serves only a line that is shown.
+    const double total = leastSquares || medianMedian ? plot->GetSumOfSquaredDeviations(1) : 0.0;
     if (leastSquares)
         plot->GetLeastSquaresLine(0, 1, slope, intercept);
     SetLineText(mLeastSquaresText, leastSquares, squares, !plot->IsEngineInterceptLocked(), slope, intercept,
                 total);
-    const bool medianMedian = plot->ShowsMedianMedianLine();
     if (medianMedian)
         plot->GetMedianMedianLine(0, 1, slope, intercept);
     SetLineText(mMedianMedianText, medianMedian, squares, false, slope, intercept, total);
