@@ -724,8 +724,11 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
     if (!mSummariesToCheck)
         return;
     mSummariesToCheck = false;
-    if (mSummaries.empty() && mGrandTotals.empty())
+    // Nothing kept follows the engines' changes: everything counts as changed.
+    if (!mChangesTracked) {
+        PrivInvalidateSummaries();
         return;
+    }
     // Per engine, the rows and columns of its cells whose values changed.
     const int32_t worldRows = mWorlds->GetRowCount();
     const int32_t worldColumns = mWorlds->GetColumnCount();
@@ -733,6 +736,8 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
     std::vector<std::set<int32_t>> changedColumns(changedRows.size());
     bool anyChanged = false;
     std::vector<int32_t> cells;
+    mCellStamps.resize(changedRows.size());
+    const uint64_t stamp = PrivNextStamp();
     for (int32_t r = 0; r < worldRows; ++r)
         for (int32_t c = 0; c < worldColumns; ++c) {
             zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(r, c);
@@ -745,6 +750,12 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
             for (int32_t cell : cells) {
                 changedRows[world].insert(cell / columns);
                 changedColumns[world].insert(cell % columns);
+                if (cell >= 0) {
+                    std::vector<uint64_t>& stamps = mCellStamps[world];
+                    if (static_cast<size_t>(cell) >= stamps.size())
+                        stamps.resize(static_cast<size_t>(cell) + 1, 0);
+                    stamps[static_cast<size_t>(cell)] = stamp;
+                }
                 anyChanged = true;
             }
         }
@@ -767,6 +778,30 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
         }
         it = stale ? mSummaries.erase(it) : std::next(it);
     }
+}
+
+uint64_t zo_CMeasuresAnalysis::GetCellStamp(const zan_CTableCell& iCell) {
+    if (mEnteredTable)
+        return 0;
+    PrivCheckSummaries();
+    PrivTrackChanges();
+    zan_CTableCell entries;
+    zan_CTableCell categories;
+    int32_t numeric = -1;
+    LocateCell(iCell, entries, categories, numeric);
+    const int32_t worldRows = mWorlds->GetRowCount();
+    const int32_t worldColumns = mWorlds->GetColumnCount();
+    if (entries.row < 0 || entries.row >= worldRows || entries.column < 0 || entries.column >= worldColumns ||
+        categories.row < 0 || categories.column < 0)
+        return mAllStamp;
+    const auto world = static_cast<size_t>(entries.row * worldColumns + entries.column);
+    if (world >= mCellStamps.size())
+        return mAllStamp;
+    const int32_t columns = std::max(mWorlds->GetEngine(entries.row, entries.column)->GetColumnCount(), 1);
+    const auto cell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
+                      static_cast<size_t>(categories.column);
+    const std::vector<uint64_t>& stamps = mCellStamps[world];
+    return std::max(mAllStamp, cell < stamps.size() ? stamps[cell] : 0);
 }
 
 void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue,
