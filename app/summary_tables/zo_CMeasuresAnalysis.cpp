@@ -926,23 +926,27 @@ void zo_CMeasuresAnalysis::DoToEachAnalysisCell(CDoToEachAnalysisCellFunc& iFunc
     PrivMakeCellCaseAttributes(holder, row, column, formulas);
     holder.InsertCases(0, 1);
     zo_CCase cellCase(&holder, 0, false);
-    for (int32_t i = 0; i < rows; ++i)
+    // The column header values, read once for every row.
+    std::vector<zo_CAttributeValue> columnValues(column.IsResolved() ? static_cast<size_t>(columns) : 0);
+    for (size_t j = 0; j < columnValues.size(); ++j)
+        GetHeaderValue(0, static_cast<int32_t>(j), columnValues[j]);
+    for (int32_t i = 0; i < rows; ++i) {
+        zo_CAttributeValue rowValue;
+        if (row.IsResolved())
+            GetHeaderValue(1, i, rowValue);
         for (int32_t j = 0; j < columns; ++j) {
             zo_CAttributeValue value;
-            if (row.IsResolved()) {
-                GetHeaderValue(1, i, value);
-                cellCase.SetValue(row, value);
-            }
-            if (column.IsResolved()) {
-                GetHeaderValue(0, j, value);
-                cellCase.SetValue(column, value);
-            }
+            if (row.IsResolved())
+                cellCase.SetValue(row, rowValue);
+            if (column.IsResolved())
+                cellCase.SetValue(column, columnValues[static_cast<size_t>(j)]);
             for (size_t k = 0; k < formulas.size(); ++k) {
                 EvaluateCell(value, static_cast<int32_t>(k), zan_CTableCell(j, i));
                 cellCase.SetValue(formulas[k], value);
             }
             iFunc(cellCase);
         }
+    }
 }
 
 // The entered table ----------------------------------------------------------------------------------
