@@ -23,6 +23,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <stdexcept>
 
 namespace {
@@ -713,7 +714,13 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         return;
     const int32_t n = static_cast<int32_t>(mCaseCell.size());
     if (iRow == -1 && iColumn == -1) {
-        // Every cell: the source cases in order that lie in one, written without a branch per case.
+        // Every cell: the source cases in order that lie in one; all of them when the cells hold them all.
+        if (GetTotalCount() == n) {
+            const std::ranges::iota_view<int32_t, int32_t> all(0, n);
+            oCases.assign(all.begin(), all.end());
+            return;
+        }
+        // Otherwise written without a branch per case.
         oCases.resize(static_cast<size_t>(n));
         int32_t* out = oCases.data();
         size_t count = 0;

@@ -138,6 +138,14 @@ void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
     if (end > begin) {
         const int32_t* rows = mCases.data() + (int64_t{iFirst} + begin);
         double* out = oValues + begin;
+        // The cases ascend without repeats: a run whose ends lie end - begin - 1 apart is consecutive.
+        const int64_t low = rows[0];
+        const int64_t high = rows[end - begin - 1];
+        if (low >= 0 && high - low == int64_t{end} - begin - 1 && static_cast<size_t>(high) < count) {
+            std::copy_n(values + low, end - begin, out);
+            std::fill(oValues + end, oValues + iCount, kNone);
+            return;
+        }
         for (int32_t k = 0; k < end - begin; ++k) {
             const auto s = static_cast<size_t>(static_cast<uint32_t>(rows[k]));
             out[k] = s < count ? values[s] : kNone;
