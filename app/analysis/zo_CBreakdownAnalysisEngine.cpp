@@ -23,7 +23,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <ranges>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -716,8 +716,8 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
     if (iRow == -1 && iColumn == -1) {
         // Every cell: the source cases in order that lie in one; all of them when the cells hold them all.
         if (GetTotalCount() == n) {
-            const std::ranges::iota_view<int32_t, int32_t> all(0, n);
-            oCases.assign(all.begin(), all.end());
+            oCases.resize(static_cast<size_t>(n));
+            std::iota(oCases.begin(), oCases.end(), 0);
             return;
         }
         // Otherwise written without a branch per case.
