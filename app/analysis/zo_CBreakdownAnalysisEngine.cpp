@@ -25,6 +25,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -712,7 +713,13 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         return;
     const int32_t n = static_cast<int32_t>(mCaseCell.size());
     if (iRow == -1 && iColumn == -1) {
-        // Every cell: the source cases in order that lie in one, written without a branch per case.
+        // Every cell: the source cases in order that lie in one; all of them when the cells hold them all.
+        if (GetTotalCount() == n) {
+            oCases.resize(static_cast<size_t>(n));
+            std::iota(oCases.begin(), oCases.end(), 0);
+            return;
+        }
+        // Otherwise written without a branch per case.
         oCases.resize(static_cast<size_t>(n));
         int32_t* out = oCases.data();
         size_t count = 0;

@@ -155,6 +155,14 @@ void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
         const int32_t* rows = mCases + (int64_t{iFirst} + begin);
         double* out = oValues + begin;
         const int32_t n = end - begin;
+        // The cases ascend without repeats: a run whose ends lie n - 1 apart is consecutive.
+        const int64_t low = rows[0];
+        const int64_t high = rows[n - 1];
+        if (low >= 0 && high - low == int64_t{n} - 1 && static_cast<size_t>(high) < count) {
+            std::copy_n(values + low, n, out);
+            std::fill(oValues + end, oValues + iCount, kNone);
+            return;
+        }
         // A cell's cases ascend with gaps of a cache line or more: each value is asked for well ahead.
         constexpr int32_t kAhead = 64;
         for (int32_t k = 0; k < n; ++k) {

@@ -231,6 +231,15 @@ const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCou
     return nullptr;
 }
 
+int32_t zo_CCollection::CountEmptyCases(int32_t iFirst, int32_t iCount,
+                                        const zo_CAttributeReference& iReference) {
+    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
+        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1))
+        return values->CountEmptyCasesAt(iFirst, iCount);
+    return 0;
+}
+
 void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) {
     if (IsLocked())
         return;

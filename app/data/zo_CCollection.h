@@ -107,6 +107,8 @@ public:
                         double* oValues) override;
     [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                       const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] int32_t CountEmptyCases(int32_t iFirst, int32_t iCount,
+                                          const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     /** The values set as SetCaseDouble sets each, announced as one change from the lowest case to the
      * highest. */

@@ -215,6 +215,31 @@ void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, dou
     }
 }
 
+int32_t zo_CCollectionCaseAttribute::CountEmptyCasesAt(int32_t iFirst, int32_t iCount) const {
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    auto* self = const_cast<zo_CCollectionCaseAttribute*>(this);
+    int32_t k = 0;
+    while (k < iCount) {
+        const int32_t i = iFirst + k;
+        if (!order || !order->IsValidIndex(i))
+            break;
+        const zo_SCaseLocation& location = order->At(i);
+        const zo_CAttributeReference* column = self->FindColumnReference(location.node);
+        zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
+        const zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
+        const int32_t row = location.index;
+        if (!values || row < 0 || row >= values->GetCaseCount())
+            break;
+        // The run of positions that hold the following rows of the same holder.
+        const int32_t n = std::min({iCount - k, values->GetCaseCount() - row, order->GetRunLength(i)});
+        const int32_t empty = values->CountEmptyCases(row, n);
+        k += empty;
+        if (empty < n)
+            break;
+    }
+    return k;
+}
+
 const double* zo_CCollectionCaseAttribute::GetDoublesInPlace(int32_t iFirst, int32_t iCount) const {
     const zo_CCollectionOrder* order = GetCaseLocators();
     if (iCount <= 0 || !order || !order->IsValidIndex(iFirst) || order->GetRunLength(iFirst) < iCount)

@@ -88,6 +88,9 @@ public:
     /** The numbers GetDoubles gives, where one holder keeps the whole run as packed doubles; null otherwise.
      */
     [[nodiscard]] const double* GetDoublesInPlace(int32_t iFirst, int32_t iCount) const;
+    /** How many of the positions iFirst .. iFirst + iCount - 1 of the case locators, from the first on, are
+        known at once to hold no value; stops at the first that holds one or whose holder lacks the column. */
+    [[nodiscard]] int32_t CountEmptyCasesAt(int32_t iFirst, int32_t iCount) const;
     void GetExtraWord(int32_t iCase, uint16_t& oExtra) const override;
     [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const override;
     void GetText(int32_t iCase, zan_CString& oText) const override;
