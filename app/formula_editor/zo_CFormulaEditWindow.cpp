@@ -15,6 +15,7 @@
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CNestedLoopScope.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,9 +39,9 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     SetAccelerators({{'Z', kControl, zo_CFormulaEditMenuHandler::kUndoCommand},
                      {'R', kControl, zo_CFormulaEditMenuHandler::kRedoCommand},
-                     {'X', kControl, 57635},
-                     {'C', kControl, 57634},
-                     {'V', kControl, 57637}});
+                     {'X', kControl, zan_kCmdCut},
+                     {'C', kControl, zan_kCmdCopy},
+                     {'V', kControl, zan_kCmdPaste}});
     mDisabledOwner = iFrom != nullptr ? iFrom->window() : QApplication::activeWindow();
     if (mDisabledOwner == this)
         mDisabledOwner = nullptr;

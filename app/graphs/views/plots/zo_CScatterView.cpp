@@ -42,6 +42,7 @@
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_FormulaCodes.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <algorithm>
 #include <bit>
@@ -49,8 +50,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint16_t kInspectCommand = 38983;
 
 bool ContainsInclusive(const zan_SRect& iRect, double iH, double iV) {
     return iH >= iRect.left && iH <= iRect.right && iV >= iRect.top && iV <= iRect.bottom;
@@ -606,7 +605,7 @@ bool zo_CScatterView::DoMouseDown(zan_CMouseEvent& iEvent) {
     std::int32_t found = -1;
     if (FindCaseAtPoint(point, x, y, found)) {
         if (!extend && iEvent.GetClickCount() > 1) {
-            zan_SendCommand(GetWindowHandle(), kInspectCommand);
+            zan_SendCommand(GetWindowHandle(), zo_kCmdInspect);
             return true;
         }
         const bool was = source->IsCaseSelected(found);
