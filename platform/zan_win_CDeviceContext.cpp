@@ -18,6 +18,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <array>
 #include <cmath>
@@ -650,6 +651,268 @@ uchar* PrivWritableBits(QImage& ioImage) {
     return ioImage.isDetached() ? const_cast<uchar*>(ioImage.constBits()) : ioImage.bits();
 }
 
+// Pixels from .. to - 1 of a row set to one value, four at a time where there are four: a small
+// shape's short rows cost a few stores each.
+inline void PrivFillRow(std::uint32_t* ioRow, int iFrom, int iTo, std::uint32_t iPixel) noexcept {
+    const int count = iTo - iFrom;
+    std::uint32_t* const at = ioRow + iFrom;
+    if (count < 4) {
+        for (int x = 0; x < count; ++x) {
+            at[x] = iPixel;
+        }
+        return;
+    }
+    const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
+    for (int x = 0; x + 4 <= count; x += 4) {
+        std::memcpy(at + x, four, sizeof four);
+    }
+    // The last four, overlapping those before them.
+    std::memcpy(at + count - 4, four, sizeof four);
+}
+
+// The visible box in device pixels (right and bottom outside it) and the viewport's origin.
+struct SFrameBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int originX;
+    int originY;
+};
+
+// Bits from .. to - 1 of a bit line (from < to).
+void PrivSetBits(std::uint64_t* ioLine, int iFrom, int iTo) noexcept {
+    const int first = iFrom >> 6;
+    const int last = (iTo - 1) >> 6;
+    const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
+    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
+    if (first == last) {
+        ioLine[first] |= head & tail;
+        return;
+    }
+    ioLine[first] |= head;
+    for (int word = first + 1; word < last; ++word) {
+        ioLine[word] = ~std::uint64_t{0};
+    }
+    ioLine[last] |= tail;
+}
+
+// The same for a bit line whose whole words are marked in a line of their own, one bit a word: a run's
+// cost does not grow with its length. With kOneWord the line has at most 64 words, and the run is marked
+// without a branch.
+template <bool kOneWord>
+inline void PrivSetBits(std::uint64_t* ioLine, std::uint64_t* ioWhole, int iFrom, int iTo) noexcept {
+    const int first = iFrom >> 6;
+    const int last = (iTo - 1) >> 6;
+    const std::uint64_t all = ~std::uint64_t{0};
+    const std::uint64_t head = all << (iFrom & 63);
+    const std::uint64_t tail = all >> (-iTo & 63);
+    if constexpr (kOneWord) {
+        // One word alone takes both ends; the words between the ends (none when they meet) are whole.
+        const bool one = first == last;
+        ioLine[first] |= head & (one ? tail : all);
+        ioLine[last] |= tail & (one ? head : all);
+        *ioWhole |= (all << (first + 1)) & ((std::uint64_t{1} << last) - 1);
+    } else {
+        if (first == last) {
+            ioLine[first] |= head & tail;
+            return;
+        }
+        ioLine[first] |= head;
+        ioLine[last] |= tail;
+        if (last > first + 1) {
+            PrivSetBits(ioWhole, first + 1, last);
+        }
+    }
+}
+
+// Word k of a bit line with its whole words marked apart.
+inline std::uint64_t PrivBitWord(const std::uint64_t* iLine, const std::uint64_t* iWhole,
+                                 std::size_t iWord) noexcept {
+    return ((iWhole[iWord >> 6] >> (iWord & 63)) & 1u) != 0 ? ~std::uint64_t{0} : iLine[iWord];
+}
+
+// A 64 × 64 bit matrix turned over its diagonal: bit j of word i becomes bit i of word j.
+void PrivTranspose64(std::uint64_t* ioWords) noexcept {
+    std::uint64_t mask = 0x00000000FFFFFFFFull;
+    for (int step = 32; step != 0; step >>= 1, mask ^= mask << step) {
+        for (int k = 0; k < 64; k = ((k | step) + 1) & ~step) {
+            const std::uint64_t swap = ((ioWords[k] >> step) ^ ioWords[k | step]) & mask;
+            ioWords[k] ^= swap << step;
+            ioWords[k | step] ^= swap;
+        }
+    }
+}
+
+// The bit lines of PrivGatherFrames: a row's and a column's bits, and their whole words apart.
+struct SFrameBits {
+    std::uint64_t* rows;
+    std::uint64_t* columns;
+    std::uint64_t* rowWhole;
+    std::uint64_t* columnWhole;
+    std::size_t rowWords;
+    std::size_t columnWords;
+    std::size_t rowWholeWords;
+    std::size_t columnWholeWords;
+    int width;
+    int height;
+};
+
+// The frames' edges marked in the bit lines, the frames moved by (dx, dy) into the box.
+template <bool kOneWord>
+void PrivMarkFrames(const SFrameBits& iBits, const zan_win_SIntRect* iRects, std::int32_t iCount,
+                    int iPenWidth, int iDx, int iDy) {
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const zan_win_SIntRect& r = iRects[i];
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        const int w = right - left;
+        const int h = bottom - top;
+        // Every edge lies within the frame's columns.
+        const int x0 = std::max(left + iDx, 0);
+        const int x1 = std::min(right + iDx, iBits.width);
+        if (x0 >= x1) {
+            continue;
+        }
+        const int t = top + iDy;
+        const int b = bottom + iDy;
+        if (iPenWidth == 1) {
+            // Edges one pixel thick: the top and bottom rows, the left and right columns between them.
+            const auto row = [&](int iY) {
+                if (static_cast<unsigned>(iY) < static_cast<unsigned>(iBits.height)) {
+                    PrivSetBits<kOneWord>(iBits.rows + static_cast<std::size_t>(iY) * iBits.rowWords,
+                                          iBits.rowWhole + static_cast<std::size_t>(iY) * iBits.rowWholeWords,
+                                          x0, x1);
+                }
+            };
+            row(t);
+            if (h > 1) {
+                row(b - 1);
+            }
+            const int y0 = std::max(t + 1, 0);
+            const int y1 = std::min(b - 1, iBits.height);
+            if (h > 2 && y0 < y1) {
+                const auto column = [&](int iX) {
+                    if (iX >= x0 && iX < x1) {
+                        PrivSetBits<kOneWord>(
+                            iBits.columns + static_cast<std::size_t>(iX) * iBits.columnWords,
+                            iBits.columnWhole + static_cast<std::size_t>(iX) * iBits.columnWholeWords, y0,
+                            y1);
+                    }
+                };
+                column(left + iDx);
+                if (w > 1) {
+                    column(right + iDx - 1);
+                }
+            }
+            continue;
+        }
+        const int inset = std::min(iPenWidth, std::min((w + 1) / 2, (h + 1) / 2));
+        const auto rowsOf = [&](int iFrom, int iTo) {
+            for (int y = std::max(iFrom, 0), end = std::min(iTo, iBits.height); y < end; ++y) {
+                PrivSetBits<kOneWord>(iBits.rows + static_cast<std::size_t>(y) * iBits.rowWords,
+                                      iBits.rowWhole + static_cast<std::size_t>(y) * iBits.rowWholeWords, x0,
+                                      x1);
+            }
+        };
+        rowsOf(t, t + inset);
+        if (h > inset) {
+            rowsOf(b - inset, b);
+        }
+        if (h > 2 * inset) {
+            const int y0 = std::max(t + inset, 0);
+            const int y1 = std::min(b - inset, iBits.height);
+            if (y0 < y1) {
+                const auto columnsOf = [&](int iFrom, int iTo) {
+                    for (int x = std::max(iFrom, x0), end = std::min(iTo, x1); x < end; ++x) {
+                        PrivSetBits<kOneWord>(
+                            iBits.columns + static_cast<std::size_t>(x) * iBits.columnWords,
+                            iBits.columnWhole + static_cast<std::size_t>(x) * iBits.columnWholeWords, y0, y1);
+                    }
+                };
+                const int l = left + iDx;
+                columnsOf(l, l + inset);
+                if (w > inset) {
+                    columnsOf(l + w - inset, l + w);
+                }
+            }
+        }
+    }
+}
+
+// The frames' edges as Rectangle draws them with a pen of the width and no brush, in one colour: the
+// pixels they cover are gathered as bits, rows of horizontal edges and columns of vertical ones; the
+// columns are turned into rows 64 × 64 at a time and each row's runs of set bits coloured.
+void PrivGatherFrames(const zan_win_SIntRect* iRects, std::int32_t iCount, int iWidth, const SFrameBox& iBox,
+                      uchar* ioBits, qsizetype iStride, std::uint32_t iPixel) {
+    const int boxWidth = iBox.right - iBox.left;
+    const int boxHeight = iBox.bottom - iBox.top;
+    const std::size_t rowWords = (static_cast<std::size_t>(boxWidth) + 63) / 64;
+    const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
+    const std::size_t rowWholeWords = (rowWords + 63) / 64;
+    const std::size_t columnWholeWords = (columnWords + 63) / 64;
+    std::vector<std::uint64_t> rowBits(rowWords * static_cast<std::size_t>(boxHeight));
+    std::vector<std::uint64_t> columnBits(columnWords * static_cast<std::size_t>(boxWidth));
+    std::vector<std::uint64_t> rowWhole(rowWholeWords * static_cast<std::size_t>(boxHeight));
+    std::vector<std::uint64_t> columnWhole(columnWholeWords * static_cast<std::size_t>(boxWidth));
+    std::uint64_t* const rows = rowBits.data();
+    std::uint64_t* const columns = columnBits.data();
+    // Box-relative coordinates: the device's less the box's corner.
+    const int dx = iBox.originX - iBox.left;
+    const int dy = iBox.originY - iBox.top;
+    const SFrameBits frameBits{rows,        columns,       rowWhole.data(),  columnWhole.data(), rowWords,
+                               columnWords, rowWholeWords, columnWholeWords, boxWidth,           boxHeight};
+    if (rowWholeWords == 1 && columnWholeWords == 1) {
+        PrivMarkFrames<true>(frameBits, iRects, iCount, iWidth, dx, dy);
+    } else {
+        PrivMarkFrames<false>(frameBits, iRects, iCount, iWidth, dx, dy);
+    }
+    std::uint64_t block[64];
+    for (std::size_t columnWord = 0; columnWord < columnWords; ++columnWord) {
+        for (std::size_t rowWord = 0; rowWord < rowWords; ++rowWord) {
+            const std::size_t firstX = rowWord * 64;
+            const std::size_t xs = std::min<std::size_t>(64, static_cast<std::size_t>(boxWidth) - firstX);
+            std::uint64_t any = 0;
+            for (std::size_t k = 0; k < 64; ++k) {
+                block[k] = k < xs
+                               ? PrivBitWord(columns + (firstX + k) * columnWords,
+                                             columnWhole.data() + (firstX + k) * columnWholeWords, columnWord)
+                               : 0;
+                any |= block[k];
+            }
+            if (any == 0) {
+                continue;
+            }
+            PrivTranspose64(block);
+            const std::size_t firstY = columnWord * 64;
+            const std::size_t ys = std::min<std::size_t>(64, static_cast<std::size_t>(boxHeight) - firstY);
+            for (std::size_t k = 0; k < ys; ++k) {
+                rows[(firstY + k) * rowWords + rowWord] |= block[k];
+            }
+        }
+    }
+    for (int y = 0; y < boxHeight; ++y) {
+        const std::uint64_t* line = rows + static_cast<std::size_t>(y) * rowWords;
+        const std::uint64_t* whole = rowWhole.data() + static_cast<std::size_t>(y) * rowWholeWords;
+        auto* pixels = reinterpret_cast<std::uint32_t*>(ioBits + (y + iBox.top) * iStride) + iBox.left;
+        for (std::size_t word = 0; word < rowWords; ++word) {
+            std::uint64_t set = PrivBitWord(line, whole, word);
+            std::uint32_t* const at = pixels + word * 64;
+            while (set != 0) {
+                const int from = std::countr_zero(set);
+                const int run = std::countr_one(set >> from);
+                PrivFillRow(at, from, from + run, iPixel);
+                set = run + from >= 64 ? 0 : set & (~std::uint64_t{0} << (from + run));
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool zan_win_CDeviceContext::PrivCanFillDirect() const noexcept {
@@ -720,59 +983,42 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
         const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight);
         const int y0 = std::max(iY + mViewportOrg.y, boxTop);
         const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom);
-        for (int y = y0; y < y1 && x0 < x1; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-            std::fill(row + x0, row + x1, iPixel);
-        }
-    };
-    // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits, rows
-    // of horizontal edges and columns of vertical ones, and coloured once.
-    constexpr std::int32_t kManyFrames = 4096;
-    const bool gather = hasPen && !hasBrush && iCount >= kManyFrames;
-    const int boxWidth = boxRight - boxLeft;
-    const int boxHeight = boxBottom - boxTop;
-    const std::size_t rowWords = (static_cast<std::size_t>(boxWidth) + 63) / 64;
-    const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
-    std::vector<std::uint64_t> rowBits(gather ? rowWords * static_cast<std::size_t>(boxHeight) : 0);
-    std::vector<std::uint64_t> columnBits(gather ? columnWords * static_cast<std::size_t>(boxWidth) : 0);
-    // Bits from .. to - 1 of a bit line (from < to).
-    const auto setBits = [](std::uint64_t* ioLine, int iFrom, int iTo) {
-        const int first = iFrom >> 6;
-        const int last = (iTo - 1) >> 6;
-        const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
-        const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
-        if (first == last) {
-            ioLine[first] |= head & tail;
+        if (x0 >= x1) {
             return;
         }
-        ioLine[first] |= head;
-        std::fill(ioLine + first + 1, ioLine + last, ~std::uint64_t{0});
-        ioLine[last] |= tail;
-    };
-    const auto gatherFill = [&](int iX, int iY, int iWidth, int iHeight) {
-        const int x0 = std::max(iX + mViewportOrg.x, boxLeft) - boxLeft;
-        const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight) - boxLeft;
-        const int y0 = std::max(iY + mViewportOrg.y, boxTop) - boxTop;
-        const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom) - boxTop;
-        if (x0 >= x1 || y0 >= y1) {
+        const int count = x1 - x0;
+        if (count == 1) {
+            // A column one pixel wide, such as a frame's side.
+            uchar* at = bits + y0 * stride + x0 * qsizetype{4};
+            for (int y = y0; y < y1; ++y, at += stride) {
+                std::memcpy(at, &iPixel, sizeof iPixel);
+            }
             return;
         }
-        if (x1 - x0 >= y1 - y0) {
+        if (count >= 4 && count <= 8) {
+            // A small shape's rows: four pixels from each end, overlapping.
+            const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
             for (int y = y0; y < y1; ++y) {
-                setBits(rowBits.data() + static_cast<std::size_t>(y) * rowWords, x0, x1);
+                std::uint32_t* const at = reinterpret_cast<std::uint32_t*>(bits + y * stride) + x0;
+                std::memcpy(at, four, sizeof four);
+                std::memcpy(at + count - 4, four, sizeof four);
             }
-        } else {
-            for (int x = x0; x < x1; ++x) {
-                setBits(columnBits.data() + static_cast<std::size_t>(x) * columnWords, y0, y1);
-            }
+            return;
+        }
+        for (int y = y0; y < y1; ++y) {
+            PrivFillRow(reinterpret_cast<std::uint32_t*>(bits + y * stride), x0, x1, iPixel);
         }
     };
+    // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits and
+    // coloured once.
+    constexpr std::int32_t kManyFrames = 4096;
+    if (hasPen && !hasBrush && iCount >= kManyFrames) {
+        const SFrameBox frameBox{boxLeft, boxTop, boxRight, boxBottom, mViewportOrg.x, mViewportOrg.y};
+        PrivGatherFrames(iRects, iCount, width, frameBox, bits, stride, penPixel);
+        return true;
+    }
     const auto edge = [&](int iX, int iY, int iWidth, int iHeight) {
-        if (gather) {
-            gatherFill(iX, iY, iWidth, iHeight);
-        } else {
-            fill(iX, iY, iWidth, iHeight, penPixel);
-        }
+        fill(iX, iY, iWidth, iHeight, penPixel);
     };
     for (std::int32_t i = 0; i < iCount; ++i) {
         // Each rectangle as Rectangle draws it.
@@ -804,20 +1050,6 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
             edge(left, top + inset, inset, h - 2 * inset);
             if (w > inset) {
                 edge(right - inset, top + inset, inset, h - 2 * inset);
-            }
-        }
-    }
-    for (int y = 0; gather && y < boxHeight; ++y) {
-        const std::uint64_t* rowLine = rowBits.data() + static_cast<std::size_t>(y) * rowWords;
-        const std::uint64_t columnMask = std::uint64_t{1} << (y & 63);
-        const std::size_t columnWord = static_cast<std::size_t>(y) >> 6;
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + (y + boxTop) * stride) + boxLeft;
-        for (int x = 0; x < boxWidth; ++x) {
-            const bool inRow = ((rowLine[x >> 6] >> (x & 63)) & 1u) != 0;
-            const bool inColumn =
-                (columnBits[static_cast<std::size_t>(x) * columnWords + columnWord] & columnMask) != 0;
-            if (inRow || inColumn) {
-                row[x] = penPixel;
             }
         }
     }
@@ -858,7 +1090,7 @@ bool zan_win_CDeviceContext::PrivEllipseDirect(std::int32_t iLeft, std::int32_t 
                 std::min(iLeft + static_cast<int>(a + half + 0.5) + mViewportOrg.x, box.right() + 1);
             if (to > from) {
                 auto* line = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-                std::fill(line + from, line + to, pixel);
+                PrivFillRow(line, from, to, pixel);
             }
         }
     }

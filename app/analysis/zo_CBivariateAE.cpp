@@ -300,6 +300,16 @@ void zo_CBivariateAE::ComputeSums(zo_UAnalysis::CBivariateSums& ioSums) {
 }
 
 double zo_CBivariateAE::GetSumOfSquaredDeviations(int32_t iRole) {
+    // When every case holds two finite numbers (the pairs' count is the case count and both sums are
+    // finite), each attribute's own two-pass sums are the pairs' ones, added in the same order.
+    if (iRole == 0 || iRole == 1) {
+        if (!mSumsValid && !mPairsValid && PrivSumsInPlace(mSums))
+            mSumsValid = true;
+        const zo_CCaseDataNode* source = GetSource();
+        if (mSumsValid && source && mSums.GetCount() > 0 && mSums.GetCount() == source->GetCaseCount() &&
+            std::isfinite(mSums.mX.mSum) && std::isfinite(mSums.mY.mSum))
+            return iRole == 0 ? mSums.mX.mSumOfSquares : mSums.mY.mSumOfSquares;
+    }
     zo_UAnalysis::CUnivariateSums sums;
     ComputeAttributeStats(iRole, sums);
     return sums.mSumOfSquares;

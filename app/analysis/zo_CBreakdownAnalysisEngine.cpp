@@ -25,6 +25,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -36,7 +37,7 @@ int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
 } // namespace
 
 zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey)
-    : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this)) {
+    : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this, true)) {
     // Global values coming, going or renamed change what the formulas' names mean.
     zo_CGlobalValueScope& scope = zo_CGlobalValueScope::FindForDocument(iDocumentKey);
     ListenTo(scope, zo_kGlobalAddedCode);
@@ -692,6 +693,11 @@ void zo_CBreakdownAnalysisEngine::GetFormulaValueRange(int32_t iFormula, int32_t
     }
 }
 
+const zo_CCellCaseList* zo_CBreakdownAnalysisEngine::FindCell(int32_t iRow, int32_t iColumn) {
+    PrivEnsureCells();
+    return mCellsValid ? PrivCell(iRow, iColumn) : nullptr;
+}
+
 void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases) {
     oCases.clear();
     PrivEnsureCells();
@@ -707,7 +713,13 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         return;
     const int32_t n = static_cast<int32_t>(mCaseCell.size());
     if (iRow == -1 && iColumn == -1) {
-        // Every cell: the source cases in order that lie in one, written without a branch per case.
+        // Every cell: the source cases in order that lie in one; all of them when the cells hold them all.
+        if (GetTotalCount() == n) {
+            oCases.resize(static_cast<size_t>(n));
+            std::iota(oCases.begin(), oCases.end(), 0);
+            return;
+        }
+        // Otherwise written without a branch per case.
         oCases.resize(static_cast<size_t>(n));
         int32_t* out = oCases.data();
         size_t count = 0;
@@ -836,10 +848,15 @@ void zo_CBreakdownAnalysisEngine::PrivGetBreakdownAttributes(SBreakdown& oBreakd
 }
 
 void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
+    if (mCellsValid && mSelectionValid && mPending.empty())
+        return;
     if (mCellsValid && !mPending.empty() && !PrivApplyPending())
         PrivClearFlags();
     if (mCellsValid && mSelectionValid)
         return;
+    // The root node may read a cell's cases where they are kept: the cells are made anew.
+    if (!mCellsValid)
+        mRootCellNode->KeepOwnCases();
     if (!mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2) {
         PrivComputeSingleCell();
         return;
@@ -861,10 +878,19 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
-        // The walk notes each case's cell and counts the cells; the cases are then filed, in the walk's
-        // order, into cells that have room for them all. A walk out of case order is walked again, filing
-        // each case as it comes.
+        // Two category tables give each case's cell at once. Else the walk notes each case's cell and
+        // counts the cells; the cases are then filed, in the walk's order, into cells that have room for
+        // them all. A walk out of case order is walked again, filing each case as it comes.
         const size_t caseCount = static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0));
+        if (PrivFileByCategoryTables(breakdown, caseCount)) {
+            mPending.clear();
+            mMaxCellCount = 0;
+            for (const zo_CCellCaseList& cell : mCells)
+                mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+            mCellsValid = true;
+            mSelectionValid = true;
+            return;
+        }
         mCaseCell.assign(caseCount, -1);
         std::vector<int32_t> cellCounts(mCells.size(), 0);
         std::vector<uint8_t> selected;
@@ -888,12 +914,12 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             }
         });
         if (inCaseOrder) {
-            for (size_t i = 0; i < mCells.size(); ++i)
-                mCells[i].Reserve(cellCounts[i]);
-            for (size_t c = 0; c < caseCount; ++c)
-                if (const int32_t cell = mCaseCell[c]; cell >= 0)
-                    mCells[static_cast<size_t>(cell)].AddCase(static_cast<int32_t>(c),
-                                                              !selected.empty() && selected[c]);
+            PrivFileCases(cellCounts);
+            if (!selected.empty())
+                for (zo_CCellCaseList& cell : mCells)
+                    for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
+                        if (selected[static_cast<size_t>(cell.GetCase(k))])
+                            cell.SetCaseSelected(k, true);
         } else {
             std::fill(mCaseCell.begin(), mCaseCell.end(), -1);
             PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
@@ -916,6 +942,57 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
     mSelectionValid = true;
 }
 
+bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBreakdown, size_t iCaseCount) {
+    zo_CCaseDataNode* source = GetSource();
+    if (!iBreakdown.mRow.IsResolved() || !iBreakdown.mColumn.IsResolved() || !iBreakdown.mRowEngine ||
+        !iBreakdown.mColumnEngine || !source)
+        return false;
+    // An empty table puts every case in category 0: the walk's case.
+    const std::vector<int32_t>& rowTable = iBreakdown.mRowEngine->GetCaseCategories();
+    const std::vector<int32_t>& columnTable = iBreakdown.mColumnEngine->GetCaseCategories();
+    if (rowTable.empty() || columnTable.empty())
+        return false;
+    // A case past either table, or with no category in either, is in no cell.
+    mCaseCell.resize(iCaseCount);
+    const size_t tabled = std::min({iCaseCount, rowTable.size(), columnTable.size()});
+    const int32_t* rowOf = rowTable.data();
+    const int32_t* columnOf = columnTable.data();
+    int32_t* cellOf = mCaseCell.data();
+    const auto rows = static_cast<uint32_t>(mRowCount);
+    const auto columns = static_cast<uint32_t>(mColumnCount);
+    // Without branches, so that the compiler may take several cases at a time.
+    for (size_t c = 0; c < tabled; ++c) {
+        const auto row = static_cast<uint32_t>(rowOf[c]);
+        const auto column = static_cast<uint32_t>(columnOf[c]);
+        const int32_t in = static_cast<int32_t>((row < rows) & (column < columns));
+        cellOf[c] = in * static_cast<int32_t>(row * columns + column + 1) - 1;
+    }
+    std::fill(mCaseCell.begin() + static_cast<std::ptrdiff_t>(tabled), mCaseCell.end(), -1);
+    // Counted one place up, so that a case in no cell counts in place 0.
+    std::vector<int32_t> shifted(mCells.size() + 1, 0);
+    int32_t* counts = shifted.data() + 1;
+    for (size_t c = 0; c < tabled; ++c)
+        ++counts[cellOf[c]];
+    const std::vector<int32_t> cellCounts(shifted.begin() + 1, shifted.end());
+    PrivFileCases(cellCounts);
+    const zan_CRunSet* selection = source->GetSelection();
+    if (selection && !selection->IsEmpty())
+        PrivUpdateCellSelection();
+    return true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivFileCases(const std::vector<int32_t>& iCellCounts) {
+    std::vector<int32_t*> next(mCells.size());
+    for (size_t i = 0; i < mCells.size(); ++i)
+        next[i] = mCells[i].ResetCases(iCellCounts[i]);
+    const int32_t* cellOf = mCaseCell.data();
+    int32_t** out = next.data();
+    const size_t n = mCaseCell.size();
+    for (size_t c = 0; c < n; ++c)
+        if (const int32_t cell = cellOf[c]; cell >= 0)
+            *out[cell]++ = static_cast<int32_t>(c);
+}
+
 void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
     if (!mCellsValid) {
         for (zo_CCellCaseList& cell : mCells)
@@ -929,8 +1006,11 @@ void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
         const zan_CRunSet* selection = source->GetSelection();
         const bool anySelected = selection && !selection->IsEmpty();
         const int32_t n = source->GetCaseCount();
+        int32_t* cases = mCells.front().ResetCases(n);
         for (int32_t c = 0; c < n; ++c)
-            mCells.front().AddCase(c, anySelected && selection->Contains(c));
+            cases[c] = c;
+        if (anySelected)
+            PrivUpdateCellSelection();
         mPending.clear();
         mCaseCell.assign(static_cast<size_t>(std::max(n, 0)), 0);
         mMaxCellCount = n;
@@ -949,10 +1029,8 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool anySelected = selection && !selection->IsEmpty();
     for (zo_CCellCaseList& cell : mCells) {
-        // Without a selection a cell is done once its last selected entry is cleared.
         if (!anySelected) {
-            for (int32_t k = 0; k < cell.GetCaseCount() && cell.GetSelectedCount() > 0; ++k)
-                cell.SetCaseSelected(k, false);
+            cell.ClearSelection();
             continue;
         }
         for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
@@ -1154,6 +1232,7 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
             continue;
         // Totals of lines changed too: whatever reads them may have changed anywhere.
         mChangesKnown = false;
+        mRootCellNode->KeepOwnCases();
         if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
             return false;
         if (after >= 0) {

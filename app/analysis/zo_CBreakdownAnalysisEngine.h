@@ -138,6 +138,8 @@ public:
                                int32_t iUnused);
     /** The finite cell values' range; (largest double, its negative) without one. */
     void GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin, double& oMax);
+    /** The cell made current; null outside the grid. Valid until the engine's next query. */
+    [[nodiscard]] const zo_CCellCaseList* FindCell(int32_t iRow, int32_t iColumn);
     /** The source indices of the cell, row (column -1), column (row -1) or all cells, ascending. */
     void CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases);
     /**
@@ -168,6 +170,10 @@ private:
     /** DoToEachCase's walk with the visit inlined: (row, column, case, selected). */
     template <class Visit> void PrivForEachCase(Visit iVisit);
     void PrivComputeSingleCell();
+    /** Files every case by the two engines' category tables; false when the walk must do it. */
+    bool PrivFileByCategoryTables(const SBreakdown& iBreakdown, size_t iCaseCount);
+    /** Files the cases of mCaseCell, in case order, into cells sized from the counts. */
+    void PrivFileCases(const std::vector<int32_t>& iCellCounts);
     void PrivUpdateCellSelection();
     void PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight, int32_t iBottom, int32_t iMode);
     void PrivClearFlags();

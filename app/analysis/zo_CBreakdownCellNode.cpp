@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <limits>
 
-zo_CBreakdownCellNode::zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine)
-    : zo_CAnalysisCellNode(iEngine) {
+zo_CBreakdownCellNode::zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine, bool iReadsInPlace)
+    : zo_CAnalysisCellNode(iEngine), mReadsInPlace(iReadsInPlace) {
     static_assert(zan_UsesStringItems(768, 18, 23));
     // The list owns the operands; the array only finds them by figure.
     for (size_t i = 0; i < mOperandValues.size(); ++i) {
@@ -25,14 +25,24 @@ zo_CBreakdownCellNode::~zo_CBreakdownCellNode() = default;
 void zo_CBreakdownCellNode::SetCell(int32_t iRow, int32_t iColumn) {
     mRow = iRow;
     mColumn = iColumn;
-    mCases.clear();
+    mCases = nullptr;
+    mCaseCount = 0;
+    mOwnCases.clear();
     auto* engine = static_cast<zo_CBreakdownAnalysisEngine*>(GetEngine());
     if (!engine)
         return;
-    engine->CollectCases(iRow, iColumn, mCases);
+    const bool inPlace = mReadsInPlace && iRow >= 0 && iColumn >= 0;
+    if (const zo_CCellCaseList* cell = inPlace ? engine->FindCell(iRow, iColumn) : nullptr) {
+        mCases = cell->GetCases();
+        mCaseCount = cell->GetCaseCount();
+    } else {
+        engine->CollectCases(iRow, iColumn, mOwnCases);
+        mCases = mOwnCases.data();
+        mCaseCount = static_cast<int32_t>(mOwnCases.size());
+    }
     MarkSelectionStale();
 
-    const double n = static_cast<double>(mCases.size());
+    const double n = static_cast<double>(mCaseCount);
     const double total = engine->GetTotalCount();
     const auto store = [this](EOperand iOperand, double iValue) {
         zo_CAttributeValue value;
@@ -53,6 +63,13 @@ void zo_CBreakdownCellNode::SetCell(int32_t iRow, int32_t iColumn) {
                      : kind == 2 ? rowTotal
                      : kind == 3 ? columnTotal
                                  : total);
+}
+
+void zo_CBreakdownCellNode::KeepOwnCases() {
+    if (mCaseCount == 0 || mCases == mOwnCases.data())
+        return;
+    mOwnCases.assign(mCases, mCases + mCaseCount);
+    mCases = mOwnCases.data();
 }
 
 int32_t zo_CBreakdownCellNode::GetCellKind() const {
@@ -79,20 +96,19 @@ std::unique_ptr<zo_CFunctionNamespace> zo_CBreakdownCellNode::CreateFunctionName
 }
 
 int32_t zo_CBreakdownCellNode::GetCaseCount() const {
-    return GetSource() ? static_cast<int32_t>(mCases.size()) : 0;
+    return GetSource() ? mCaseCount : 0;
 }
 
 int32_t zo_CBreakdownCellNode::ToSourceIndex(int32_t iCase) const {
-    if (!GetSource() || iCase < 0 || iCase >= static_cast<int32_t>(mCases.size()))
+    if (!GetSource() || iCase < 0 || iCase >= mCaseCount)
         return -1;
-    return mCases[static_cast<size_t>(iCase)];
+    return mCases[iCase];
 }
 
 int32_t zo_CBreakdownCellNode::FromSourceIndex(int32_t iSourceIndex) const {
-    const auto at = std::lower_bound(mCases.begin(), mCases.end(), iSourceIndex);
-    return GetSource() && at != mCases.end() && *at == iSourceIndex
-               ? static_cast<int32_t>(at - mCases.begin())
-               : -1;
+    const int32_t* end = mCases + mCaseCount;
+    const int32_t* at = std::lower_bound(mCases, end, iSourceIndex);
+    return GetSource() && at != end && *at == iSourceIndex ? static_cast<int32_t>(at - mCases) : -1;
 }
 
 void zo_CBreakdownCellNode::SetColumnCache(bool iOn) {
@@ -131,14 +147,27 @@ void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
     // ToSourceIndex with the source known to be there: positions outside the cell, and source cases
     // outside the column, read NaN.
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    const int64_t cases = static_cast<int64_t>(mCases.size());
+    const int64_t cases = mCaseCount;
     const int32_t begin = static_cast<int32_t>(std::clamp<int64_t>(-int64_t{iFirst}, 0, iCount));
     const int32_t end = static_cast<int32_t>(std::clamp<int64_t>(cases - iFirst, begin, iCount));
     std::fill(oValues, oValues + begin, kNone);
     if (end > begin) {
-        const int32_t* rows = mCases.data() + (int64_t{iFirst} + begin);
+        const int32_t* rows = mCases + (int64_t{iFirst} + begin);
         double* out = oValues + begin;
-        for (int32_t k = 0; k < end - begin; ++k) {
+        const int32_t n = end - begin;
+        // The cases ascend without repeats: a run whose ends lie n - 1 apart is consecutive.
+        const int64_t low = rows[0];
+        const int64_t high = rows[n - 1];
+        if (low >= 0 && high - low == int64_t{n} - 1 && static_cast<size_t>(high) < count) {
+            std::copy_n(values + low, n, out);
+            std::fill(oValues + end, oValues + iCount, kNone);
+            return;
+        }
+        // A cell's cases ascend with gaps of a cache line or more: each value is asked for well ahead.
+        constexpr int32_t kAhead = 64;
+        for (int32_t k = 0; k < n; ++k) {
+            if (k + kAhead < n)
+                __builtin_prefetch(values + static_cast<uint32_t>(rows[k + kAhead]));
             const auto s = static_cast<size_t>(static_cast<uint32_t>(rows[k]));
             out[k] = s < count ? values[s] : kNone;
         }
@@ -158,7 +187,7 @@ int32_t zo_CBreakdownCellNode::GetSelectedCount() const {
     if (!source)
         return 0;
     int32_t selected = 0;
-    for (int32_t c : mCases)
-        selected += source->IsCaseSelected(c) ? 1 : 0;
+    for (int32_t k = 0; k < mCaseCount; ++k)
+        selected += source->IsCaseSelected(mCases[k]) ? 1 : 0;
     return selected;
 }

@@ -20,7 +20,9 @@ class zo_CBreakdownAnalysisEngine;
  */
 class zo_CBreakdownCellNode : public zo_CAnalysisCellNode {
 public:
-    explicit zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine);
+    /** With iReadsInPlace (the engine's own node, told before the engine changes its cells) a single
+        cell's cases are read where the engine keeps them. */
+    explicit zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine, bool iReadsInPlace = false);
     ~zo_CBreakdownCellNode() override;
 
     /** The six operands, in the order above. */
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CFunctionNamespace> CreateFunctionNamespace() override;
     [[nodiscard]] int32_t GetRow() const { return mRow; }
     [[nodiscard]] int32_t GetColumn() const { return mColumn; }
+    /** Copies the cases of the chosen cell when they are read where the engine keeps them. */
+    void KeepOwnCases();
 
     [[nodiscard]] int32_t GetCaseCount() const override;
     [[nodiscard]] bool RemapsCaseIndices() const override { return true; }
@@ -63,7 +67,11 @@ private:
 
     int32_t mRow = -1;
     int32_t mColumn = -1;
-    std::vector<int32_t> mCases;
+    // The chosen cases: the engine's list of a single cell, or mOwnCases.
+    const int32_t* mCases = nullptr;
+    int32_t mCaseCount = 0;
+    std::vector<int32_t> mOwnCases;
+    bool mReadsInPlace;
     std::array<zo_COperand*, 6> mOperandValues{}; // owned by mOperands
     zo_COperandList mOperands;
     bool mCacheColumns = false;

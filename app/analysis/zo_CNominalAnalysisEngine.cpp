@@ -32,33 +32,48 @@ struct SStringHash {
     size_t operator()(std::string_view iText) const { return std::hash<std::string_view>()(iText); }
 };
 
-/** The category first of each distinct number, by the number's bits: open addressing, at most half full. */
+/**
+ * The category first of each distinct number, by the number's bits: open addressing, at most half full, and
+ * of 1024 slots at least, so that the few numbers of a typical category column each sit in a slot of their
+ * own and a lookup's probe loop ends the same way every time.
+ */
 class CNumberFirsts {
 public:
     static constexpr int32_t kUnseen = INT32_MIN;
 
     /** The slot of the bits; kUnseen the first time they are asked, when the caller stores their first. */
     int32_t& Slot(uint64_t iBits) {
-        if (2 * (mUsed + 1) > mKeys.size())
-            PrivGrow();
+        if (!mKeys.empty()) {
+            int32_t& slot = PrivProbe(iBits);
+            if (slot != kUnseen)
+                return slot;
+        }
+        return PrivAdd(iBits);
+    }
+
+private:
+    /** The slot holding the bits, or the free slot where they would go. */
+    int32_t& PrivProbe(uint64_t iBits) {
         const size_t mask = mKeys.size() - 1;
         size_t at = PrivHash(iBits);
         while (mFirsts[at] != kUnseen && mKeys[at] != iBits)
             at = (at + 1) & mask;
-        if (mFirsts[at] == kUnseen) {
-            mKeys[at] = iBits;
-            ++mUsed;
-        }
         return mFirsts[at];
     }
-
-private:
+    [[gnu::noinline]] int32_t& PrivAdd(uint64_t iBits) {
+        if (2 * (mUsed + 1) > mKeys.size())
+            PrivGrow();
+        int32_t& slot = PrivProbe(iBits);
+        mKeys[static_cast<size_t>(&slot - mFirsts.data())] = iBits;
+        ++mUsed;
+        return slot;
+    }
     /** The top bits of a Fibonacci product, which every bit of the number reaches. */
     [[nodiscard]] size_t PrivHash(uint64_t iBits) const {
         return static_cast<size_t>((iBits * 0x9E3779B97F4A7C15ull) >> mShift);
     }
     [[gnu::noinline]] void PrivGrow() {
-        std::vector<uint64_t> keys(std::max<size_t>(64, 2 * mKeys.size()));
+        std::vector<uint64_t> keys(std::max<size_t>(1024, 2 * mKeys.size()));
         std::vector<int32_t> firsts(keys.size(), kUnseen);
         keys.swap(mKeys);
         firsts.swap(mFirsts);
@@ -420,6 +435,7 @@ void zo_CNominalAnalysisEngine::PrivClearCategories() {
     mCategories.clear();
     mCaseCategories.clear();
     mCaseSelected.clear();
+    mAnyCaseSelected = false;
     mPendingSelection.clear();
     mKeyIndex.clear();
     mPending.clear();
@@ -441,6 +457,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     const int32_t caseCount = std::max(0, source->GetCaseCount());
     mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
     mCaseSelected.assign(static_cast<size_t>(caseCount), 0);
+    mAnyCaseSelected = false;
     std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
     if (!iterator)
         return;
@@ -451,6 +468,9 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     CNumberFirsts numbers;
     std::unordered_map<std::string, int32_t, SStringHash, std::equal_to<>> texts;
     std::vector<CCategoryTally*> byFirst;
+    // The counts by first index, kept apart from the tally so that a case adds to a plain array.
+    std::vector<int32_t> counts;
+    std::vector<int32_t> selectedCounts;
     zan_CString name;
     zo_CAttributeValue value;
     auto tally = [&](const zan_CString& iName) -> int32_t {
@@ -460,30 +480,45 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         if (inserted) {
             at->second.mFirstIndex = next++;
             byFirst.push_back(&at->second);
+            counts.push_back(0);
+            selectedCounts.push_back(0);
         }
         return at->second.mFirstIndex;
     };
+    int32_t* categoryOf = mCaseCategories.data();
     const auto record = [&](int32_t iCase, int32_t iFirst) {
-        mCaseCategories[static_cast<size_t>(iCase)] = iFirst;
-        const bool selected = anySelected && selection->Contains(iCase);
-        mCaseSelected[static_cast<size_t>(iCase)] = selected ? 1 : 0;
-        if (iFirst >= 0) {
-            CCategoryTally& entry = *byFirst[static_cast<size_t>(iFirst)];
-            ++entry.mCount;
-            entry.mSelectedCount += selected ? 1 : 0;
+        categoryOf[iCase] = iFirst;
+        if (iFirst >= 0)
+            ++counts[static_cast<size_t>(iFirst)];
+        if (anySelected && selection->Contains(iCase)) {
+            mCaseSelected[static_cast<size_t>(iCase)] = 1;
+            mAnyCaseSelected = true;
+            if (iFirst >= 0)
+                ++selectedCounts[static_cast<size_t>(iFirst)];
+        }
+    };
+    const auto finish = [&] {
+        for (size_t i = 0; i < byFirst.size(); ++i) {
+            byFirst[i]->mCount += counts[i];
+            byFirst[i]->mSelectedCount += selectedCounts[i];
         }
     };
     // Over a packed view every case is a number or empty, never a text, and step p stands on case p.
     int64_t packedCount = 0;
     uint64_t emptyBits = 0;
     if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
-        int32_t c = 0;
-        for (iterator->First(); !iterator->IsDone() && c < caseCount; iterator->Next(), ++c) {
+        // The iterator is brought to a case only to name a number met there first.
+        const auto n = static_cast<int32_t>(std::min<int64_t>(packedCount, caseCount));
+        int32_t at = 0;
+        iterator->First();
+        for (int32_t c = 0; c < n; ++c) {
             const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
             int32_t first = -1;
             if (bits != emptyBits) {
                 int32_t& known = numbers.Slot(bits);
                 if (known == CNumberFirsts::kUnseen) {
+                    for (; at < c; ++at)
+                        iterator->Next();
                     iterator->GetValue(value);
                     zo_ValueToTextDefault(value, name);
                     known = tally(name);
@@ -492,6 +527,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             }
             record(c, first);
         }
+        finish();
         return;
     }
     for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
@@ -523,6 +559,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         }
         record(c, first);
     }
+    finish();
 }
 
 void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReference& iReference,
@@ -542,18 +579,26 @@ void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReferen
         category.mName = key.mName;
         category.mCount = entry.mCount;
         category.mSelectedCount = entry.mSelectedCount;
-        category.mCases.reserve(static_cast<size_t>(entry.mCount));
+        category.mCases.resize(static_cast<size_t>(entry.mCount));
         mCategories.push_back(std::move(category));
         renumber[static_cast<size_t>(entry.mFirstIndex)] = position;
         mKeyIndex.emplace_hint(mKeyIndex.end(), key, position);
         ++position;
     }
+    // Each category's cases filed in case order into the room counted for them.
+    std::vector<int32_t*> out(mCategories.size());
+    for (size_t i = 0; i < mCategories.size(); ++i)
+        out[i] = mCategories[i].mCases.data();
+    int32_t* categoryOf = mCaseCategories.data();
+    const int32_t* to = renumber.data();
+    int32_t** into = out.data();
     for (size_t c = 0; c < mCaseCategories.size(); ++c) {
-        int32_t& entry = mCaseCategories[c];
-        if (entry < 0)
+        const int32_t first = categoryOf[c];
+        if (first < 0)
             continue;
-        entry = renumber[static_cast<size_t>(entry)];
-        mCategories[static_cast<size_t>(entry)].mCases.push_back(static_cast<int32_t>(c));
+        const int32_t category = to[first];
+        categoryOf[c] = category;
+        *into[category]++ = static_cast<int32_t>(c);
     }
     bool changed = previous.size() != mCategories.size();
     for (size_t i = 0; !changed && i < previous.size(); ++i)
@@ -631,7 +676,11 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
             mCaseCategories[static_cast<size_t>(c)] = target;
             moved.push_back(c);
         }
-        if (target >= 0)
+        // Only the case a category is named after can change its name.
+        if (target < 0)
+            continue;
+        if (const std::vector<int32_t>& cases = mCategories[static_cast<size_t>(target)].mCases;
+            !cases.empty() && cases.front() == c)
             renamed.push_back(static_cast<size_t>(target));
     }
     // A category is named as its first case writes it.
@@ -659,7 +708,10 @@ void zo_CNominalAnalysisEngine::PrivCountSelected() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool any = selection && !selection->IsEmpty();
-    mCaseSelected.assign(mCaseCategories.size(), 0);
+    // Flags all clear already need no clearing.
+    if (mCaseSelected.size() != mCaseCategories.size() || mAnyCaseSelected)
+        mCaseSelected.assign(mCaseCategories.size(), 0);
+    mAnyCaseSelected = false;
     for (CCategory& category : mCategories) {
         int32_t count = 0;
         if (any) {
@@ -667,6 +719,7 @@ void zo_CNominalAnalysisEngine::PrivCountSelected() {
                 const bool selected = selection->Contains(c);
                 count += selected ? 1 : 0;
                 mCaseSelected[static_cast<size_t>(c)] = selected ? 1 : 0;
+                mAnyCaseSelected = mAnyCaseSelected || selected;
             }
         }
         category.mSelectedCount = count;
@@ -686,6 +739,7 @@ bool zo_CNominalAnalysisEngine::PrivCountSelectedOf(const std::vector<int32_t>& 
         if (now == was)
             continue;
         was = now;
+        mAnyCaseSelected = mAnyCaseSelected || now != 0;
         const int32_t category = mCaseCategories[static_cast<size_t>(c)];
         if (category >= 0)
             mCategories[static_cast<size_t>(category)].mSelectedCount += now ? 1 : -1;

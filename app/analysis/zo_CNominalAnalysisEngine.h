@@ -161,6 +161,8 @@ private:
     std::map<SNameKey, int32_t, SNameKeyLess> mKeyIndex;
     // Whether each case was selected when the selected counts were last made.
     std::vector<uint8_t> mCaseSelected;
+    // Whether some flag of mCaseSelected is set.
+    bool mAnyCaseSelected = false;
     // Cases whose values changed since the tables were last current.
     std::vector<int32_t> mPending;
     // Cases whose selection changed since the selected counts were last current.

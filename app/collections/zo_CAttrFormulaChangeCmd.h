@@ -4,6 +4,8 @@
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/formula/zo_CChangeFormulaCommand.h"
+#include "app/formula_editor/zo_FormulaEditorCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,8 +20,8 @@ class zo_MFormula;
 /// "Cut Formula", 39034 "Paste Formula", 39035 "Clear Formula"; any other id counts as 39032.
 class zo_CAttrFormulaChangeCmd : public zo_CChangeFormulaCommand {
 public:
-    static constexpr std::uint32_t kEditFormula = 39032;
-    static constexpr std::uint32_t kClearFormula = 39035;
+    static constexpr std::uint32_t kEditFormula = zo_kCmdEditFormula;
+    static constexpr std::uint32_t kClearFormula = zo_kCmdClearFormula;
 
     zo_CAttrFormulaChangeCmd(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                              const zo_CAttributeReference& iAttribute, const zo_CFormula& iFormula,

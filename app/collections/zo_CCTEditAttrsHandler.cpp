@@ -13,11 +13,10 @@
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/ui/zan_UiCodes.h"
 
 namespace {
 
-constexpr std::uint16_t kPasteId = 57637;
-constexpr std::uint16_t kSelectAllId = 57642;
 static_assert(zan_UsesStringItems(640, 4, 5));
 
 } // namespace
@@ -48,8 +47,8 @@ bool zo_CCTEditAttrsHandler::HasPasteData() const {
 }
 
 void zo_CCTEditAttrsHandler::GetItemName(std::uint16_t iCommandId, zan_CString& oName) const {
-    const bool plural =
-        iCommandId == kPasteId || iCommandId == kSelectAllId || mLayout.CountSelectedAttributes() > 1;
+    const bool plural = iCommandId == zan_kCmdPaste || iCommandId == zan_kCmdSelectAll ||
+                        mLayout.CountSelectedAttributes() > 1;
     oName = zan_CString::LoadListItem(640, plural ? 5 : 4);
 }
 

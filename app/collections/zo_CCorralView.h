@@ -9,6 +9,7 @@
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/trackers/zan_MDraggableComponentView.h"
 #include "framework/ui/trackers/zan_MDroppableComponentView.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <memory>
 
@@ -29,7 +30,7 @@ class zo_CCorralView : public zan_CSuperView,
 public:
     static constexpr std::uint32_t kViewId = zan_FourCC("CrlV");
     static constexpr std::uint32_t kCasesFormat = zan_FourCC("DCol");
-    static constexpr std::uint16_t kInspectCommand = 38983;
+    static constexpr std::uint16_t kInspectCommand = zo_kCmdInspect;
     /// The margin of the image to the left, above and below the cases.
     static constexpr double kImageMargin = 16.0;
 

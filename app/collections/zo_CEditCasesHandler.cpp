@@ -17,12 +17,10 @@
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/ui/zan_UiCodes.h"
 
 namespace {
 
-constexpr std::uint16_t kCutId = 57635;
-constexpr std::uint16_t kPasteId = 57637;
-constexpr std::uint16_t kSelectAllId = 57642;
 static_assert(zan_UsesStringItems(512, 3, 4));
 
 /// The node's selection as indices of its root collection.
@@ -82,7 +80,7 @@ bool zo_CEditCasesHandler::HasPasteData() const {
 }
 
 void zo_CEditCasesHandler::GetItemName(std::uint16_t iCommandId, zan_CString& oName) const {
-    const bool single = iCommandId != kPasteId && iCommandId != kSelectAllId && mNode != nullptr &&
+    const bool single = iCommandId != zan_kCmdPaste && iCommandId != zan_kCmdSelectAll && mNode != nullptr &&
                         mNode->GetSelectedCount() == 1;
     oName = zan_CString::LoadListItem(512, single ? 3 : 4);
 }
@@ -157,7 +155,8 @@ zan_CCommand* zo_CEditCasesHandler::MakeClearCommand(zan_MCommandOwner* iOwner, 
     const zan_CRunSet* selection = mNode != nullptr ? mNode->GetSelection() : nullptr;
     if (!steps.mMakeDeleteCommand || selection == nullptr || selection->IsEmpty())
         return nullptr;
-    const std::int32_t kind = iCommandId == kCutId ? zo_SCaseEditSteps::kCutKind : zo_SCaseEditSteps::kDeleteKind;
+    const std::int32_t kind =
+        iCommandId == zan_kCmdCut ? zo_SCaseEditSteps::kCutKind : zo_SCaseEditSteps::kDeleteKind;
     return steps.mMakeDeleteCommand(iOwner, *mNode, *selection, kind).release();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "zo_CollectionsCodes.h"
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ class zo_CCaseTableSharedLayout;
 /// zo_CChangeNumberFormatCmd per selected column, left to right, in one undo group.
 class zo_CFormatAttributesHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38935;
+    static constexpr std::uint32_t kCommandId = zo_kCmdNumberFormat;
 
     /// Neither is owned; the layout outlives the handler.
     zo_CFormatAttributesHandler(zan_MCommandOwner* iOwner, zo_CCaseTableSharedLayout& ioLayout);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CToggleItemHandler.h"
+#include "zo_CollectionsCodes.h"
 
 class zan_MCommandOwner;
 class zo_CCaseDataNode;
@@ -11,7 +12,7 @@ class zo_CCaseDataNode;
 /// zo_CLockDataCommand for the opposite state.
 class zo_CLockDataItemHandler : public zan_CToggleItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38977;
+    static constexpr std::uint32_t kCommandId = zo_kCmdLockCollection;
 
     /// Neither is owned; the case data may be null.
     zo_CLockDataItemHandler(zan_MCommandOwner* iOwner, zo_CCaseDataNode* iCaseData);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "zo_CollectionsCodes.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ class zo_CCaseDataNode;
 /// and while it is locked.
 class zo_CNewCasesHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38972;
+    static constexpr std::uint32_t kCommandId = zo_kCmdNewCases;
     static constexpr std::int32_t kMaxCases = 1000;
 
     /// None is owned; the node may be null.

@@ -4,6 +4,7 @@
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/zan_CMenuHandler.h"
+#include "zo_CollectionsCodes.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ class zo_CCollection;
 /// document's next pasted-icon id (65537 first) and the cases get it through zo_CPasteCaseIconCommand.
 class zo_CPasteCaseIconHandler : public zan_CMenuHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38981;
+    static constexpr std::uint32_t kCommandId = zo_kCmdPasteAsCaseIcon;
 
     /// Neither is owned; the collection outlives the handler.
     zo_CPasteCaseIconHandler(zan_MCommandOwner* iOwner, zo_CCollection* iCollection);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "zo_CollectionsCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,7 @@ class zo_CFormula;
 /// attribute is selected. Where the attributes come from is the derived class's.
 class zo_CUseAsCaptionHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38982;
+    static constexpr std::uint32_t kCommandId = zo_kCmdUseAsCaption;
 
     zo_CUseAsCaptionHandler(zan_MCommandOwner* iOwner, std::uint32_t iCommandId,
                             zan_MEventHandler* iNextHandler = nullptr, std::int32_t iPriority = 0);

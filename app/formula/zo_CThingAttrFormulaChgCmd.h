@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CChangeFormulaCommand.h"
+#include "zo_FormulaCodes.h"
 
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
@@ -15,7 +16,7 @@ class zo_CThing;
  */
 class zo_CThingAttrFormulaChgCmd : public zo_CChangeFormulaCommand {
 public:
-    static constexpr int32_t kEditFormulaCommand = 39032;
+    static constexpr int32_t kEditFormulaCommand = zo_kCmdEditFormula;
 
     zo_CThingAttrFormulaChgCmd(zan_MCommandOwner* iOwner, zo_CThing& ioThing,
                                const zo_CAttributeReference& iReference, const zo_CFormula& iNewFormula,

@@ -1,4 +1,4 @@
-// zo_FormulaCodes.h - the notification codes of the formula classes.
+// zo_FormulaCodes.h - the notification codes and command ids of the formula classes.
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
@@ -19,3 +19,7 @@ inline constexpr std::uint32_t zo_kFormulaChangedCode = zan_FourCC("FLfc");
 inline constexpr std::uint32_t zo_kFormulaInsertedCode = zan_FourCC("FLfi");
 /// 'FLfr': formulas were removed from a formula list.
 inline constexpr std::uint32_t zo_kFormulaRemovedCode = zan_FourCC("FLfr");
+
+// Command ids.
+/// Edit Formula.
+inline constexpr std::uint16_t zo_kCmdEditFormula = 39032;

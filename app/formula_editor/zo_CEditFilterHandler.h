@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CEditFormulaHandler.h"
+#include "zo_FormulaEditorCodes.h"
 
 #include <memory>
 
@@ -17,7 +18,7 @@ class zo_CFormulaBarView;
 /// (39032 to 39036) are the shared formula commands on the bar's formula.
 class zo_CEditFilterHandler : public zo_CEditFormulaHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 39037;
+    static constexpr std::uint32_t kCommandId = zo_kCmdEditFilter;
 
     zo_CEditFilterHandler(zo_CFormulaBarView& ioBar, zo_CCaseDataFilter* iFilter);
     ~zo_CEditFilterHandler() override;

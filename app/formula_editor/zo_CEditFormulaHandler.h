@@ -5,6 +5,8 @@
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/zan_CMenuHandler.h"
+#include "app/formula/zo_FormulaCodes.h"
+#include "zo_FormulaEditorCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,11 +24,11 @@ class zo_MNamespace;
 /// arrives (an accelerator or a double click reaches it without the menu's enabling).
 class zo_CEditFormulaHandler : public zan_CMenuHandler, public zan_MReceiver {
 public:
-    static constexpr std::uint32_t kEditFormula = 39032;
-    static constexpr std::uint32_t kCutFormula = 39033;
-    static constexpr std::uint32_t kPasteFormula = 39034;
-    static constexpr std::uint32_t kClearFormula = 39035;
-    static constexpr std::uint32_t kCopyFormula = 39036;
+    static constexpr std::uint32_t kEditFormula = zo_kCmdEditFormula;
+    static constexpr std::uint32_t kCutFormula = zo_kCmdCutFormula;
+    static constexpr std::uint32_t kPasteFormula = zo_kCmdPasteFormula;
+    static constexpr std::uint32_t kClearFormula = zo_kCmdClearFormula;
+    static constexpr std::uint32_t kCopyFormula = zo_kCmdCopyFormula;
 
     zo_CEditFormulaHandler();
     ~zo_CEditFormulaHandler() override;

@@ -30,7 +30,7 @@ class zo_CExpressionView : public zan_CSelectableView, public zan_MReceiver {
 public:
     static constexpr double kLeftMargin = 3.0;
     static constexpr double kMargins = 6.0;
-    static constexpr std::uint16_t kEditFormulaCommand = 39032;
+    static constexpr std::uint16_t kEditFormulaCommand = zo_kCmdEditFormula;
     static constexpr std::uint32_t kFormulaListChanged = zo_kFormulaChangedCode;
     static constexpr std::uint16_t kFormulaMenu = 2304;
 

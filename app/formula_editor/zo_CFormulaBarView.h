@@ -6,6 +6,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/views/zan_CSuperView.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ class zo_CFormulaBarView : public zan_CSuperView, public zan_MNotifier, public z
 public:
     /// The bar view's id.
     static constexpr std::uint32_t kViewId = zan_FourCC("FBVw");
-    static constexpr std::uint16_t kEditFormulaCommand = 39032;
+    static constexpr std::uint16_t kEditFormulaCommand = zo_kCmdEditFormula;
     /// The formula pop-up: Edit, Cut, Copy, Paste and Clear Formula.
     static constexpr std::uint16_t kFormulaMenu = 2304;
 

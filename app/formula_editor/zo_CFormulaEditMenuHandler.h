@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/text/zan_CEditMenuHandler.h"
+#include "framework/core/zan_CoreCodes.h"
 
 #include <cstdint>
 
@@ -14,8 +15,8 @@ class zo_CFormulaEditView;
 /// enabling).
 class zo_CFormulaEditMenuHandler : public zan_CEditMenuHandler {
 public:
-    static constexpr std::uint16_t kUndoCommand = 57643;
-    static constexpr std::uint16_t kRedoCommand = 57644;
+    static constexpr std::uint16_t kUndoCommand = zan_kCmdUndo;
+    static constexpr std::uint16_t kRedoCommand = zan_kCmdRedo;
 
     explicit zo_CFormulaEditMenuHandler(zo_CFormulaEditView& ioView);
 

@@ -16,6 +16,7 @@
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CEventLoop.h"
 #include "platform/zan_win_CNestedLoopScope.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <algorithm>
 
@@ -34,9 +35,9 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     SetAccelerators({{'Z', kControl, zo_CFormulaEditMenuHandler::kUndoCommand},
                      {'R', kControl, zo_CFormulaEditMenuHandler::kRedoCommand},
-                     {'X', kControl, 57635},
-                     {'C', kControl, 57634},
-                     {'V', kControl, 57637}});
+                     {'X', kControl, zan_kCmdCut},
+                     {'C', kControl, zan_kCmdCopy},
+                     {'V', kControl, zan_kCmdPaste}});
     mDisabledOwner = iFrom != nullptr ? iFrom->window() : zan_GetActiveTopLevelWidget();
     if (mDisabledOwner == this)
         mDisabledOwner = nullptr;

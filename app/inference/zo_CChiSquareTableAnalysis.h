@@ -30,6 +30,8 @@ class zo_CChiSquareTableAnalysis : public zo_CMeasuresAnalysis {
     void LocatePosition(int32_t iAxis, int32_t iPosition, int32_t& oEntry, int32_t& oCategory,
                         int32_t& ioNumeric) const override;
     void GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula, zan_CString& oText) override;
+    /** The cells' texts follow the counts and probabilities: never kept. */
+    [[nodiscard]] uint64_t GetCellStamp(const zan_CTableCell& /*iCell*/) override { return 0; }
     void GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis,
                             zan_CString& oText) override;
     /** "Count" over column 0 and "Probability" over column 1. */

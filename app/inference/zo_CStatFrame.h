@@ -5,6 +5,7 @@
 #include "app/shell/components/zo_CFilteredFrame.h"
 
 #include "framework/ui/views/zan_CScrollerView.h"
+#include "app/summary_tables/zo_SummaryTablesCodes.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     static constexpr uint32_t kMenuId = 3584;
     static constexpr uint32_t kTitleBarId = zan_FourCC("stit");
     static constexpr uint32_t kStatViewId = zan_FourCC("stvw");
-    static constexpr uint32_t kCollectMeasures = 38994;
+    static constexpr uint32_t kCollectMeasures = zo_kCmdCollectMeasures;
     /** Makes the Collect Measures handler of a frame (the derived collections install it; none before). */
     using CollectMeasuresMaker = std::function<std::unique_ptr<zan_MEventHandler>(zo_CStatFrame&)>;
     static void SetCollectMeasuresMaker(CollectMeasuresMaker iMaker);

@@ -40,8 +40,8 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     static constexpr uint32_t kSlotsChangedCode = zo_kStatSlotsChangedCode;
     static constexpr uint32_t kVerboseChangedCode = zo_kStatVerboseChangedCode;
     static constexpr uint32_t kAttributeChangedCode = zo_kStatAttributeChangedCode;
-    static constexpr uint32_t kVerboseCommand = 42753;
-    static constexpr uint32_t kRemoveAttributeCommand = 42754;
+    static constexpr uint32_t kVerboseCommand = zo_kCmdVerbose;
+    static constexpr uint32_t kRemoveAttributeCommand = zo_kCmdRemoveStatAttribute;
 
     explicit zo_CStatModel(uint32_t iContext);
     ~zo_CStatModel() override;

@@ -48,7 +48,7 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     static constexpr int32_t kTestKindList = 842;
     static constexpr int32_t kEstimateKindList = 849;
     static constexpr int32_t kMessageList = 853;
-    static constexpr uint32_t kShowDistributionCommand = 42752;
+    static constexpr uint32_t kShowDistributionCommand = zo_kCmdShowTestDistribution;
 
     explicit zo_CStatTest(uint32_t iContext);
     zo_CStatTest(const zo_CStatTest&) = delete;

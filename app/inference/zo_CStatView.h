@@ -4,6 +4,7 @@
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/views/zan_CSuperView.h"
+#include "zo_InferenceCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     static constexpr uint32_t kScrollerId = zan_FourCC("ScVw");
     static constexpr uint32_t kTextViewId = zan_FourCC("STmp");
     static constexpr uint16_t kFixedBinding = 0x35;
-    static constexpr uint32_t kFirstKindCommand = 42772;
+    static constexpr uint32_t kFirstKindCommand = zo_kCmdFirstStatKind;
     static constexpr uint32_t kSpecPanelId = zan_FourCC("STsp");
 
     zo_CStatView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, uint32_t iId, zo_CStatModel* iModel,

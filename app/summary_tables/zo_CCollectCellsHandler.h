@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "zo_SummaryTablesCodes.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ class zo_CMeasuresTableFrame;
  */
 class zo_CCollectCellsHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCollectCells = 38994;
+    static constexpr std::uint32_t kCollectCells = zo_kCmdCollectMeasures;
     using CommandMaker = std::function<std::unique_ptr<zan_CCommand>(zo_CMeasuresTableFrame&)>;
 
     zo_CCollectCellsHandler(std::uint32_t iCommandId, zo_CMeasuresTableFrame& ioFrame);

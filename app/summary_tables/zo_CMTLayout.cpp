@@ -143,9 +143,32 @@ zan_SPoint zo_CMTLayout::GetPreferredColumnSize(int32_t iColumn) const {
     const auto cells = static_cast<size_t>(std::max(GetTable()->GetRowCount(), 0)) *
                        static_cast<size_t>(std::max(GetTable()->GetColumnCount(), 0));
     mSizes.KeepAtLeast(2 * cells * static_cast<size_t>(std::max(mSharedLayout->GetLineCount({0, 0}), 1)));
+    // A cell whose texts kept their stamp keeps its size.
+    const int32_t rows = GetTable()->GetRowCount();
+    const int32_t columns = GetTable()->GetColumnCount();
+    if (rows != mKeptRows || columns != mKeptColumns) {
+        mKeptSizes.assign(cells, SKeptSize());
+        mKeptRows = rows;
+        mKeptColumns = columns;
+    }
     zan_SPoint size;
-    for (int32_t row = 0; row < GetTable()->GetRowCount(); ++row) {
-        const zan_SPoint cell = GetCellContentSize(zan_CTableCell(iColumn, row));
+    for (int32_t row = 0; row < rows; ++row) {
+        const zan_CTableCell at(iColumn, row);
+        const uint64_t stamp = mSharedLayout->GetBodyCellStamp(at);
+        zan_SPoint cell;
+        if (iColumn >= 0 && iColumn < columns) {
+            SKeptSize& kept = mKeptSizes[static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                                         static_cast<size_t>(iColumn)];
+            if (stamp == 0 || kept.mStamp != stamp) {
+                kept.mSize = GetCellContentSize(at);
+                kept.mStamp = stamp;
+                ++mFitMeasures;
+            }
+            cell = kept.mSize;
+        } else {
+            cell = GetCellContentSize(at);
+            ++mFitMeasures;
+        }
         size.h = std::max(size.h, cell.h);
         size.v = std::max(size.v, cell.v);
     }

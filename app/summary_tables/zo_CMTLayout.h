@@ -8,6 +8,7 @@
 #include "framework/ui/text/zan_CEditLayoutHelper.h"
 
 #include <cstdint>
+#include <vector>
 
 class zan_MCommandOwner;
 class zo_CMTSharedLayout;
@@ -44,9 +45,22 @@ public:
     }
     [[nodiscard]] zan_SPoint GetPreferredColumnSize(int32_t iColumn) const override;
     [[nodiscard]] const zo_CMTTextSizes& GetTextSizes() const { return mSizes; }
+    /** How many cells a column fit measured from their texts so far (the others kept their sizes). */
+    [[nodiscard]] size_t GetFitMeasureCount() const { return mFitMeasures; }
 
 private:
+    // A cell's content size, measured while its texts had the stamp.
+    struct SKeptSize {
+        uint64_t mStamp = 0;
+        zan_SPoint mSize;
+    };
+
     zo_CMTSharedLayout* mSharedLayout;
     zan_CTextAlignment mAlignment;
     zo_CMTTextSizes mSizes;
+    // The content sizes of the cells of a table of mKeptRows x mKeptColumns, row by row.
+    mutable std::vector<SKeptSize> mKeptSizes;
+    mutable int32_t mKeptRows = 0;
+    mutable int32_t mKeptColumns = 0;
+    mutable size_t mFitMeasures = 0;
 };

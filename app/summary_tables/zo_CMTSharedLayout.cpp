@@ -104,6 +104,10 @@ void zo_CMTSharedLayout::GetBodyLineText(const zan_CTableCell& iCell, int32_t iL
     mAnalysis->GetCellLineText(iCell, iLine, oText);
 }
 
+uint64_t zo_CMTSharedLayout::GetBodyCellStamp(const zan_CTableCell& iCell) const {
+    return mAnalysis ? mAnalysis->GetCellStamp(iCell) : 0;
+}
+
 void zo_CMTSharedLayout::GetSummaryLineText(const zan_CTableCell& iCell, int32_t iLine, int32_t iVariant,
                                             zan_CString& oText) const {
     // Variant 0 is a body column's summary (axis 0), variant 1 a body row's (axis 1).

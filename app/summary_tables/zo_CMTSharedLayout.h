@@ -46,6 +46,8 @@ public:
 
     void GetHeaderCellText(int32_t iAxis, const zan_CTableCell& iCell, zan_CString& oText) const;
     void GetBodyLineText(const zan_CTableCell& iCell, int32_t iLine, zan_CString& oText) const;
+    /** The analysis's stamp of the body cell's texts; 0 (always changed) without an analysis. */
+    [[nodiscard]] uint64_t GetBodyCellStamp(const zan_CTableCell& iCell) const;
     void GetSummaryLineText(const zan_CTableCell& iCell, int32_t iLine, int32_t iVariant,
                             zan_CString& oText) const;
     void GetGrandTotalLineText(int32_t iLine, zan_CString& oText) const;

@@ -4,6 +4,7 @@
 #include "zo_CMTCornerView.h"
 #include "zo_CMTDragDropHeaderView.h"
 #include "zo_CMTModel.h"
+#include "zo_SummaryTablesCodes.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
@@ -211,9 +212,9 @@ void zo_CMTView::RebuildMenu() {
         return;
     mMenu->RemoveAllItems();
     zan_CMenuItemInstaller installer;
-    installer.AddItem(41984, 773, 1);
-    installer.AddItem(41985, 773, 2);
-    installer.AddItem(41986, 773, 3);
+    installer.AddItem(zo_kCmdAddFormula, 773, 1);
+    installer.AddItem(zo_kCmdRemoveMeasuresAttribute, 773, 2);
+    installer.AddItem(zo_kCmdAddBasicStatistics, 773, 3);
     installer.InstallInto(*mMenu);
 }
 

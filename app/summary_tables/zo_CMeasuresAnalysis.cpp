@@ -723,8 +723,11 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
     if (!mSummariesToCheck)
         return;
     mSummariesToCheck = false;
-    if (mSummaries.empty() && mGrandTotals.empty())
+    // Nothing kept follows the engines' changes: everything counts as changed.
+    if (!mChangesTracked) {
+        PrivInvalidateSummaries();
         return;
+    }
     // Per engine, the rows and columns of its cells whose values changed.
     const int32_t worldRows = mWorlds->GetRowCount();
     const int32_t worldColumns = mWorlds->GetColumnCount();
@@ -732,6 +735,8 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
     std::vector<std::set<int32_t>> changedColumns(changedRows.size());
     bool anyChanged = false;
     std::vector<int32_t> cells;
+    mCellStamps.resize(changedRows.size());
+    const uint64_t stamp = PrivNextStamp();
     for (int32_t r = 0; r < worldRows; ++r)
         for (int32_t c = 0; c < worldColumns; ++c) {
             zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(r, c);
@@ -744,6 +749,12 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
             for (int32_t cell : cells) {
                 changedRows[world].insert(cell / columns);
                 changedColumns[world].insert(cell % columns);
+                if (cell >= 0) {
+                    std::vector<uint64_t>& stamps = mCellStamps[world];
+                    if (static_cast<size_t>(cell) >= stamps.size())
+                        stamps.resize(static_cast<size_t>(cell) + 1, 0);
+                    stamps[static_cast<size_t>(cell)] = stamp;
+                }
                 anyChanged = true;
             }
         }
@@ -766,6 +777,30 @@ void zo_CMeasuresAnalysis::PrivCheckSummaries() {
         }
         it = stale ? mSummaries.erase(it) : std::next(it);
     }
+}
+
+uint64_t zo_CMeasuresAnalysis::GetCellStamp(const zan_CTableCell& iCell) {
+    if (mEnteredTable)
+        return 0;
+    PrivCheckSummaries();
+    PrivTrackChanges();
+    zan_CTableCell entries;
+    zan_CTableCell categories;
+    int32_t numeric = -1;
+    LocateCell(iCell, entries, categories, numeric);
+    const int32_t worldRows = mWorlds->GetRowCount();
+    const int32_t worldColumns = mWorlds->GetColumnCount();
+    if (entries.row < 0 || entries.row >= worldRows || entries.column < 0 || entries.column >= worldColumns ||
+        categories.row < 0 || categories.column < 0)
+        return mAllStamp;
+    const auto world = static_cast<size_t>(entries.row * worldColumns + entries.column);
+    if (world >= mCellStamps.size())
+        return mAllStamp;
+    const int32_t columns = std::max(mWorlds->GetEngine(entries.row, entries.column)->GetColumnCount(), 1);
+    const auto cell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
+                      static_cast<size_t>(categories.column);
+    const std::vector<uint64_t>& stamps = mCellStamps[world];
+    return std::max(mAllStamp, cell < stamps.size() ? stamps[cell] : 0);
 }
 
 void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue,
@@ -890,23 +925,27 @@ void zo_CMeasuresAnalysis::DoToEachAnalysisCell(CDoToEachAnalysisCellFunc& iFunc
     PrivMakeCellCaseAttributes(holder, row, column, formulas);
     holder.InsertCases(0, 1);
     zo_CCase cellCase(&holder, 0, false);
-    for (int32_t i = 0; i < rows; ++i)
+    // The column header values, read once for every row.
+    std::vector<zo_CAttributeValue> columnValues(column.IsResolved() ? static_cast<size_t>(columns) : 0);
+    for (size_t j = 0; j < columnValues.size(); ++j)
+        GetHeaderValue(0, static_cast<int32_t>(j), columnValues[j]);
+    for (int32_t i = 0; i < rows; ++i) {
+        zo_CAttributeValue rowValue;
+        if (row.IsResolved())
+            GetHeaderValue(1, i, rowValue);
         for (int32_t j = 0; j < columns; ++j) {
             zo_CAttributeValue value;
-            if (row.IsResolved()) {
-                GetHeaderValue(1, i, value);
-                cellCase.SetValue(row, value);
-            }
-            if (column.IsResolved()) {
-                GetHeaderValue(0, j, value);
-                cellCase.SetValue(column, value);
-            }
+            if (row.IsResolved())
+                cellCase.SetValue(row, rowValue);
+            if (column.IsResolved())
+                cellCase.SetValue(column, columnValues[static_cast<size_t>(j)]);
             for (size_t k = 0; k < formulas.size(); ++k) {
                 EvaluateCell(value, static_cast<int32_t>(k), zan_CTableCell(j, i));
                 cellCase.SetValue(formulas[k], value);
             }
             iFunc(cellCase);
         }
+    }
 }
 
 // The entered table ----------------------------------------------------------------------------------

@@ -144,7 +144,10 @@ public:
         return mBasicStats[static_cast<size_t>(iStatistic)];
     }
     /** The 'S1 = ' labels in front of the cell lines. */
-    void SetLabelLines(bool iLabels) { mLabelLines = iLabels; }
+    void SetLabelLines(bool iLabels) {
+        mLabelLines = iLabels;
+        mAllStamp = PrivNextStamp();
+    }
     [[nodiscard]] bool HasLabelLines() const { return mLabelLines; }
 
     // Values and texts.
@@ -159,9 +162,17 @@ public:
     void EvaluateCell(zo_CAttributeValue& oValue, int32_t iFormula, const zan_CTableCell& iCell);
     void EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oValue, int32_t iFormula, int32_t iPosition);
     void FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue, zan_CString& oText) const;
+    /**
+     * A number that stays the same while the body cell's texts stay the same, so that what is measured from
+     * them can be kept; 0 when the analysis cannot tell (every read then counts as changed).
+     */
+    [[nodiscard]] virtual uint64_t GetCellStamp(const zan_CTableCell& iCell);
     /** How many margins and grand totals were evaluated from their cases so far. */
     [[nodiscard]] int32_t GetSummaryEvaluationCount() const { return mSummaryEvaluations; }
-    void SetShowExpected(bool iShow) { mShowExpected = iShow; }
+    void SetShowExpected(bool iShow) {
+        mShowExpected = iShow;
+        mAllStamp = PrivNextStamp();
+    }
     [[nodiscard]] bool GetShowExpected() const { return mShowExpected; }
     /** One temporary case per body cell, rows outer: its row and column header values and S1, S2, ... */
     void DoToEachAnalysisCell(CDoToEachAnalysisCellFunc& iFunc);
@@ -215,9 +226,16 @@ private:
         mGrandTotals.clear();
         mSummariesToCheck = false;
         mChangesTracked = false;
+        mAllStamp = PrivNextStamp();
+        mCellStamps.clear();
     }
     /** After case values changed: drops the kept margins over the cells whose values changed. */
     void PrivCheckSummaries();
+    /** A stamp no analysis gave before. */
+    [[nodiscard]] static uint64_t PrivNextStamp() {
+        static uint64_t sStamps = 0;
+        return ++sStamps;
+    }
     /** Before the first margin is kept: the engines start telling which cells change from now on. */
     void PrivTrackChanges();
     void PrivBeginDeferral() { mDeferring = true; }
@@ -261,4 +279,8 @@ private:
     // Every engine's changed cells are known from the time the first kept margin was evaluated.
     bool mChangesTracked = false;
     int32_t mSummaryEvaluations = 0;
+    // Stamps of changes, increasing: every cell's texts changed at mAllStamp, the cells of world w's engine
+    // cell k at mCellStamps[w][k] (0 for none since).
+    uint64_t mAllStamp = PrivNextStamp();
+    std::vector<std::vector<uint64_t>> mCellStamps;
 };

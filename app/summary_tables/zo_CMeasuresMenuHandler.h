@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/formula_editor/zo_CEditFormulaHandler.h"
+#include "zo_SummaryTablesCodes.h"
 
 class zo_CMeasuresTableComponent;
 class zo_CMeasuresTableFrame;
@@ -14,9 +15,9 @@ class zo_CMeasuresTableFrame;
  */
 class zo_CMeasuresMenuHandler : public zo_CEditFormulaHandler {
 public:
-    static constexpr std::uint32_t kAddFormula = 41984;
-    static constexpr std::uint32_t kRemoveAttribute = 41985;
-    static constexpr std::uint32_t kAddBasicStatistics = 41986;
+    static constexpr std::uint32_t kAddFormula = zo_kCmdAddFormula;
+    static constexpr std::uint32_t kRemoveAttribute = zo_kCmdRemoveMeasuresAttribute;
+    static constexpr std::uint32_t kAddBasicStatistics = zo_kCmdAddBasicStatistics;
 
     zo_CMeasuresMenuHandler(zan_MCommandOwner* iOwner, zo_CMeasuresTableFrame& ioFrame);
     ~zo_CMeasuresMenuHandler() override;

@@ -1,4 +1,4 @@
-// zo_SummaryTablesCodes.h - the notification codes of the summary table classes.
+// zo_SummaryTablesCodes.h - the notification codes and command ids of the summary table classes.
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
@@ -19,3 +19,13 @@ inline constexpr std::uint32_t zo_kStatAttributeChangedCode = zan_FourCC("STac")
 inline constexpr std::uint32_t zo_kStatSlotsChangedCode = zan_FourCC("STsc");
 /// 'STtc': a statistics model's kind was replaced or refreshed.
 inline constexpr std::uint32_t zo_kStatKindChangedCode = zan_FourCC("STtc");
+
+// Command ids.
+/// Collect Measures.
+inline constexpr std::uint16_t zo_kCmdCollectMeasures = 38994;
+/// Add Formula.
+inline constexpr std::uint16_t zo_kCmdAddFormula = 41984;
+/// Remove Attribute (summary table).
+inline constexpr std::uint16_t zo_kCmdRemoveMeasuresAttribute = 41985;
+/// Add Basic Statistics.
+inline constexpr std::uint16_t zo_kCmdAddBasicStatistics = 41986;

@@ -6,6 +6,7 @@
 #include "app/data/cases/zo_CGenericCaseData.h"
 #include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
+#include "app/data/cases/zo_CCaseIterator.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <benchmark/benchmark.h>
@@ -153,6 +154,39 @@ void BM_IterateVector(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IterateVector)->Unit(benchmark::kMillisecond);
+
+// The same sums, each loop in a function of its own as a caller's walk over a column is: there the running
+// sum stays in a register across the iterator's cold fallbacks, which the loops above, inlined into the
+// benchmark's own loop, do not let the compiler keep. The ratio is to the vector loop in the same run.
+[[gnu::noinline]] double SumThroughIterator(zo_CCaseIterator& ioIterator) {
+    double sum = 0;
+    for (ioIterator.First(); !ioIterator.IsDone(); ioIterator.Next())
+        sum += ioIterator.GetDouble();
+    return sum;
+}
+
+[[gnu::noinline]] double SumOfVector(const std::vector<double>& iValues) {
+    double sum = 0;
+    for (double x : iValues)
+        sum += x;
+    return sum;
+}
+
+void BM_IterateColumnIteratorInAFunction(benchmark::State& state) {
+    SFixture& fixture = Shared();
+    static const auto columns = VectorFixture();
+    double iteratorSeconds = 0;
+    double vectorSeconds = 0;
+    for (auto _ : state) {
+        iteratorSeconds += Seconds([&] {
+            auto it = fixture.array->NewValueIterator(fixture.columns[1]);
+            benchmark::DoNotOptimize(SumThroughIterator(*it));
+        });
+        vectorSeconds += Seconds([&] { benchmark::DoNotOptimize(SumOfVector(columns[1])); });
+    }
+    state.counters["ratio_to_vector"] = iteratorSeconds / vectorSeconds;
+}
+BENCHMARK(BM_IterateColumnIteratorInAFunction)->Unit(benchmark::kMillisecond);
 
 void BM_SetRandomValuesWithNotifications(benchmark::State& state) {
     SFixture& fixture = Shared();

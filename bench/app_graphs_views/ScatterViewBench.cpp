@@ -132,12 +132,10 @@ struct SScatter {
     void SetLegend(bool iNumeric) {
         if (iNumeric == Plot().HasNumericLegend())
             return;
-        if (iNumeric) {
+        if (iNumeric)
             graph->PlaceAttribute(z, 2, 0);
-        } else {
-            zo_CAttributeReference none;
-            graph->PlaceAttribute(none, 2, 0);
-        }
+        else
+            graph->RemoveAttribute(2);
         scatter = dynamic_cast<zo_CScatterView*>(view->GetPlotViews().at(0));
     }
     /// The image's top-left corners of the cases' symbols and their squares' colours.

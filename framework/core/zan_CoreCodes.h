@@ -1,4 +1,4 @@
-// zan_CoreCodes.h - the notification codes of the framework core classes.
+// zan_CoreCodes.h - the notification codes and command ids of the framework core classes.
 #pragma once
 
 #include "zan_UFourCC.h"
@@ -19,3 +19,9 @@ inline constexpr std::uint32_t zan_kNameChangedCode = zan_FourCC("NVnc");
 inline constexpr std::uint32_t zan_kTaskCompletedCode = zan_FourCC("TsCm");
 /// 'CTCC': a streamed-object command restored its object's state (sent from the command's owner).
 inline constexpr std::uint32_t zan_kComponentChangedCode = zan_FourCC("CTCC");
+
+// Command ids.
+/// Undo (0xE12B).
+inline constexpr std::uint16_t zan_kCmdUndo = 57643;
+/// Redo (0xE12C).
+inline constexpr std::uint16_t zan_kCmdRedo = 57644;

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "zan_CString.h"
+#include "zan_CoreCodes.h"
 
 #include <cstdint>
 #include <functional>
 
 class zan_CUndoHistory;
-
-/// Command id of the Edit menu's Undo item (0xE12B).
-inline constexpr std::int32_t zan_kCmdUndo = 57643;
-/// Command id of the Edit menu's Redo item (0xE12C).
-inline constexpr std::int32_t zan_kCmdRedo = 57644;
 
 /// Sets an item's text: (command id, text).
 using zan_SetMenuItemTextFunc = std::function<void(std::int32_t, const zan_CString&)>;

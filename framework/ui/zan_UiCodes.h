@@ -1,4 +1,4 @@
-// zan_UiCodes.h - the notification codes of the user-interface framework classes.
+// zan_UiCodes.h - the notification codes and command ids of the user-interface framework classes.
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
@@ -67,3 +67,21 @@ inline constexpr std::uint32_t zan_kEditCommandDone = zan_FourCC("EDcm");
 inline constexpr std::uint32_t zan_kEditSelectionChanged = zan_FourCC("EDsc");
 /// 'SVmd': a selectable view was clicked.
 inline constexpr std::uint32_t zan_kSelectableMouseDown = zan_FourCC("SVmd");
+
+// Command ids.
+/// Posted to a new frame's window: a text frame starts editing.
+inline constexpr std::uint16_t zan_kCmdBeginTyping = 34306;
+/// Cancel the edit in progress.
+inline constexpr std::uint16_t zan_kCmdCancelEditing = 34307;
+/// Commit the edit in progress.
+inline constexpr std::uint16_t zan_kCmdCommitEditing = 34308;
+/// Clear (Delete).
+inline constexpr std::uint16_t zan_kCmdClear = 57632;
+/// Copy.
+inline constexpr std::uint16_t zan_kCmdCopy = 57634;
+/// Cut.
+inline constexpr std::uint16_t zan_kCmdCut = 57635;
+/// Paste.
+inline constexpr std::uint16_t zan_kCmdPaste = 57637;
+/// Select All.
+inline constexpr std::uint16_t zan_kCmdSelectAll = 57642;

@@ -231,15 +231,27 @@ TEST(zan_win_CDeviceContext, ThousandsOfFramesInOneCallColourThePixelsAsOneCallE
         state = state * 1664525u + 1013904223u;
         return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(iRange));
     };
+    // Few enough of them on the image to leave most of it white, some wider and taller than it (their
+    // edges span whole words of bits); the rest outside it.
     for (int i = 0; i < 5000; ++i) {
         const int left = next(150) - 20;
         const int top = next(120) - 20;
-        rects.push_back({left, top, left + next(40) - 5, top + next(30) - 5});
+        if (i % 500 == 0)
+            rects.push_back({next(60) - 40, next(50) - 40, 100 + next(60), 70 + next(50)});
+        else if (i % 50 == 0)
+            rects.push_back({left, top, left + next(40) - 5, top + next(30) - 5});
+        else
+            rects.push_back({left + 200, top, left + 200 + next(40), top + next(30)});
     }
+    // Frames longer than 64 words of bits, for an image wider than 4096 pixels.
+    for (int i = 0; i < 4; ++i)
+        rects.push_back({next(30) - 20, 10 + 20 * i, 4150 + next(100), 25 + 20 * i + next(10)});
     for (const zan_win_CPen* pen : {&red, &wideRed}) {
-        for (const int clip : {0, 1}) {
-            zan_win_CImageSurface together(130, 100);
-            zan_win_CImageSurface apart(130, 100);
+        for (const int clip : {0, 1, 2}) {
+            // The wide image: 4300 pixels.
+            const int width = clip == 2 ? 4300 : 130;
+            zan_win_CImageSurface together(width, 100);
+            zan_win_CImageSurface apart(width, 100);
             zan_win_CDeviceContext one(together);
             zan_win_CDeviceContext each(apart);
             for (zan_win_CDeviceContext* dc : {&one, &each}) {

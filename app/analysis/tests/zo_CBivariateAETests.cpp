@@ -272,8 +272,28 @@ TEST(BivariateEngine, SumsReadWhereTheValuesLieEqualTheKeptPairsSums) {
             EXPECT_EQ(std::bit_cast<uint64_t>(ours), std::bit_cast<uint64_t>(theirs));
         EXPECT_TRUE(std::isnan(sums.mX.mLow) && std::isnan(sums.mY.mHigh));
 
+        // Each attribute's own sum of squared deviations is that of its finite values, to the bit, also when
+        // the pairs' sums give it.
+        const auto expectOwnSquares = [&] {
+            for (int32_t role : {0, 1}) {
+                std::vector<double> finite;
+                for (int32_t i = 0; i < scatter.mData->GetCaseCount(); ++i) {
+                    const double v = scatter.mData->GetCaseDouble(i, role == 0 ? scatter.mX : scatter.mY);
+                    if (std::isfinite(v))
+                        finite.push_back(v);
+                }
+                zo_UAnalysis::CUnivariateSums own;
+                own.Fill(finite.data(), static_cast<int64_t>(finite.size()));
+                EXPECT_EQ(std::bit_cast<uint64_t>(scatter.mEngine.GetSumOfSquaredDeviations(role)),
+                          std::bit_cast<uint64_t>(own.mSumOfSquares))
+                    << role;
+            }
+        };
+        expectOwnSquares();
+
         // A changed value is heard: the sums are made again from the new values.
         scatter.mData->SetCaseValue(100, scatter.mY, Num(1e300));
+        expectOwnSquares();
         zo_UAnalysis::CBivariateSums changed;
         scatter.mEngine.ComputeSums(changed);
         EXPECT_NE(changed.mY.mSum, sums.mY.mSum);

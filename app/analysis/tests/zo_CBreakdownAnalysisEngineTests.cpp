@@ -158,6 +158,41 @@ TEST(BreakdownEngine, SelectionByCellsAndItsFlags) {
     EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 2), 1);
     EXPECT_EQ(grid.mEngine.GetSelectedCount(1, 2), 1);
     EXPECT_EQ(grid.mEngine.GetRowSelectedCount(0), 1);
+    // Cells made anew under a selection carry its flags.
+    grid.mEngine.SetAttributes({grid.mColumn, grid.mRow}, {true, true});
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 2), 1);
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(1, 2), 1);
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 0), 0);
+}
+
+// A formula of the engine's namespace evaluated between the engine's own evaluations reads the cases of
+// the cell chosen last, as they were chosen, also after the engine moved cases between its cells.
+TEST(BreakdownEngine, TheCellChosenLastKeepsItsCasesThroughAMove) {
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    const zo_CAttributeReference v = grid.mData.AddNumbers("v", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+    zo_CFormula count;
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    engine.AppendFormulaCopy(count);
+    zo_CAttributeValue value;
+    // Every cell is computed; (b, z), with cases 7 and 8, is the last chosen.
+    engine.GetCellValue(value, 0, 1, 2, 0);
+    zo_CFormula sum;
+    sum.AdoptNamespace(engine.GetNamespace());
+    sum.SetText(zan_CString(formula_test::Call("sum", {formula_test::Id("v")})));
+    sum.Evaluate(value, 0);
+    EXPECT_EQ(value.GetDouble(), 15.0);
+    // Case 0 moves into (b, z), past the room its list had, and case 8 out of it.
+    grid.mData->SetCaseValue(0, grid.mRow, Text("b"));
+    grid.mData->SetCaseValue(0, grid.mColumn, Text("z"));
+    grid.mData->SetCaseValue(8, grid.mColumn, Text("x"));
+    EXPECT_EQ(engine.GetCellCaseCount(1, 2), 2);
+    EXPECT_EQ(engine.GetCellCase(1, 2, 0), 0);
+    sum.InvalidateCachedResults();
+    sum.Evaluate(value, 0);
+    EXPECT_EQ(value.GetDouble(), 15.0);
+    engine.GetCellValue(value, 0, 1, 0, 0);
+    EXPECT_EQ(value.GetDouble(), 2.0);
 }
 
 // A cell's block read of a number column, with positions before and past the cell, gives what the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CToggleItemHandler.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 class zan_MCommandOwner;
 class zo_CCaseTableModel;
@@ -10,7 +11,7 @@ class zo_CCaseTableModel;
 /// shown (list 640 items 8, 9); choosing it posts a zo_CCTShowFormulasCommand. Always enabled.
 class zo_CCTShowFormulasHandler : public zan_CToggleItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38938;
+    static constexpr std::uint32_t kCommandId = zo_kCmdShowFormulas;
 
     zo_CCTShowFormulasHandler(zan_MCommandOwner* iOwner, zo_CCaseTableModel& ioModel,
                               zan_MEventHandler* iNextHandler = nullptr);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/text/zan_CEditLayoutHelper.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <cstdint>
 
@@ -23,7 +24,7 @@ class zo_CCaseTableColHeaderLayout : public zan_CEditLayoutHelper {
 public:
     static constexpr std::int32_t kNameRow = 0;
     static constexpr std::int32_t kFormulaRow = 1;
-    static constexpr std::uint16_t kEditFormulaCommand = 39032;
+    static constexpr std::uint16_t kEditFormulaCommand = zo_kCmdEditFormula;
 
     zo_CCaseTableColHeaderLayout(zan_CTable* iTable, zo_CCaseTableSharedLayout* iSharedLayout);
     ~zo_CCaseTableColHeaderLayout() override = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CTableMenuItemHandler.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 class zo_CAttributeReference;
 class zo_CCaseDataSorter;
@@ -10,8 +11,8 @@ class zo_CCaseDataSorter;
 /// orders its cases by the attribute's values, stably, undoably ("&Undo Sort").
 class zo_CCaseTableSortHandler : public zo_CTableMenuItemHandler {
 public:
-    static constexpr std::uint32_t kAscendingId = 38979;
-    static constexpr std::uint32_t kDescendingId = 38980;
+    static constexpr std::uint32_t kAscendingId = zo_kCmdSortAscending;
+    static constexpr std::uint32_t kDescendingId = zo_kCmdSortDescending;
 
     explicit zo_CCaseTableSortHandler(zo_CTableFrame& ioFrame);
     ~zo_CCaseTableSortHandler() override;

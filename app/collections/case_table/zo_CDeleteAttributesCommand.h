@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_CStreamedObjectCommand.h"
 #include "framework/core/zan_CString.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,7 @@ class zo_CCollection;
 /// (list 642 items 10-13), any other command "Delete Attribute(s)" (18-21).
 class zo_CDeleteAttributesCommand : public zan_CStreamedObjectCommand {
 public:
-    static constexpr std::int32_t kCutCommand = 57635;
+    static constexpr std::int32_t kCutCommand = zan_kCmdCut;
 
     zo_CDeleteAttributesCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode, std::int32_t iCommandId);
     ~zo_CDeleteAttributesCommand() override;

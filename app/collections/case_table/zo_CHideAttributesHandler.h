@@ -2,13 +2,14 @@
 #pragma once
 
 #include "zo_CTableMenuItemHandler.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 /// Command 38939: hides the selected columns in one undoable step. Reads "&Hide Attribute" for exactly one
 /// selected column, "&Hide Attributes" otherwise (list 640 items 6, 7). Enabled with selected columns of a
 /// table that shows cases; the lock does not matter.
 class zo_CHideAttributesHandler : public zo_CTableMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38939;
+    static constexpr std::uint32_t kCommandId = zo_kCmdHideAttributes;
 
     explicit zo_CHideAttributesHandler(zo_CTableFrame& ioFrame);
     ~zo_CHideAttributesHandler() override;

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "zo_CTableMenuItemHandler.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 /// Command 38973: asks for a name and inserts the attribute before the first selected column (at the end
 /// when none is selected), then scrolls sideways to it. Enabled unless the collection is locked; a table
 /// without a collection gets one.
 class zo_CNewAttributeItemHandler : public zo_CTableMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38973;
+    static constexpr std::uint32_t kCommandId = zo_kCmdNewAttribute;
 
     explicit zo_CNewAttributeItemHandler(zo_CTableFrame& ioFrame);
     ~zo_CNewAttributeItemHandler() override;

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "zo_CTableMenuItemHandler.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 /// Command 38940: shows every hidden column again in one undoable step, whatever is selected. Enabled
 /// while the table shows cases and hides columns; the lock does not matter.
 class zo_CShowHiddenAttrsHandler : public zo_CTableMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38940;
+    static constexpr std::uint32_t kCommandId = zo_kCmdShowHiddenAttributes;
 
     explicit zo_CShowHiddenAttrsHandler(zo_CTableFrame& ioFrame);
     ~zo_CShowHiddenAttrsHandler() override;

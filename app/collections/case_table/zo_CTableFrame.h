@@ -5,6 +5,7 @@
 #include "framework/core/zan_LArchivable.h"
 #include "framework/ui/views/zan_CScrollerView.h"
 #include "app/collections/zo_CScrolledFilteredFrame.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +34,7 @@ class zo_CTableFrame : public zo_CScrolledFilteredFrame {
     static constexpr std::uint32_t kTableViewId = zan_FourCC("CTsv");
     static constexpr std::uint32_t kBodyViewId = zan_FourCC("CTbd");
     static constexpr std::uint32_t kColumnHeaderViewId = zan_FourCC("CTch");
-    static constexpr std::uint16_t kEditTargetCommand = 38917;
+    static constexpr std::uint16_t kEditTargetCommand = zo_kCmdEditPendingCell;
     static constexpr std::int32_t kResizePart = kSizeBoxPart;
     static constexpr std::int32_t kCollapsedIcon = 261;
 

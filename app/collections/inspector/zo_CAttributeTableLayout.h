@@ -5,6 +5,7 @@
 #include "framework/core/zan_MNotifier.h"
 #include "framework/ui/text/zan_CEditLayoutHelper.h"
 #include "framework/ui/table/zan_CTableCell.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     static constexpr std::int32_t kUndefined = zan_CTableCell::kUndefined;
     static constexpr std::uint16_t kContextMenuEmpty = 4608;
     static constexpr std::uint16_t kContextMenuRows = 4609;
-    static constexpr std::uint16_t kEditFormulaCommand = 39032;
+    static constexpr std::uint16_t kEditFormulaCommand = zo_kCmdEditFormula;
 
     /// Kind 1 case attributes, 2 measures, 4 display attributes.
     zo_CAttributeTableLayout(zan_CTable* iTable, std::int32_t iKind, bool iHonoursLock);

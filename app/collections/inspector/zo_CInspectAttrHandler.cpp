@@ -10,6 +10,7 @@
 #include "framework/core/zan_StringTable.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableSelection.h"
+#include "framework/ui/zan_UiCodes.h"
 
 static_assert(zan_UsesStringItems(640, 4, 5));
 static_assert(zan_UsesStringItems(1089, 0, 1));
@@ -50,7 +51,7 @@ bool zo_CInspectAttrHandler::CanClear() const {
 
 void zo_CInspectAttrHandler::GetItemName(std::uint16_t iCommandId, zan_CString& oName) const {
     const zo_CAttributeTableModel* model = mTabView.GetCurrentTableModel();
-    const bool plural = iCommandId == 57637 || iCommandId == 57642 ||
+    const bool plural = iCommandId == zan_kCmdPaste || iCommandId == zan_kCmdSelectAll ||
                         (model != nullptr && model->GetSelectedRowCount() > 1);
     if (mTabView.GetCurrentTab() == zo_CInspectorTabView::kMeasures)
         oName = zan_CString::LoadListItem(1089, plural ? 1 : 0);
@@ -73,7 +74,7 @@ zan_CCommand* zo_CInspectAttrHandler::MakeClearCommand(zan_MCommandOwner* iOwner
             selection->DeselectAll();
         return command;
     }
-    auto* command = new zo_CDeleteAttributesCommand(iOwner, *model->GetOwnerCollection(), 57632);
+    auto* command = new zo_CDeleteAttributesCommand(iOwner, *model->GetOwnerCollection(), zan_kCmdClear);
     for (std::int32_t i = 0; i < layout.GetAttributeCount(); ++i)
         if (layout.IsRowSelected(i))
             command->AddAttribute(layout.GetAttributeAt(i));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuHandler.h"
+#include "app/collections/zo_CollectionsCodes.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ class zo_CInspectorTabView;
 /// deletes exactly that case as one undoable command posted to the inspector's command owner.
 class zo_CInspectCaseHandler : public zan_CMenuHandler {
 public:
-    static constexpr std::uint16_t kDeleteInspectedCase = 45824;
+    static constexpr std::uint16_t kDeleteInspectedCase = zo_kCmdDeleteInspectedCase;
 
     explicit zo_CInspectCaseHandler(zo_CInspectorTabView& ioTabView);
     ~zo_CInspectCaseHandler() override = default;

@@ -3,6 +3,7 @@
 
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "platform/zan_win_UMessages.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class zan_CComponent;
 class zan_MCommandOwner;
@@ -13,7 +14,7 @@ class zo_CCaseDataNode;
 /// that GetComponent finds, for the parent window.
 class zo_CInspectItemHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kInspectCommand = 38983;
+    static constexpr std::uint32_t kInspectCommand = zo_kCmdInspect;
 
     zo_CInspectItemHandler(zan_HWND iParentWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode,
                            zan_CComponent* iComponent);

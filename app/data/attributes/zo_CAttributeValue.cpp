@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 /// A heap text with the count of the values holding it; the count is atomic, so values on different
 /// threads may share one.
@@ -170,6 +171,17 @@ bool zo_CAttributeValue::operator==(const zo_CAttributeValue& iOther) const {
     if (IsString()) {
         if (!iOther.IsString())
             return false;
+        // A shared or an inline text, as GetText gives it, compared where it lies.
+        const auto inPlace = [](const zo_CAttributeValue& iValue) {
+            return iValue.Kind() == 4 || InlineLength(iValue.Kind()) > 0;
+        };
+        const auto view = [](const zo_CAttributeValue& iValue) {
+            if (iValue.Kind() == 4)
+                return iValue.mData.mText->text.View();
+            return std::string_view(iValue.mData.mChars, static_cast<size_t>(InlineLength(iValue.Kind())));
+        };
+        if (inPlace(*this) && inPlace(iOther))
+            return view(*this) == view(iOther);
         zan_CString a;
         zan_CString b;
         GetText(a);

@@ -215,6 +215,31 @@ void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, dou
     }
 }
 
+int32_t zo_CCollectionCaseAttribute::CountEmptyCasesAt(int32_t iFirst, int32_t iCount) const {
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    auto* self = const_cast<zo_CCollectionCaseAttribute*>(this);
+    int32_t k = 0;
+    while (k < iCount) {
+        const int32_t i = iFirst + k;
+        if (!order || !order->IsValidIndex(i))
+            break;
+        const zo_SCaseLocation& location = order->At(i);
+        const zo_CAttributeReference* column = self->FindColumnReference(location.node);
+        zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
+        const zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
+        const int32_t row = location.index;
+        if (!values || row < 0 || row >= values->GetCaseCount())
+            break;
+        // The run of positions that hold the following rows of the same holder.
+        const int32_t n = std::min({iCount - k, values->GetCaseCount() - row, order->GetRunLength(i)});
+        const int32_t empty = values->CountEmptyCases(row, n);
+        k += empty;
+        if (empty < n)
+            break;
+    }
+    return k;
+}
+
 const double* zo_CCollectionCaseAttribute::GetDoublesInPlace(int32_t iFirst, int32_t iCount) const {
     const zo_CCollectionOrder* order = GetCaseLocators();
     if (iCount <= 0 || !order || !order->IsValidIndex(iFirst) || order->GetRunLength(iFirst) < iCount)
@@ -281,6 +306,42 @@ void zo_CCollectionCaseAttribute::SetDouble(int32_t iCase, double iValue) {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->SetDouble(row, iValue);
+}
+
+void zo_CCollectionCaseAttribute::SetDoublesAt(const int32_t* iCases, int32_t iCount, const double* iValues) {
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    const zo_CCaseDataNode* node = nullptr;
+    zo_CCaseAttribute* values = nullptr;
+    int32_t rows = 0;
+    bool stored = false;
+    const uint32_t positions = order ? static_cast<uint32_t>(order->GetCount()) : 0;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const int32_t i = iCases[k];
+        if (static_cast<uint32_t>(i) >= positions)
+            continue;
+        const zo_SCaseLocation& location = order->At(i);
+        if (!values || location.node != node) {
+            node = location.node;
+            const zo_CAttributeReference* column = FindColumnReference(location.node);
+            zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
+            values = attribute ? attribute->AsCaseAttribute() : nullptr;
+            rows = values ? values->GetCaseCount() : 0;
+            // Stored values (no formula) have nothing to prepare.
+            stored = values && values->GetStoredView();
+        }
+        const int32_t row = location.index;
+        if (row < 0 || row >= rows)
+            continue;
+        if (!stored) {
+            // A row to compute first goes the way SetDouble goes.
+            if (values->NeedsPreparing(row)) {
+                SetDouble(i, iValues[k]);
+                continue;
+            }
+            values->PrepareCase(i, row);
+        }
+        values->SetDouble(row, iValues[k]);
+    }
 }
 
 void zo_CCollectionCaseAttribute::SetExtraWord(int32_t iCase, uint16_t iExtra) {

@@ -88,12 +88,17 @@ public:
     /** The numbers GetDoubles gives, where one holder keeps the whole run as packed doubles; null otherwise.
      */
     [[nodiscard]] const double* GetDoublesInPlace(int32_t iFirst, int32_t iCount) const;
+    /** How many of the positions iFirst .. iFirst + iCount - 1 of the case locators, from the first on, are
+        known at once to hold no value; stops at the first that holds one or whose holder lacks the column. */
+    [[nodiscard]] int32_t CountEmptyCasesAt(int32_t iFirst, int32_t iCount) const;
     void GetExtraWord(int32_t iCase, uint16_t& oExtra) const override;
     [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const override;
     void GetText(int32_t iCase, zan_CString& oText) const override;
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
     void SetEmpty(int32_t iCase) override;
     void SetDouble(int32_t iCase, double iValue) override;
+    /** SetDouble of iValues[k] at case iCases[k] for each k in turn, finding each holder's column once. */
+    void SetDoublesAt(const int32_t* iCases, int32_t iCount, const double* iValues);
     void SetExtraWord(int32_t iCase, uint16_t iExtra) override;
     void SetText(int32_t iCase, const zan_CString& iText) override;
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;

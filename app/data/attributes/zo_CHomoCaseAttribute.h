@@ -56,6 +56,9 @@ public:
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mCaseData->IsEmpty(iCase); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return mCaseData->IsNumber(iCase); }
     [[nodiscard]] bool IsString(int32_t iCase) const override { return mCaseData->IsString(iCase); }
+    [[nodiscard]] int32_t CountEmptyCases(int32_t iFirst, int32_t iCount) const override {
+        return mCaseData->CountEmptyCases(iFirst, iCount);
+    }
     [[nodiscard]] bool IsKindSix(int32_t iCase) const override { return mCaseData->IsKindSix(iCase); }
     [[nodiscard]] bool IsExternal(int32_t iCase) const override { return mCaseData->IsExternal(iCase); }
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iType) const override {

@@ -58,6 +58,13 @@ public:
     /** True when, by how the values are stored, every case holds a number or nothing (never text). */
     [[nodiscard]] virtual bool HoldsOnlyNumbers() const { return false; }
     [[nodiscard]] virtual bool IsEmpty(int32_t iCase) const = 0;
+    /** How many of the iCount cases from iFirst on are empty before the first that is not. */
+    [[nodiscard]] virtual int32_t CountEmptyCases(int32_t iFirst, int32_t iCount) const {
+        int32_t k = 0;
+        while (k < iCount && IsEmpty(iFirst + k))
+            ++k;
+        return k;
+    }
     [[nodiscard]] virtual bool IsNumber(int32_t iCase) const = 0;
     [[nodiscard]] virtual bool IsString(int32_t iCase) const = 0;
     [[nodiscard]] virtual bool IsKindSix(int32_t iCase) const = 0;

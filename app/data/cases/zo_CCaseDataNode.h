@@ -98,6 +98,15 @@ public:
                                                               const zo_CAttributeReference& /*iReference*/) {
         return nullptr;
     }
+    /**
+     * How many of the iCount cases from iFirst on hold no value of the attribute (IsValidCaseValue false or
+     * an empty value) before the first that may hold one, as far as the node can tell without reading each
+     * case; 0 by default.
+     */
+    [[nodiscard]] virtual int32_t CountEmptyCases(int32_t /*iFirst*/, int32_t /*iCount*/,
+                                                  const zo_CAttributeReference& /*iReference*/) {
+        return 0;
+    }
     virtual void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) = 0;
     virtual void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
                                    const zo_CAttributeReference& iSecond, double iSecondValue) = 0;

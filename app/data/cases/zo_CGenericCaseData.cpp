@@ -44,6 +44,26 @@ bool zo_CGenericCaseData::IsEmpty(int32_t iCase) const {
     }
 }
 
+int32_t zo_CGenericCaseData::CountEmptyCases(int32_t iFirst, int32_t iCount) const {
+    int32_t k = 0;
+    switch (mRep) {
+    case ERep::kIntegers:
+        while (k < iCount && mIntegers[static_cast<size_t>(iFirst + k)] == kEmptyInteger)
+            ++k;
+        break;
+    case ERep::kDoubles:
+    case ERep::kNumbers:
+        while (k < iCount && IsEmptyDouble(mDoubles[static_cast<size_t>(iFirst + k)]))
+            ++k;
+        break;
+    default:
+        while (k < iCount && mValues[iFirst + k].IsEmpty())
+            ++k;
+        break;
+    }
+    return k;
+}
+
 bool zo_CGenericCaseData::IsNumber(int32_t iCase) const {
     return mRep == ERep::kValues ? mValues[iCase].IsNumber() : !IsEmpty(iCase);
 }

@@ -40,6 +40,7 @@ public:
     /** The integer and double representations hold nothing else. */
     [[nodiscard]] bool HoldsOnlyNumbers() const override { return mRep != ERep::kValues; }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override;
+    [[nodiscard]] int32_t CountEmptyCases(int32_t iFirst, int32_t iCount) const override;
     [[nodiscard]] bool IsNumber(int32_t iCase) const override;
     [[nodiscard]] bool IsString(int32_t iCase) const override;
     [[nodiscard]] bool IsKindSix(int32_t iCase) const override;

@@ -33,17 +33,19 @@ double ReadDouble(const zo_SCaseLocation& iLocation, const zo_CAttributeReferenc
  */
 zo_CCaseDataNode* RowsOfOneNode(const zo_CCollectionOrder& iCases, std::vector<int32_t>& oRows) {
     zo_CCaseDataNode* node = nullptr;
-    oRows.clear();
-    oRows.reserve(static_cast<size_t>(iCases.GetCount()));
-    for (int32_t i = 0; i < iCases.GetCount(); ++i) {
+    const int32_t count = iCases.GetCount();
+    oRows.resize(static_cast<size_t>(count));
+    size_t rows = 0;
+    for (int32_t i = 0; i < count; ++i) {
         const zo_SCaseLocation& location = iCases.At(i);
         if (!location.node)
             continue;
-        if ((node && location.node != node) || (!oRows.empty() && location.index <= oRows.back()))
+        if ((node && location.node != node) || (rows > 0 && location.index <= oRows[rows - 1]))
             return nullptr;
         node = location.node;
-        oRows.push_back(location.index);
+        oRows[rows++] = location.index;
     }
+    oRows.resize(rows);
     return node;
 }
 
@@ -51,6 +53,14 @@ zo_CCaseDataNode* RowsOfOneNode(const zo_CCollectionOrder& iCases, std::vector<i
 std::vector<double> ShiftedValues(zo_CCaseDataNode& iNode, const std::vector<int32_t>& iRows,
                                   const zo_CAttributeReference& iAttribute, double iDelta) {
     std::vector<double> values(iRows.size());
+    // Where the node keeps the rows' stretch as packed numbers, those are the values' doubles.
+    const int32_t first = iRows.empty() ? 0 : iRows.front();
+    const int32_t count = iRows.empty() ? 0 : iRows.back() - first + 1;
+    if (const double* packed = count > 0 ? iNode.GetCaseDoublesInPlace(first, count, iAttribute) : nullptr) {
+        for (size_t k = 0; k < iRows.size(); ++k)
+            values[k] = packed[iRows[k] - first] + iDelta;
+        return values;
+    }
     zo_CAttributeValue value;
     for (size_t k = 0; k < iRows.size(); ++k) {
         iNode.GetCaseValue(iRows[k], iAttribute, value);

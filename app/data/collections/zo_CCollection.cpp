@@ -210,15 +210,6 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
     PrivAnnounceChange(iCase, 1, reference.GetAttribute());
 }
 
-double zo_CCollection::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
-    const zo_CCaseAttribute* values = ValuesOf(iReference);
-    if (!values)
-        return zo_CAttributeValue::kMissingDouble;
-    if (const zo_CCollectionCaseAttribute* column = values->AsCollectionColumn()) [[likely]]
-        return column->ReadDouble(iCase);
-    return values->GetDouble(iCase);
-}
-
 void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                                     double* oValues) {
     // An attribute over this collection's own order reads the run in one pass.
@@ -240,6 +231,15 @@ const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCou
     return nullptr;
 }
 
+int32_t zo_CCollection::CountEmptyCases(int32_t iFirst, int32_t iCount,
+                                        const zo_CAttributeReference& iReference) {
+    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
+        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1))
+        return values->CountEmptyCasesAt(iFirst, iCount);
+    return 0;
+}
+
 void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) {
     if (IsLocked())
         return;
@@ -253,11 +253,14 @@ void zo_CCollection::SetCaseDoubles(const int32_t* iCases, int32_t iCount,
     if (IsLocked() || iCount <= 0)
         return;
     zo_CCaseAttribute* values = ValuesOf(iReference);
+    if (auto* column = dynamic_cast<zo_CCollectionCaseAttribute*>(values))
+        column->SetDoublesAt(iCases, iCount, iValues);
+    else if (values)
+        for (int32_t k = 0; k < iCount; ++k)
+            values->SetDouble(iCases[k], iValues[k]);
     int32_t low = iCases[0];
     int32_t high = iCases[0];
-    for (int32_t k = 0; k < iCount; ++k) {
-        if (values)
-            values->SetDouble(iCases[k], iValues[k]);
+    for (int32_t k = 1; k < iCount; ++k) {
         low = std::min(low, iCases[k]);
         high = std::max(high, iCases[k]);
     }

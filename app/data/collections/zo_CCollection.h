@@ -7,6 +7,8 @@
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/cases/zo_MCaseCollector.h"
 #include "app/data/zo_MNamespace.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CCollectionCaseAttribute.h"
 
 #include "framework/core/zan_MReceiver.h"
 
@@ -91,11 +93,22 @@ public:
     /** Adds the attribute to the case's holder when it lacks it, stores and announces 'Ccvl'(i, 1). */
     void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
                       const zo_CAttributeValue& iValue) override;
-    [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
+    /** Inline and final, so that a loop reading a collection case by case reads each in place. */
+    [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) final {
+        const zo_CAttribute* attribute = iReference.GetAttribute();
+        const zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
+        if (!values)
+            return zo_CAttributeValue::kMissingDouble;
+        if (const zo_CCollectionCaseAttribute* column = values->AsCollectionColumn()) [[likely]]
+            return column->ReadDouble(iCase);
+        return values->GetDouble(iCase);
+    }
     void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                         double* oValues) override;
     [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                       const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] int32_t CountEmptyCases(int32_t iFirst, int32_t iCount,
+                                          const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     /** The values set as SetCaseDouble sets each, announced as one change from the lowest case to the
      * highest. */

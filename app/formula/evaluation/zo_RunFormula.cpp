@@ -1039,6 +1039,16 @@ const double* zo_ViewPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNa
                            : nullptr;
 }
 
+int32_t zo_CountEmptyCases(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
+                           int32_t iCount) {
+    if (!iProgram || !iNamespace || iCount <= 0 || zo_CReferenceEvaluationScope::IsActive())
+        return 0;
+    const int32_t identifier = IdentifierOnly(*iProgram);
+    return identifier >= 0
+               ? std::clamp(iNamespace->CountEmptyCases(identifier, iFirstCase, iCount), 0, iCount)
+               : 0;
+}
+
 bool zo_RunFormulaPlainNumberRun(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
                                  int32_t iCount, double* ioBuffer, const double*& oNumbers) {
     oNumbers = zo_ViewPlainNumbers(iProgram, iNamespace, iFirstCase, iCount);

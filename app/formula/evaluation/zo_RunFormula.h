@@ -66,6 +66,13 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
 [[nodiscard]] const double* zo_ViewPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace,
                                                 int32_t iFirstCase, int32_t iCount);
 /**
+ * For a program that only names an identifier, how many of the cases iFirstCase .. iFirstCase + iCount - 1,
+ * from the first on, its namespace knows at once to give the empty value (a run of a stored column that
+ * holds nothing); 0 for any other program.
+ */
+[[nodiscard]] int32_t zo_CountEmptyCases(const ME_Program* iProgram, zo_CNamespace* iNamespace,
+                                         int32_t iFirstCase, int32_t iCount);
+/**
  * As zo_RunFormulaPlainNumbers without iExact, where the numbers may be read where they are kept: true with
  * oNumbers at iCount numbers, in ioBuffer or (for a program that only names a column of packed doubles) in
  * the column itself, valid until its cases or values next change. May throw.

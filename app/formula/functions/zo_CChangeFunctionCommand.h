@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/formula/zo_CChangeFormulaCommand.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 class zo_MFormulaList;
 class zo_MFormulaListOwner;
@@ -13,7 +14,7 @@ class zo_MFormulaListOwner;
  */
 class zo_CChangeFunctionCommand : public zo_CChangeFormulaCommand {
 public:
-    static constexpr int32_t kEditFormulaCommand = 39032;
+    static constexpr int32_t kEditFormulaCommand = zo_kCmdEditFormula;
 
     zo_CChangeFunctionCommand(zan_MCommandOwner* iTarget, zo_MFormulaListOwner* iOwner, int32_t iListKey,
                               int16_t iIndex, const zo_CFormula& iNewFormula, int32_t iCommandId);

@@ -68,6 +68,13 @@ bool zo_CFunctionNamespace::EvaluateBlock(int32_t iIndex, int32_t iFirstCase, in
     return zo_CCaseDataNamespace::EvaluateBlock(iIndex, iFirstCase, iCount, oValues);
 }
 
+int32_t zo_CFunctionNamespace::CountEmptyCases(int32_t iIndex, int32_t iFirstCase, int32_t iCount)
+{
+    if (!IsValidIndex(iIndex) || IsDummy(GetIdentifier(iIndex)))
+        return 0;
+    return zo_CCaseDataNamespace::CountEmptyCases(iIndex, iFirstCase, iCount);
+}
+
 void zo_CFunctionNamespace::OnIdentifierAdded(CIdentifier& iIdentifier)
 {
     zo_CCaseDataNamespace::OnIdentifierAdded(iIdentifier);

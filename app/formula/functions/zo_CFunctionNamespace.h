@@ -43,6 +43,7 @@ public:
     void Clear() override;
     void Evaluate(zo_CAttributeValue& oResult, int32_t iIndex, int32_t iCase) override;
     bool EvaluateBlock(int32_t iIndex, int32_t iFirstCase, int32_t iCount, double* oValues) override;
+    [[nodiscard]] int32_t CountEmptyCases(int32_t iIndex, int32_t iFirstCase, int32_t iCount) override;
     void OnIdentifierAdded(CIdentifier& iIdentifier) override;
     void OnIdentifierRemoved(CIdentifier& iIdentifier) override;
     [[nodiscard]] std::unique_ptr<CIdentifier> Resolve(const zan_CString& iName) override;

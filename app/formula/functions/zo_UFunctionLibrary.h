@@ -267,9 +267,19 @@ private:
             EvaluateGuarded(iRange, iArgument, c, value, ioState...);
             return iValue(c, static_cast<const zo_CAttributeValue&>(value));
         };
+        // How many cases from the stretch's position on are known to be empty without running them (only
+        // for a stretch of consecutive cases).
+        const zo_CAttributeValue empty;
+        const auto emptyAt = [&](bool iConsecutive, int32_t iPosition, int32_t iMost) {
+            if (!iConsecutive)
+                return 0;
+            const zo_SAggregateContext& context = iRange.GetContext();
+            return zo_CountEmptyCases(context.mArguments[iArgument], context.mNamespace,
+                                      iRange.GetCase(iPosition), iMost);
+        };
         // The cases at positions i .. i + n - 1 with their numbers (NaN for a case to run alone), or all
-        // alone.
-        const auto take = [&](int32_t iPosition, const double* iRun, int32_t iCount) {
+        // alone; a run of empty cases among consecutive ones is visited as empty values without running them.
+        const auto take = [&](int32_t iPosition, const double* iRun, int32_t iCount, bool iConsecutive) {
             if (!iRun) {
                 for (int32_t k = 0; k < iCount; ++k)
                     if (!alone(iPosition + k))
@@ -298,6 +308,13 @@ private:
                         if (!iNumbers(iPosition + k, iRun + k, stop - k))
                             return false;
                         k = stop;
+                    } else if (const int32_t blank = emptyAt(iConsecutive, iPosition + k, end - k);
+                               blank > 0) {
+                        const int32_t c = iRange.GetCase(iPosition + k);
+                        for (int32_t j = 0; j < blank; ++j)
+                            if (!iValue(c + j, empty))
+                                return false;
+                        k += blank;
                     } else if (!alone(iPosition + k)) {
                         return false;
                     } else {
@@ -325,7 +342,7 @@ private:
                     double* gathered = numbers.data();
                     for (int32_t k = 0; k < listed; ++k)
                         gathered[k] = view[iRange.GetCase(i + k) - first];
-                    if (!take(i, gathered, listed))
+                    if (!take(i, gathered, listed, false))
                         return;
                     i += listed;
                     continue;
@@ -334,7 +351,7 @@ private:
             const double* run = numbers.data();
             const bool done = n >= kMinNumberRun &&
                               PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), run, ioState...);
-            if (!take(i, done ? run : nullptr, n))
+            if (!take(i, done ? run : nullptr, n, true))
                 return;
             i += n;
         }

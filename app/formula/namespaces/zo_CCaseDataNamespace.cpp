@@ -84,6 +84,12 @@ const double* zo_CCaseDataNamespace::CCaseAttribute::ViewBlock(int32_t iFirstCas
     return mOwner->GetCaseDoublesInPlace(iFirstCase, iCount, mReference);
 }
 
+int32_t zo_CCaseDataNamespace::CCaseAttribute::CountEmptyCases(int32_t iFirstCase, int32_t iCount) {
+    if (!mOwner || mEvaluatingCase != -2 || mOwner->HasAttributeFormula(mReference))
+        return 0;
+    return mOwner->CountEmptyCases(iFirstCase, iCount, mReference);
+}
+
 zo_MFormula* zo_CCaseDataNamespace::CCaseAttribute::GetAttributeFormula() const {
     return AttributeFormulaOf(mOwner, mReference);
 }

@@ -32,6 +32,8 @@ public:
         /** The column's packed doubles where the node keeps the run so. */
         const double* ViewBlock(int32_t iFirstCase, int32_t iCount, bool& oConstant,
                                 double& oNumber) override;
+        /** The node's empty run of a stored column (not one computed by a formula). */
+        [[nodiscard]] int32_t CountEmptyCases(int32_t iFirstCase, int32_t iCount) override;
         [[nodiscard]] zan_SColor GetColor() const override { return {0, 0, 255}; }
         [[nodiscard]] const zo_CAttributeReference& GetReference() const { return mReference; }
         /** The formula of the attribute while the node still has it; null otherwise. */

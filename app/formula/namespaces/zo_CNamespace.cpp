@@ -90,6 +90,11 @@ const double* zo_CNamespace::ViewBlock(int32_t iIndex, int32_t iFirstCase, int32
                                 : nullptr;
 }
 
+int32_t zo_CNamespace::CountEmptyCases(int32_t iIndex, int32_t iFirstCase, int32_t iCount)
+{
+    return IsValidIndex(iIndex) ? GetIdentifier(iIndex).CountEmptyCases(iFirstCase, iCount) : 0;
+}
+
 int32_t zo_CNamespace::Lookup(const zan_CString& iName)
 {
     const int32_t count = GetCount();

@@ -52,6 +52,11 @@ public:
          * the block must be written. The base gives a case-independent identifier's one number.
          */
         virtual const double* ViewBlock(int32_t iFirstCase, int32_t iCount, bool& oConstant, double& oNumber);
+        /** How many of the cases iFirstCase .. iFirstCase + iCount - 1, from the first on, are known at once
+           to evaluate to the empty value; 0 in the base. */
+        [[nodiscard]] virtual int32_t CountEmptyCases(int32_t /*iFirstCase*/, int32_t /*iCount*/) {
+            return 0;
+        }
         [[nodiscard]] virtual zan_SColor GetColor() const { return zan_kBlackColor; }
 
         [[nodiscard]] const zan_CString& GetName() const { return mName; }
@@ -106,6 +111,8 @@ public:
     /** The identifier's ViewBlock; null (and oConstant false) for an index outside the table. */
     const double* ViewBlock(int32_t iIndex, int32_t iFirstCase, int32_t iCount, bool& oConstant,
                             double& oNumber);
+    /** The identifier's CountEmptyCases; 0 for an index outside the table. */
+    [[nodiscard]] virtual int32_t CountEmptyCases(int32_t iIndex, int32_t iFirstCase, int32_t iCount);
     /** The index of the name: an existing entry (ignoring case), else a new resolved or unbound entry. */
     virtual int32_t Lookup(const zan_CString& iName);
     /** A new constant entry with the text (double quotes removed) as a string. */

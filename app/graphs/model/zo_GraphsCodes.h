@@ -1,4 +1,4 @@
-// zo_GraphsCodes.h - the notification codes of the graph model classes.
+// zo_GraphsCodes.h - the notification codes and command ids of the graph model classes.
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
@@ -57,3 +57,35 @@ inline constexpr std::uint32_t zo_kDescResidualsShownCode = zan_FourCC("Drst");
 inline constexpr std::uint32_t zo_kDescTTestShownCode = zan_FourCC("Dstt");
 /// 'Dspv': a plot's shown statistics changed; plot views rebuild their texts.
 inline constexpr std::uint32_t zo_kPlotDisplayChangedCode = zan_FourCC("Dspv");
+
+// Command ids.
+/// Least-Squares Line.
+inline constexpr std::uint16_t zo_kCmdLeastSquares = 41216;
+/// Show Squares.
+inline constexpr std::uint16_t zo_kCmdShowSquares = 41217;
+/// Plot Value.
+inline constexpr std::uint16_t zo_kCmdPlotValue = 41219;
+/// Movable Line (Movable Value on a descriptive plot).
+inline constexpr std::uint16_t zo_kCmdMovableLine = 41220;
+/// Median-Median Line.
+inline constexpr std::uint16_t zo_kCmdMedianMedian = 41221;
+/// Remove X Attribute.
+inline constexpr std::uint16_t zo_kCmdRemoveXAttribute = 41222;
+/// Remove Legend Attribute.
+inline constexpr std::uint16_t zo_kCmdRemoveLegendAttribute = 41224;
+/// Rescale Graph Axes.
+inline constexpr std::uint16_t zo_kCmdRescaleAxes = 41225;
+/// Show Graph Info.
+inline constexpr std::uint16_t zo_kCmdGraphInfo = 41226;
+/// Lock Intercept at Zero.
+inline constexpr std::uint16_t zo_kCmdLockIntercept = 41229;
+/// Plot Function.
+inline constexpr std::uint16_t zo_kCmdPlotFunction = 41230;
+/// Make Residual Plot.
+inline constexpr std::uint16_t zo_kCmdResidualPlot = 41231;
+/// Stack Dots.
+inline constexpr std::uint16_t zo_kCmdStackDots = 41234;
+/// The Scale submenu.
+inline constexpr std::uint16_t zo_kCmdScaleMenu = 41238;
+/// The first item of the graph's plot-kind popup; item i is this plus i.
+inline constexpr std::uint16_t zo_kCmdFirstPlotKind = 41316;

@@ -7,15 +7,12 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CRemoveAttributeCommand.h"
 #include "app/graphs/model/axes/zo_CRescaleAxesCommand.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
 
 namespace {
-constexpr std::uint32_t kRemoveX = 41222;
-constexpr std::uint32_t kRemoveLegend = 41224;
-constexpr std::uint32_t kRescale = 41225;
-constexpr std::uint32_t kGraphInfo = 41226;
 constexpr std::int32_t kGraphMenuList = 710;
 } // namespace
 
@@ -35,28 +32,30 @@ bool zo_CGraphHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
     const bool l = placement.HasAttribute(2) > 0;
     const bool hCategorical = !h || placement.IsCategorical(0);
     const bool vCategorical = !v || placement.IsCategorical(1);
-    ioMenuBar->EnableItem(kRemoveX, h);
-    ioMenuBar->EnableItem(kRemoveX + 1, v);
-    ioMenuBar->EnableItem(kRemoveLegend, l);
-    ioMenuBar->EnableItem(kRescale, !(hCategorical && vCategorical));
-    ioMenuBar->EnableItem(kGraphInfo, mTextHandler != nullptr);
+    ioMenuBar->EnableItem(zo_kCmdRemoveXAttribute, h);
+    ioMenuBar->EnableItem(zo_kCmdRemoveXAttribute + 1, v);
+    ioMenuBar->EnableItem(zo_kCmdRemoveLegendAttribute, l);
+    ioMenuBar->EnableItem(zo_kCmdRescaleAxes, !(hCategorical && vCategorical));
+    ioMenuBar->EnableItem(zo_kCmdGraphInfo, mTextHandler != nullptr);
     if (mTextHandler != nullptr)
-        ioMenuBar->SetItemTextFromList(kGraphInfo, kGraphMenuList, mTextHandler->IsTextShown() ? 21 : 20);
+        ioMenuBar->SetItemTextFromList(zo_kCmdGraphInfo, kGraphMenuList,
+                                       mTextHandler->IsTextShown() ? 21 : 20);
     return false;
 }
 
 bool zo_CGraphHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
     const std::uint32_t id = iEvent.GetCommandId();
-    if (id >= kRemoveX && id <= kRemoveLegend) {
-        (new zo_CRemoveAttributeCommand(mCommandOwner, *mContent, static_cast<std::int32_t>(id - kRemoveX)))
+    if (id >= zo_kCmdRemoveXAttribute && id <= zo_kCmdRemoveLegendAttribute) {
+        (new zo_CRemoveAttributeCommand(mCommandOwner, *mContent,
+                                        static_cast<std::int32_t>(id - zo_kCmdRemoveXAttribute)))
             ->Post(true);
         return true;
     }
-    if (id == kRescale) {
+    if (id == zo_kCmdRescaleAxes) {
         (new zo_CRescaleAxesCommand(mCommandOwner, mContent->GetLayout()))->Post(true);
         return true;
     }
-    if (id == kGraphInfo && mTextHandler != nullptr)
+    if (id == zo_kCmdGraphInfo && mTextHandler != nullptr)
         mTextHandler->ToggleText();
     return false;
 }

@@ -6,6 +6,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/text/zan_MMakesControlText.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 #include "zo_GraphPageCodes.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ class zo_CGraphLayoutView : public zan_CSuperView,
                             public zo_MGraphFormulaHost {
 public:
     static constexpr double kBottomMargin = 3.0;
-    static constexpr std::uint32_t kFirstPopupItem = 41316;
+    static constexpr std::uint32_t kFirstPopupItem = zo_kCmdFirstPlotKind;
 
     zo_CGraphLayoutView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, zo_CGraphLayout& ioLayout,
                         zan_CMenu& ioGraphMenu);

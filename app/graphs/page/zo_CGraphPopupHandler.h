@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuHandler.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class zo_CGraphContent;
  *  items go on along the chain. */
 class zo_CGraphPopupHandler : public zan_CMenuHandler {
 public:
-    static constexpr std::uint32_t kFirstItem = 41316;
+    static constexpr std::uint32_t kFirstItem = zo_kCmdFirstPlotKind;
 
     zo_CGraphPopupHandler(zan_MEventHandler* iNext, zo_CGraphContent& iContent, zan_CPopupMenuView& iPopupView);
     ~zo_CGraphPopupHandler() override;

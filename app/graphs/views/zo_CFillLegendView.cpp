@@ -16,6 +16,8 @@ zan_SFillStyle zo_CFillLegendView::GetSwatchFill(std::int32_t iCategory) {
 
 void zo_CFillLegendView::CLegendDrawCellFunc::operator()(std::int32_t iCategory, const zan_CString& iName,
                                                          std::int32_t, std::int32_t) {
+    if (!IsCellShown(iCategory))
+        return;
     const zan_SPoint origin = GetCellOrigin(iCategory);
     const zan_SRect swatch(origin.h, origin.v, origin.h + kSwatchSize, origin.v + kSwatchSize);
     zan_DrawRect(mContext, swatch, 2, GetSwatchFill(iCategory), zo_CPlotSpec::GetPatternPen(iCategory));
@@ -29,6 +31,6 @@ void zo_CFillLegendView::DrawCells(zan_CGraphicsContext& ioContext) {
         return;
     zan_SRect bounds;
     GetLocalBounds(bounds);
-    CLegendDrawCellFunc draw(ioContext, bounds, GetRowCount(engine->GetCategoryCount()));
+    CLegendDrawCellFunc draw(ioContext, bounds, engine->GetCategoryCount(), GetLineHeight());
     engine->DoToEachCategory(draw);
 }

@@ -19,18 +19,35 @@ namespace {
 constexpr std::int32_t kMaxAskedCategories = 50;
 constexpr double kNaturalWidth = 100.0;
 
-double LineHeight() {
-    return zan_MeasureTextOnScreen(zan_CString("Xy"), zo_CPlotSpec::GetPlotSpec().GetTextStyle()).v;
-}
-
 } // namespace
 
-zo_CNominalLegendView::CLegendFunc::CLegendFunc(const zan_SRect& iBounds, std::int32_t iRows)
-    : mColumnWidth((iBounds.right - iBounds.left) * 0.5),
-      mRowHeight((iBounds.bottom - iBounds.top) / (iRows + 1)) {}
+zo_CNominalLegendView::CLegendFunc::CLegendFunc(const zan_SRect& iBounds, std::int32_t iCategories,
+                                                double iLineHeight) {
+    const double width = iBounds.right - iBounds.left;
+    const double height = iBounds.bottom - iBounds.top;
+    const std::int32_t categories = std::max(iCategories, 0);
+    std::int32_t rows = GetRowCount(categories);
+    mRowHeight = height / (rows + 1);
+    mShownRows = rows;
+    if (mRowHeight < iLineHeight) {
+        // Rows a line high below the title's; more columns hold the categories those rows leave out.
+        const auto fitting = std::max(static_cast<std::int32_t>(std::floor(height / iLineHeight)) - 1, 0);
+        const auto widest = std::max(static_cast<std::int32_t>(std::floor(width / kLeastColumnWidth)), 2);
+        if (fitting > 0)
+            mColumns = std::clamp((categories + fitting - 1) / fitting, 2, widest);
+        rows = (categories + mColumns - 1) / mColumns;
+        mRowHeight = std::max(height / (rows + 1), iLineHeight);
+        mShownRows = std::min(rows, fitting);
+    }
+    mColumnWidth = width / mColumns;
+}
 
 zan_SPoint zo_CNominalLegendView::CLegendFunc::GetCellOrigin(std::int32_t iCategory) const {
-    return zan_SPoint((iCategory % 2) * mColumnWidth, (iCategory / 2 + 1) * mRowHeight);
+    return zan_SPoint((iCategory % mColumns) * mColumnWidth, (iCategory / mColumns + 1) * mRowHeight);
+}
+
+bool zo_CNominalLegendView::CLegendFunc::IsCellShown(std::int32_t iCategory) const {
+    return iCategory >= 0 && iCategory / mColumns < mShownRows;
 }
 
 void zo_CNominalLegendView::CLegendBaseDrawCellFunc::DrawLabel(const zan_CString& iName, double iX, double iY,
@@ -45,6 +62,8 @@ void zo_CNominalLegendView::CLegendBaseDrawCellFunc::DrawLabel(const zan_CString
 bool zo_CNominalLegendView::CLegendPointInCellFunc::operator()(std::int32_t iCategory,
                                                                const zan_CString& iName, std::int32_t,
                                                                std::int32_t) {
+    if (!IsCellShown(iCategory))
+        return false;
     const zan_SPoint origin = GetCellOrigin(iCategory);
     const double width = zan_MeasureTextOnScreen(iName, zo_CPlotSpec::GetPlotSpec().GetTextStyle()).h;
     return mPoint.h >= origin.h && mPoint.h <= origin.h + 2.0 * mRowHeight + width && mPoint.v >= origin.v &&
@@ -70,6 +89,10 @@ std::int32_t zo_CNominalLegendView::GetRowCount(std::int32_t iCategories) {
     return (std::max(iCategories, 0) + 1) / 2;
 }
 
+double zo_CNominalLegendView::GetLineHeight() {
+    return zan_MeasureTextOnScreen(zan_CString("Xy"), zo_CPlotSpec::GetPlotSpec().GetTextStyle()).v;
+}
+
 bool zo_CNominalLegendView::HasContent() const {
     return mEngine != nullptr && mEngine->GetCategoryCount() > 1;
 }
@@ -88,7 +111,7 @@ void zo_CNominalLegendView::CalcNaturalSize(zan_SPoint& oSize) {
         return;
     }
     const std::int32_t asked = std::min(mEngine->GetCategoryCount(), kMaxAskedCategories);
-    oSize = zan_SPoint(kNaturalWidth, (GetRowCount(asked) + 1.0) * LineHeight());
+    oSize = zan_SPoint(kNaturalWidth, (GetRowCount(asked) + 1.0) * GetLineHeight());
 }
 
 void zo_CNominalLegendView::Draw(zan_CCanvas& ioCanvas) {
@@ -106,7 +129,7 @@ std::int32_t zo_CNominalLegendView::FindCategoryAt(const zan_SPoint& iPoint) {
         return -1;
     zan_SRect bounds;
     GetLocalBounds(bounds);
-    CLegendPointInCellFunc test(bounds, GetRowCount(mEngine->GetCategoryCount()), iPoint);
+    CLegendPointInCellFunc test(bounds, mEngine->GetCategoryCount(), GetLineHeight(), iPoint);
     return mEngine->TestEachCategory(test);
 }
 

@@ -7,6 +7,8 @@
 
 void zo_CPointLegendView::CLegendDrawCellFunc::operator()(std::int32_t iCategory, const zan_CString& iName,
                                                           std::int32_t, std::int32_t) {
+    if (!IsCellShown(iCategory))
+        return;
     zo_CPlotSpec& spec = zo_CPlotSpec::GetPlotSpec();
     const double size = spec.GetSymbolSize();
     const zan_SPoint origin = GetCellOrigin(iCategory);
@@ -21,6 +23,6 @@ void zo_CPointLegendView::DrawCells(zan_CGraphicsContext& ioContext) {
         return;
     zan_SRect bounds;
     GetLocalBounds(bounds);
-    CLegendDrawCellFunc draw(ioContext, bounds, GetRowCount(engine->GetCategoryCount()));
+    CLegendDrawCellFunc draw(ioContext, bounds, engine->GetCategoryCount(), GetLineHeight());
     engine->DoToEachCategory(draw);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CSimulationPanelView.h"
+#include "app/origins/zo_OriginsCodes.h"
 
 class zan_CPopupMenuView;
 class zo_CScramblerModel;
@@ -12,7 +13,7 @@ class zo_CScramblerModel;
 class zo_CScramblerPanelView : public zo_CSimulationPanelView {
 public:
     static constexpr std::uint32_t kAttributeMenuId = zan_FourCC("scca");
-    static constexpr std::uint32_t kFirstItemId = 45076;
+    static constexpr std::uint32_t kFirstItemId = zo_kCmdFirstScrambleItem;
 
     zo_CScramblerPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, zo_CScramblerModel& ioModel);
     ~zo_CScramblerPanelView() override;

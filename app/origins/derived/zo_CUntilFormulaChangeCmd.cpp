@@ -4,14 +4,17 @@
 #include "zo_CSimulationModel.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "app/formula_editor/zo_FormulaEditorCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 zo_CUntilFormulaChangeCmd::zo_CUntilFormulaChangeCmd(zan_MCommandOwner* iOwner, zo_CSimulationModel& ioModel,
                                                      const zo_CFormula& iOldFormula,
                                                      const zo_CFormula& iNewFormula, std::uint32_t iCommandId)
     : zo_CChangeFormulaCommand(iOwner, 1, true, true), mModel(&ioModel), mUndoFormula(iOldFormula) {
     mNewFormula = std::make_unique<zo_CFormula>(iNewFormula);
-    const std::int32_t operation =
-        iCommandId >= 39032 && iCommandId <= 39035 ? static_cast<std::int32_t>(iCommandId - 39032) : 0;
+    const std::int32_t operation = iCommandId >= zo_kCmdEditFormula && iCommandId <= zo_kCmdClearFormula
+                                       ? static_cast<std::int32_t>(iCommandId - zo_kCmdEditFormula)
+                                       : 0;
     SetUndoRedoTextFromList(1408, 14 + 2 * operation, 15 + 2 * operation);
     ListenTo(mModel, zan_kNotifierDyingCode);
 }

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "app/collections/zo_CCollectionItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 /// Import From Url: asks for an internet location and imports it into the frame's collection, appending its cases; enabled while the collection is not locked.
 class zo_CImportInternetFileHandler : public zo_CCollectionItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38914;
+    static constexpr std::uint32_t kCommandId = zo_kCmdImportFromUrl;
 
     explicit zo_CImportInternetFileHandler(zo_CCollectionFrame& ioFrame) : zo_CCollectionItemHandler(kCommandId, ioFrame) {}
     ~zo_CImportInternetFileHandler() override;

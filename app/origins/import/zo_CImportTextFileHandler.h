@@ -2,11 +2,12 @@
 #pragma once
 
 #include "app/collections/zo_CCollectionItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 /// Import From File: asks for a text file and imports it into the frame's collection, appending its cases; enabled while the collection is not locked.
 class zo_CImportTextFileHandler : public zo_CCollectionItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38913;
+    static constexpr std::uint32_t kCommandId = zo_kCmdImportFromFile;
 
     explicit zo_CImportTextFileHandler(zo_CCollectionFrame& ioFrame) : zo_CCollectionItemHandler(kCommandId, ioFrame) {}
     ~zo_CImportTextFileHandler() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class cdc_COverlapFrameContainer;
 /// hide command for that frame.
 class zan_CHideObjectHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kHideCommand = 38941;
+    static constexpr std::uint32_t kHideCommand = zo_kCmdHideObject;
 
     zan_CHideObjectHandler(std::uint32_t iCommandId, cdc_COverlapFrameContainer& ioFrames, std::int32_t iValue)
         : zan_CMenuItemHandler(iCommandId), mFrames(&ioFrames), mValue(iValue) {}

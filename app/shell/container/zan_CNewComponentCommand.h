@@ -5,6 +5,7 @@
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/zo_CComponentLink.h"
 #include "platform/zan_win_UMessages.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ public:
     static constexpr std::uint32_t kCollapseFlag = 1;
     static constexpr std::uint32_t kKeepActiveFlag = 2;
     /// Posted to the new frame's window once the frame is shown; typing frames make their text the target.
-    static constexpr std::uint16_t kShowNewFrameCommand = 34306;
+    static constexpr std::uint16_t kShowNewFrameCommand = zan_kCmdBeginTyping;
 
     zan_CNewComponentCommand(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
                              cdc_CFrameContainer& ioFrames, std::uint32_t iClassCode, const zan_SRect& iRect,

@@ -3,11 +3,13 @@
 
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/windows/zan_mfc_CPrintInfo.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/mfc/zan_mfc_CView.h"
 #include "platform/zan_UWindowPlacement.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include <functional>
 #include <memory>
@@ -33,12 +35,12 @@ public:
     static constexpr double kMinimumExtentHeight = 2000;
     static constexpr double kScrollLine = 15;
     /// The Delete command ("Delete the selected object.").
-    static constexpr std::uint16_t kDeleteCommand = 34305;
+    static constexpr std::uint16_t kDeleteCommand = zo_kCmdDeleteObject;
     /// Edit > Delete (Clear), which deletes what the current frame has selected.
-    static constexpr std::uint16_t kDeleteSelectionCommand = 57632;
-    static constexpr std::uint16_t kPrintCommand = 57607;
-    static constexpr std::uint16_t kPrintDirectCommand = 57608;
-    static constexpr std::uint16_t kPrintPreviewCommand = 57609;
+    static constexpr std::uint16_t kDeleteSelectionCommand = zan_kCmdClear;
+    static constexpr std::uint16_t kPrintCommand = zo_kCmdPrint;
+    static constexpr std::uint16_t kPrintDirectCommand = zo_kCmdPrintDirect;
+    static constexpr std::uint16_t kPrintPreviewCommand = zo_kCmdPrintPreview;
 
     /// The pointer tool: normal editing; any other tool places a component.
     static constexpr std::uint32_t kPointerTool = zan_FourCC("tfpb");

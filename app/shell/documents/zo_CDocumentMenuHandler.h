@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_MEventHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,8 +18,8 @@ class zo_CComponentMaker;
 /// show hidden, view in window, import from a file and from a location), and names the Inspect and Hide Object items before they see the update.
 class zo_CDocumentMenuHandler : public zan_MEventHandler {
 public:
-    static constexpr std::uint32_t kInspect = 38983;
-    static constexpr std::uint32_t kHideObject = 38941;
+    static constexpr std::uint32_t kInspect = zo_kCmdInspect;
+    static constexpr std::uint32_t kHideObject = zo_kCmdHideObject;
 
     /// The document as command owner and component container, the view's frame container, window and
     /// component maker (none while the maker is missing), and where the document's file is (for revert).

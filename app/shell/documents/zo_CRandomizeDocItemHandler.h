@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class cdc_CComponentContainer;
 
@@ -9,7 +10,7 @@ class cdc_CComponentContainer;
 /// ('DCol'); re-randomizes each collection in key order. Not undoable: the history is not touched.
 class zo_CRandomizeDocItemHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38976;
+    static constexpr std::uint32_t kCommandId = zo_kCmdRerandomize;
 
     explicit zo_CRandomizeDocItemHandler(cdc_CComponentContainer& ioComponents);
 

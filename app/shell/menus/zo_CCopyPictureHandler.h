@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "framework/ui/zan_UiCodes.h"
 
 class zan_CPictureComponent;
 class zan_MCommandOwner;
@@ -9,7 +10,7 @@ class zan_MCommandOwner;
 /// Command 57634 while the window's current frame shows a picture: puts the picture on the clipboard.
 class zo_CCopyPictureHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 57634;
+    static constexpr std::uint32_t kCommandId = zan_kCmdCopy;
 
     zo_CCopyPictureHandler(zan_MCommandOwner* iOwner, zan_HWND iWindow);
     ~zo_CCopyPictureHandler() override;

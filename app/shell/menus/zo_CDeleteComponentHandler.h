@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class cdc_CComponentContainer;
 class cdc_COverlapFrameContainer;
@@ -13,7 +14,7 @@ class zan_MCommandOwner;
 /// as their source let go of it, in the same undo step.
 class zo_CDeleteComponentHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 34305;
+    static constexpr std::uint32_t kCommandId = zo_kCmdDeleteObject;
 
     zo_CDeleteComponentHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
                                cdc_COverlapFrameContainer& ioFrames);

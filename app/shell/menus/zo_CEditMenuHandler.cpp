@@ -5,6 +5,7 @@
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
+#include "framework/ui/zan_UiCodes.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ bool zo_CEditMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
         std::uint32_t id;
         std::int32_t textItem;
     };
-    static constexpr Item kItems[] = {{57635, 1}, {57634, 2}, {57637, 3}, {57632, 5}, {57642, 16}};
+    static constexpr Item kItems[] = {
+        {zan_kCmdCut, 1}, {zan_kCmdCopy, 2}, {zan_kCmdPaste, 3}, {zan_kCmdClear, 5}, {zan_kCmdSelectAll, 16}};
     for (const Item& item : kItems) {
         ioMenuBar->EnableItem(item.id, false);
         ioMenuBar->SetItemTextFromList(item.id, 132, item.textItem);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 
@@ -10,8 +11,8 @@
 /// update answers false so that handlers later in the chain enable their own items.
 class zo_CEditMenuHandler : public zan_CMenuHandler {
 public:
-    static constexpr std::uint32_t kRenameCollection = 38920;
-    static constexpr std::uint32_t kPreferences = 38922;
+    static constexpr std::uint32_t kRenameCollection = zo_kCmdRenameCollection;
+    static constexpr std::uint32_t kPreferences = zo_kCmdPreferences;
 
     /// The window the dialog belongs to (may be none).
     explicit zo_CEditMenuHandler(zan_HWND iWindow);

@@ -3,6 +3,7 @@
 
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "platform/zan_win_UMessages.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class cdc_CComponentContainer;
 class cdc_CFrameContainer;
@@ -12,7 +13,7 @@ class zo_CComponentMaker;
 /// Import From Url with no current frame: after the internet check, asks for a location, makes a collapsed collection at the pending insert point and imports the location into it, as one undo step (a failed import takes the collection away again). Uses zo_GetImportSteps().
 class zo_CImportUrlItemHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38914;
+    static constexpr std::uint32_t kCommandId = zo_kCmdImportFromUrl;
 
     zo_CImportUrlItemHandler(zan_MCommandOwner* iOwner, zan_HWND iWindow, cdc_CComponentContainer& ioComponents,
                             cdc_CFrameContainer& ioFrames, zo_CComponentMaker& ioMaker);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 
@@ -12,14 +13,14 @@ class zo_CComponentMaker;
 /// others stay grey.
 class zo_CInsertMenuHandler : public zan_CMenuHandler {
 public:
-    static constexpr std::uint32_t kInsertCollection = 38952;
-    static constexpr std::uint32_t kInsertCaseTable = 38953;
-    static constexpr std::uint32_t kInsertGraph = 38954;
-    static constexpr std::uint32_t kInsertSummaryTable = 38955;
-    static constexpr std::uint32_t kInsertSlider = 38956;
-    static constexpr std::uint32_t kInsertText = 38957;
-    static constexpr std::uint32_t kInsertEstimate = 38995;
-    static constexpr std::uint32_t kInsertTest = 38996;
+    static constexpr std::uint32_t kInsertCollection = zo_kCmdInsertCollection;
+    static constexpr std::uint32_t kInsertCaseTable = zo_kCmdInsertCaseTable;
+    static constexpr std::uint32_t kInsertGraph = zo_kCmdInsertGraph;
+    static constexpr std::uint32_t kInsertSummaryTable = zo_kCmdInsertSummaryTable;
+    static constexpr std::uint32_t kInsertSlider = zo_kCmdInsertSlider;
+    static constexpr std::uint32_t kInsertText = zo_kCmdInsertText;
+    static constexpr std::uint32_t kInsertEstimate = zo_kCmdInsertEstimate;
+    static constexpr std::uint32_t kInsertTest = zo_kCmdInsertTest;
 
     explicit zo_CInsertMenuHandler(zo_CComponentMaker& ioMaker);
     ~zo_CInsertMenuHandler() override;

@@ -3,6 +3,7 @@
 
 #include "framework/graphics/zan_SPoint.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "framework/ui/zan_UiCodes.h"
 
 class cdc_CComponentContainer;
 class zan_CComponent;
@@ -14,7 +15,7 @@ class zan_MCommandOwner;
 /// that cannot be read is reported as a failed creation.
 class zo_CPastePictureHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 57637;
+    static constexpr std::uint32_t kCommandId = zan_kCmdPaste;
 
     zo_CPastePictureHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
                             zan_HWND iWindow);

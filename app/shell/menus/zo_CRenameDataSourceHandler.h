@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class zan_MCommandOwner;
 class zo_CCaseDataNode;
@@ -10,7 +11,7 @@ class zo_CCaseDataNode;
 /// new name and posts the rename command.
 class zo_CRenameDataSourceHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38920;
+    static constexpr std::uint32_t kCommandId = zo_kCmdRenameCollection;
 
     zo_CRenameDataSourceHandler(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iSource);
     ~zo_CRenameDataSourceHandler() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <functional>
 #include <string>
@@ -15,7 +16,7 @@ class zan_MCommandOwner;
 /// revert command; a failure is reported and leaves the undo history as it was.
 class zo_CRevertCollectionHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38916;
+    static constexpr std::uint32_t kCommandId = zo_kCmdRevertCollection;
     /// The document's path; empty for a document never saved.
     using PathQuery = std::function<std::string()>;
 

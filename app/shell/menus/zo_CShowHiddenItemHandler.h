@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class cdc_CFrameContainer;
 class zan_MCommandOwner;
@@ -10,7 +11,7 @@ class zan_MCommandOwner;
 /// list order, one undo step ("&Undo Show Hidden Objects") that hides them all again.
 class zo_CShowHiddenItemHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38942;
+    static constexpr std::uint32_t kCommandId = zo_kCmdShowHiddenObjects;
 
     /// The document as command owner (its history takes the step) and the page's frame container.
     zo_CShowHiddenItemHandler(zan_MCommandOwner* iOwner, cdc_CFrameContainer& ioFrames);

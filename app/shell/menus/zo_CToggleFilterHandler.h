@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CToggleItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class zan_MCommandOwner;
 class zo_CCaseDataFilter;
@@ -12,7 +13,7 @@ class zo_CFormulaBarView;
 /// starts editing the formula in the bar.
 class zo_CToggleFilterHandler : public zan_CToggleItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38975;
+    static constexpr std::uint32_t kCommandId = zo_kCmdToggleFilter;
 
     zo_CToggleFilterHandler(zan_MCommandOwner* iOwner, zo_CCaseDataFilter* iFilter, zo_CFormulaBarView* iBar);
     ~zo_CToggleFilterHandler() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class zo_CCaseDataNode;
 class zo_CComponentFrame;
@@ -11,7 +12,7 @@ class zo_CComponentFrame;
 /// carries the command out itself; otherwise the collection's formulas are computed again.
 class zo_CUpdateDynamItemHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38976;
+    static constexpr std::uint32_t kCommandId = zo_kCmdRerandomize;
 
     /// The frame's case data (may be none) and the frame; neither is owned.
     zo_CUpdateDynamItemHandler(zo_CCaseDataNode* iSource, zo_CComponentFrame* iFrame);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_CMenuItemHandler.h"
+#include "app/shell/zo_ShellCodes.h"
 
 class cdc_CFrameContainer;
 
@@ -9,7 +10,7 @@ class cdc_CFrameContainer;
 /// control-text frame; opens the component's window, or brings the one it has to the front.
 class zo_CViewInWindowItemHandler : public zan_CMenuItemHandler {
 public:
-    static constexpr std::uint32_t kCommandId = 38944;
+    static constexpr std::uint32_t kCommandId = zo_kCmdViewInWindow;
 
     /// The document view's window (the windows' owner) and the page's frame container.
     zo_CViewInWindowItemHandler(zan_HWND iWindow, cdc_CFrameContainer& ioFrames);

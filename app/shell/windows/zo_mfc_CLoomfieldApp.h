@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/documents/CMyMultiDocTemplate.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,15 +25,15 @@ class zo_mfc_CLoomfieldApp {
 public:
     /// The menu commands the application handles itself.
     enum : std::uint32_t {
-        kFileNew = 57600,
-        kFileOpen = 57601,
-        kFileClose = 57602,
-        kFileSave = 57603,
-        kFileSaveAs = 57604,
-        kFilePrintSetup = 57606,
-        kAppExit = 57665,
-        kAppAbout = 57664,
-        kHelpFinder = 57667
+        kFileNew = zo_kCmdFileNew,
+        kFileOpen = zo_kCmdFileOpen,
+        kFileClose = zo_kCmdFileClose,
+        kFileSave = zo_kCmdFileSave,
+        kFileSaveAs = zo_kCmdFileSaveAs,
+        kFilePrintSetup = zo_kCmdFilePrintSetup,
+        kAppExit = zo_kCmdExit,
+        kAppAbout = zo_kCmdAbout,
+        kHelpFinder = zo_kCmdHelp
     };
 
     zo_mfc_CLoomfieldApp();

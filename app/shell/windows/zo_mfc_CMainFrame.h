@@ -1,6 +1,8 @@
 // zo_mfc_CMainFrame: the program's main window with its menus, toolbar band, status bar and work area.
 #pragma once
 
+#include "app/shell/zo_ShellCodes.h"
+
 #include <QMainWindow>
 
 #include <QKeySequence>
@@ -38,9 +40,9 @@ public:
     /// The height of the toolbar band.
     static constexpr int kToolbarHeight = 35;
     /// The Window menu's commands and the ids of its window list ("&1 Document1", ...).
-    static constexpr std::uint32_t kWindowArrange = 57649;
-    static constexpr std::uint32_t kWindowCascade = 57650;
-    static constexpr std::uint32_t kWindowTile = 57651;
+    static constexpr std::uint32_t kWindowArrange = zo_kCmdWindowArrange;
+    static constexpr std::uint32_t kWindowCascade = zo_kCmdWindowCascade;
+    static constexpr std::uint32_t kWindowTile = zo_kCmdWindowTile;
     static constexpr std::uint32_t kFirstChildWindow = 0xFF00;
     static constexpr int kMaxListedWindows = 9;
     /// After nine listed windows: the item that asks for any document window by its title.

@@ -225,6 +225,59 @@ TEST(MTModel, CellsAreMeasuredByTheirLinesAndOnlyNewTextsAreMeasuredAgain) {
     EXPECT_EQ(body.GetTextSizes().GetMeasureCount(), after);
 }
 
+TEST(MTModel, AChangedValueRefitsOnlyItsCellAndTheWidthsStayThoseOfAFreshModel) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mS, 1, 1);
+    model.AddAttribute(table.mK, 0, 1);
+    model.GetAnalysis()->InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    table.mPlatform.RunPosted();
+    ASSERT_EQ(model.GetBodyTable().GetRowCount(), 2);
+    ASSERT_EQ(model.GetBodyTable().GetColumnCount(), 3);
+    const zo_CMTLayout& body = model.GetBodyLayout();
+    const auto widths = [](zo_CMTModel& ioModel) {
+        std::vector<double> result;
+        for (int32_t c = 0; c < ioModel.GetBodyTable().GetColumnCount(); ++c)
+            result.push_back(ioModel.GetBodyTable().GetGeometry()->GetColumnWidth(c));
+        return result;
+    };
+    const auto fresh = [&] {
+        zo_CMTModel other(0);
+        other.InitAnalysis();
+        other.SetSourceNode(table.mData.Get());
+        other.AddAttribute(table.mS, 1, 1);
+        other.AddAttribute(table.mK, 0, 1);
+        other.GetAnalysis()->InsertFormula(1, Formula(Call("mean", {Id("x")})));
+        table.mPlatform.RunPosted();
+        return widths(other);
+    };
+    ASSERT_EQ(widths(model), fresh());
+
+    // Case 1 (m, q): one cell's mean grows wide, then narrow again; the other cells keep their sizes.
+    for (const double x : {123456.78125, 2.0}) {
+        const size_t measured = body.GetFitMeasureCount();
+        table.mData->SetCaseValue(1, table.mX, Num(x));
+        table.mPlatform.RunPosted();
+        EXPECT_EQ(body.GetFitMeasureCount() - measured, 1u) << x;
+        EXPECT_EQ(widths(model), fresh()) << x;
+    }
+    // Another formula changes every cell's texts: each is measured again.
+    const size_t measured = body.GetFitMeasureCount();
+    model.GetAnalysis()->InsertFormula(2, Formula(Call("sum", {Id("y")})));
+    table.mPlatform.RunPosted();
+    EXPECT_GE(body.GetFitMeasureCount() - measured, 6u);
+    const std::vector<double> after = widths(model);
+    zo_CMTModel other(0);
+    other.InitAnalysis();
+    other.SetSourceNode(table.mData.Get());
+    other.AddAttribute(table.mS, 1, 1);
+    other.AddAttribute(table.mK, 0, 1);
+    other.GetAnalysis()->InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    other.GetAnalysis()->InsertFormula(2, Formula(Call("sum", {Id("y")})));
+    table.mPlatform.RunPosted();
+    EXPECT_EQ(after, widths(other));
+}
+
 TEST(MTModel, TextSizesKeepAsManyTextsAsTheirTableAsksRoomFor) {
     CQuietPlatform platform;
     const zan_STextStyle style = zan_GetDefaultTextStyles().GetPlainStyle();

@@ -5,6 +5,7 @@
 #include "framework/core/zan_MComponentOwner.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "framework/core/zan_CoreCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,22 +175,22 @@ bool zan_mfc_CView::PrepareMenuBar(zan_CMenuBar* ioMenuBar) {
     zan_CString undo;
     zan_CString redo;
     history->GetMenuTexts(undo, redo);
-    ioMenuBar->SetItemText(57643, undo);
-    ioMenuBar->EnableItem(57643, history->CanUndo());
-    ioMenuBar->SetItemText(57644, redo);
-    ioMenuBar->EnableItem(57644, history->CanRedo());
+    ioMenuBar->SetItemText(zan_kCmdUndo, undo);
+    ioMenuBar->EnableItem(zan_kCmdUndo, history->CanUndo());
+    ioMenuBar->SetItemText(zan_kCmdRedo, redo);
+    ioMenuBar->EnableItem(zan_kCmdRedo, history->CanRedo());
     return false;
 }
 
 bool zan_mfc_CView::DoMenuCommand(std::uint16_t iCommandId) {
-    if (iCommandId != 57643 && iCommandId != 57644) {
+    if (iCommandId != zan_kCmdUndo && iCommandId != zan_kCmdRedo) {
         return false;
     }
     zan_CUndoHistory* history = GetUndoHistory();
     if (history == nullptr) {
         return false;
     }
-    if (iCommandId == 57643) {
+    if (iCommandId == zan_kCmdUndo) {
         history->Undo();
     } else {
         history->Redo();

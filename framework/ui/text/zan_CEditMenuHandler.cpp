@@ -2,6 +2,7 @@
 #include "zan_CEditMenuHandler.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CUndoGroup.h"
@@ -43,11 +44,11 @@ bool zan_CEditMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iUpdate) {
         bool (zan_CEditMenuHandler::*text)(zan_CString&) const;
     };
     static constexpr Item kItems[] = {
-        {57635, &zan_CEditMenuHandler::CanCut, &zan_CEditMenuHandler::GetCutText},
-        {57634, &zan_CEditMenuHandler::CanCopy, &zan_CEditMenuHandler::GetCopyText},
-        {57637, &zan_CEditMenuHandler::CanPaste, &zan_CEditMenuHandler::GetPasteText},
-        {57632, &zan_CEditMenuHandler::CanClear, &zan_CEditMenuHandler::GetClearText},
-        {57642, &zan_CEditMenuHandler::CanSelectAll, &zan_CEditMenuHandler::GetSelectAllText},
+        {zan_kCmdCut, &zan_CEditMenuHandler::CanCut, &zan_CEditMenuHandler::GetCutText},
+        {zan_kCmdCopy, &zan_CEditMenuHandler::CanCopy, &zan_CEditMenuHandler::GetCopyText},
+        {zan_kCmdPaste, &zan_CEditMenuHandler::CanPaste, &zan_CEditMenuHandler::GetPasteText},
+        {zan_kCmdClear, &zan_CEditMenuHandler::CanClear, &zan_CEditMenuHandler::GetClearText},
+        {zan_kCmdSelectAll, &zan_CEditMenuHandler::CanSelectAll, &zan_CEditMenuHandler::GetSelectAllText},
     };
     zan_CString text;
     for (const Item& item : kItems) {
@@ -63,31 +64,31 @@ bool zan_CEditMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iUpdate) {
 
 bool zan_CEditMenuHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
     switch (iEvent.GetCommandId()) {
-    case 57632:
+    case zan_kCmdClear:
         if (CanClear()) {
             DoClear();
             return true;
         }
         return false;
-    case 57634:
+    case zan_kCmdCopy:
         if (CanCopy()) {
             DoCopy();
             return true;
         }
         return false;
-    case 57635:
+    case zan_kCmdCut:
         if (CanCut()) {
             DoCut();
             return true;
         }
         return false;
-    case 57637:
+    case zan_kCmdPaste:
         if (CanPaste()) {
             DoPaste();
             return true;
         }
         return false;
-    case 57642:
+    case zan_kCmdSelectAll:
         if (CanSelectAll()) {
             DoSelectAll();
             return true;
@@ -100,20 +101,20 @@ bool zan_CEditMenuHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
 
 void zan_CEditMenuHandler::DoCut() {
     DoCopy();
-    PrivPost(MakeClearCommand(mOwner, 57635));
+    PrivPost(MakeClearCommand(mOwner, zan_kCmdCut));
 }
 
 void zan_CEditMenuHandler::DoPaste() {
-    PrivPost(MakePasteCommand(mOwner, 57637));
+    PrivPost(MakePasteCommand(mOwner, zan_kCmdPaste));
 }
 
 void zan_CEditMenuHandler::DoPasteReplacing() {
     zan_CUndoGroup group(mOwner != nullptr ? mOwner->GetUndoHistory() : nullptr, mOwner);
-    PrivPost(MakeClearCommand(mOwner, 57637));
-    PrivPost(MakePasteCommand(mOwner, 57637));
+    PrivPost(MakeClearCommand(mOwner, zan_kCmdPaste));
+    PrivPost(MakePasteCommand(mOwner, zan_kCmdPaste));
     group.Close();
 }
 
 void zan_CEditMenuHandler::DoClear() {
-    PrivPost(MakeClearCommand(mOwner, 57632));
+    PrivPost(MakeClearCommand(mOwner, zan_kCmdClear));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/zan_MEventHandler.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_CString.h"
 
@@ -31,11 +32,13 @@ public:
     [[nodiscard]] virtual bool CanClear() const { return !IsReadOnly() && CanCopy(); }
     [[nodiscard]] virtual bool CanSelectAll() const { return false; }
     [[nodiscard]] virtual bool HasPasteData() const { return false; }
-    virtual bool GetCutText(zan_CString& oText) const { return PrivItemText(6, 57635, oText); }
-    virtual bool GetCopyText(zan_CString& oText) const { return PrivItemText(7, 57634, oText); }
-    virtual bool GetPasteText(zan_CString& oText) const { return PrivItemText(8, 57637, oText); }
-    virtual bool GetClearText(zan_CString& oText) const { return PrivItemText(10, 57632, oText); }
-    virtual bool GetSelectAllText(zan_CString& oText) const { return PrivItemText(11, 57642, oText); }
+    virtual bool GetCutText(zan_CString& oText) const { return PrivItemText(6, zan_kCmdCut, oText); }
+    virtual bool GetCopyText(zan_CString& oText) const { return PrivItemText(7, zan_kCmdCopy, oText); }
+    virtual bool GetPasteText(zan_CString& oText) const { return PrivItemText(8, zan_kCmdPaste, oText); }
+    virtual bool GetClearText(zan_CString& oText) const { return PrivItemText(10, zan_kCmdClear, oText); }
+    virtual bool GetSelectAllText(zan_CString& oText) const {
+        return PrivItemText(11, zan_kCmdSelectAll, oText);
+    }
     /// The noun of what the command acts on; empty in the base.
     virtual void GetItemName(std::uint16_t, zan_CString& oName) const { oName = zan_CString(); }
     virtual void DoCut();

@@ -7,6 +7,7 @@
 
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_CoreCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,19 +24,6 @@ inline constexpr std::uint16_t zan_kEditAcceptsReturn = 0x04;
 inline constexpr std::uint16_t zan_kEditAutoScroll = 0x08;
 inline constexpr std::uint16_t zan_kEditVerticalScrollBar = 0x10;
 inline constexpr std::uint16_t zan_kEditHorizontalScrollBar = 0x20;
-
-// Notifications of the edit view.
-
-// The Edit menu's command ids and the framework's editing commands.
-inline constexpr std::uint16_t zan_kCmdClear = 57632;
-inline constexpr std::uint16_t zan_kCmdCopy = 57634;
-inline constexpr std::uint16_t zan_kCmdCut = 57635;
-inline constexpr std::uint16_t zan_kCmdPaste = 57637;
-inline constexpr std::uint16_t zan_kCmdSelectAll = 57642;
-inline constexpr std::uint16_t zan_kCmdUndo = 57643;
-inline constexpr std::uint16_t zan_kCmdRedo = 57644;
-inline constexpr std::uint16_t zan_kCmdCancelEditing = 34307;
-inline constexpr std::uint16_t zan_kCmdCommitEditing = 34308;
 
 /// An editable text field: a view whose text, selection and caret live in a native control reached only
 /// through its helper (made by `CreateHelper`, which the concrete subclasses answer). An edit runs from

@@ -3,6 +3,7 @@
 
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/views/zan_CScrollerView.h"
+#include "framework/ui/zan_UiCodes.h"
 
 #include "framework/core/zan_MReceiver.h"
 
@@ -21,7 +22,7 @@ class zan_CTextFrame : public zan_CComponentFrame, public zan_MReceiver {
     ZAN_ARCHIVABLE_CLASS(zan_CTextFrame, zan_CComponentFrame, zan_FourCC("TxtF"))
 
     /// The command that gives the new text box the caret.
-    static constexpr std::uint16_t kCmdBeginTyping = 34306;
+    static constexpr std::uint16_t kCmdBeginTyping = zan_kCmdBeginTyping;
     static constexpr std::uint32_t kScrollerId = zan_FourCC("TxSV");
     static constexpr std::uint32_t kEditViewId = zan_FourCC("edit");
 

@@ -29,5 +29,3 @@ public:
 };
 
 } // namespace zan_NTreeView
-
-// Notifications of the tree view.

@@ -395,3 +395,63 @@ TEST_F(Aggregates, ZScoresPerCase) {
     SetColumn("x", {Bool(true), Bool(false)});
     EXPECT_EQ(EvalColumn(Call("zScore", {Id("x")})), "E4 E4");
 }
+
+// Over a collection's column that is mostly empty, where runs of empty cases are passed over without running
+// each: every aggregate gives what it gives over the same values with one empty case between them, run case
+// by case (a column too short for blocks).
+TEST_F(Aggregates, AMostlyEmptyColumnGivesWhatItsValuesGiveCaseByCase) {
+    zo_RegisterDataModel();
+    zo_RegisterFormulaLanguage();
+    const auto resultOver = [](const std::vector<std::pair<int32_t, zo_CAttributeValue>>& iValues,
+                               int32_t iCases, const char* iFormula) {
+        zo_CCollection collection(0);
+        zo_CAttributeReference x;
+        collection.AddAttribute(x, zan_CString("x"), 0);
+        collection.AppendCases(iCases);
+        for (const auto& [at, value] : iValues)
+            collection.SetCaseValue(at, x, value);
+        zo_CAttributeReference f;
+        collection.AddAttribute(f, zan_CString("f"), 0);
+        auto formula = zo_MFormula::New();
+        formula->SetFromKeystrokes(zan_CString(iFormula));
+        collection.SetAttributeFormula(f, std::move(formula));
+        zo_CAttributeValue value;
+        collection.GetCaseValue(0, f, value);
+        if (value.IsNumber())
+            return Show(value) + "#" + std::to_string(std::bit_cast<std::uint64_t>(value.GetDouble()));
+        return Show(value);
+    };
+    struct SPattern {
+        const char* mName;
+        std::vector<zo_CAttributeValue> mValues;
+    };
+    const SPattern patterns[] = {
+        {"numbers", {Num(0.1), Num(1e16), Num(0.7), Num(-3)}},
+        {"one number", {Num(42)}},
+        {"nothing", {}},
+        {"a text among them", {Num(2), Text("t"), Num(5)}},
+        {"an integer and an infinity",
+         {[] {
+              zo_CAttributeValue seven;
+              seven.SetInteger(7);
+              return seven;
+          }(),
+          Num(std::numeric_limits<double>::infinity())}},
+    };
+    constexpr int32_t kCases = 20000;
+    for (const SPattern& pattern : patterns) {
+        // The values spread over the long column, each after a long run of empty cases, and packed into a
+        // short one with one empty case before each.
+        std::vector<std::pair<int32_t, zo_CAttributeValue>> spread;
+        std::vector<std::pair<int32_t, zo_CAttributeValue>> packed;
+        for (size_t k = 0; k < pattern.mValues.size(); ++k) {
+            spread.emplace_back(static_cast<int32_t>(5000 * k + 4999), pattern.mValues[k]);
+            packed.emplace_back(static_cast<int32_t>(2 * k + 1), pattern.mValues[k]);
+        }
+        const auto shortCases = static_cast<int32_t>(2 * pattern.mValues.size() + 1);
+        ASSERT_LT(shortCases, 16);
+        for (const char* formula : {"mean(x)", "sum(x)", "count(x)", "min(x)", "max(x)", "stdDev(x)"})
+            EXPECT_EQ(resultOver(spread, kCases, formula), resultOver(packed, shortCases, formula))
+                << pattern.mName << ": " << formula;
+    }
+}

@@ -3,13 +3,7 @@
 #include "zo_CDescPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
-
-namespace {
-
-constexpr std::int32_t kSquares = 41217;
-constexpr std::int32_t kMovableValue = 41220;
-
-} // namespace
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 zo_CDescMenuCommand::zo_CDescMenuCommand(zan_MCommandOwner* iOwner, std::int32_t iCommandID,
                                          zo_CGraphLayout& iLayout)
@@ -17,10 +11,10 @@ zo_CDescMenuCommand::zo_CDescMenuCommand(zan_MCommandOwner* iOwner, std::int32_t
     const zo_CDescPlot* plot = GetDescPlot();
     if (!plot)
         return;
-    if (mCommandID == kSquares) {
+    if (mCommandID == zo_kCmdShowSquares) {
         const std::int32_t item = plot->ShowsSquares() ? 16 : 18;
         SetUndoRedoTextFromList(704, item, item + 1);
-    } else if (mCommandID == kMovableValue) {
+    } else if (mCommandID == zo_kCmdMovableLine) {
         const std::int32_t item = plot->ShowsMovableValue() ? 30 : 32;
         SetUndoRedoTextFromList(704, item, item + 1);
     }
@@ -37,8 +31,8 @@ void zo_CDescMenuCommand::DoIt() {
     zo_CDescPlot* plot = GetDescPlot();
     if (!plot)
         return;
-    if (mCommandID == kMovableValue)
+    if (mCommandID == zo_kCmdMovableLine)
         plot->ToggleMovableValue();
-    else if (mCommandID == kSquares)
+    else if (mCommandID == zo_kCmdShowSquares)
         plot->ToggleSquares();
 }

@@ -31,11 +31,11 @@ zo_CDescAnalysisEngine* zo_CDescPlot::GetDescEngine() const {
 }
 
 void zo_CDescPlot::AddMenuItems(zan_CMenuItemInstaller& ioInstaller) {
-    ioInstaller.AddItem(41219, 710, 7);
-    ioInstaller.AddItem(41230, 710, 24);
-    ioInstaller.AddItem(41220, 710, 8);
+    ioInstaller.AddItem(zo_kCmdPlotValue, 710, 7);
+    ioInstaller.AddItem(zo_kCmdPlotFunction, 710, 24);
+    ioInstaller.AddItem(zo_kCmdMovableLine, 710, 8);
     ioInstaller.AddSeparator();
-    ioInstaller.AddItem(41217, 710, 12);
+    ioInstaller.AddItem(zo_kCmdShowSquares, 710, 12);
 }
 
 void zo_CDescPlot::ShadeSelection() {

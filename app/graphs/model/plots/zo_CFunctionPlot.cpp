@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/axes/zo_CCoordinateSpaceDescrip.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 
@@ -21,9 +22,9 @@ void zo_CFunctionPlot::GetAxisLabel(std::int32_t iAxis, zan_CString& oLabel) con
 }
 
 void zo_CFunctionPlot::AddMenuItems(zan_CMenuItemInstaller& ioInstaller) {
-    ioInstaller.AddItem(41220, 710, 8);
-    ioInstaller.AddItem(41219, 710, 7);
-    ioInstaller.AddItem(41230, 710, 24);
+    ioInstaller.AddItem(zo_kCmdMovableLine, 710, 8);
+    ioInstaller.AddItem(zo_kCmdPlotValue, 710, 7);
+    ioInstaller.AddItem(zo_kCmdPlotFunction, 710, 24);
 }
 
 void zo_CFunctionPlot::SetSelectedElement(std::int32_t iKind, std::int32_t iIndex) {
@@ -54,10 +55,10 @@ void zo_CFunctionPlot::ReceiveNotification(zan_CNotification& ioNotification) {
 }
 
 std::uint32_t zo_CFunctionPlot::PrepareNewEntry(std::uint32_t iCommand) {
-    if (iCommand != 41219 && iCommand != 41230)
+    if (iCommand != zo_kCmdPlotValue && iCommand != zo_kCmdPlotFunction)
         return 0;
     SetLastSetIndex(-1);
-    SetNewFormulaKind(iCommand == 41219 ? zo_kPlottedValueKey : zo_kPlottedFunctionKey);
+    SetNewFormulaKind(iCommand == zo_kCmdPlotValue ? zo_kPlottedValueKey : zo_kPlottedFunctionKey);
     return kEditFormulaCommand;
 }
 

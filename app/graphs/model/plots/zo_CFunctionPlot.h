@@ -3,6 +3,7 @@
 
 #include "zo_CPlot.h"
 #include "app/graphs/model/lines/zo_MMovableLineOwner.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 /**
  * The kind of a graph without attributes on its axes: its formula entries are plotted functions ('pfun')
@@ -11,7 +12,7 @@
  */
 class zo_CFunctionPlot : public zo_CPlot, public zo_MMovableLineOwner {
 public:
-    static constexpr std::uint32_t kEditFormulaCommand = 39032;
+    static constexpr std::uint32_t kEditFormulaCommand = zo_kCmdEditFormula;
 
     explicit zo_CFunctionPlot(std::uint32_t iDocumentKey);
 

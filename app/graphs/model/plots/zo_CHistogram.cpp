@@ -2,6 +2,7 @@
 #include "zo_CHistogram.h"
 
 #include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/formula/evaluation/zo_COperand.h"
@@ -40,7 +41,7 @@ void zo_CHistogram::GetAxisLabel(std::int32_t iAxis, zan_CString& oLabel) const 
 }
 
 void zo_CHistogram::AddMenuItems(zan_CMenuItemInstaller& ioInstaller) {
-    ioInstaller.AddSubmenuItem(41238, 710, 33, 3074);
+    ioInstaller.AddSubmenuItem(zo_kCmdScaleMenu, 710, 33, 3074);
 }
 
 void zo_CHistogram::ResetAnalysisEngine() {

@@ -3,14 +3,10 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "zo_CScatterPlot.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 namespace {
 
-constexpr std::int32_t kLeastSquares = 41216;
-constexpr std::int32_t kSquares = 41217;
-constexpr std::int32_t kMovableLine = 41220;
-constexpr std::int32_t kMedianMedian = 41221;
-constexpr std::int32_t kLockIntercept = 41229;
 constexpr std::int32_t kTextList = 704;
 
 } // namespace
@@ -29,19 +25,19 @@ zo_CScatterMenuCommand::zo_CScatterMenuCommand(zan_MCommandOwner* iOwner, std::i
         SetUndoRedoTextFromList(kTextList, item, item + 1);
     };
     switch (mCommandID) {
-    case kLeastSquares:
+    case zo_kCmdLeastSquares:
         texts(12, plot->ShowsLeastSquaresLine());
         break;
-    case kSquares:
+    case zo_kCmdShowSquares:
         texts(16, plot->ShowsSquares());
         break;
-    case kMovableLine:
+    case zo_kCmdMovableLine:
         texts(30, plot->IsMovableLineShown());
         break;
-    case kMedianMedian:
+    case zo_kCmdMedianMedian:
         texts(42, plot->ShowsMedianMedianLine());
         break;
-    case kLockIntercept:
+    case zo_kCmdLockIntercept:
         SetUndoRedoTextFromList(kTextList, 52, 53);
         break;
     default:
@@ -61,21 +57,21 @@ void zo_CScatterMenuCommand::DoIt() {
     if (!plot)
         return;
     switch (mCommandID) {
-    case kLeastSquares:
+    case zo_kCmdLeastSquares:
         plot->ToggleLeastSquaresLine();
         break;
-    case kSquares:
+    case zo_kCmdShowSquares:
         plot->ToggleSquares();
         break;
-    case kMovableLine:
+    case zo_kCmdMovableLine:
         if (plot->MovableLineNeedsPlacing() && mX1 != mX2)
             plot->SetMovableLineParameters((mY1 - mY2) / (mX1 - mX2), (mX1 * mY2 - mX2 * mY1) / (mX1 - mX2));
         plot->ToggleMovableLine();
         break;
-    case kMedianMedian:
+    case zo_kCmdMedianMedian:
         plot->ToggleMedianMedianLine();
         break;
-    case kLockIntercept: {
+    case zo_kCmdLockIntercept: {
         plot->GetMovableLineParameters(mSavedSlope, mSavedIntercept);
         plot->ToggleInterceptLock();
         if (plot->IsInterceptLocked() && mX2 != 0.0) {
@@ -92,7 +88,7 @@ void zo_CScatterMenuCommand::DoIt() {
 }
 
 void zo_CScatterMenuCommand::UndoIt() {
-    if (mCommandID != kLockIntercept) {
+    if (mCommandID != zo_kCmdLockIntercept) {
         DoIt();
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/axes/zo_CCoordinateSpaceDescrip.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
@@ -36,16 +37,16 @@ zo_CBivariateAE* zo_CScatterPlot::GetBivariateEngine() const {
 }
 
 void zo_CScatterPlot::AddMenuItems(zan_CMenuItemInstaller& ioInstaller) {
-    ioInstaller.AddItem(41216, kGraphMenuList, 1);
-    ioInstaller.AddItem(41221, kGraphMenuList, 14);
-    ioInstaller.AddItem(41220, kGraphMenuList, 8);
+    ioInstaller.AddItem(zo_kCmdLeastSquares, kGraphMenuList, 1);
+    ioInstaller.AddItem(zo_kCmdMedianMedian, kGraphMenuList, 14);
+    ioInstaller.AddItem(zo_kCmdMovableLine, kGraphMenuList, 8);
     ioInstaller.AddSeparator();
-    ioInstaller.AddItem(41217, kGraphMenuList, 12);
-    ioInstaller.AddItem(41231, kGraphMenuList, 10);
-    ioInstaller.AddItem(41229, kGraphMenuList, 22);
+    ioInstaller.AddItem(zo_kCmdShowSquares, kGraphMenuList, 12);
+    ioInstaller.AddItem(zo_kCmdResidualPlot, kGraphMenuList, 10);
+    ioInstaller.AddItem(zo_kCmdLockIntercept, kGraphMenuList, 22);
     ioInstaller.AddSeparator();
-    ioInstaller.AddItem(41219, kGraphMenuList, 7);
-    ioInstaller.AddItem(41230, kGraphMenuList, 24);
+    ioInstaller.AddItem(zo_kCmdPlotValue, kGraphMenuList, 7);
+    ioInstaller.AddItem(zo_kCmdPlotFunction, kGraphMenuList, 24);
 }
 
 void zo_CScatterPlot::SetSelectedElement(std::int32_t iKind, std::int32_t iIndex) {

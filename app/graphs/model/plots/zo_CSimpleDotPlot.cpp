@@ -10,7 +10,7 @@
 #include "platform/zan_CMenuItemInstaller.h"
 
 void zo_CSimpleDotPlot::AddMenuItems(zan_CMenuItemInstaller& ioInstaller) {
-    ioInstaller.AddItem(41234, 710, 29);
+    ioInstaller.AddItem(zo_kCmdStackDots, 710, 29);
     ioInstaller.AddSeparator();
 }
 

@@ -42,15 +42,17 @@ private:
 
 class CDrawOneTick : public zo_UNominal::CDoToEachCategoryFunc {
 public:
-    CDrawOneTick(zan_CGraphicsContext& ioContext, zo_CCellAxisView& iView, const zan_SPoint& iSize,
-                 const zan_STextRotation& iRotation, const zan_CTextAlignment& iAlignment, bool iTicks,
-                 double iOffset)
-        : mContext(ioContext), mView(iView), mSize(iSize), mRotation(iRotation), mAlignment(iAlignment),
-          mTicks(iTicks), mOffset(iOffset) {}
+    /// Draws the labels of the cells whose index is a multiple of `iLabelEvery` only.
+    CDrawOneTick(zan_CGraphicsContext& ioContext, zo_CCellAxisView& iView, const zo_CCellAxis& iAxis,
+                 const zan_SPoint& iSize, const zan_STextRotation& iRotation,
+                 const zan_CTextAlignment& iAlignment, bool iTicks, double iOffset, std::int32_t iLabelEvery)
+        : mContext(ioContext), mView(iView), mAxis(iAxis), mSize(iSize), mRotation(iRotation),
+          mAlignment(iAlignment), mTicks(iTicks), mOffset(iOffset), mLabelEvery(iLabelEvery) {}
     void operator()(std::int32_t iCategory, const zan_CString& iName, std::int32_t, std::int32_t) override {
         const double x = mView.CellToPixel(iCategory);
         const bool turned = mRotation.mKind != zan_kRotateNone;
-        zan_CString text(iName);
+        const bool labelled = mLabelEvery == 1 || mAxis.GetCellOfCategory(iCategory) % mLabelEvery == 0;
+        zan_CString text(labelled ? iName : zan_CString());
         zan_SPoint from;
         zan_SPoint to;
         zan_SPoint anchor;
@@ -97,11 +99,13 @@ private:
 
     zan_CGraphicsContext& mContext;
     zo_CCellAxisView& mView;
+    const zo_CCellAxis& mAxis;
     zan_SPoint mSize;
     zan_STextRotation mRotation;
     zan_CTextAlignment mAlignment;
     bool mTicks;
     double mOffset;
+    std::int32_t mLabelEvery;
 };
 
 } // namespace
@@ -270,7 +274,14 @@ void zo_CCellAxisView::Draw(zan_CCanvas& ioCanvas) {
         alignment = turned ? zan_CTextAlignment(zan_kTextCenter, zan_kTextBottom)
                            : zan_CTextAlignment(zan_kTextRight, zan_kTextMiddle);
     const double offset = axis->GetCenterLabels() ? 0.0 : GetCellLength() * 0.5;
-    CDrawOneTick draw(context, *this, size, rotation, alignment, axis->GetDrawTicks(), offset);
+    // Overlapping labels are laid across the axis, each a text's height along it: where cells are
+    // shorter than that, only every few cells' labels are drawn, so that none runs into the next.
+    std::int32_t labelEvery = 1;
+    const double cell = std::fabs(GetCellLength());
+    if (overlap && cell > 0.0 && extent.v > cell)
+        labelEvery = static_cast<std::int32_t>(std::ceil(extent.v / cell));
+    CDrawOneTick draw(context, *this, *axis, size, rotation, alignment, axis->GetDrawTicks(), offset,
+                      labelEvery);
     axis->ForEachCell(draw);
 }
 

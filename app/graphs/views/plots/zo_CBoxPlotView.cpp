@@ -21,6 +21,7 @@
 #include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <cmath>
 #include <limits>
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr std::int32_t kStatusList = 1474;
-constexpr std::uint16_t kInspectCommand = 38983;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 /// Rectangles and points are computed with the values along h and transposed when the roles are swapped.
@@ -297,7 +297,7 @@ bool zo_CBoxPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
         return true;
     }
     if (iEvent.GetClickCount() > 1 && !extend) {
-        zan_SendCommand(GetWindowHandle(), kInspectCommand);
+        zan_SendCommand(GetWindowHandle(), zo_kCmdInspect);
         return true;
     }
     zo_CBoxPlot& plot = *GetBoxPlot();

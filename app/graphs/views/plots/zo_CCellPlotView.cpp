@@ -21,14 +21,9 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <limits>
-
-namespace {
-
-constexpr std::uint16_t kInspectCommand = 38983;
-
-} // namespace
 
 void zo_CCellPlotView::UpdateStatusBar(const zan_SPoint& iPoint) {
     auto* axis = dynamic_cast<zo_CCellAxisView*>(mPrimaryAxisView);
@@ -86,7 +81,7 @@ void zo_CCellPlotView::ClickCase(zo_CCaseDataNode& ioSource, const zan_SPoint& i
                                  bool iExtend, const zan_CMouseEvent& iEvent) {
     const bool wasSelected = ioSource.IsCaseSelected(iCase);
     if (!iExtend && iEvent.GetClickCount() > 1) {
-        zan_SendCommand(GetWindowHandle(), kInspectCommand);
+        zan_SendCommand(GetWindowHandle(), zo_kCmdInspect);
         return;
     }
     if (iExtend) {

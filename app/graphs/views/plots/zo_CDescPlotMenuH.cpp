@@ -5,16 +5,13 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "zo_CScatterPlotMenuH.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
 
 namespace {
-constexpr std::uint32_t kSquares = 41217;
-constexpr std::uint32_t kPlotValue = 41219;
-constexpr std::uint32_t kMovableLine = 41220;
-constexpr std::uint32_t kPlotFunction = 41230;
 constexpr std::int32_t kGraphMenuList = 710;
 } // namespace
 
@@ -34,12 +31,12 @@ bool zo_CDescPlotMenuH::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
     const zo_CDescPlot* plot = GetPlot();
     if (!iApply || ioMenuBar == nullptr || plot == nullptr)
         return false;
-    ioMenuBar->EnableItem(kPlotValue, true);
-    ioMenuBar->EnableItem(kPlotFunction, plot->CanPlotFunction());
-    ioMenuBar->EnableItem(kMovableLine, true);
-    ioMenuBar->SetItemTextFromList(kMovableLine, kGraphMenuList, plot->ShowsMovableValue() ? 9 : 8);
-    ioMenuBar->EnableItem(kSquares, plot->ShowsMovableValue() || plot->ShowsSquares());
-    ioMenuBar->SetItemTextFromList(kSquares, kGraphMenuList, plot->ShowsSquares() ? 13 : 12);
+    ioMenuBar->EnableItem(zo_kCmdPlotValue, true);
+    ioMenuBar->EnableItem(zo_kCmdPlotFunction, plot->CanPlotFunction());
+    ioMenuBar->EnableItem(zo_kCmdMovableLine, true);
+    ioMenuBar->SetItemTextFromList(zo_kCmdMovableLine, kGraphMenuList, plot->ShowsMovableValue() ? 9 : 8);
+    ioMenuBar->EnableItem(zo_kCmdShowSquares, plot->ShowsMovableValue() || plot->ShowsSquares());
+    ioMenuBar->SetItemTextFromList(zo_kCmdShowSquares, kGraphMenuList, plot->ShowsSquares() ? 13 : 12);
     return false;
 }
 
@@ -47,12 +44,12 @@ bool zo_CDescPlotMenuH::DoMenuCommand(zan_CMenuEvent& iEvent) {
     const std::uint32_t id = iEvent.GetCommandId();
     zan_MCommandOwner* owner = mFrame != nullptr ? mFrame->GetCommandOwner() : nullptr;
     switch (id) {
-    case kSquares:
-    case kMovableLine:
+    case zo_kCmdShowSquares:
+    case zo_kCmdMovableLine:
         (new zo_CDescMenuCommand(owner, static_cast<std::int32_t>(id), *mLayout))->Post(true);
         return true;
-    case kPlotValue:
-    case kPlotFunction:
+    case zo_kCmdPlotValue:
+    case zo_kCmdPlotFunction:
         if (zo_CDescPlot* plot = GetPlot()) {
             zo_CScatterPlotMenuH::StartPlottedFormula(*mLayout, *plot, mFrame, id);
             return true;

@@ -9,12 +9,10 @@
 #include "framework/ui/views/zan_CView.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 namespace {
 
-constexpr std::uint32_t kPlotValue = 41219;
-constexpr std::uint32_t kMovableLine = 41220;
-constexpr std::uint32_t kPlotFunction = 41230;
 constexpr std::int32_t kGraphMenuList = 710;
 
 } // namespace
@@ -31,27 +29,27 @@ bool zo_CFunctionPlotMenuH::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
     if (!iApply || ioMenuBar == nullptr)
         return false;
     const std::pair<std::uint32_t, std::int32_t> items[] = {
-        {kMovableLine, 8}, {kPlotValue, 7}, {kPlotFunction, 24}};
+        {zo_kCmdMovableLine, 8}, {zo_kCmdPlotValue, 7}, {zo_kCmdPlotFunction, 24}};
     for (const auto& [id, item] : items) {
         ioMenuBar->EnableItem(id, true);
         ioMenuBar->SetItemTextFromList(id, kGraphMenuList, item);
         ioMenuBar->CheckItem(id, false);
     }
-    ioMenuBar->CheckItem(kMovableLine, mPlot->IsMovableLineShown());
+    ioMenuBar->CheckItem(zo_kCmdMovableLine, mPlot->IsMovableLineShown());
     return false;
 }
 
 bool zo_CFunctionPlotMenuH::DoMenuCommand(zan_CMenuEvent& iEvent) {
     const std::uint32_t id = iEvent.GetCommandId();
     switch (id) {
-    case kPlotValue:
-    case kPlotFunction: {
+    case zo_kCmdPlotValue:
+    case zo_kCmdPlotFunction: {
         mLayout->NotifyClearSelection();
         const std::uint32_t command = mPlot->PrepareNewEntry(id);
         zan_SendCommand(mView->GetWindowHandle(), static_cast<std::uint16_t>(command));
         return true;
     }
-    case kMovableLine:
+    case zo_kCmdMovableLine:
         if (zo_CGraph* graph = mLayout->GetGraph())
             (new zo_CMovableLineCommand(mView->GetCommandOwner(), *graph))->Post(true);
         return true;

@@ -6,13 +6,8 @@
 
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
-
-namespace {
-constexpr std::uint32_t kScaleMenu = 41238;
-constexpr std::uint32_t kCount = 41235;
-constexpr std::uint32_t kRelativeFrequency = 41236;
-constexpr std::uint32_t kDensity = 41237;
-} // namespace
+#include "app/graphs/model/zo_GraphsCodes.h"
+#include "app/graphs/views/zo_GraphViewsCodes.h"
 
 zo_CHistogramMenuH::zo_CHistogramMenuH(zan_MCommandOwner* iOwner, zo_CGraphLayout* iLayout,
                                        zo_CHistogram* iPlot)
@@ -22,11 +17,11 @@ zo_CHistogramMenuH::~zo_CHistogramMenuH() = default;
 
 std::int32_t zo_CHistogramMenuH::GetScaleOfCommand(std::uint32_t iCommand) {
     switch (iCommand) {
-    case kCount:
+    case zo_kCmdScaleCount:
         return 0;
-    case kRelativeFrequency:
+    case zo_kCmdScaleRelativeFrequency:
         return 2;
-    case kDensity:
+    case zo_kCmdScaleDensity:
         return 1;
     default:
         return -1;
@@ -36,9 +31,9 @@ std::int32_t zo_CHistogramMenuH::GetScaleOfCommand(std::uint32_t iCommand) {
 bool zo_CHistogramMenuH::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
     if (!iApply || ioMenuBar == nullptr)
         return true;
-    ioMenuBar->EnableItem(kScaleMenu, true);
+    ioMenuBar->EnableItem(zo_kCmdScaleMenu, true);
     const std::int32_t scale = mPlot != nullptr ? mPlot->GetScale() : 0;
-    for (const std::uint32_t item : {kCount, kRelativeFrequency, kDensity}) {
+    for (const std::uint32_t item : {zo_kCmdScaleCount, zo_kCmdScaleRelativeFrequency, zo_kCmdScaleDensity}) {
         ioMenuBar->EnableItem(item, true);
         ioMenuBar->CheckItem(item, GetScaleOfCommand(item) == scale);
     }

@@ -7,23 +7,15 @@
 #include "app/graphs/model/lines/zo_CMovableLineCommand.h"
 #include "app/graphs/model/plots/zo_CScatterMenuCommand.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 namespace {
-
-constexpr std::uint32_t kLeastSquares = 41216;
-constexpr std::uint32_t kSquares = 41217;
-constexpr std::uint32_t kPlotValue = 41219;
-constexpr std::uint32_t kMovableLine = 41220;
-constexpr std::uint32_t kMedianMedian = 41221;
-constexpr std::uint32_t kLockIntercept = 41229;
-constexpr std::uint32_t kPlotFunction = 41230;
-constexpr std::uint32_t kResidualPlot = 41231;
-constexpr std::uint16_t kEditFormula = 39032;
 
 const zo_CCellLinearAxis* NumericAxis(const zo_CPlot& iPlot, std::int32_t iPosition) {
     const zo_CCoordinateSpace* space = iPlot.GetCoordinateSpace();
@@ -44,17 +36,19 @@ bool zo_CScatterPlotMenuH::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
     if (!iApply || ioMenuBar == nullptr)
         return true;
     const zo_CScatterPlot& plot = *mPlot;
-    for (std::uint32_t id : {kLeastSquares, kMedianMedian, kMovableLine, kPlotValue, kPlotFunction})
+    for (std::uint32_t id : {zo_kCmdLeastSquares, zo_kCmdMedianMedian, zo_kCmdMovableLine, zo_kCmdPlotValue,
+                             zo_kCmdPlotFunction})
         ioMenuBar->EnableItem(id, true);
-    ioMenuBar->CheckItem(kLeastSquares, plot.ShowsLeastSquaresLine());
-    ioMenuBar->CheckItem(kMedianMedian, plot.ShowsMedianMedianLine());
-    ioMenuBar->CheckItem(kMovableLine, plot.IsMovableLineShown());
-    ioMenuBar->EnableItem(kSquares, plot.ShowsFittedLine());
-    ioMenuBar->CheckItem(kSquares, plot.ShowsSquares());
-    ioMenuBar->EnableItem(kResidualPlot, plot.HasSelectedLine() || plot.CountLines() == 1 || plot.HasResidualPlot());
-    ioMenuBar->CheckItem(kResidualPlot, plot.HasResidualPlot() && plot.ResidualPlotShowsChosenLine());
-    ioMenuBar->EnableItem(kLockIntercept, plot.ShowsFittedLine());
-    ioMenuBar->CheckItem(kLockIntercept, plot.IsInterceptLocked());
+    ioMenuBar->CheckItem(zo_kCmdLeastSquares, plot.ShowsLeastSquaresLine());
+    ioMenuBar->CheckItem(zo_kCmdMedianMedian, plot.ShowsMedianMedianLine());
+    ioMenuBar->CheckItem(zo_kCmdMovableLine, plot.IsMovableLineShown());
+    ioMenuBar->EnableItem(zo_kCmdShowSquares, plot.ShowsFittedLine());
+    ioMenuBar->CheckItem(zo_kCmdShowSquares, plot.ShowsSquares());
+    ioMenuBar->EnableItem(zo_kCmdResidualPlot,
+                          plot.HasSelectedLine() || plot.CountLines() == 1 || plot.HasResidualPlot());
+    ioMenuBar->CheckItem(zo_kCmdResidualPlot, plot.HasResidualPlot() && plot.ResidualPlotShowsChosenLine());
+    ioMenuBar->EnableItem(zo_kCmdLockIntercept, plot.ShowsFittedLine());
+    ioMenuBar->CheckItem(zo_kCmdLockIntercept, plot.IsInterceptLocked());
     return true;
 }
 
@@ -62,10 +56,10 @@ bool zo_CScatterPlotMenuH::DoMenuCommand(zan_CMenuEvent& iEvent) {
     const std::uint32_t id = iEvent.GetCommandId();
     zan_MCommandOwner* owner = mFrame != nullptr ? mFrame->GetCommandOwner() : nullptr;
     switch (id) {
-    case kLeastSquares:
-    case kSquares:
-    case kMedianMedian:
-    case kLockIntercept: {
+    case zo_kCmdLeastSquares:
+    case zo_kCmdShowSquares:
+    case zo_kCmdMedianMedian:
+    case zo_kCmdLockIntercept: {
         const zo_CCellLinearAxis* x = NumericAxis(*mPlot, 0);
         const zo_CCellLinearAxis* y = NumericAxis(*mPlot, 1);
         if (x == nullptr || y == nullptr)
@@ -75,10 +69,10 @@ bool zo_CScatterPlotMenuH::DoMenuCommand(zan_CMenuEvent& iEvent) {
             ->Post(true);
         return true;
     }
-    case kMovableLine:
+    case zo_kCmdMovableLine:
         (new zo_CMovableLineCommand(owner, *mLayout->GetGraph()))->Post(true);
         return true;
-    case kResidualPlot: {
+    case zo_kCmdResidualPlot: {
         std::int32_t kind = 0;
         std::int32_t index = 0;
         mPlot->GetChosenLine(kind, index);
@@ -91,8 +85,8 @@ bool zo_CScatterPlotMenuH::DoMenuCommand(zan_CMenuEvent& iEvent) {
             ->Post(true);
         return true;
     }
-    case kPlotValue:
-    case kPlotFunction:
+    case zo_kCmdPlotValue:
+    case zo_kCmdPlotFunction:
         StartPlottedFormula(*mLayout, *mPlot, mFrame, id);
         return true;
     default:
@@ -104,7 +98,7 @@ void zo_CScatterPlotMenuH::StartPlottedFormula(zo_CGraphLayout& ioLayout, zo_CPl
                                                const zan_CComponentFrame* iFrame, std::uint32_t iCommand) {
     ioLayout.NotifyClearSelection();
     ioPlot.SetLastSetIndex(-1);
-    ioPlot.SetNewFormulaKind(iCommand == kPlotValue ? zo_kPlottedValueKey : zo_kPlottedFunctionKey);
+    ioPlot.SetNewFormulaKind(iCommand == zo_kCmdPlotValue ? zo_kPlottedValueKey : zo_kPlottedFunctionKey);
     if (iFrame != nullptr)
-        zan_SendCommand(iFrame->GetWindowHandle(), kEditFormula);
+        zan_SendCommand(iFrame->GetWindowHandle(), zo_kCmdEditFormula);
 }

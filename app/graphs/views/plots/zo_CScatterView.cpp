@@ -42,14 +42,14 @@
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_FormulaCodes.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
+#include "app/shell/zo_ShellCodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-constexpr std::uint16_t kInspectCommand = 38983;
 
 bool ContainsInclusive(const zan_SRect& iRect, double iH, double iV) {
     return iH >= iRect.left && iH <= iRect.right && iV >= iRect.top && iV <= iRect.bottom;
@@ -213,7 +213,9 @@ private:
     }
     [[nodiscard]] std::size_t PrivSlotOf(std::uint32_t iValue) const {
         const std::size_t mask = mSlots.size() - 1;
-        std::size_t at = (iValue * 2654435761u) & mask;
+        // The product's high bits: its low ones follow the colour's low byte alone, which many share.
+        const auto hash = static_cast<std::uint32_t>(iValue * 2654435761u);
+        std::size_t at = hash >> (32 - std::countr_zero(mSlots.size()));
         while (mSlots[at].mIndex >= 0 && mSlots[at].mValue != iValue)
             at = (at + 1) & mask;
         return at;
@@ -603,7 +605,7 @@ bool zo_CScatterView::DoMouseDown(zan_CMouseEvent& iEvent) {
     std::int32_t found = -1;
     if (FindCaseAtPoint(point, x, y, found)) {
         if (!extend && iEvent.GetClickCount() > 1) {
-            zan_SendCommand(GetWindowHandle(), kInspectCommand);
+            zan_SendCommand(GetWindowHandle(), zo_kCmdInspect);
             return true;
         }
         const bool was = source->IsCaseSelected(found);
@@ -764,13 +766,14 @@ void zo_CScatterView::UpdateLineTexts() {
     SetLineText(mMovableLineText, movable, squares, false, slope, intercept, 0.0);
     if (!plot->IsReadyToPlot())
         return;
-    const double total = plot->GetSumOfSquaredDeviations(1);
     const bool leastSquares = plot->ShowsLeastSquaresLine();
+    const bool medianMedian = plot->ShowsMedianMedianLine();
+    // The total sum of squares of y serves only a line that is shown.
+    const double total = leastSquares || medianMedian ? plot->GetSumOfSquaredDeviations(1) : 0.0;
     if (leastSquares)
         plot->GetLeastSquaresLine(0, 1, slope, intercept);
     SetLineText(mLeastSquaresText, leastSquares, squares, !plot->IsEngineInterceptLocked(), slope, intercept,
                 total);
-    const bool medianMedian = plot->ShowsMedianMedianLine();
     if (medianMedian)
         plot->GetMedianMedianLine(0, 1, slope, intercept);
     SetLineText(mMedianMedianText, medianMedian, squares, false, slope, intercept, total);

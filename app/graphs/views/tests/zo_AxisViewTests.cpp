@@ -156,6 +156,50 @@ TEST(CellAxisView, TurnedNamesAreCutWithDotsToTheViewsHeight) {
     EXPECT_EQ(CountPixels(*surface, 0, 60, 200, 80), 0) << "and are cut at its bottom";
 }
 
+TEST(CellAxisView, LabelsCrowdedAcrossTheAxisAreDrawnOnlyWhereTheyKeepClearOfEachOther) {
+    EnsureViewsRegistered();
+    std::vector<std::string> names;
+    for (int i = 0; i < 32; ++i)
+        names.push_back("c" + std::to_string(1000 + i));
+    CTestCollection data(32);
+    const zo_CAttributeReference g = data.AddTexts("g", names);
+    zo_CNominalAnalysisEngine cells(0);
+    cells.SetSource(data.Get());
+    cells.SetCategoryAttribute(g);
+    zo_CCellAxis axis;
+    axis.SetNominalEngine(&cells, true);
+    axis.SetAnimationFactor(1.0, false);
+    axis.SetDrawTicks(false);
+    // 32 cells of 9.375 pixels: the names overlap along the axis and are laid across it, a text's height
+    // each along the axis.
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        CRootView root(zan_SRect(0, 0, 400, 400), nullptr);
+        auto view = horizontal
+                        ? AxisView<zo_CCellAxisView>(root, axis, 1, 0.0, 300.0, zan_SRect(0, 0, 300, 60))
+                        : AxisView<zo_CCellAxisView>(root, axis, 0, 300.0, 0.0, zan_SRect(0, 0, 60, 300));
+        zan_SPoint extent;
+        ASSERT_TRUE(view->GetMaxCellExtent(extent));
+        auto surface = horizontal ? Render(*view, 300, 60) : Render(*view, 60, 300);
+        // The runs of pixels along the axis that carry a label's ink, the axis line left out.
+        std::vector<std::int32_t> runs;
+        std::int32_t run = 0;
+        for (std::int32_t at = 0; at <= 300; ++at) {
+            const bool ink = at < 300 && (horizontal ? CountPixels(*surface, at, 2, at + 1, 60)
+                                                     : CountPixels(*surface, 0, at, 57, at + 1)) > 0;
+            if (ink) {
+                ++run;
+            } else if (run > 0) {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+        EXPECT_GE(runs.size(), 8u) << "every few cells a name";
+        for (const std::int32_t length : runs)
+            EXPECT_LE(length, extent.v + 1.0) << "two names drawn over each other";
+    }
+}
+
 TEST(NumericAxisView, ValuesAndPixelsInvertEachOtherOnNonZeroRanges) {
     CNumericAxis model;
     model.mAxis.SetAnimationFactor(1.0, false);

@@ -134,13 +134,103 @@ TEST(NominalLegend, NaturalHeightAndCellsFollowTheCategoryCount) {
         EXPECT_EQ(preferred, natural);
         EXPECT_EQ(zo_CNominalLegendView::GetRowCount(c.categories), c.rows);
         EXPECT_TRUE(in.mLegend->HasContent());
-        // The rows share the height the legend gets: the title row and the category rows.
-        const zo_CNominalLegendView::CLegendFunc cells(zan_SRect(0, 0, 200, 310), c.rows);
-        EXPECT_DOUBLE_EQ(cells.GetRowHeight(), 310.0 / (c.rows + 1));
-        EXPECT_EQ(cells.GetCellOrigin(0), zan_SPoint(0.0, cells.GetRowHeight()));
-        EXPECT_EQ(cells.GetCellOrigin(1), zan_SPoint(100.0, cells.GetRowHeight()));
-        EXPECT_EQ(cells.GetCellOrigin(2), zan_SPoint(0.0, 2.0 * cells.GetRowHeight()));
     }
+}
+
+TEST(NominalLegend, CellsShareTheHeightButTakeMoreColumnsRatherThanRowsLowerThanALine) {
+    const double line = 15.0;
+    const struct {
+        double width;
+        double height;
+        std::int32_t categories;
+        std::int32_t columns;
+        double rowHeight;
+        std::int32_t shownRows;
+    } cases[] = {
+        // The title row and the category rows share the height, in two columns.
+        {200.0, 310.0, 3, 2, 310.0 / 3.0, 2},
+        {200.0, 310.0, 30, 2, 310.0 / 16.0, 15},
+        // 16 rows of 150 / 17 would be lower than a line: 9 rows a line high fit below the title, and
+        // more columns hold the rest, all of them at 4 columns of 80 or more, the first 27 at 3.
+        {320.0, 150.0, 32, 4, 150.0 / 9.0, 8},
+        {300.0, 150.0, 32, 3, line, 9},
+        {150.0, 150.0, 32, 2, line, 9},
+        // Room for the title only.
+        {300.0, 20.0, 32, 2, line, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
+                     std::to_string(c.categories));
+        const zo_CNominalLegendView::CLegendFunc cells(zan_SRect(0, 0, c.width, c.height), c.categories,
+                                                       line);
+        EXPECT_EQ(cells.GetColumnCount(), c.columns);
+        EXPECT_DOUBLE_EQ(cells.GetColumnWidth(), c.width / c.columns);
+        EXPECT_DOUBLE_EQ(cells.GetRowHeight(), c.rowHeight);
+        EXPECT_EQ(cells.GetShownRowCount(), c.shownRows);
+        EXPECT_LE((c.shownRows + 1) * cells.GetRowHeight(), c.height + 1e-9) << "the shown rows fit";
+        EXPECT_EQ(cells.GetCellOrigin(0), zan_SPoint(0.0, cells.GetRowHeight()));
+        EXPECT_EQ(cells.GetCellOrigin(1), zan_SPoint(cells.GetColumnWidth(), cells.GetRowHeight()));
+        EXPECT_EQ(cells.GetCellOrigin(c.columns), zan_SPoint(0.0, 2.0 * cells.GetRowHeight()));
+        const std::int32_t shown = std::min(c.categories, c.columns * c.shownRows);
+        EXPECT_EQ(cells.IsCellShown(shown - 1), shown > 0);
+        EXPECT_FALSE(cells.IsCellShown(c.columns * c.shownRows));
+    }
+
+    // A point over a cell that is not shown finds no category.
+    const zan_SRect bounds(0, 0, 300, 150);
+    const zo_CNominalLegendView::CLegendFunc cells(bounds, 32, line);
+    ASSERT_FALSE(cells.IsCellShown(27));
+    const zan_SPoint hidden = cells.GetCellOrigin(27);
+    zo_CNominalLegendView::CLegendPointInCellFunc test(bounds, 32, line,
+                                                       zan_SPoint(hidden.h + 1, hidden.v + 1));
+    EXPECT_FALSE(test(27, zan_CString("c1027"), 1, 0));
+    const zan_SPoint shownOrigin = cells.GetCellOrigin(26);
+    zo_CNominalLegendView::CLegendPointInCellFunc inShown(bounds, 32, line,
+                                                          zan_SPoint(shownOrigin.h + 1, shownOrigin.v + 1));
+    EXPECT_TRUE(inShown(26, zan_CString("c1026"), 1, 0));
+}
+
+namespace {
+
+/** The heights of the runs of pixel rows that carry dark pixels between the columns left and right,
+ *  from the top. */
+std::vector<std::int32_t> InkBands(zan_win_CImageSurface& ioSurface, std::int32_t iLeft, std::int32_t iRight,
+                                   std::int32_t iHeight) {
+    std::vector<std::int32_t> bands;
+    std::int32_t run = 0;
+    for (std::int32_t y = 0; y <= iHeight; ++y) {
+        if (y < iHeight && CountPixels(ioSurface, iLeft, y, iRight, y + 1) > 0) {
+            ++run;
+        } else if (run > 0) {
+            bands.push_back(run);
+            run = 0;
+        }
+    }
+    return bands;
+}
+
+template <class Legend> void ExpectLinesApart(const zan_SRect& iFrame) {
+    const double line = LineHeight();
+    CCategories data(Names(32));
+    CLegendIn<Legend> in(&data.mEngine, iFrame);
+    const auto width = static_cast<std::int32_t>(iFrame.right);
+    const auto height = static_cast<std::int32_t>(iFrame.bottom);
+    auto surface = Render(in.mRoot, width, height);
+    // The labels of the first column, clear of its swatches or symbols, and the title above them: a band
+    // of ink taller than a line is two texts drawn over each other.
+    const std::vector<std::int32_t> bands = InkBands(*surface, 16, 80, height);
+    EXPECT_GE(bands.size(), 5u) << "the title and the rows that fit";
+    for (const std::int32_t band : bands)
+        EXPECT_LE(band, line + 1.0);
+    EXPECT_EQ(CountPixels(*surface, 0, height - 1, width, height), 0) << "a row cut by the bottom";
+}
+
+} // namespace
+
+TEST(NominalLegend, ALegendLowerThanItsRowsDrawsNoLineOverAnotherAndNoneCut) {
+    ExpectLinesApart<zo_CPointLegendView>(zan_SRect(0, 0, 300, 150));
+    ExpectLinesApart<zo_CFillLegendView>(zan_SRect(0, 0, 300, 150));
+    ExpectLinesApart<zo_CFillLegendView>(zan_SRect(0, 0, 160, 100));
 }
 
 TEST(NominalLegend, WithoutEngineOrWithOneCategoryItHasNoContent) {

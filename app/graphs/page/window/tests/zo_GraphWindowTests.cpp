@@ -720,7 +720,7 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
     // A click on the cell of "b" selects its cases; Shift adds those of "a".
     zan_SRect bounds;
     legend->GetLocalBounds(bounds);
-    const zo_CNominalLegendView::CLegendFunc cells(bounds, zo_CNominalLegendView::GetRowCount(3));
+    const zo_CNominalLegendView::CLegendFunc cells(bounds, 3, zo_CNominalLegendView::GetLineHeight());
     const auto cellPoint = [&](std::int32_t iCategory) {
         const zan_SPoint origin = cells.GetCellOrigin(iCategory);
         return WindowPoint(*legend, zan_SPoint(origin.h + 3.0, origin.v + cells.GetRowHeight() / 2.0));
