@@ -120,12 +120,12 @@ struct CWindowedCategoryGraph {
         input.PrivQueue(0, 0, Screen(iPath.back()), true);
         return Click(iPath.front());
     }
-    /** A press at the local point, the button held. */
-    bool Click(const zan_SPoint& iLocal) {
+    /** A press at the local point with the modifier bits, the button held. */
+    bool Click(const zan_SPoint& iLocal, std::uintptr_t iKeys = 0) {
         zan_win_CInputState::Get().PrivSet(zan_win_CInputState::kLeft, 0, Screen(iLocal));
         zan_SPoint at = iLocal;
         mPlotView->LocalToWindow(at);
-        zan_CMouseEvent press = Press(at);
+        zan_CMouseEvent press = Press(at, iKeys);
         return mPlotView->DoMouseDown(press);
     }
     /** The handle of the cursor the view sets over the local point; null when it sets none. */
@@ -536,10 +536,16 @@ TEST(CategoryChartSides, TheSideCursorFollowsTheCategoriesAndAPressOnASideDragsT
         const zan_SRect narrowed = RowPart(view);
         EXPECT_NEAR(upright ? narrowed.Width() : narrowed.Height(), width * dragged / fraction, 1.5);
 
-        // A press inside the part, off its sides, selects its cases and leaves the width.
+        // A press inside the part, off its sides, selects its cases and leaves the width; on the selected
+        // share a plain press keeps them and Shift takes them out.
         ASSERT_TRUE(d.Click(narrowed.GetCenter()));
         EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 4);
         EXPECT_EQ(view.GetBarChart()->GetBarWidthFraction(), dragged);
+        d.mDocument.People().SetCasesSelected(0, true, 1);
+        ASSERT_TRUE(d.Click(narrowed.GetCenter()));
+        EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 5);
+        ASSERT_TRUE(d.Click(narrowed.GetCenter(), zan_kModShift));
+        EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 1);
     }
     EXPECT_EQ(orientations.size(), 4u) << "each kind with upright and lying sides";
 }
