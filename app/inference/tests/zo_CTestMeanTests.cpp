@@ -116,6 +116,19 @@ TEST(TestMean, TheNewKindTestsItsDefaultSummaries)
     EXPECT_EQ(kind.GetOperandList()->CountOperands(), 14);
 }
 
+TEST(TestMean, AHypothesizedMeanOfTheStandardErrorTakesThisComputationsError) {
+    EnsureRegistered();
+    zo_CTestMean kind(kDocument);
+    Type(kind.GetSampleStdDev(), 2.0);
+    Type(kind.GetNullMean(), "stdError");
+    kind.Compute();
+    const double se = 2.0 / std::sqrt(20.0);
+    ExpectClose(ValueOf(kind.GetStdError()), se, "se");
+    ExpectClose(ValueOf(kind.GetNullMean()), se, "the hypothesized mean");
+    // t is computed from the hypothesized mean the report shows, not the one before the error was set.
+    ExpectClose(ValueOf(kind.GetTValue()), (0.5 - se) / se, "t");
+}
+
 TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
 {
     EnsureRegistered();
