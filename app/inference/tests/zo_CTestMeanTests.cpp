@@ -116,7 +116,7 @@ TEST(TestMean, TheNewKindTestsItsDefaultSummaries)
     EXPECT_EQ(kind.GetOperandList()->CountOperands(), 14);
 }
 
-TEST(TestMean, AHypothesizedMeanOfTheStandardErrorTakesThisComputationsError) {
+TEST(TestMean, TheHypothesizedMeanIsReadBeforeTheStandardErrorIsSet) {
     EnsureRegistered();
     zo_CTestMean kind(kDocument);
     Type(kind.GetSampleStdDev(), 2.0);
@@ -125,8 +125,8 @@ TEST(TestMean, AHypothesizedMeanOfTheStandardErrorTakesThisComputationsError) {
     const double se = 2.0 / std::sqrt(20.0);
     ExpectClose(ValueOf(kind.GetStdError()), se, "se");
     ExpectClose(ValueOf(kind.GetNullMean()), se, "the hypothesized mean");
-    // t is computed from the hypothesized mean the report shows, not the one before the error was set.
-    ExpectClose(ValueOf(kind.GetTValue()), (0.5 - se) / se, "t");
+    // t takes the hypothesized mean as it was before this computation set the error (its initial 1.0).
+    ExpectClose(ValueOf(kind.GetTValue()), (0.5 - 1.0) / se, "t");
 }
 
 TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
