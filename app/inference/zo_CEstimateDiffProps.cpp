@@ -39,7 +39,9 @@ void zo_CEstimateDiffProps::GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_
 
 void zo_CEstimateDiffProps::Compute() {
     const zo_CProportionPair::SCounts counts = CountSamples();
+    // The confidence is read before usingNormal is set: a formula of it that reads the flag sees the last one.
     const double level = mConfidence->GetValue().GetDouble() * 0.01;
+    SetUsingNormal(counts);
     const bool normal = counts.AllowsNormal();
     double lower = kMissing;
     double upper = kMissing;

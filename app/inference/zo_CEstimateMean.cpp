@@ -51,6 +51,7 @@ void zo_CEstimateMean::GetYAxisDefaults(double& oLower, double& oUpper, zan_CStr
 
 void zo_CEstimateMean::Compute() {
     const auto [m, s, n, se] = CollectSample(*mSampleCount, true);
+    mStdError->SetDoubleValue(se);
     // A whole count stores df as an integer; one beyond the integers (or NaN) stays a double.
     if (n >= 1 && n <= static_cast<double>(std::numeric_limits<int32_t>::max()))
         mDF->SetIntegerValue(static_cast<int32_t>(n) - 1);

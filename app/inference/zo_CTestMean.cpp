@@ -43,7 +43,9 @@ void zo_CTestMean::ListenToFormulas(zan_MReceiver& ioReceiver) {
 
 void zo_CTestMean::Compute() {
     const auto [m, s, n, se] = CollectSample(*mSampleCount, false);
+    // The hypothesized mean is read before the standard error is set.
     const double mu0 = mNullMean->GetValue().GetDouble();
+    mStdError->SetDoubleValue(se);
     mDF->SetDoubleValue(n - 1);
     mTValue->SetDoubleValue((m - mu0) / se);
     ComputePValue();

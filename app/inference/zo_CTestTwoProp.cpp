@@ -73,6 +73,7 @@ void zo_CTestTwoProp::GetYAxisDefaults(double& oLower, double& oUpper, zan_CStri
 
 void zo_CTestTwoProp::Compute() {
     const zo_CProportionPair::SCounts counts = CountSamples();
+    SetUsingNormal(counts);
     const bool normal = counts.AllowsNormal();
     double z = kMissing;
     double p = kMissing;

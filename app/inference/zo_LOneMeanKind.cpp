@@ -69,7 +69,6 @@ typename zo_LOneMeanKind<Base>::SSample zo_LOneMeanKind<Base>::CollectSample(zo_
     sample.mStdDev = Base::GuardNonNegative(mSampleStdDev->GetValue().GetDouble());
     sample.mCount = Base::GuardCount(ioCount.GetValue().GetDouble());
     sample.mStdError = Base::StandardErrorOf(sample.mStdDev, sample.mCount);
-    mStdError->SetDoubleValue(sample.mStdError);
     return sample;
 }
 

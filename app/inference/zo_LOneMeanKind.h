@@ -41,8 +41,8 @@ protected:
     void AddSampleOperands(int32_t iMeanOrderKey, int32_t iStdDevOrderKey, double iStdError);
     /**
      * With a data source, copies slot 0's name and sets ioCount (a whole number when iWholeCount, else a
-     * double), the mean and the standard deviation from the cases; then sets the standard error and returns
-     * the summaries.
+     * double), the mean and the standard deviation from the cases; returns the summaries with the standard
+     * error, which the kind sets.
      */
     [[nodiscard]] SSample CollectSample(zo_CFormulaValue& ioCount, bool iWholeCount);
     /** The count, mean and standard deviation (typed) and the standard error, from placeholder iFirst on. */

@@ -50,12 +50,10 @@ template <class Base> int32_t zo_LTwoProportionsKind<Base>::CheckAttributes() {
     return problem != 0 ? problem : Base::CheckAttributes();
 }
 
-template <class Base> zo_CProportionPair::SCounts zo_LTwoProportionsKind<Base>::CountSamples() {
-    const zo_CProportionPair::SCounts counts = mSamples.Count();
+template <class Base> void zo_LTwoProportionsKind<Base>::SetUsingNormal(const zo_CProportionPair::SCounts& iCounts) {
     zo_CAttributeValue flag;
-    flag.SetBoolean(counts.AllowsNormal());
+    flag.SetBoolean(iCounts.AllowsNormal());
     mUsingNormal->SetValue(flag);
-    return counts;
 }
 
 template <class Base> void zo_LTwoProportionsKind<Base>::ReadSamples(zan_CReadStream& ioStream) {

@@ -39,8 +39,10 @@ protected:
 
     /** Adds statValue, usingNormal and warning, in that order, where the kind's operand list has them. */
     void AddNormalResults();
-    /** The pair's counts; usingNormal says whether they allow the normal approximation. */
-    [[nodiscard]] zo_CProportionPair::SCounts CountSamples();
+    /** The pair's counts. */
+    [[nodiscard]] zo_CProportionPair::SCounts CountSamples() { return mSamples.Count(); }
+    /** usingNormal says whether the counts allow the normal approximation. */
+    void SetUsingNormal(const zo_CProportionPair::SCounts& iCounts);
     /** The pair's level, read inside the kind's bracket. */
     void ReadSamples(zan_CReadStream& ioStream);
 

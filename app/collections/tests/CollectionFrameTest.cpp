@@ -22,6 +22,9 @@
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "app/data/attributes/zo_AttributeNames.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CInputState.h"
 
 namespace {
 
@@ -97,6 +100,46 @@ TEST_F(CollectionFrames, TheGrowBoxIsPartEightAndShowsTheSizingCursor) {
     EXPECT_EQ(frame.HitPart(zan_SPoint(inside.h + location.h, inside.v + location.v)), 8);
     EXPECT_EQ(frame.HitPart(zan_SPoint(location.h + 20, location.v + 40)), 0);
     EXPECT_TRUE(frame.AdjustCursor(inside));
+}
+
+TEST_F(CollectionFrames, TheStatusLineUnderTheMouseFollowsChangesOnlyOutsideBrackets) {
+    /// Records what the frame shows.
+    class CRecordingBar : public zan_CStatusBar {
+    public:
+        void SetText(zan_HWND, const char* iText) override {
+            mText = iText;
+            ++mShown;
+        }
+        std::string mText;
+        int mShown = 0;
+    };
+    coltest::AddNumbers(*mCollection, "a", {1, 2, 3, 4});
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    auto* bar = new CRecordingBar;
+    zan_SetStatusBar(bar);
+    zan_SRect inWindow;
+    frame.GetFrameInWindow(inWindow);
+    zan_win_SIntPoint mouse{static_cast<int>(inWindow.left) + 20, static_cast<int>(inWindow.top) + 40};
+    zan_ClientToScreenPoint(frame.GetWindowHandle(), mouse);
+    zan_win_CInputState::Get().PrivSet(0, 0, mouse);
+    ASSERT_TRUE(frame.ContainsMouse());
+
+    mCollection->SetCasesSelected(0, true, 1);
+    EXPECT_EQ(bar->mText, "Cases: 4    Selected: 1    Filtered: 4    Attributes: 1");
+    {
+        const zan_CNotifierBracketGuard bracket(*mCollection);
+        const int shown = bar->mShown;
+        mCollection->SetCasesSelected(1, true, 2);
+        mCollection->InsertCases(4, 2);
+        EXPECT_EQ(bar->mShown, shown) << "nothing shown inside the bracket";
+    }
+    EXPECT_EQ(bar->mText, "Cases: 6    Selected: 3    Filtered: 6    Attributes: 1");
+
+    zan_win_CInputState::Get().PrivSet(0, 0, zan_win_SIntPoint{-500, -500});
+    bar->mText = "elsewhere";
+    mCollection->SetCasesSelected(3, true, 1);
+    EXPECT_EQ(bar->mText, "elsewhere") << "the line is left to the frame under the mouse";
+    zan_SetStatusBar(nullptr);
 }
 
 TEST_F(CollectionFrames, TheRerunButtonReadsRerandomizeAndDoesNothingWhileLocked) {

@@ -204,6 +204,57 @@ TEST(DistnRegistration, EveryFunctionKeepsItsNameIdAndArgumentRange) {
     }
 }
 
+TEST_F(DistnFormulas, EveryNamedFunctionComputesItsOwnFamilyAndKind) {
+    // Arguments that give each family's cumulative, density and quantile distinct numbers: x, p, then the
+    // parameters after them (the random draw takes the parameters alone).
+    struct SFamily {
+        double mX;
+        std::vector<double> mParameters;
+    };
+    const SFamily families[] = {
+        {0.3, {}},  {3, {1, 6}}, {0.3, {2, 3}}, {0.5, {}}, {2, {4}},   {0.5, {}}, {1.2, {3, 7}},
+        {1.5, {2}}, {0.7, {5}},  {0.4, {}},     {4, {10}}, {2, {0.4}}, {2, {}},   {2, {20, 10, 6}},
+    };
+    constexpr double kP = 0.3;
+    const auto& table = zo_UDistnFunctions::GetTable();
+    for (int32_t i = 0; i < zo_UDistnFunctions::kFunctionCount; ++i) {
+        const zo_SDistnFunctionInfo& info = table[static_cast<size_t>(i)];
+        SCOPED_TRACE(info.mName);
+        const SFamily& family = families[static_cast<size_t>(info.mFamily)];
+        std::vector<double> numbers;
+        if (info.mKind != zo_EDistnKind::kRandom)
+            numbers.push_back(info.mKind == zo_EDistnKind::kQuantile ? kP : family.mX);
+        numbers.insert(numbers.end(), family.mParameters.begin(), family.mParameters.end());
+        std::vector<std::string> texts;
+        std::vector<zo_SDistnArgument> arguments;
+        for (double x : numbers) {
+            texts.push_back(N(x));
+            arguments.push_back({zo_SDistnArgument::EKind::kNumber, x});
+        }
+        zan_GetRandomGenerator().Seed(7, 8);
+        const zo_SDistnResult direct =
+            zo_UDistnFunctions::Evaluate(i, arguments.data(), static_cast<int32_t>(arguments.size()));
+        ASSERT_EQ(direct.mKind, zo_SDistnResult::EKind::kNumber);
+        ASSERT_TRUE(std::isfinite(direct.mNumber));
+        zan_GetRandomGenerator().Seed(7, 8);
+        const zo_CAttributeValue value = Run(Call(info.mName, texts));
+        ASSERT_TRUE(value.IsNumber());
+        EXPECT_EQ(value.GetDouble(), direct.mNumber);
+    }
+    // The three computed functions of a family differ at these arguments, so that a swap shows above.
+    for (int32_t family = 0; family < zo_UDistnFunctions::kFunctionCount / 4; ++family) {
+        std::set<double> answers;
+        for (int32_t kind = 0; kind < 3; ++kind) {
+            const zo_SDistnFunctionInfo& info = table[static_cast<size_t>(4 * family + kind)];
+            std::vector<std::string> texts{N(kind == 2 ? kP : families[static_cast<size_t>(family)].mX)};
+            for (double x : families[static_cast<size_t>(family)].mParameters)
+                texts.push_back(N(x));
+            answers.insert(Run(Call(info.mName, texts)).GetDouble());
+        }
+        EXPECT_EQ(answers.size(), 3u) << table[static_cast<size_t>(4 * family)].mName;
+    }
+}
+
 TEST_F(DistnFormulas, EdgeCases) {
     struct SCase {
         const char* mFunction;

@@ -1,8 +1,17 @@
 // The kind registry and archiver, the empty kinds and the hypothesis and estimate bases.
 #include "StatDocumentSupport.h"
 
+#include "app/inference/zo_CCompareMeans.h"
+#include "app/inference/zo_CEstimateDiffMeans.h"
+#include "app/inference/zo_CEstimateDiffProps.h"
+#include "app/inference/zo_CEstimateMean.h"
 #include "app/inference/zo_CEstimateNull.h"
+#include "app/inference/zo_CEstimateRegression.h"
 #include "app/inference/zo_CNullTest.h"
+#include "app/inference/zo_CTestCorrelation.h"
+#include "app/inference/zo_CTestMean.h"
+#include "app/inference/zo_CTestSlope.h"
+#include "app/inference/zo_CTestTwoProp.h"
 
 #include "framework/core/zan_XFormatError.h"
 
@@ -253,5 +262,88 @@ TEST(StatBases, TheirLevelsRoundTripAndCloseTheBracketWhenAReadFails)
         EXPECT_ANY_THROW(ReadBytes(cut, [&](zan_CReadStream& ioIn) { static_cast<zan_MStreamable&>(*kind).Read(ioIn); }));
         EXPECT_FALSE(kind->IsInBracket());
         EXPECT_EQ(cutTrace.mBegins, cutTrace.mEnds);
+    }
+}
+
+// What the attribute panel and the message of a missing attribute read of the kinds that share their slots:
+// each slot's prompt and kind text (string list, item; -1 left as the caller had it), the slots required and
+// the message item.
+TEST(KindSlots, EachKindKeepsItsSlotPromptsKindTextsCountAndMessage) {
+    RegisterStatKinds();
+    struct SItem {
+        int16_t mList;
+        int32_t mItem;
+    };
+    struct SCase {
+        std::unique_ptr<zo_CStatTest> mKind;
+        int32_t mRequired;
+        SItem mPrompts[3];
+        SItem mKindTexts[3];
+        int32_t mMessage;
+    };
+    const SCase cases[] = {
+        {zo_CTestMean::Create(kDocument),
+         1,
+         {{844, 0}, {844, 0}, {844, 0}},
+         {{839, 15}, {839, 15}, {839, 15}},
+         0},
+        {zo_CEstimateMean::Create(kDocument),
+         1,
+         {{844, 0}, {844, 0}, {844, 0}},
+         {{839, 15}, {839, 15}, {839, 15}},
+         0},
+        {zo_CCompareMeans::Create(kDocument),
+         2,
+         {{844, 6}, {844, 7}, {844, -1}},
+         {{839, 15}, {839, 17}, {839, -1}},
+         0},
+        {zo_CEstimateDiffMeans::Create(kDocument),
+         2,
+         {{850, 5}, {850, 6}, {850, -1}},
+         {{839, 15}, {839, 17}, {839, -1}},
+         0},
+        {zo_CTestTwoProp::Create(kDocument),
+         2,
+         {{844, 37}, {844, 37}, {844, -1}},
+         {{839, 16}, {839, 16}, {839, 16}},
+         7},
+        {zo_CEstimateDiffProps::Create(kDocument),
+         2,
+         {{850, 21}, {850, 22}, {850, -1}},
+         {{839, 16}, {839, 16}, {839, 16}},
+         7},
+        {zo_CTestSlope::Create(kDocument),
+         2,
+         {{850, 29}, {850, 30}, {850, -1}},
+         {{839, 15}, {839, 15}, {839, 15}},
+         5},
+        {zo_CTestCorrelation::Create(kDocument),
+         2,
+         {{844, 62}, {844, 63}, {844, -1}},
+         {{839, 15}, {839, 15}, {839, 15}},
+         5},
+        {zo_CEstimateRegression::Create(kDocument),
+         2,
+         {{850, 29}, {850, 30}, {850, -1}},
+         {{839, 15}, {839, 15}, {839, 15}},
+         5},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mKind->GetKindIndex());
+        EXPECT_EQ(c.mKind->GetRequiredSlotCount(), c.mRequired);
+        EXPECT_EQ(c.mKind->GetAttributeMessageItem(), c.mMessage);
+        for (uint32_t slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(slot);
+            int16_t list = 0;
+            int32_t item = -1;
+            c.mKind->GetSlotPrompt(slot, list, item);
+            EXPECT_EQ(list, c.mPrompts[slot].mList);
+            EXPECT_EQ(item, c.mPrompts[slot].mItem);
+            list = 0;
+            item = -1;
+            c.mKind->GetSlotKindText(slot, list, item);
+            EXPECT_EQ(list, c.mKindTexts[slot].mList);
+            EXPECT_EQ(item, c.mKindTexts[slot].mItem);
+        }
     }
 }

@@ -116,6 +116,19 @@ TEST(TestMean, TheNewKindTestsItsDefaultSummaries)
     EXPECT_EQ(kind.GetOperandList()->CountOperands(), 14);
 }
 
+TEST(TestMean, TheHypothesizedMeanIsReadBeforeTheStandardErrorIsSet) {
+    EnsureRegistered();
+    zo_CTestMean kind(kDocument);
+    Type(kind.GetSampleStdDev(), 2.0);
+    Type(kind.GetNullMean(), "stdError");
+    kind.Compute();
+    const double se = 2.0 / std::sqrt(20.0);
+    ExpectClose(ValueOf(kind.GetStdError()), se, "se");
+    ExpectClose(ValueOf(kind.GetNullMean()), se, "the hypothesized mean");
+    // t takes the hypothesized mean as it was before this computation set the error (its initial 1.0).
+    ExpectClose(ValueOf(kind.GetTValue()), (0.5 - 1.0) / se, "t");
+}
+
 TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
 {
     EnsureRegistered();

@@ -185,6 +185,23 @@ TEST(TwoProportions, TooFewObservationsAndBadCountsWarnInsteadOfComputing) {
     }
 }
 
+TEST(DifferenceOfProportions, TheConfidenceIsReadBeforeUsingNormalIsSet) {
+    RegisterStatKinds();
+    zo_CEstimateDiffProps estimate(kDocument);
+    zo_CFormula formula(new zo_CFunctionNamespace(kDocument, nullptr, nullptr));
+    formula.SetFromKeystrokes(zan_CString("if(usingNormal)\t95\t90"));
+    estimate.GetConfidence()->SetFormula(formula);
+    TypeCounts(estimate.GetSamples(), 2, 4, 2, 4);
+    estimate.Compute();
+    ASSERT_EQ(ValueOf(estimate.GetConfidence()), 90.0) << "too few: no normal approximation";
+    TypeCounts(estimate.GetSamples(), 15, 20, 10, 20);
+    estimate.Compute();
+    EXPECT_EQ(ValueOf(estimate.GetConfidence()), 95.0);
+    // The interval is the one of the confidence read before this computation set the flag (90).
+    const double se = std::sqrt(0.75 * 0.25 / 20 + 0.5 * 0.5 / 20);
+    EXPECT_NEAR(ValueOf(estimate.GetConfidenceWidth()), 1.6448536269514722 * se, 1e-12);
+}
+
 TEST(DifferenceOfMeans, TypedSummariesGiveWelchOrPooledIntervals) {
     RegisterStatKinds();
     for (const SDiffMeansCase& c : kDiffMeansCases) {

@@ -16,6 +16,9 @@
 #include "framework/ui/controls/zan_CStatusBar.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CInputState.h"
+#include "platform/zan_win_UHandles.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CMenuEvent.h"
@@ -458,6 +461,35 @@ TEST_F(TableComponentTest, TheFrameHoldsTitleScrollerAndBodyAndItsMenuFollowsThe
     const zan_SPoint location = frame.GetLocation();
     EXPECT_EQ(frame.HitPart(zan_SPoint(box.right + location.h, box.bottom + location.v)), 8);
     EXPECT_EQ(frame.HitPart(zan_SPoint(location.h + 20, location.v + 40)), 0);
+}
+
+TEST_F(TableComponentTest, TheBodyFillsTheBorderAboveTheFilterBarAndItsCornerShowsTheSizingCursor) {
+    coltest::AddNumbers(*mCollection, "a", {1, 2});
+    const zan_HCursor sizing = zan_GetSizeNWSECursor().GetHandle();
+    for (const bool filter : {false, true}) {
+        SCOPED_TRACE(filter);
+        zo_CTableComponent& table = AddTableOfPeople();
+        table.GetTableContent()->GetFilter().SetFilterEnabled(filter);
+        zo_CTableFrame& frame = AddTableFrame(table);
+        zan_SPoint size;
+        frame.GetSize(size);
+        ASSERT_NE(frame.GetScroller(), nullptr);
+        zan_SRect body;
+        frame.GetScroller()->GetFrame(body);
+        const double bar = filter ? zo_CFormulaBarView::GetBarHeight() : 0.0;
+        EXPECT_EQ(body, zan_SRect(1, zo_CTitleBarView::GetTitleBarHeight(), size.h - 1, size.v - 1 - bar));
+        const zan_SRect box = frame.GetCornerBox();
+        ASSERT_FALSE(box.IsEmpty());
+        EXPECT_EQ(box.right, body.right);
+        EXPECT_EQ(box.bottom, body.bottom);
+
+        zan_win_UHandles::SetCursorHandle(nullptr);
+        EXPECT_TRUE(frame.AdjustCursor(box.GetCenter()));
+        EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), sizing);
+        zan_win_UHandles::SetCursorHandle(nullptr);
+        (void)frame.AdjustCursor(zan_SPoint(box.left - 2, box.top - 2));
+        EXPECT_NE(zan_win_UHandles::GetCurrentCursorHandle(), sizing) << "off the box";
+    }
 }
 
 TEST_F(TableComponentTest, CommandEditTargetStartsTheEditOfRowZeroAndClearsTheTarget) {

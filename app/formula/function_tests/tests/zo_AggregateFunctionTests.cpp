@@ -50,6 +50,7 @@ TEST_F(Aggregates, OneAttributeTable) {
         {"max", {Num(-2), Num(-7)}, "-2"},
         {"max", {Text("a"), Text("b")}, "E0"},
         {"min", {Num(3), Error(7), Num(-1), Bool(true)}, "-1"},
+        {"min", {Text("a"), Missing()}, "E0"},
         {"count", {Num(0), Missing(), Text("t"), Bool(true), Bool(false), Error(7)}, "3"},
         {"first", {Missing(), Num(2)}, "M"},
         {"last", {Num(1), Missing(), Text("z")}, "T:z"},
@@ -164,6 +165,9 @@ TEST_F(Aggregates, FiltersAndTheCaseRange) {
     EXPECT_EQ(Eval(Call("first", {Id("i"), Id("one")})), "E0");
     EXPECT_EQ(Eval(Call("variance", {Id("i"), Id("c")})), "6.333333333");
     EXPECT_EQ(Eval(Call("median", {Id("i"), Id("c")})), "5");
+    EXPECT_EQ(Eval(Call("max", {Id("i"), Id("c")})), "7");
+    EXPECT_EQ(Eval(Call("min", {Id("i"), Id("c")})), "2");
+    EXPECT_EQ(Eval(Call("min", {Id("i"), Id("one")})), "E0") << "no case passes: no number";
 
     EXPECT_EQ(Eval(Call("count", {})), "10");
     EXPECT_EQ(Eval(Call("proportion", {})), "1");

@@ -16,10 +16,17 @@
 #include "app/graphs/model/plots/zo_CRibbonGeometry.h"
 
 #include "framework/core/zan_CRunSet.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/ui/views/zan_CFrameView.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CInputState.h"
+#include "platform/zan_win_CWnd.h"
+#include "platform/zan_win_UHandles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +68,93 @@ struct CBarGraph : CGraphDocument {
     }
     zo_CBarChartView* mPlotView = nullptr;
 };
+
+/** A root view sitting in a window of its own, so that a press can be tracked; commands go to the owner. */
+class CWindowedRoot : public zan_CFrameView {
+public:
+    CWindowedRoot(zan_HWND iWindow, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
+        : zan_CFrameView(iWindow, iFrame), mOwner(iOwner) {}
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
+
+private:
+    zan_MCommandOwner* mOwner;
+};
+
+/**
+ * A bar or ribbon chart of g, g on the horizontal axis (slot 0) or the vertical one (slot 1), in a 400 × 300
+ * view in a window; a drag is fed to the view's tracker through the queued mouse input.
+ */
+struct CWindowedCategoryGraph {
+    CWindowedCategoryGraph(const char* iKind, std::int32_t iSlot, const char* iGroups) : mDocument(10) {
+        for (std::int32_t i = 0; i < 10; ++i)
+            mDocument.People().SetCaseValue(i, mDocument.mG, Text(std::string(1, iGroups[i]).c_str()));
+        mDocument.Graph().PlaceAttribute(mDocument.mG, iSlot, -1);
+        mDocument.Graph().SetPlotKindByName(zan_CString(iKind));
+        for (std::int32_t axis = 0; axis < 2; ++axis)
+            if (zo_CAxis* model = mDocument.Graph().GetAxis(axis))
+                model->SetAnimationFactor(1.0, false);
+        mWindow.resize(400, 300);
+        const zan_SRect bounds(0, 0, 400, 300);
+        mRoot = std::make_unique<CWindowedRoot>(mWindow.GetHandle(), bounds, mDocument.mGraph);
+        mDocument.mView = new zo_CGraphView(mRoot.get(), bounds, &mDocument.Graph());
+        mRoot->FinishCreate();
+        mPlotView = dynamic_cast<zo_CBarChartView*>(mDocument.mView->GetPlotViews().at(0));
+        if (mPlotView != nullptr)
+            mPlotView->SetLayout(&mDocument.mGraph->GetGraphContent()->GetLayout(), 0);
+    }
+    ~CWindowedCategoryGraph() { zan_win_CInputState::Get().PrivSet(0, 0, {}); }
+
+    /** The local point on the screen. */
+    [[nodiscard]] zan_win_SIntPoint Screen(const zan_SPoint& iLocal) const {
+        zan_SPoint at = iLocal;
+        mPlotView->LocalToWindow(at);
+        zan_win_SIntPoint screen{static_cast<int>(at.h), static_cast<int>(at.v)};
+        zan_ClientToScreenPoint(mWindow.GetHandle(), screen);
+        return screen;
+    }
+    /** A press at the first local point, moves through the rest with the button held, release at the last. */
+    bool Drag(const std::vector<zan_SPoint>& iPath) {
+        zan_win_CInputState& input = zan_win_CInputState::Get();
+        for (std::size_t i = 1; i < iPath.size(); ++i)
+            input.PrivQueue(zan_win_CInputState::kLeft, 0, Screen(iPath[i]), false);
+        input.PrivQueue(0, 0, Screen(iPath.back()), true);
+        return Click(iPath.front());
+    }
+    /** A press at the local point with the modifier bits, the button held. */
+    bool Click(const zan_SPoint& iLocal, std::uintptr_t iKeys = 0) {
+        zan_win_CInputState::Get().PrivSet(zan_win_CInputState::kLeft, 0, Screen(iLocal));
+        zan_SPoint at = iLocal;
+        mPlotView->LocalToWindow(at);
+        zan_CMouseEvent press = Press(at, iKeys);
+        return mPlotView->DoMouseDown(press);
+    }
+    /** The handle of the cursor the view sets over the local point; null when it sets none. */
+    [[nodiscard]] zan_HCursor CursorAt(const zan_SPoint& iLocal) {
+        zan_win_UHandles::SetCursorHandle(nullptr);
+        zan_SPoint root = iLocal;
+        mPlotView->LocalToRoot(root);
+        return mPlotView->AdjustCursor(root) ? zan_win_UHandles::GetCurrentCursorHandle() : nullptr;
+    }
+
+    CGraphDocument mDocument;
+    zan_win_CWnd mWindow;
+    std::unique_ptr<CWindowedRoot> mRoot;
+    zo_CBarChartView* mPlotView = nullptr;
+};
+
+/** The part of row 1 (a bar, or a ribbon's band), as the view places it. */
+zan_SRect RowPart(zo_CBarChartView& ioView) {
+    if (auto* ribbon = dynamic_cast<zo_CRibbonChartView*>(&ioView)) {
+        ribbon->GetCountAxisView()->GetLinearAxis()->SetBounds(0.0, 100.0);
+        zo_CRibbonGeometry geometry = ribbon->MakeRibbonGeometry();
+        geometry.Advance(ribbon->GetBarChart()->GetCellCaseCount(0, 0));
+        return geometry.RowRect(1, 0.0, ribbon->GetBarChart()->GetCellCaseCount(1, 0));
+    }
+    const zo_CBarChartView::CBarGeometry geometry(*ioView.GetCountAxisView(), *ioView.GetCategoryAxisView(),
+                                                  ioView.IsUpright(),
+                                                  ioView.GetBarChart()->GetBarWidthFraction());
+    return geometry.ComputeBarRect(1, 0.0, ioView.GetBarChart()->GetCellCaseCount(1, 0));
+}
 
 } // namespace
 
@@ -393,4 +487,65 @@ TEST(BreakdownPlotView, CasesBeyondTwoLayersAreNotDrawnButAMarqueeSelectsThem) {
         }
     EXPECT_GE(last, 0);
     EXPECT_LT(last, 2 * perLayer);
+}
+
+// A bar's side and a ribbon band's side: the cursor across the categories' direction over the side, the
+// hand over the rest of the part; a press on the side drags every part's width (one undo step) and
+// selects nothing.
+TEST(CategoryChartSides, TheSideCursorFollowsTheCategoriesAndAPressOnASideDragsTheWidth) {
+    const struct {
+        const char* mKind;
+        std::int32_t mSlot;
+    } charts[] = {{"Bar Chart", 0}, {"Bar Chart", 1}, {"Ribbon Chart", 0}, {"Ribbon Chart", 1}};
+    const zan_HCursor acrossUpright = zan_CCursor(4103).GetHandle();
+    const zan_HCursor acrossLying = zan_CCursor(4105).GetHandle();
+    const zan_HCursor hand = zan_GetResourceCursor28670().GetHandle();
+    std::set<std::pair<std::string, bool>> orientations;
+    for (const auto& chart : charts) {
+        SCOPED_TRACE(std::string(chart.mKind) + " in slot " + std::to_string(chart.mSlot));
+        CWindowedCategoryGraph d(chart.mKind, chart.mSlot, "aaabbbbccc");
+        ASSERT_NE(d.mPlotView, nullptr);
+        zo_CBarChartView& view = *d.mPlotView;
+        ASSERT_TRUE(view.IsPlottable());
+        zo_CCellAxisView& categories = *view.GetCategoryAxisView();
+        // The categories along the horizontal axis stand the parts' sides upright.
+        const bool upright = categories.GetOrientation() == zo_kHorizontalAxis;
+        orientations.insert({chart.mKind, upright});
+        const zan_SRect part = RowPart(view);
+        ASSERT_GT(part.Width(), 10.0);
+        ASSERT_GT(part.Height(), 10.0);
+        // On the far side, a quarter along it (clear of the side's midpoint).
+        const zan_SPoint side = upright ? zan_SPoint(part.right - 1.0, part.top + part.Height() * 0.25)
+                                        : zan_SPoint(part.left + part.Width() * 0.25, part.top + 1.0);
+        EXPECT_EQ(d.CursorAt(side), upright ? acrossUpright : acrossLying);
+        EXPECT_EQ(d.CursorAt(part.GetCenter()), hand);
+
+        const double fraction = view.GetBarChart()->GetBarWidthFraction();
+        const double width = upright ? part.Width() : part.Height();
+        const std::string undoBefore = d.mDocument.UndoText();
+        // Half a bar's width from the row's cell centre: half the full width (the pointer on whole pixels).
+        const double across = categories.CellToPixel(1) + 0.25 * categories.GetBarWidth();
+        const double pixel = 2.0 / categories.GetBarWidth();
+        const zan_SPoint to = upright ? zan_SPoint(across, side.v) : zan_SPoint(side.h, across);
+        const zan_SPoint between((side.h + to.h) / 2, (side.v + to.v) / 2);
+        ASSERT_TRUE(d.Drag({side, between, to}));
+        const double dragged = view.GetBarChart()->GetBarWidthFraction();
+        EXPECT_NEAR(dragged, 0.5, pixel);
+        EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 0) << "the press on a side selects nothing";
+        EXPECT_NE(d.mDocument.UndoText(), undoBefore) << "the drag is one undo step";
+        const zan_SRect narrowed = RowPart(view);
+        EXPECT_NEAR(upright ? narrowed.Width() : narrowed.Height(), width * dragged / fraction, 1.5);
+
+        // A press inside the part, off its sides, selects its cases and leaves the width; on the selected
+        // share a plain press keeps them and Shift takes them out.
+        ASSERT_TRUE(d.Click(narrowed.GetCenter()));
+        EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 4);
+        EXPECT_EQ(view.GetBarChart()->GetBarWidthFraction(), dragged);
+        d.mDocument.People().SetCasesSelected(0, true, 1);
+        ASSERT_TRUE(d.Click(narrowed.GetCenter()));
+        EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 5);
+        ASSERT_TRUE(d.Click(narrowed.GetCenter(), zan_kModShift));
+        EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 1);
+    }
+    EXPECT_EQ(orientations.size(), 4u) << "each kind with upright and lying sides";
 }
