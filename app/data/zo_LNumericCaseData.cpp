@@ -9,6 +9,8 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
+#include <typeinfo>
+
 template <class T> std::unique_ptr<zo_CCaseIterator> zo_LNumericCaseData<T>::NewCaseIterator() const {
     return std::make_unique<zo_LNumericCaseIterator<T>>(*this);
 }
@@ -60,6 +62,23 @@ template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet
     }
     const SSyncView sync{*this};
     mValues.InsertSet(zo_RunsOf(iRuns), Traits::Sentinel());
+}
+
+template <class T>
+bool zo_LNumericCaseData<T>::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst,
+                                             int32_t iFirst, int32_t iCount) {
+    if (typeid(iOther) != typeid(*this) || &iOther == this || iCount <= 0 || iOtherFirst < 0 || iFirst < 0 ||
+        int64_t{iOtherFirst} + iCount > iOther.GetCaseCount() || int64_t{iFirst} + iCount > GetCaseCount())
+        return false;
+    const auto& other = static_cast<const zo_LNumericCaseData&>(iOther);
+    // A missing entry reads back as a number this kind cannot hold: its store would turn the column generic.
+    for (int32_t k = 0; k < iCount; ++k)
+        if (Traits::IsMissing(other.mValues[static_cast<size_t>(iOtherFirst + k)]))
+            return false;
+    const SSyncView sync{*this};
+    for (int32_t k = 0; k < iCount; ++k)
+        mValues.Set(static_cast<size_t>(iFirst + k), other.mValues[static_cast<size_t>(iOtherFirst + k)]);
+    return true;
 }
 
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {

@@ -876,6 +876,44 @@ TEST(Storage, CopyingEntriesMatchesCopyingValueByValue) {
     EXPECT_FALSE(generic->CopyEntriesFrom(*doubles, 1, 0, 2));
 }
 
+TEST(Storage, PackedColumnsCopyEntriesOfTheirOwnKind) {
+    // Every packed kind copies a full run of its own kind's entries, constant or dense, into a constant or
+    // dense column, as value-by-value stores would; a run with a missing entry, or another kind, is refused.
+    for (uint32_t tag : {zan_FourCC("IntC"), zan_FourCC("ShtC"), zan_FourCC("RelC"), zan_FourCC("FltC")}) {
+        SCOPED_TRACE(TagName(tag));
+        auto dense = Make(tag);
+        dense->InsertCases(0, 5);
+        for (int32_t i = 0; i < 5; ++i)
+            dense->SetDouble(i, 3 - i);
+        auto constant = Make(tag);
+        constant->InsertCases(0, 5);
+        constant->FillValue(0, 5, MakeInt(7));
+        for (const auto* source : {dense.get(), constant.get()})
+            for (const auto* seed : {dense.get(), constant.get()}) {
+                auto block = seed->Clone();
+                auto reference = seed->Clone();
+                ASSERT_TRUE(block->CopyEntriesFrom(*source, 1, 2, 3));
+                zo_CAttributeValue value;
+                for (int32_t k = 0; k < 3; ++k) {
+                    source->GetValue(1 + k, value);
+                    reference->SetValue(2 + k, value);
+                }
+                ExpectSameColumns(*block, *reference);
+                EXPECT_EQ(block->GetArchiveID(), tag);
+            }
+        auto gap = dense->Clone();
+        gap->SetEmpty(2);
+        auto target = constant->Clone();
+        EXPECT_FALSE(target->CopyEntriesFrom(*gap, 1, 0, 3));
+        EXPECT_TRUE(SameValues(ValuesOf(*target), ValuesOf(*constant)));
+        EXPECT_FALSE(target->CopyEntriesFrom(*dense, 3, 0, 3)); // past the source's end
+        auto foreign = Make(tag == zan_FourCC("RelC") ? zan_FourCC("FltC") : zan_FourCC("RelC"));
+        foreign->InsertCases(0, 5);
+        foreign->FillValue(0, 5, MakeInt(1));
+        EXPECT_FALSE(target->CopyEntriesFrom(*foreign, 0, 0, 2));
+    }
+}
+
 TEST(Storage, ColumnValueStoresMatchTheWholeValueForm) {
     // Stores through a column's SetValue against a generic storage already holding whole values: same
     // values and stream bytes, and the inside form each sequence calls for. Each column starts empty and
