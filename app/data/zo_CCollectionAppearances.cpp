@@ -381,8 +381,8 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
     bool rescan = false;
     const int32_t end = iFirst + iCount;
     const int32_t cases = mCases.GetCaseCount();
-    std::vector<double> xs;
-    std::vector<double> ys;
+    std::vector<double>& xs = mPlaceXs;
+    std::vector<double>& ys = mPlaceYs;
     for (int32_t i = iFirst; i < end;) {
         // The cases that follow in consecutive rows of one holder take their looks a column at a time.
         int32_t row;
