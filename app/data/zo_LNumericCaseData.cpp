@@ -67,17 +67,37 @@ template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet
 template <class T>
 bool zo_LNumericCaseData<T>::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst,
                                              int32_t iFirst, int32_t iCount) {
-    if (typeid(iOther) != typeid(*this) || &iOther == this || iCount <= 0 || iOtherFirst < 0 || iFirst < 0 ||
-        int64_t{iOtherFirst} + iCount > iOther.GetCaseCount() || int64_t{iFirst} + iCount > GetCaseCount())
+    const SEntrySpan span{iOtherFirst, iFirst, iCount};
+    return CopyEntrySpansFrom(iOther, &span, 1);
+}
+
+template <class T>
+bool zo_LNumericCaseData<T>::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans,
+                                                size_t iCount) {
+    if (typeid(iOther) != typeid(*this) || &iOther == this)
         return false;
     const auto& other = static_cast<const zo_LNumericCaseData&>(iOther);
-    // A missing entry reads back as a number this kind cannot hold: its store would turn the column generic.
-    for (int32_t k = 0; k < iCount; ++k)
-        if (Traits::IsMissing(other.mValues[static_cast<size_t>(iOtherFirst + k)]))
+    const int64_t count = GetCaseCount();
+    const int64_t otherCount = other.GetCaseCount();
+    for (size_t s = 0; s < iCount; ++s) {
+        const SEntrySpan& span = iSpans[s];
+        if (span.mCount <= 0 || span.mOtherFirst < 0 || span.mFirst < 0 ||
+            int64_t{span.mOtherFirst} + span.mCount > otherCount ||
+            int64_t{span.mFirst} + span.mCount > count)
             return false;
+        // A missing entry reads back as a number this kind cannot hold: its store would turn the column
+        // generic.
+        for (int32_t k = 0; k < span.mCount; ++k)
+            if (Traits::IsMissing(other.mValues[static_cast<size_t>(span.mOtherFirst + k)]))
+                return false;
+    }
     const SSyncView sync{*this};
-    for (int32_t k = 0; k < iCount; ++k)
-        mValues.Set(static_cast<size_t>(iFirst + k), other.mValues[static_cast<size_t>(iOtherFirst + k)]);
+    for (size_t s = 0; s < iCount; ++s) {
+        const SEntrySpan& span = iSpans[s];
+        for (int32_t k = 0; k < span.mCount; ++k)
+            mValues.Set(static_cast<size_t>(span.mFirst + k),
+                        other.mValues[static_cast<size_t>(span.mOtherFirst + k)]);
+    }
     return true;
 }
 

@@ -901,9 +901,18 @@ TEST(Storage, PackedColumnsCopyEntriesOfTheirOwnKind) {
                 ExpectSameColumns(*block, *reference);
                 EXPECT_EQ(block->GetArchiveID(), tag);
             }
+        // Spans copy in one call as one by one; a span with a missing entry leaves every span uncopied.
+        const zo_CHomoCaseData::SEntrySpan spans[] = {{0, 4, 1}, {3, 0, 2}};
+        auto block = constant->Clone();
+        auto reference = constant->Clone();
+        ASSERT_TRUE(block->CopyEntrySpansFrom(*dense, spans, 2));
+        for (const auto& span : spans)
+            ASSERT_TRUE(reference->CopyEntriesFrom(*dense, span.mOtherFirst, span.mFirst, span.mCount));
+        ExpectSameColumns(*block, *reference);
         auto gap = dense->Clone();
-        gap->SetEmpty(2);
+        gap->SetEmpty(3);
         auto target = constant->Clone();
+        EXPECT_FALSE(target->CopyEntrySpansFrom(*gap, spans, 2));
         EXPECT_FALSE(target->CopyEntriesFrom(*gap, 1, 0, 3));
         EXPECT_TRUE(SameValues(ValuesOf(*target), ValuesOf(*constant)));
         EXPECT_FALSE(target->CopyEntriesFrom(*dense, 3, 0, 3)); // past the source's end
