@@ -92,6 +92,13 @@ bool zo_LNumericCaseData<T>::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, 
                 return false;
     }
     const SSyncView sync{*this};
+    if (mValues.IsDense() && other.mValues.IsDense()) {
+        T* to = mValues.Dense().data();
+        const T* from = other.mValues.GetDense().data();
+        for (size_t s = 0; s < iCount; ++s)
+            std::copy_n(from + iSpans[s].mOtherFirst, iSpans[s].mCount, to + iSpans[s].mFirst);
+        return true;
+    }
     for (size_t s = 0; s < iCount; ++s) {
         const SEntrySpan& span = iSpans[s];
         for (int32_t k = 0; k < span.mCount; ++k)

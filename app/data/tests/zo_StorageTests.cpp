@@ -923,6 +923,39 @@ TEST(Storage, PackedColumnsCopyEntriesOfTheirOwnKind) {
     }
 }
 
+TEST(Storage, GenericColumnsCopySpansOfTheirOwnForm) {
+    // Integers, doubles, numbers of both kinds and whole values: spans copied in one call land as each
+    // span's own copy; a column in another form is refused and left as it was.
+    const std::vector<std::vector<zo_CAttributeValue>> forms = {
+        {MakeInt(1), MakeInt(2), zo_CAttributeValue(), MakeInt(4)},
+        {MakeDouble(0.5), zo_CAttributeValue(), MakeDouble(2.5), MakeDouble(3.5)},
+        {MakeInt(1), MakeDouble(1.5), zo_CAttributeValue(), MakeInt(3)},
+        {MakeText("a"), MakeInt(2), zo_CAttributeValue(), MakeText("d")}};
+    auto column = [](const std::vector<zo_CAttributeValue>& iValues) {
+        auto made = Make(zan_FourCC("GnCA"));
+        made->InsertCases(0, static_cast<int32_t>(iValues.size()));
+        for (size_t i = 0; i < iValues.size(); ++i)
+            made->SetValue(static_cast<int32_t>(i), iValues[i]);
+        return made;
+    };
+    const zo_CHomoCaseData::SEntrySpan spans[] = {{0, 3, 1}, {1, 0, 3}};
+    for (size_t f = 0; f < forms.size(); ++f) {
+        SCOPED_TRACE(f);
+        auto source = column(forms[f]);
+        auto block = column(forms[f]);
+        block->SetValue(0, forms[f][3]);
+        auto reference = block->Clone();
+        ASSERT_TRUE(block->CopyEntrySpansFrom(*source, spans, 2));
+        for (const auto& span : spans)
+            ASSERT_TRUE(reference->CopyEntriesFrom(*source, span.mOtherFirst, span.mFirst, span.mCount));
+        ExpectSameColumns(*block, *reference);
+        auto other = column(forms[(f + 1) % forms.size()]);
+        const std::vector<zo_CAttributeValue> before = ValuesOf(*other);
+        EXPECT_FALSE(other->CopyEntrySpansFrom(*source, spans, 2));
+        EXPECT_TRUE(SameValues(ValuesOf(*other), before));
+    }
+}
+
 TEST(Storage, ColumnValueStoresMatchTheWholeValueForm) {
     // Stores through a column's SetValue against a generic storage already holding whole values: same
     // values and stream bytes, and the inside form each sequence calls for. Each column starts empty and
