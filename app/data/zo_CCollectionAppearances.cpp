@@ -95,7 +95,7 @@ void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFir
 void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetSender() == mCollection && ioNotification.GetCode() != zan_kNotifierDyingCode) {
         const bool placed = std::exchange(mInsertPlaced, false);
-        if (auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification)) {
+        if (auto* change = zo_CCaseDataNotification::From(ioNotification)) {
             if (!(placed && change->GetCode() == zo_kCasesInserted))
                 PrivCaseDataChanged(change->GetCode(), change->GetFirst(), change->GetCount());
         } else
