@@ -53,6 +53,14 @@ void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iS
     const double size = Sanitized(iSize);
     const std::int32_t tail = GetCount() - at;
     if (iCount + tail <= kIncrementalLimit) {
+        // Sizes like the ones after the position: appending them gives the same list.
+        if (std::all_of(mSizes.begin() + at, mSizes.end(), [&](double iKept) {
+                return std::bit_cast<std::uint64_t>(iKept) == std::bit_cast<std::uint64_t>(size);
+            })) {
+            for (std::int32_t k = 0; k < iCount; ++k)
+                PrivAppend(size);
+            return;
+        }
         // Near the end (a table's last rows sit after the new ones): take the tail off, append the new
         // sizes and put the tail back, each in O(log n).
         std::array<double, kIncrementalLimit> after;
