@@ -20,13 +20,26 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
     mCollection = dynamic_cast<zo_CCollection*>(ioNode.GetRootSource(nullptr));
     if (mCollection == nullptr)
         return;
-    zo_ForEachMember(iCases, [&](std::int32_t i) {
-        if (ioNode.IsValidCaseIndex(i)) {
+    // The chosen cases run by run; rows that follow one another go in as one range.
+    std::int32_t first = 0;
+    std::int32_t next = -1;
+    zo_ForEachRun(iCases, [&](std::int32_t iFirst, std::int32_t iCount) {
+        for (std::int32_t i = iFirst; i < iFirst + iCount; ++i) {
+            if (!ioNode.IsValidCaseIndex(i))
+                continue;
             const std::int32_t row = ioNode.ToRootIndex(i);
-            if (row >= 0)
-                mRows.Add(row);
+            if (row < 0)
+                continue;
+            if (row != next) {
+                if (next >= 0)
+                    mRows.AddRange(first, next - 1);
+                first = row;
+            }
+            next = row + 1;
         }
     });
+    if (next >= 0)
+        mRows.AddRange(first, next - 1);
     mDeletedCases = std::make_unique<zo_CCollectionCases>();
     mDeletedCases->CopyCasesFrom(mCollection->GetCases(), mRows);
 }

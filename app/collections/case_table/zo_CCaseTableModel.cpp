@@ -120,7 +120,7 @@ void zo_CCaseTableModel::ResetIfDisconnected() {
 }
 
 void zo_CCaseTableModel::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (const auto* data = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification)) {
+    if (const auto* data = zo_CCaseDataNotification::From(ioNotification)) {
         PrivHandleCaseDataNotification(*data);
     } else if (const auto* table = dynamic_cast<const zan_CTableNotification*>(&ioNotification)) {
         PrivHandleTableNotification(*table);

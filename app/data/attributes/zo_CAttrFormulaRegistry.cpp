@@ -215,7 +215,7 @@ void zo_CAttrFormulaRegistry::PrivAnnounce() {
 
 void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
-    const auto* range = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+    const auto* range = zo_CCaseDataNotification::From(ioNotification);
     switch (code) {
     case zo_kNamespaceDataChanged:
     case zo_kAttributeFormulaChanged:

@@ -49,7 +49,9 @@ public:
     void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override {
         mCaseData->GetPreparedDoubles(iEvalFirst, iFirst, iCount, oValues);
     }
-    [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return mCaseData->NeedsPreparing(iCase); }
+    [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override {
+        return mCaseData->NeedsPreparing(iCase);
+    }
     [[nodiscard]] bool HoldsOnlyNumbers() const override {
         return !HasFormula() && mCaseData->HoldsOnlyNumbers();
     }
@@ -101,8 +103,14 @@ public:
 
     [[nodiscard]] const zo_CHomoCaseData& GetCaseData() const { return *mCaseData; }
     /** SetValue of each of the other column's values in one copy when the storages allow; else false. */
-    bool CopyEntriesFrom(const zo_CHomoCaseAttribute& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) {
+    bool CopyEntriesFrom(const zo_CHomoCaseAttribute& iOther, int32_t iOtherFirst, int32_t iFirst,
+                         int32_t iCount) {
         return mCaseData->CopyEntriesFrom(*iOther.mCaseData, iOtherFirst, iFirst, iCount);
+    }
+    /** CopyEntriesFrom for every span in one pass when the storages allow it for all; else false. */
+    bool CopyEntrySpansFrom(const zo_CHomoCaseAttribute& iOther,
+                            const std::vector<zo_CHomoCaseData::SEntrySpan>& iSpans) {
+        return mCaseData->CopyEntrySpansFrom(*iOther.mCaseData, iSpans.data(), iSpans.size());
     }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return mFormulaRegistry; }
     void ForgetFormulaRegistry(const zo_CAttrFormulaRegistry* iRegistry) override {

@@ -486,7 +486,7 @@ void zo_CCaseDataClient::EndBracket() {
 }
 
 void zo_CCaseDataClient::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (auto* caseData = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification)) {
+    if (auto* caseData = zo_CCaseDataNotification::From(ioNotification)) {
         if (ioNotification.GetSender() == mSource)
             ReceiveCaseData(*caseData);
         return;

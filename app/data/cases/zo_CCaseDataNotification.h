@@ -6,6 +6,8 @@
 
 #include "framework/core/zan_UFourCC.h"
 
+#include <typeinfo>
+
 /**
  * A range (first, count, extra 0), attribute (first -1, count 0, extra -1) or flag notification of the
  * case-data graph, in the sender's case indices.
@@ -19,6 +21,16 @@ public:
     zo_CCaseDataNotification(uint32_t iCode, bool iFlag)
         : zo_CThingNotification(iCode, iFlag), mFirst(iFlag ? 1 : 0), mCount(0), mExtra(-1) {}
     zo_CCaseDataNotification(const zo_CCaseDataNotification&) = default;
+
+    /** The notification as a case-data one, or null: this exact class is told without a cast's search. */
+    [[nodiscard]] static zo_CCaseDataNotification* From(zan_CNotification& iNotification) {
+        if (typeid(iNotification) == typeid(zo_CCaseDataNotification))
+            return static_cast<zo_CCaseDataNotification*>(&iNotification);
+        return dynamic_cast<zo_CCaseDataNotification*>(&iNotification);
+    }
+    [[nodiscard]] static const zo_CCaseDataNotification* From(const zan_CNotification& iNotification) {
+        return From(const_cast<zan_CNotification&>(iNotification));
+    }
 
     [[nodiscard]] int32_t GetFirst() const { return mFirst; }
     [[nodiscard]] int32_t GetCount() const { return mCount; }

@@ -554,6 +554,32 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
     // Same representation on both sides: every value lands as it is, without a change of form.
     if (other->mRep != mRep)
         return false;
+    PrivCopySameForm(*other, iOtherFirst, iFirst, iCount);
+    return true;
+}
+
+bool zo_CGenericCaseData::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans,
+                                             size_t iCount) {
+    // Only a generic column of the same form copies in one pass: CopyEntriesFrom of each span then only
+    // copies its entries.
+    const auto* other = dynamic_cast<const zo_CGenericCaseData*>(&iOther);
+    if (!other || other == this || other->mRep != mRep)
+        return false;
+    for (size_t s = 0; s < iCount; ++s) {
+        const SEntrySpan& span = iSpans[s];
+        if (span.mCount <= 0 || span.mOtherFirst < 0 || span.mFirst < 0 ||
+            int64_t{span.mOtherFirst} + span.mCount > other->GetCaseCount() ||
+            int64_t{span.mFirst} + span.mCount > GetCaseCount())
+            return false;
+    }
+    for (size_t s = 0; s < iCount; ++s)
+        PrivCopySameForm(*other, iSpans[s].mOtherFirst, iSpans[s].mFirst, iSpans[s].mCount);
+    return true;
+}
+
+void zo_CGenericCaseData::PrivCopySameForm(const zo_CGenericCaseData& iOther, int32_t iOtherFirst,
+                                           int32_t iFirst, int32_t iCount) {
+    const zo_CGenericCaseData* other = &iOther;
     const auto from = static_cast<size_t>(iOtherFirst);
     const auto to = static_cast<size_t>(iFirst);
     const auto n = static_cast<size_t>(iCount);
@@ -562,7 +588,8 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
         for (size_t k = 0; k < n; ++k) {
             const int32_t value = other->mIntegers[from + k];
             int32_t& entry = mIntegers[to + k];
-            mFilled += static_cast<int32_t>(value != kEmptyInteger) - static_cast<int32_t>(entry != kEmptyInteger);
+            mFilled +=
+                static_cast<int32_t>(value != kEmptyInteger) - static_cast<int32_t>(entry != kEmptyInteger);
             entry = value;
         }
         break;
@@ -571,7 +598,8 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
         for (size_t k = 0; k < n; ++k) {
             const double value = other->mDoubles[from + k];
             double& entry = mDoubles[to + k];
-            mFilled += static_cast<int32_t>(!IsEmptyDouble(value)) - static_cast<int32_t>(!IsEmptyDouble(entry));
+            mFilled +=
+                static_cast<int32_t>(!IsEmptyDouble(value)) - static_cast<int32_t>(!IsEmptyDouble(entry));
             entry = value;
         }
         if (mRep == ERep::kNumbers)
@@ -582,7 +610,6 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
         PrivCopyValues(other->mValues, iOtherFirst, iFirst, iCount);
         break;
     }
-    return true;
 }
 
 size_t zo_CGenericCaseData::GetMemoryBytes() const {

@@ -116,6 +116,7 @@ public:
     void Validate() override;
     bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) override;
+    bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
 
     /** Whether the column holds whole values, one kept for every case. */
     [[nodiscard]] bool IsConstant() const { return mRep == ERep::kValues && mValues.IsConstant(); }
@@ -157,6 +158,9 @@ private:
                (flags == 3 && !IsEmptyDouble(iValue.GetDouble()));
     }
     /** Count whole values of another column's from first onto this one's from first. */
+    /** The entries of count cases of another column in the same form, copied as they are. */
+    void PrivCopySameForm(const zo_CGenericCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                          int32_t iCount);
     void PrivCopyValues(const zo_LCaseEntries<zo_CAttributeValue>& iFrom, int32_t iFromFirst, int32_t iFirst,
                         int32_t iCount);
     /** The whole values' stream form when every case holds one: true when written. */

@@ -77,6 +77,8 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
             continue;
         auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(to);
         const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(from);
+        if (toColumn && fromColumn && toColumn->CopyEntrySpansFrom(*fromColumn, iSpans))
+            continue;
         for (const auto& span : iSpans) {
             const_cast<zo_CCaseAttribute*>(from)->PrepareCases(span.mOtherFirst, span.mOtherFirst, span.mCount);
             if (toColumn && fromColumn &&

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CCaseDataHolder.h"
+#include "zo_CHomoCaseData.h"
 
 #include <vector>
 
@@ -51,11 +52,7 @@ public:
     void InsertCaseRuns(const zan_CRunSet& iRuns);
 
     /** Rows of another node copied onto rows of this array: mCount rows from mOtherFirst to mFirst. */
-    struct SRowSpan {
-        int32_t mOtherFirst;
-        int32_t mFirst;
-        int32_t mCount;
-    };
+    using SRowSpan = zo_CHomoCaseData::SEntrySpan;
     /** CopyAllCaseValues for each span, pairing the columns once. */
     void CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans);
 

@@ -48,8 +48,22 @@ public:
      * other's values would have, when that is a plain copy of the entries; otherwise changes nothing and
      * answers false.
      */
-    virtual bool CopyEntriesFrom(const zo_CHomoCaseData& /*iOther*/, int32_t /*iOtherFirst*/, int32_t /*iFirst*/,
-                                 int32_t /*iCount*/) {
+    virtual bool CopyEntriesFrom(const zo_CHomoCaseData& /*iOther*/, int32_t /*iOtherFirst*/,
+                                 int32_t /*iFirst*/, int32_t /*iCount*/) {
+        return false;
+    }
+    /** Entries of another storage copied onto this one's: mCount entries from mOtherFirst to mFirst. */
+    struct SEntrySpan {
+        int32_t mOtherFirst;
+        int32_t mFirst;
+        int32_t mCount;
+    };
+    /**
+     * CopyEntriesFrom for every span, when each is such a plain copy; otherwise changes nothing and answers
+     * false.
+     */
+    virtual bool CopyEntrySpansFrom(const zo_CHomoCaseData& /*iOther*/, const SEntrySpan* /*iSpans*/,
+                                    size_t /*iCount*/) {
         return false;
     }
 

@@ -9,6 +9,8 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
+#include <typeinfo>
+
 template <class T> std::unique_ptr<zo_CCaseIterator> zo_LNumericCaseData<T>::NewCaseIterator() const {
     return std::make_unique<zo_LNumericCaseIterator<T>>(*this);
 }
@@ -60,6 +62,50 @@ template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet
     }
     const SSyncView sync{*this};
     mValues.InsertSet(zo_RunsOf(iRuns), Traits::Sentinel());
+}
+
+template <class T>
+bool zo_LNumericCaseData<T>::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst,
+                                             int32_t iFirst, int32_t iCount) {
+    const SEntrySpan span{iOtherFirst, iFirst, iCount};
+    return CopyEntrySpansFrom(iOther, &span, 1);
+}
+
+template <class T>
+bool zo_LNumericCaseData<T>::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans,
+                                                size_t iCount) {
+    if (typeid(iOther) != typeid(*this) || &iOther == this)
+        return false;
+    const auto& other = static_cast<const zo_LNumericCaseData&>(iOther);
+    const int64_t count = GetCaseCount();
+    const int64_t otherCount = other.GetCaseCount();
+    for (size_t s = 0; s < iCount; ++s) {
+        const SEntrySpan& span = iSpans[s];
+        if (span.mCount <= 0 || span.mOtherFirst < 0 || span.mFirst < 0 ||
+            int64_t{span.mOtherFirst} + span.mCount > otherCount ||
+            int64_t{span.mFirst} + span.mCount > count)
+            return false;
+        // A missing entry reads back as a number this kind cannot hold: its store would turn the column
+        // generic.
+        for (int32_t k = 0; k < span.mCount; ++k)
+            if (Traits::IsMissing(other.mValues[static_cast<size_t>(span.mOtherFirst + k)]))
+                return false;
+    }
+    const SSyncView sync{*this};
+    if (mValues.IsDense() && other.mValues.IsDense()) {
+        T* to = mValues.Dense().data();
+        const T* from = other.mValues.GetDense().data();
+        for (size_t s = 0; s < iCount; ++s)
+            std::copy_n(from + iSpans[s].mOtherFirst, iSpans[s].mCount, to + iSpans[s].mFirst);
+        return true;
+    }
+    for (size_t s = 0; s < iCount; ++s) {
+        const SEntrySpan& span = iSpans[s];
+        for (int32_t k = 0; k < span.mCount; ++k)
+            mValues.Set(static_cast<size_t>(span.mFirst + k),
+                        other.mValues[static_cast<size_t>(span.mOtherFirst + k)]);
+    }
+    return true;
 }
 
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {

@@ -134,6 +134,10 @@ public:
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
     [[nodiscard]] const double* GetPackedDoubles() const override;
+    bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                         int32_t iCount) override;
+    /** Spans of another storage of the same kind with no missing entry, copied entry by entry. */
+    bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
     [[nodiscard]] int32_t GetElementSize() const override { return static_cast<int32_t>(sizeof(T)); }

@@ -95,7 +95,7 @@ void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFir
 void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetSender() == mCollection && ioNotification.GetCode() != zan_kNotifierDyingCode) {
         const bool placed = std::exchange(mInsertPlaced, false);
-        if (auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification)) {
+        if (auto* change = zo_CCaseDataNotification::From(ioNotification)) {
             if (!(placed && change->GetCode() == zo_kCasesInserted))
                 PrivCaseDataChanged(change->GetCode(), change->GetFirst(), change->GetCount());
         } else
@@ -381,8 +381,8 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
     bool rescan = false;
     const int32_t end = iFirst + iCount;
     const int32_t cases = mCases.GetCaseCount();
-    std::vector<double> xs;
-    std::vector<double> ys;
+    std::vector<double>& xs = mPlaceXs;
+    std::vector<double>& ys = mPlaceYs;
     for (int32_t i = iFirst; i < end;) {
         // The cases that follow in consecutive rows of one holder take their looks a column at a time.
         int32_t row;

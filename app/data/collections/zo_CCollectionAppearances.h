@@ -143,4 +143,7 @@ private:
     // Positions read for a scan of placed cells, kept so that small changes allocate nothing.
     std::vector<double> mScanXs;
     std::vector<double> mScanYs;
+    // Positions given to newly placed cases, kept so that placing one case allocates nothing.
+    std::vector<double> mPlaceXs;
+    std::vector<double> mPlaceYs;
 };

@@ -63,7 +63,7 @@ void zo_CCollectionSelection::SetSelection(const zan_CRunSet& iRuns) {
 }
 
 void zo_CCollectionSelection::ReceiveNotification(zan_CNotification& ioNotification) {
-    const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+    const auto* change = zo_CCaseDataNotification::From(ioNotification);
     if (!change || change->GetCount() == 0)
         return;
     switch (change->GetCode()) {

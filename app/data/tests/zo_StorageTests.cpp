@@ -876,6 +876,86 @@ TEST(Storage, CopyingEntriesMatchesCopyingValueByValue) {
     EXPECT_FALSE(generic->CopyEntriesFrom(*doubles, 1, 0, 2));
 }
 
+TEST(Storage, PackedColumnsCopyEntriesOfTheirOwnKind) {
+    // Every packed kind copies a full run of its own kind's entries, constant or dense, into a constant or
+    // dense column, as value-by-value stores would; a run with a missing entry, or another kind, is refused.
+    for (uint32_t tag : {zan_FourCC("IntC"), zan_FourCC("ShtC"), zan_FourCC("RelC"), zan_FourCC("FltC")}) {
+        SCOPED_TRACE(TagName(tag));
+        auto dense = Make(tag);
+        dense->InsertCases(0, 5);
+        for (int32_t i = 0; i < 5; ++i)
+            dense->SetDouble(i, 3 - i);
+        auto constant = Make(tag);
+        constant->InsertCases(0, 5);
+        constant->FillValue(0, 5, MakeInt(7));
+        for (const auto* source : {dense.get(), constant.get()})
+            for (const auto* seed : {dense.get(), constant.get()}) {
+                auto block = seed->Clone();
+                auto reference = seed->Clone();
+                ASSERT_TRUE(block->CopyEntriesFrom(*source, 1, 2, 3));
+                zo_CAttributeValue value;
+                for (int32_t k = 0; k < 3; ++k) {
+                    source->GetValue(1 + k, value);
+                    reference->SetValue(2 + k, value);
+                }
+                ExpectSameColumns(*block, *reference);
+                EXPECT_EQ(block->GetArchiveID(), tag);
+            }
+        // Spans copy in one call as one by one; a span with a missing entry leaves every span uncopied.
+        const zo_CHomoCaseData::SEntrySpan spans[] = {{0, 4, 1}, {3, 0, 2}};
+        auto block = constant->Clone();
+        auto reference = constant->Clone();
+        ASSERT_TRUE(block->CopyEntrySpansFrom(*dense, spans, 2));
+        for (const auto& span : spans)
+            ASSERT_TRUE(reference->CopyEntriesFrom(*dense, span.mOtherFirst, span.mFirst, span.mCount));
+        ExpectSameColumns(*block, *reference);
+        auto gap = dense->Clone();
+        gap->SetEmpty(3);
+        auto target = constant->Clone();
+        EXPECT_FALSE(target->CopyEntrySpansFrom(*gap, spans, 2));
+        EXPECT_FALSE(target->CopyEntriesFrom(*gap, 1, 0, 3));
+        EXPECT_TRUE(SameValues(ValuesOf(*target), ValuesOf(*constant)));
+        EXPECT_FALSE(target->CopyEntriesFrom(*dense, 3, 0, 3)); // past the source's end
+        auto foreign = Make(tag == zan_FourCC("RelC") ? zan_FourCC("FltC") : zan_FourCC("RelC"));
+        foreign->InsertCases(0, 5);
+        foreign->FillValue(0, 5, MakeInt(1));
+        EXPECT_FALSE(target->CopyEntriesFrom(*foreign, 0, 0, 2));
+    }
+}
+
+TEST(Storage, GenericColumnsCopySpansOfTheirOwnForm) {
+    // Integers, doubles, numbers of both kinds and whole values: spans copied in one call land as each
+    // span's own copy; a column in another form is refused and left as it was.
+    const std::vector<std::vector<zo_CAttributeValue>> forms = {
+        {MakeInt(1), MakeInt(2), zo_CAttributeValue(), MakeInt(4)},
+        {MakeDouble(0.5), zo_CAttributeValue(), MakeDouble(2.5), MakeDouble(3.5)},
+        {MakeInt(1), MakeDouble(1.5), zo_CAttributeValue(), MakeInt(3)},
+        {MakeText("a"), MakeInt(2), zo_CAttributeValue(), MakeText("d")}};
+    auto column = [](const std::vector<zo_CAttributeValue>& iValues) {
+        auto made = Make(zan_FourCC("GnCA"));
+        made->InsertCases(0, static_cast<int32_t>(iValues.size()));
+        for (size_t i = 0; i < iValues.size(); ++i)
+            made->SetValue(static_cast<int32_t>(i), iValues[i]);
+        return made;
+    };
+    const zo_CHomoCaseData::SEntrySpan spans[] = {{0, 3, 1}, {1, 0, 3}};
+    for (size_t f = 0; f < forms.size(); ++f) {
+        SCOPED_TRACE(f);
+        auto source = column(forms[f]);
+        auto block = column(forms[f]);
+        block->SetValue(0, forms[f][3]);
+        auto reference = block->Clone();
+        ASSERT_TRUE(block->CopyEntrySpansFrom(*source, spans, 2));
+        for (const auto& span : spans)
+            ASSERT_TRUE(reference->CopyEntriesFrom(*source, span.mOtherFirst, span.mFirst, span.mCount));
+        ExpectSameColumns(*block, *reference);
+        auto other = column(forms[(f + 1) % forms.size()]);
+        const std::vector<zo_CAttributeValue> before = ValuesOf(*other);
+        EXPECT_FALSE(other->CopyEntrySpansFrom(*source, spans, 2));
+        EXPECT_TRUE(SameValues(ValuesOf(*other), before));
+    }
+}
+
 TEST(Storage, ColumnValueStoresMatchTheWholeValueForm) {
     // Stores through a column's SetValue against a generic storage already holding whole values: same
     // values and stream bytes, and the inside form each sequence calls for. Each column starts empty and

@@ -280,8 +280,9 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
         break;
     case zo_kCasesInserted:
     case zo_kCasesRemoved: {
+        static const CCaseIndex sCaseIndex(zan_CString("caseIndex"));
         const bool changed = RebindIdentifiers();
-        if (changed || HasEquivalent(CCaseIndex(zan_CString("caseIndex"))))
+        if (changed || HasEquivalent(sCaseIndex))
             BroadcastCode(zo_kNamespaceDataChanged);
         break;
     }

@@ -2,6 +2,7 @@
 #include "zan_CTableSizeList.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -52,14 +53,23 @@ void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iS
     const double size = Sanitized(iSize);
     const std::int32_t tail = GetCount() - at;
     if (iCount + tail <= kIncrementalLimit) {
+        // Sizes like the ones after the position: appending them gives the same list.
+        if (std::all_of(mSizes.begin() + at, mSizes.end(), [&](double iKept) {
+                return std::bit_cast<std::uint64_t>(iKept) == std::bit_cast<std::uint64_t>(size);
+            })) {
+            for (std::int32_t k = 0; k < iCount; ++k)
+                PrivAppend(size);
+            return;
+        }
         // Near the end (a table's last rows sit after the new ones): take the tail off, append the new
         // sizes and put the tail back, each in O(log n).
-        std::vector<double> after(mSizes.begin() + at, mSizes.end());
+        std::array<double, kIncrementalLimit> after;
+        std::copy(mSizes.begin() + at, mSizes.end(), after.begin());
         PrivTruncate(at);
         for (std::int32_t k = 0; k < iCount; ++k)
             PrivAppend(size);
-        for (double kept : after)
-            PrivAppend(kept);
+        for (std::int32_t k = 0; k < tail; ++k)
+            PrivAppend(after[static_cast<std::size_t>(k)]);
         return;
     }
     mSizes.insert(mSizes.begin() + at, static_cast<std::size_t>(iCount), size);
@@ -95,10 +105,12 @@ void zan_CTableSizeList::Remove(std::int32_t iFirst, std::int32_t iCount) {
     if (first == last)
         return;
     if (GetCount() - last <= kIncrementalLimit) {
-        std::vector<double> after(mSizes.begin() + last, mSizes.end());
+        const std::int32_t tail = GetCount() - last;
+        std::array<double, kIncrementalLimit> after;
+        std::copy(mSizes.begin() + last, mSizes.end(), after.begin());
         PrivTruncate(first);
-        for (double kept : after)
-            PrivAppend(kept);
+        for (std::int32_t k = 0; k < tail; ++k)
+            PrivAppend(after[static_cast<std::size_t>(k)]);
         return;
     }
     mSizes.erase(mSizes.begin() + first, mSizes.begin() + last);

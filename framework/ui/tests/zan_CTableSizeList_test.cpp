@@ -124,3 +124,25 @@ TEST(TableSizeList, EditsNearTheEndKeepTheTreeOfAFreshList) {
             ASSERT_EQ(list.GetIndexAt(probe), fresh.GetIndexAt(probe)) << step << " " << probe;
     }
 }
+
+TEST(TableSizeList, InsertsBeforeRowsOfTheSameSizeKeepTheTreeOfAFreshList) {
+    // Rows of one size go in before the last rows, which have that size or another one.
+    for (const double tailSize : {16.0, 20.5}) {
+        zan_CTableSizeList list;
+        std::vector<double> model;
+        list.Insert(0, 2, tailSize);
+        model.assign(2, tailSize);
+        for (int step = 0; step < 200; ++step) {
+            const std::int32_t at = std::max(0, list.GetCount() - 2);
+            const int count = 1 + step % 3;
+            list.Insert(at, count, 16.0);
+            model.insert(model.begin() + at, static_cast<std::size_t>(count), 16.0);
+        }
+        zan_CTableSizeList fresh;
+        fresh.Assign(model);
+        ASSERT_EQ(list.GetSizes(), model);
+        for (std::int32_t i = 0; i <= list.GetCount(); ++i)
+            ASSERT_EQ(list.GetOffset(i), fresh.GetOffset(i)) << tailSize << " " << i;
+        EXPECT_EQ(list.GetIndexAt(list.GetTotal() - 1.0), list.GetCount() - 1);
+    }
+}

@@ -147,6 +147,30 @@ TEST_F(CaseTableCommandsTest, DeletingSortedCasesUndoesAtTheirRowsWithOnlyThemSe
     EXPECT_EQ(mCollection.GetSelectedCount(), 0);
 }
 
+TEST_F(CaseTableCommandsTest, DeletingARunOfSortedCasesTakesTheirRowsInAnyOrder) {
+    Fill(1, 7); // a = 0 .. 6
+    mSorter.Sort(mReferences[0], false); // sorted 1 .. 3 are rows 5, 4, 3; sorted 5 is row 1
+    zan_CRunSet chosen;
+    chosen.AddRange(1, 3);
+    chosen.Add(5);
+    auto* remove = new zo_CDeleteCasesCommand(&mDocument, mSorter, chosen, 0);
+    zan_CRunSet rows;
+    rows.Add(1);
+    rows.AddRange(3, 5);
+    EXPECT_EQ(remove->GetRows(), rows);
+    remove->Post(true);
+    ASSERT_EQ(mCollection.GetCaseCount(), 3);
+    const double kept[] = {0, 2, 6};
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Number(mCollection, row, "a"), kept[row]);
+    mDocument.mHistory.Undo();
+    ASSERT_EQ(mCollection.GetCaseCount(), 7);
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(Number(mCollection, row, "a"), row);
+        EXPECT_EQ(mCollection.IsCaseSelected(row), rows.Contains(row)) << row;
+    }
+}
+
 TEST_F(CaseTableCommandsTest, ANewInputCaseTheFilterRejectsStillGetsItsValue) {
     Fill(1, 3);
     mFilter.SetFilterFormula(coltest::Formula("a > 100"));
