@@ -221,7 +221,6 @@ void zo_CBivariateAE::GetLeastSquaresLine(int32_t /*iXRole*/, int32_t /*iYRole*/
 
 double zo_CBivariateAE::GetSumOfSquaredResiduals(int32_t /*iXRole*/, int32_t /*iYRole*/, double iSlope,
                                                  double iIntercept) {
-    const CComputeSums& pairs = PrivPairs();
     // The texts ask again about the same few lines on every refresh: the last answers are kept with the
     // pairs.
     for (const SResidualSum& kept : mResidualSums)
@@ -230,8 +229,17 @@ double zo_CBivariateAE::GetSumOfSquaredResiduals(int32_t /*iXRole*/, int32_t /*i
     int32_t count = 0;
     double sum = 0.0;
     CSumSquaredResiduals squares(iSlope, iIntercept, count, sum);
-    for (size_t i = 0; i < pairs.mX.size(); ++i)
-        squares(pairs.mX[i], pairs.mY[i], 0, 0, pairs.mCases[i], false);
+    const double* xs = nullptr;
+    const double* ys = nullptr;
+    int32_t cases = 0;
+    if (PrivColumnsInPlace(xs, ys, cases)) {
+        for (int32_t i = 0; i < cases; ++i)
+            squares(xs[i], ys[i], 0, 0, i, false);
+    } else {
+        const CComputeSums& pairs = PrivPairs();
+        for (size_t i = 0; i < pairs.mX.size(); ++i)
+            squares(pairs.mX[i], pairs.mY[i], 0, 0, pairs.mCases[i], false);
+    }
     const double result = count == 0 ? zo_UAnalysis::kMissing : sum;
     if (mResidualSums.size() >= kKeptResidualSums)
         mResidualSums.erase(mResidualSums.begin());
@@ -319,9 +327,17 @@ void zo_CBivariateAE::GetMinAndMaxResiduals(double iSlope, double iIntercept, zo
                                             double& oMin, double& oMax) {
     oMin = std::numeric_limits<double>::max();
     oMax = -std::numeric_limits<double>::max();
+    CGetMaxAndMinResidualsFunc range(oMin, oMax);
+    const double* xs = nullptr;
+    const double* ys = nullptr;
+    int32_t cases = 0;
+    if (!iFormula && PrivColumnsInPlace(xs, ys, cases)) {
+        for (int32_t i = 0; i < cases; ++i)
+            range.Take(ys[i] - (iSlope * xs[i] + iIntercept));
+        return;
+    }
     // A pair with a NaN coordinate has a NaN residual, which the range skips: the kept pairs serve.
     const CComputeSums& pairs = PrivPairs();
-    CGetMaxAndMinResidualsFunc range(oMin, oMax);
     if (!iFormula) {
         // The line's residuals as its evaluator computes them, without a call per pair.
         for (size_t i = 0; i < pairs.mX.size(); ++i)
@@ -636,6 +652,24 @@ bool zo_CBivariateAE::PrivSumsInPlace(zo_UAnalysis::CBivariateSums& oSums) {
     const double* xs = count > 0 ? source->GetCaseDoublesInPlace(0, count, x) : nullptr;
     const double* ys = xs ? source->GetCaseDoublesInPlace(0, count, y) : nullptr;
     return ys && oSums.FillWithoutBounds(xs, ys, count);
+}
+
+bool zo_CBivariateAE::PrivColumnsInPlace(const double*& oXs, const double*& oYs, int32_t& oCount) {
+    if (mPairsValid)
+        return false;
+    const zo_UAnalysis::CBivariateSums& sums = PrivSums();
+    zo_CCaseDataNode* source = GetSource();
+    if (mPairsValid || !source || sums.GetCount() <= 0 || sums.GetCount() != source->GetCaseCount() ||
+        !std::isfinite(sums.mX.mSum) || !std::isfinite(sums.mY.mSum))
+        return false;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    GetRoleAttributeRef(0, x);
+    GetRoleAttributeRef(1, y);
+    oCount = source->GetCaseCount();
+    oXs = source->GetCaseDoublesInPlace(0, oCount, x);
+    oYs = oXs ? source->GetCaseDoublesInPlace(0, oCount, y) : nullptr;
+    return oYs != nullptr;
 }
 
 void zo_CBivariateAE::PrivDropCaches() {

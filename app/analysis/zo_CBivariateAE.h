@@ -186,6 +186,9 @@ private:
     /** The sums read from both columns where they lie, when the source keeps them so and every case holds
      *  two numbers; false otherwise. */
     bool PrivSumsInPlace(zo_UAnalysis::CBivariateSums& oSums);
+    /** Both columns where they lie, when the pairs are not kept and every case holds two finite numbers
+     *  (then the pairs would be the columns, in case order); false otherwise. */
+    bool PrivColumnsInPlace(const double*& oXs, const double*& oYs, int32_t& oCount);
     void PrivDropCaches();
     void PrivForgetLegendEngine();
     template <class Visit> void PrivWalkPairs(bool iWithLegend, Visit iVisit);
