@@ -607,3 +607,52 @@ TEST(BivariateEngine, TheBlockWalkVisitsWhatReadingCaseByCaseGives) {
     }
     filter.SetSource(nullptr);
 }
+
+TEST(BivariateEngine, ResidualsReadWhereTheValuesLieEqualThoseOfTheKeptPairs) {
+    // The residuals' sum of squares and range of a line, read from the columns when every case holds two
+    // numbers, are to the bit those of a walk over the kept pairs.
+    std::mt19937 random(11);
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int i = 0; i < 3000; ++i) {
+        xs.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), i % 30));
+        ys.push_back(std::uniform_real_distribution<double>(-5, 5)(random));
+    }
+    std::vector<zo_CAttributeValue> withText = CScatter::Values(xs);
+    withText[7] = Text("a");
+    struct SCase {
+        const char* mName;
+        std::vector<zo_CAttributeValue> mX;
+        bool mWalks;
+    };
+    const SCase cases[] = {{"numbers", CScatter::Values(xs), false}, {"a text", withText, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        CScatter scatter(c.mX, CScatter::Values(ys));
+        const double slope = 0.37;
+        const double intercept = -1.25;
+        const double squares = scatter.mEngine.GetSumOfSquaredResiduals(0, 1, slope, intercept);
+        double low = 0.0;
+        double high = 0.0;
+        scatter.mEngine.GetMinAndMaxResiduals(slope, intercept, nullptr, low, high);
+        EXPECT_EQ(scatter.mEngine.GetPairWalkCount(), c.mWalks ? 1 : 0);
+
+        double expectedSquares = 0.0;
+        double expectedLow = std::numeric_limits<double>::max();
+        double expectedHigh = -std::numeric_limits<double>::max();
+        for (int32_t i = 0; i < scatter.mData->GetCaseCount(); ++i) {
+            const double x = scatter.mData->GetCaseDouble(i, scatter.mX);
+            const double y = scatter.mData->GetCaseDouble(i, scatter.mY);
+            if (std::isnan(x) || std::isnan(y))
+                continue;
+            const double residual = slope * x + intercept - y;
+            expectedSquares += residual * residual;
+            const double r = y - (slope * x + intercept);
+            expectedLow = std::min(expectedLow, r);
+            expectedHigh = std::max(expectedHigh, r);
+        }
+        EXPECT_EQ(std::bit_cast<uint64_t>(squares), std::bit_cast<uint64_t>(expectedSquares));
+        EXPECT_EQ(std::bit_cast<uint64_t>(low), std::bit_cast<uint64_t>(expectedLow));
+        EXPECT_EQ(std::bit_cast<uint64_t>(high), std::bit_cast<uint64_t>(expectedHigh));
+    }
+}
