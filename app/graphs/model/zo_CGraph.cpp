@@ -692,7 +692,10 @@ void zo_CGraph::ReattachResidualGraph(zo_CGraph* iResidual) {
     iResidual->ConnectPlotsToCaseSource();
     if (zo_CPlot* plot = GetPlot())
         plot->AttachResidualPlot(iResidual->GetPlot());
+    // The axes read hold their stored bounds, a zoom among them: linking again does not fit them anew.
+    const bool held = iResidual->HoldRescale(true);
     SyncResidualGraphAxes();
+    iResidual->HoldRescale(held);
 }
 
 void zo_CGraph::PrivListenToResidual() {

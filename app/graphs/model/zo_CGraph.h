@@ -122,6 +122,12 @@ public:
     void AssignAxisNames();
     void SetAxesNominalEngines();
     void RescaleAxes();
+    /** Held, RescaleAxes changes no bounds (nor those of the residual graph); answers the hold before. */
+    bool HoldRescale(bool iHeld) {
+        const bool before = mRescaleHeld;
+        mRescaleHeld = iHeld;
+        return before;
+    }
     /** The text first, then the lock. */
     void SetAxisLabel(std::int32_t iPosition, bool iLocked, const zan_CString& iText);
     /** Every plot draws against the lent axis; the graph does not own it. */

@@ -1,6 +1,7 @@
 // Tests of the graph component, its content ('GrCn') and the graph state command.
 #include "GraphFixture.h"
 
+#include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -165,6 +166,36 @@ TEST(GraphContent, RoundTripKeepsFilterKindPlacementsResidualPlotAndSource) {
     zo_CGraphComponent& third = d.NewGraph(false);
     CGraphDocument::ReadContent(third, once);
     EXPECT_EQ(CGraphDocument::WriteContent(third), once);
+}
+
+TEST(GraphContent, ReadGraphsKeepTheirZoomedAxes) {
+    CGraphDocument d;
+    zo_CGraphComponent& graph = d.NewGraph();
+    zo_CGraphLayout& layout = graph.GetGraphContent()->GetLayout();
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mW, 1, -1);
+    layout.MakeResidualPlot(0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(layout.HasResidualGraph());
+    // Zoomed as a user does with the wheel: no axis is fitted to the data any more.
+    auto& horizontal = dynamic_cast<zo_CCellLinearAxis&>(*CGraphDocument::Graph(graph).GetAxis(0));
+    horizontal.Dilate(2.5, 0.5);
+    dynamic_cast<zo_CCellLinearAxis&>(*CGraphDocument::Graph(graph).GetAxis(1)).Dilate(5.0, 2.0);
+    dynamic_cast<zo_CCellLinearAxis&>(*layout.GetResidualGraph()->GetAxis(1)).Dilate(0.0, 2.0);
+    const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+    // As a document is read: the component's record before it is in the document, where its source resolves.
+    std::unique_ptr<zan_CComponent> made = zo_CGraphComponent::Create(
+        zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &d.mDocument.mDocument));
+    auto& again = static_cast<zo_CGraphComponent&>(*made);
+    ReadBytes(bytes, [&](zan_CReadStream& ioStream) { again.GetGraphContent()->Read(ioStream); });
+    EXPECT_EQ(again.GetSourceNode(), nullptr);
+    d.mDocument.mDocument.AddComponent(std::move(made));
+    again.GetGraphContent()->PostRestore(kDocumentSpec);
+    ASSERT_EQ(again.GetSourceNode(), &d.mSource->Collection());
+    const auto& read = dynamic_cast<const zo_CCellLinearAxis&>(*CGraphDocument::Graph(again).GetAxis(0));
+    EXPECT_EQ(read.GetLowerBound(), horizontal.GetLowerBound());
+    EXPECT_EQ(read.GetUpperBound(), horizontal.GetUpperBound());
+    EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
 }
 
 TEST(GraphContent, TheDsCnSourceWinsUnlessItsKeyIsZero) {
