@@ -320,9 +320,14 @@ void zo_CGraph::SetEngineRoles(zo_CAnalysisEngine& ioEngine, const zo_CAttribute
     else
         iPlacement.GetAttributeRef(2, references[4]);
     categorical[2] = true;
-    // The same roles again would only drop the engine's results.
+    // The same roles again would only drop the engine's results. Roles given while the references were
+    // not bound (a graph read before its source) are given again once they are: the engine chose its
+    // cells by them, and its own copies may have been bound since.
+    std::vector<bool> flags = categorical;
+    for (const zo_CAttributeReference& reference : references)
+        flags.push_back(reference.IsResolved());
     auto known = mEngineRoleFlags.find(&ioEngine);
-    bool same = known != mEngineRoleFlags.end() && known->second == categorical &&
+    bool same = known != mEngineRoleFlags.end() && known->second == flags &&
                 ioEngine.GetAttributeRefCount() == kEnginePositions;
     for (std::int32_t i = 0; same && i < kEnginePositions; ++i) {
         zo_CAttributeReference current;
@@ -333,7 +338,7 @@ void zo_CGraph::SetEngineRoles(zo_CAnalysisEngine& ioEngine, const zo_CAttribute
     if (same)
         return;
     ioEngine.SetAttributes(references, categorical);
-    mEngineRoleFlags[&ioEngine] = categorical;
+    mEngineRoleFlags[&ioEngine] = flags;
 }
 
 void zo_CGraph::SetNominalEngineAttributes() {

@@ -174,6 +174,7 @@ private:
     bool mRescaleHeld = false;
     std::set<std::int32_t> mDeferredCodes;
     zo_CGraph* mResidualGraph = nullptr;
-    // The categorical flags last handed to each plot engine, forgotten whenever the plots change.
+    // The categorical flags and whether each reference was bound, as last handed to each plot engine;
+    // forgotten whenever the plots change.
     mutable std::map<const zo_CAnalysisEngine*, std::vector<bool>> mEngineRoleFlags;
 };

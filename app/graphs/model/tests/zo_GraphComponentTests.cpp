@@ -198,6 +198,29 @@ TEST(GraphContent, ReadGraphsKeepTheirZoomedAxes) {
     EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
 }
 
+TEST(GraphContent, ReadCellPlotsSplitTheirCasesAsBeforeSaving) {
+    // Read before their source resolves (as in a document), the plots' engines find their cells once it does.
+    const char* const kinds[] = {"Histogram", "Dot Plot", "Box Plot"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        CGraphDocument d;
+        zo_CGraphComponent& graph = d.NewGraph();
+        CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+        CGraphDocument::Graph(graph).SetPlotKindByName(zan_CString(kind));
+        const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+        std::unique_ptr<zan_CComponent> made =
+            zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &d.mDocument.mDocument));
+        auto& again = static_cast<zo_CGraphComponent&>(*made);
+        ReadBytes(bytes, [&](zan_CReadStream& ioStream) { again.GetGraphContent()->Read(ioStream); });
+        d.mDocument.mDocument.AddComponent(std::move(made));
+        again.GetGraphContent()->PostRestore(kDocumentSpec);
+        ASSERT_EQ(again.GetSourceNode(), &d.mSource->Collection());
+        EXPECT_TRUE(CGraphDocument::Graph(again).GetPlot()->IsReadyToPlot()) << "its cases are drawn";
+        EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+    }
+}
+
 TEST(GraphContent, TheDsCnSourceWinsUnlessItsKeyIsZero) {
     CGraphDocument d;
     comptest::CCollection& other = d.mDocument.Add<comptest::CCollection>("Other");
