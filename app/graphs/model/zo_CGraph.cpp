@@ -580,7 +580,8 @@ std::unique_ptr<zo_CCoordinateSpace> zo_CGraph::MakeCoordinateSpace(const zo_CCo
         bool owned = true;
         zo_CAxis* axis = mAxes.FindFreeAxisOfKind(kind, working, owned);
         if (axis) {
-            axis->ResetOptions();
+            if (!mKeepsAxisOptions)
+                axis->ResetOptions();
             axis->SetIndex(i);
         } else {
             axis = zo_CreateAxisOfKind(kind, i).release();
@@ -804,6 +805,14 @@ void zo_CGraph::ReadLevel(zan_CReadStream& ioStream) {
             }
             if (!plot)
                 continue;
+            // The axes read are the read plot's own: they keep the options its views gave them.
+            const bool keeps = mKeepsAxisOptions;
+            mKeepsAxisOptions = true;
+            struct SRestore {
+                bool& mFlag;
+                bool mBefore;
+                ~SRestore() { mFlag = mBefore; }
+            } restore{mKeepsAxisOptions, keeps};
             if (mPlots.empty()) {
                 AddPlot(std::move(plot), nullptr);
             } else if (mPlots.size() == 1 && plot->GetKind() == mPlots.front()->GetOverlayKind()) {

@@ -172,6 +172,8 @@ private:
     bool mReplaying = false;
     // While a graph becomes a residual graph its axes wait to be fitted to the residuals.
     bool mRescaleHeld = false;
+    // While a read plot takes its space: the axes reused are its own and keep their options.
+    bool mKeepsAxisOptions = false;
     std::set<std::int32_t> mDeferredCodes;
     zo_CGraph* mResidualGraph = nullptr;
     // The categorical flags and whether each reference was bound, as last handed to each plot engine;

@@ -221,6 +221,27 @@ TEST(GraphContent, ReadCellPlotsSplitTheirCasesAsBeforeSaving) {
     }
 }
 
+TEST(GraphContent, ReadAxesKeepTheOptionsTheirViewsGaveThem) {
+    CGraphDocument d;
+    zo_CGraphComponent& graph = d.NewGraph();
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+    CGraphDocument::Graph(graph).SetPlotKindByName(zan_CString("Histogram"));
+    // As a count axis's view sets it up, with bounds a user chose.
+    auto& counts = dynamic_cast<zo_CCellLinearAxis&>(*CGraphDocument::Graph(graph).GetAxis(1));
+    counts.SetPinnedAtZero(true);
+    counts.SetIntegerOnly(true);
+    counts.SetBounds(0.0, 20.0);
+    const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+    zo_CGraphComponent& again = d.NewGraph(false);
+    CGraphDocument::ReadContent(again, bytes);
+    const auto& read = dynamic_cast<const zo_CCellLinearAxis&>(*CGraphDocument::Graph(again).GetAxis(1));
+    EXPECT_TRUE(read.IsPinnedAtZero());
+    EXPECT_TRUE(read.IsIntegerOnly());
+    EXPECT_EQ(read.GetUpperBound(), counts.GetUpperBound());
+    EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+}
+
 TEST(GraphContent, TheDsCnSourceWinsUnlessItsKeyIsZero) {
     CGraphDocument d;
     comptest::CCollection& other = d.mDocument.Add<comptest::CCollection>("Other");
