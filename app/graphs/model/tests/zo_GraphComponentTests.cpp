@@ -1,6 +1,7 @@
 // Tests of the graph component, its content ('GrCn') and the graph state command.
 #include "GraphFixture.h"
 
+#include "app/graphs/model/zo_CCellAxis.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
@@ -239,6 +240,34 @@ TEST(GraphContent, ReadAxesKeepTheOptionsTheirViewsGaveThem) {
     EXPECT_TRUE(read.IsPinnedAtZero());
     EXPECT_TRUE(read.IsIntegerOnly());
     EXPECT_EQ(read.GetUpperBound(), counts.GetUpperBound());
+    EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+}
+
+TEST(GraphContent, AReadCategoryAxisKeepsTheOrderOfItsCells) {
+    CGraphDocument d;
+    zo_CAttributeReference g;
+    d.mSource->Collection().AddAttribute(g, zan_CString("g"), 0);
+    const char* const texts[] = {"a", "b", "c", "a"};
+    for (std::int32_t i = 0; i < 4; ++i)
+        d.mSource->Collection().SetCaseValue(i, g, Text(texts[i]));
+    zo_CGraphComponent& graph = d.NewGraph();
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+    CGraphDocument::Graph(graph).PlaceAttribute(g, 1, -1);
+    auto& cells = dynamic_cast<zo_CCellAxis&>(*CGraphDocument::Graph(graph).GetAxis(1));
+    ASSERT_EQ(cells.GetCellOrder().size(), 3U);
+    // As a drag of a category along the axis does.
+    cells.SwapCells(0, 2);
+    const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+    // As a document is read: the record before its source resolves.
+    std::unique_ptr<zan_CComponent> made =
+        zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &d.mDocument.mDocument));
+    auto& again = static_cast<zo_CGraphComponent&>(*made);
+    ReadBytes(bytes, [&](zan_CReadStream& ioStream) { again.GetGraphContent()->Read(ioStream); });
+    d.mDocument.mDocument.AddComponent(std::move(made));
+    again.GetGraphContent()->PostRestore(kDocumentSpec);
+    const auto& read = dynamic_cast<const zo_CCellAxis&>(*CGraphDocument::Graph(again).GetAxis(1));
+    EXPECT_EQ(read.GetCellOrder(), (std::vector<std::int32_t>{2, 1, 0}));
     EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
 }
 
