@@ -63,6 +63,29 @@ std::string PrivReportFrom(const std::string& iOutput, std::size_t iAt) {
     return iOutput.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
+std::size_t PrivFirstDifference(const std::string& iOne, const std::string& iOther) {
+    std::size_t at = 0;
+    while (at < iOne.size() && at < iOther.size() && iOne[at] == iOther[at])
+        ++at;
+    return at;
+}
+
+/// The class code of the record level the first differing byte lies in, as far as the bytes tell: the
+/// nearest four letters before it that stand alone (no letter before them), so that a shrink keeps to
+/// the same fault.
+std::string PrivLevelOfFirstDifference(const std::string& iOne, const std::string& iOther) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    const std::size_t first = PrivFirstDifference(iOne, iOther);
+    for (std::size_t at = std::min(first, iOne.size()); at-- > 0;) {
+        if (at + 4 > iOne.size() || at + 4 > first)
+            continue;
+        if (letter(iOne[at]) && letter(iOne[at + 1]) && letter(iOne[at + 2]) && letter(iOne[at + 3]) &&
+            (at == 0 || !letter(iOne[at - 1])) && (at + 4 == iOne.size() || !letter(iOne[at + 4])))
+            return iOne.substr(at, 4);
+    }
+    return {};
+}
+
 const char* const kKeys[] = {"Delete", "BackSpace", "Return", "Escape", "Tab", "Left",
                              "Right",  "Up",        "Down",   "Home",   "End", "Page_Down"};
 const char* const kControlKeys[] = {"z", "r", "x", "c", "v", "a", "i", "e",
@@ -122,13 +145,29 @@ SRobotFinding CRobot::PrivUndoCheck() {
     SRobotFinding finding;
     int main = -1;
     auto windows = PrivWindows(main);
-    for (int i = 0; i < 4 && main >= 0 && windows.size() > 1; ++i) {
+    // Every other window goes first: Escape to the active one, then each asked to close, topmost first
+    // (a modal dialog under a window kept above keeps that one from closing).
+    for (int round = 0; round < 6 && main >= 0 && windows.size() > 1; ++round) {
+        const std::uint64_t mainId = windows[static_cast<std::size_t>(main)].mId;
         mDisplay.Key("Escape", 0);
-        mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs);
+        mDisplay.Ping(mainId, mSetup.mPingLimitMs);
+        if (round > 0) {
+            windows = PrivWindows(main);
+            for (std::size_t i = windows.size(); i-- > 0;)
+                if (!windows[i].mPopup && windows[i].mId != mainId)
+                    mDisplay.RequestClose(windows[i].mId);
+            mDisplay.Ping(mainId, mSetup.mPingLimitMs);
+        }
         windows = PrivWindows(main);
     }
     if (main < 0 || windows.size() != 1) {
-        std::printf("robot: no undo check: %s\n", main < 0 ? "no main window" : "a window stays open");
+        std::string titles;
+        for (const SRobotWindow& window : windows)
+            titles += " \"" + window.mTitle + "\"";
+        if (main >= 0)
+            PrivRobotError("no undo check: windows stay open:" + titles);
+        else
+            std::printf("robot: no undo check: no main window\n");
         return finding;
     }
     const std::uint64_t window = windows[static_cast<std::size_t>(main)].mId;
@@ -369,11 +408,15 @@ SRobotFinding CRobot::PrivSaveCheck() {
     // The program's save, reopened and saved: the same bytes.
     const std::string again = mSetup.mWorkFolder + "/saved-1.vlt";
     finding = PrivRoundTrip(saved, again);
-    if (!finding.IsFound() && PrivReadFile(saved) != PrivReadFile(again)) {
+    const std::string savedBytes = PrivReadFile(saved);
+    const std::string againBytes = PrivReadFile(again);
+    if (!finding.IsFound() && savedBytes != againBytes) {
+        const std::string level = PrivLevelOfFirstDifference(savedBytes, againBytes);
         finding.mKind = "save";
-        finding.mKey = "saved again differs";
-        finding.mReport =
-            "the program's save " + saved + ", reopened and saved as " + again + ", has other bytes";
+        finding.mKey = "saved again differs" + (level.empty() ? std::string() : " in '" + level + "'");
+        finding.mReport = "the program's save " + saved + ", reopened and saved as " + again +
+                          ", has other bytes (first at byte " +
+                          std::to_string(PrivFirstDifference(savedBytes, againBytes)) + ")";
     }
     return finding;
 }
@@ -432,13 +475,14 @@ void CRobot::PrivSend(const CRobotEvent& iEvent) {
         break;
     }
     case CRobotEvent::EKind::kClose: {
+        // The other window that many places below the topmost one (counting round).
         const auto windows = PrivWindows(main);
-        for (std::size_t i = windows.size(); i-- > 0;) {
-            if (!windows[i].mPopup && static_cast<int>(i) != main) {
-                mDisplay.RequestClose(windows[i].mId);
-                break;
-            }
-        }
+        std::vector<unsigned long> others;
+        for (std::size_t i = windows.size(); i-- > 0;)
+            if (!windows[i].mPopup && static_cast<int>(i) != main)
+                others.push_back(windows[i].mId);
+        if (!others.empty())
+            mDisplay.RequestClose(others[static_cast<std::size_t>(std::max(0, iEvent.mAmount)) % others.size()]);
         break;
     }
     case CRobotEvent::EKind::kSave: {
@@ -487,13 +531,17 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
     }
     const SRobotWindow& mainWindow = windows[static_cast<std::size_t>(main)];
     const SRobotWindow* popup = nullptr;
-    const SRobotWindow* other = nullptr;
+    std::vector<const SRobotWindow*> others;
     for (const SRobotWindow& window : windows) {
         if (window.mPopup)
             popup = &window;
         else if (&window != &mainWindow)
-            other = &window;
+            others.push_back(&window);
     }
+    // The topmost other window, and in turn those below it while one stays through many events: a window
+    // kept above (an inspector) must not hide the modal dialog that keeps it from closing.
+    const int otherIndex = others.empty() ? 0 : (mDialogEvents / 30) % static_cast<int>(others.size());
+    const SRobotWindow* other = others.empty() ? nullptr : others[others.size() - 1 - otherIndex];
     auto inside = [&](const SRobotWindow& iWindow, int& oX, int& oY) {
         oX = iWindow.mX + 2 + below(std::max(1, iWindow.mWidth - 4));
         oY = iWindow.mY + 2 + below(std::max(1, iWindow.mHeight - 4));
@@ -517,10 +565,15 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
         if (mDialogEvents > 40 || chance(10)) {
             event.mKind = CRobotEvent::EKind::kKey;
             event.mText = chance(50) ? "Escape" : "Return";
-            if (mDialogEvents > 60 || chance(30))
+            if (mDialogEvents % 30 > 20 || chance(30)) {
                 event.mKind = CRobotEvent::EKind::kClose;
-            if (mDialogEvents > 80) {
-                PrivRobotError("a window that does not go: \"" + other->mTitle + "\"");
+                event.mAmount = otherIndex;
+            }
+            if (mDialogEvents > 30 * static_cast<int>(others.size()) + 60) {
+                std::string titles;
+                for (const SRobotWindow* window : others)
+                    titles += " \"" + window->mTitle + "\"";
+                PrivRobotError("windows that do not go:" + titles);
                 mDialogEvents = 0;
             }
             return event;
@@ -588,6 +641,7 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
         event.mY = below(mDisplay.ScreenHeight() - event.mExtra - 30);
     } else if (other != nullptr) {
         event.mKind = CRobotEvent::EKind::kClose;
+        event.mAmount = otherIndex;
     } else {
         event.mKind = CRobotEvent::EKind::kKey;
         event.mText = chance(50) ? "i" : "v";

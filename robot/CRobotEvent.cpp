@@ -55,6 +55,9 @@ std::string CRobotEvent::ToLine() const {
         line << ' ' << mAmount;
         break;
     case EKind::kClose:
+        if (mAmount > 0)
+            line << ' ' << mAmount;
+        break;
     case EKind::kSave:
     case EKind::kRestart:
     case EKind::kUndoAll:
@@ -106,6 +109,9 @@ bool CRobotEvent::FromLine(const std::string& iLine, CRobotEvent& oEvent, std::s
         ok = ok && static_cast<bool>(in >> oEvent.mAmount);
         break;
     case EKind::kClose:
+        if (!(in >> oEvent.mAmount))
+            oEvent.mAmount = 0;
+        break;
     case EKind::kSave:
     case EKind::kRestart:
     case EKind::kUndoAll:

@@ -6,7 +6,8 @@
 
 /// One thing the robot does. Points are screen coordinates. The script form is one event a line:
 ///   move X Y | click X Y BUTTON MODS | dclick X Y | drag X1 Y1 X2 Y2 MODS | wheel X Y CLICKS
-///   key KEYSYM MODS | type TEXT | resize X Y W H | close | save | wait MS | restart | undo
+///   key KEYSYM MODS | type TEXT | resize X Y W H | close [N] | save | wait MS | restart | undo
+/// "close N" asks the Nth window below the topmost one other than the main window to close (0 when left out).
 /// "undo" undoes as far as the history goes and compares the document with the start document.
 /// MODS is a mask: 1 Shift, 2 Control. Blank lines and lines from '#' are comments.
 struct CRobotEvent {
@@ -31,7 +32,7 @@ struct CRobotEvent {
     int mY = 0;
     int mX2 = 0;
     int mY2 = 0;
-    /// Button, wheel clicks, width or milliseconds, by kind.
+    /// Button, wheel clicks, width, milliseconds or the window a close is for, by kind.
     int mAmount = 0;
     /// Height of a resize.
     int mExtra = 0;

@@ -321,9 +321,14 @@ void zo_CGraph::SetEngineRoles(zo_CAnalysisEngine& ioEngine, const zo_CAttribute
     else
         iPlacement.GetAttributeRef(2, references[4]);
     categorical[2] = true;
-    // The same roles again would only drop the engine's results.
+    // The same roles again would only drop the engine's results. Roles given while the references were
+    // not bound (a graph read before its source) are given again once they are: the engine chose its
+    // cells by them, and its own copies may have been bound since.
+    std::vector<bool> flags = categorical;
+    for (const zo_CAttributeReference& reference : references)
+        flags.push_back(reference.IsResolved());
     auto known = mEngineRoleFlags.find(&ioEngine);
-    bool same = known != mEngineRoleFlags.end() && known->second == categorical &&
+    bool same = known != mEngineRoleFlags.end() && known->second == flags &&
                 ioEngine.GetAttributeRefCount() == kEnginePositions;
     for (std::int32_t i = 0; same && i < kEnginePositions; ++i) {
         zo_CAttributeReference current;
@@ -334,7 +339,7 @@ void zo_CGraph::SetEngineRoles(zo_CAnalysisEngine& ioEngine, const zo_CAttribute
     if (same)
         return;
     ioEngine.SetAttributes(references, categorical);
-    mEngineRoleFlags[&ioEngine] = categorical;
+    mEngineRoleFlags[&ioEngine] = flags;
 }
 
 void zo_CGraph::SetNominalEngineAttributes() {
@@ -576,7 +581,8 @@ std::unique_ptr<zo_CCoordinateSpace> zo_CGraph::MakeCoordinateSpace(const zo_CCo
         bool owned = true;
         zo_CAxis* axis = mAxes.FindFreeAxisOfKind(kind, working, owned);
         if (axis) {
-            axis->ResetOptions();
+            if (!mKeepsAxisOptions)
+                axis->ResetOptions();
             axis->SetIndex(i);
         } else {
             axis = zo_CreateAxisOfKind(kind, i).release();
@@ -693,7 +699,10 @@ void zo_CGraph::ReattachResidualGraph(zo_CGraph* iResidual) {
     iResidual->ConnectPlotsToCaseSource();
     if (zo_CPlot* plot = GetPlot())
         plot->AttachResidualPlot(iResidual->GetPlot());
+    // The axes read hold their stored bounds, a zoom among them: linking again does not fit them anew.
+    const bool held = iResidual->HoldRescale(true);
     SyncResidualGraphAxes();
+    iResidual->HoldRescale(held);
 }
 
 void zo_CGraph::PrivListenToResidual() {
@@ -797,6 +806,14 @@ void zo_CGraph::ReadLevel(zan_CReadStream& ioStream) {
             }
             if (!plot)
                 continue;
+            // The axes read are the read plot's own: they keep the options its views gave them.
+            const bool keeps = mKeepsAxisOptions;
+            mKeepsAxisOptions = true;
+            struct SRestore {
+                bool& mFlag;
+                bool mBefore;
+                ~SRestore() { mFlag = mBefore; }
+            } restore{mKeepsAxisOptions, keeps};
             if (mPlots.empty()) {
                 AddPlot(std::move(plot), nullptr);
             } else if (mPlots.size() == 1 && plot->GetKind() == mPlots.front()->GetOverlayKind()) {

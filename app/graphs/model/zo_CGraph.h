@@ -115,6 +115,12 @@ public:
     void AssignAxisNames();
     void SetAxesNominalEngines();
     void RescaleAxes();
+    /** Held, RescaleAxes changes no bounds (nor those of the residual graph); answers the hold before. */
+    bool HoldRescale(bool iHeld) {
+        const bool before = mRescaleHeld;
+        mRescaleHeld = iHeld;
+        return before;
+    }
     /** The text first, then the lock. */
     void SetAxisLabel(std::int32_t iPosition, bool iLocked, const zan_CString& iText);
     /** Every plot draws against the lent axis; the graph does not own it. */
@@ -159,8 +165,11 @@ private:
     bool mReplaying = false;
     // While a graph becomes a residual graph its axes wait to be fitted to the residuals.
     bool mRescaleHeld = false;
+    // While a read plot takes its space: the axes reused are its own and keep their options.
+    bool mKeepsAxisOptions = false;
     std::set<std::int32_t> mDeferredCodes;
     zo_CGraph* mResidualGraph = nullptr;
-    // The categorical flags last handed to each plot engine, forgotten whenever the plots change.
+    // The categorical flags and whether each reference was bound, as last handed to each plot engine;
+    // forgotten whenever the plots change.
     mutable std::map<const zo_CAnalysisEngine*, std::vector<bool>> mEngineRoleFlags;
 };

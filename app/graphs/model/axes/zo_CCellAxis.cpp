@@ -18,8 +18,26 @@ void zo_CCellAxis::ResetOptions() {
 }
 
 void zo_CCellAxis::SetBounds(double /*iLower*/, double /*iUpper*/) {
+    PrivRenewCellOrder();
+}
+
+void zo_CCellAxis::PrivRenewCellOrder() {
+    if (PrivKeepsReadOrder())
+        return;
     mCellOrder.clear();
     SyncCellOrder();
+}
+
+bool zo_CCellAxis::PrivKeepsReadOrder() {
+    // An order read from a document waits for the engine's categories (none until the source is bound)
+    // and stays when they come in its number.
+    if (!mWaitsWithReadOrder)
+        return false;
+    const std::int32_t count = mNominalEngine ? mNominalEngine->GetCategoryCount() : 0;
+    if (count <= 0)
+        return true;
+    mWaitsWithReadOrder = false;
+    return count == static_cast<std::int32_t>(mCellOrder.size());
 }
 
 void zo_CCellAxis::SetNominalEngine(zo_CNominalAnalysisEngine* iEngine, bool iRebuild) {
@@ -29,10 +47,8 @@ void zo_CCellAxis::SetNominalEngine(zo_CNominalAnalysisEngine* iEngine, bool iRe
         ListenTo(*iEngine, zan_kNotifierDyingCode);
         ListenTo(*iEngine, zo_kFilterChanged);
     }
-    if (iRebuild) {
-        mCellOrder.clear();
-        SyncCellOrder();
-    }
+    if (iRebuild)
+        PrivRenewCellOrder();
 }
 
 void zo_CCellAxis::AnimateOpen() {
@@ -44,15 +60,13 @@ void zo_CCellAxis::Receive(zan_CNotification& ioNotification) {
     if (code == zan_kNotifierDyingCode && mNominalEngine &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mNominalEngine))
         mNominalEngine = nullptr;
-    else if (code == zo_kFilterChanged || code == zo_CNominalAnalysisEngine::kCategoriesChanged) {
-        mCellOrder.clear();
-        SyncCellOrder();
-    }
+    else if (code == zo_kFilterChanged || code == zo_CNominalAnalysisEngine::kCategoriesChanged)
+        PrivRenewCellOrder();
     BroadcastCode(zo_kAxisChangedCode);
 }
 
 void zo_CCellAxis::SyncCellOrder() {
-    if (!mNominalEngine)
+    if (!mNominalEngine || PrivKeepsReadOrder())
         return;
     const std::int32_t count = std::max(0, mNominalEngine->GetCategoryCount());
     while (static_cast<std::int32_t>(mCellOrder.size()) < count)
@@ -140,4 +154,5 @@ void zo_CCellAxis::ReadLevel(zan_CReadStream& ioStream) {
         for (std::uint32_t i = 0; i < count; ++i)
             order[i] = static_cast<std::int32_t>(i);
     mCellOrder = std::move(order);
+    mWaitsWithReadOrder = !mCellOrder.empty();
 }

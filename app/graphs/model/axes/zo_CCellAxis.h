@@ -9,7 +9,8 @@
 
 /**
  * Kind 3: the cells of a nominal engine's categories, in the order cell k shows category mCellOrder[k].
- * The order returns to the identity when the engine's categories change. Streamed as the 'axcd' level.
+ * The order returns to the identity when the engine's categories change; an order read waits for the
+ * categories of the engine and stays when they come in its number. Streamed as the 'axcd' level.
  */
 class zo_CCellAxis : public zo_CAxis {
 public:
@@ -56,8 +57,14 @@ public:
     void ReadLevel(zan_CReadStream& ioStream);
 
 private:
+    /// The identity, unless the order read is still kept.
+    void PrivRenewCellOrder();
+    /// Whether the order read stays for the engine's categories as they are now.
+    bool PrivKeepsReadOrder();
+
     zo_CNominalAnalysisEngine* mNominalEngine = nullptr;
     std::vector<std::int32_t> mCellOrder;
+    bool mWaitsWithReadOrder = false;
     bool mDrawTicks = true;
     bool mCenterLabels = true;
 };

@@ -1,6 +1,8 @@
 // Tests of the graph component, its content ('GrCn') and the graph state command.
 #include "GraphFixture.h"
 
+#include "app/graphs/model/axes/zo_CCellAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -165,6 +167,108 @@ TEST(GraphContent, RoundTripKeepsFilterKindPlacementsResidualPlotAndSource) {
     zo_CGraphComponent& third = d.NewGraph(false);
     CGraphDocument::ReadContent(third, once);
     EXPECT_EQ(CGraphDocument::WriteContent(third), once);
+}
+
+TEST(GraphContent, ReadGraphsKeepTheirZoomedAxes) {
+    CGraphDocument d;
+    zo_CGraphComponent& graph = d.NewGraph();
+    zo_CGraphLayout& layout = graph.GetGraphContent()->GetLayout();
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mW, 1, -1);
+    layout.MakeResidualPlot(0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(layout.HasResidualGraph());
+    // Zoomed as a user does with the wheel: no axis is fitted to the data any more.
+    auto& horizontal = dynamic_cast<zo_CCellLinearAxis&>(*CGraphDocument::Graph(graph).GetAxis(0));
+    horizontal.Dilate(2.5, 0.5);
+    dynamic_cast<zo_CCellLinearAxis&>(*CGraphDocument::Graph(graph).GetAxis(1)).Dilate(5.0, 2.0);
+    dynamic_cast<zo_CCellLinearAxis&>(*layout.GetResidualGraph()->GetAxis(1)).Dilate(0.0, 2.0);
+    const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+    // As a document is read: the component's record before it is in the document, where its source resolves.
+    std::unique_ptr<zan_CComponent> made = zo_CGraphComponent::Create(
+        zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &d.mDocument.mDocument));
+    auto& again = static_cast<zo_CGraphComponent&>(*made);
+    ReadBytes(bytes, [&](zan_CReadStream& ioStream) { again.GetGraphContent()->Read(ioStream); });
+    EXPECT_EQ(again.GetSourceNode(), nullptr);
+    d.mDocument.mDocument.AddComponent(std::move(made));
+    again.GetGraphContent()->PostRestore(kDocumentSpec);
+    ASSERT_EQ(again.GetSourceNode(), &d.mSource->Collection());
+    const auto& read = dynamic_cast<const zo_CCellLinearAxis&>(*CGraphDocument::Graph(again).GetAxis(0));
+    EXPECT_EQ(read.GetLowerBound(), horizontal.GetLowerBound());
+    EXPECT_EQ(read.GetUpperBound(), horizontal.GetUpperBound());
+    EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+}
+
+TEST(GraphContent, ReadCellPlotsSplitTheirCasesAsBeforeSaving) {
+    // Read before their source resolves (as in a document), the plots' engines find their cells once it does.
+    const char* const kinds[] = {"Histogram", "Dot Plot", "Box Plot"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        CGraphDocument d;
+        zo_CGraphComponent& graph = d.NewGraph();
+        CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+        CGraphDocument::Graph(graph).SetPlotKindByName(zan_CString(kind));
+        const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+        std::unique_ptr<zan_CComponent> made =
+            zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &d.mDocument.mDocument));
+        auto& again = static_cast<zo_CGraphComponent&>(*made);
+        ReadBytes(bytes, [&](zan_CReadStream& ioStream) { again.GetGraphContent()->Read(ioStream); });
+        d.mDocument.mDocument.AddComponent(std::move(made));
+        again.GetGraphContent()->PostRestore(kDocumentSpec);
+        ASSERT_EQ(again.GetSourceNode(), &d.mSource->Collection());
+        EXPECT_TRUE(CGraphDocument::Graph(again).GetPlot()->IsReadyToPlot()) << "its cases are drawn";
+        EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+    }
+}
+
+TEST(GraphContent, ReadAxesKeepTheOptionsTheirViewsGaveThem) {
+    CGraphDocument d;
+    zo_CGraphComponent& graph = d.NewGraph();
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+    CGraphDocument::Graph(graph).SetPlotKindByName(zan_CString("Histogram"));
+    // As a count axis's view sets it up, with bounds a user chose.
+    auto& counts = dynamic_cast<zo_CCellLinearAxis&>(*CGraphDocument::Graph(graph).GetAxis(1));
+    counts.SetPinnedAtZero(true);
+    counts.SetIntegerOnly(true);
+    counts.SetBounds(0.0, 20.0);
+    const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+    zo_CGraphComponent& again = d.NewGraph(false);
+    CGraphDocument::ReadContent(again, bytes);
+    const auto& read = dynamic_cast<const zo_CCellLinearAxis&>(*CGraphDocument::Graph(again).GetAxis(1));
+    EXPECT_TRUE(read.IsPinnedAtZero());
+    EXPECT_TRUE(read.IsIntegerOnly());
+    EXPECT_EQ(read.GetUpperBound(), counts.GetUpperBound());
+    EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+}
+
+TEST(GraphContent, AReadCategoryAxisKeepsTheOrderOfItsCells) {
+    CGraphDocument d;
+    zo_CAttributeReference g;
+    d.mSource->Collection().AddAttribute(g, zan_CString("g"), 0);
+    const char* const texts[] = {"a", "b", "c", "a"};
+    for (std::int32_t i = 0; i < 4; ++i)
+        d.mSource->Collection().SetCaseValue(i, g, Text(texts[i]));
+    zo_CGraphComponent& graph = d.NewGraph();
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+    CGraphDocument::Graph(graph).PlaceAttribute(g, 1, -1);
+    auto& cells = dynamic_cast<zo_CCellAxis&>(*CGraphDocument::Graph(graph).GetAxis(1));
+    ASSERT_EQ(cells.GetCellOrder().size(), 3U);
+    // As a drag of a category along the axis does.
+    cells.SwapCells(0, 2);
+    const Bytes bytes = CGraphDocument::WriteContent(graph);
+
+    // As a document is read: the record before its source resolves.
+    std::unique_ptr<zan_CComponent> made =
+        zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &d.mDocument.mDocument));
+    auto& again = static_cast<zo_CGraphComponent&>(*made);
+    ReadBytes(bytes, [&](zan_CReadStream& ioStream) { again.GetGraphContent()->Read(ioStream); });
+    d.mDocument.mDocument.AddComponent(std::move(made));
+    again.GetGraphContent()->PostRestore(kDocumentSpec);
+    const auto& read = dynamic_cast<const zo_CCellAxis&>(*CGraphDocument::Graph(again).GetAxis(1));
+    EXPECT_EQ(read.GetCellOrder(), (std::vector<std::int32_t>{2, 1, 0}));
+    EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
 }
 
 TEST(GraphContent, TheDsCnSourceWinsUnlessItsKeyIsZero) {

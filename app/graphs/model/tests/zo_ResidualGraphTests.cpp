@@ -255,3 +255,32 @@ TEST(ResidualGraph, ItsVerticalAxisIsFittedToTheResidualsAsARescaleFitsIt) {
     dots->MakeResidualPlot(none.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
     EXPECT_FALSE(dots->HasResidualGraph());
 }
+
+TEST(ResidualGraph, ReadGraphsKeepTheirStoredBoundsWhenLinkedAgain) {
+    CGraphFixture f(4);
+    const zo_CAttributeReference u = f.mData.AddNumbers("u", {1, 2, 3, 4});
+    const zo_CAttributeReference w = f.mData.AddNumbers("w", {2, 3, 7, 8});
+    f.mGraph->PlaceAttribute(u, 0, -1);
+    f.mGraph->PlaceAttribute(w, 1, -1);
+    std::unique_ptr<zo_CGraph> residual = f.MakeGraph();
+    residual->ConnectToCaseSource();
+    f.mGraph->MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    // Zoomed in, as a user does with the wheel: neither axis is fitted to the data any more.
+    dynamic_cast<zo_CCellLinearAxis&>(*f.mGraph->GetAxis(0)).Dilate(2.5, 0.5);
+    dynamic_cast<zo_CCellLinearAxis&>(*residual->GetAxis(1)).Dilate(0.0, 2.0);
+    const Bytes mainBytes = CaptureBytes([&](zan_CWriteStream& ioStream) { f.mGraph->Write(ioStream); });
+    const Bytes residualBytes = CaptureBytes([&](zan_CWriteStream& ioStream) { residual->Write(ioStream); });
+
+    std::unique_ptr<zo_CGraph> mainRead = f.MakeGraph();
+    std::unique_ptr<zo_CGraph> residualRead = f.MakeGraph();
+    ReadBytes(mainBytes, [&](zan_CReadStream& ioStream) { mainRead->Read(ioStream); });
+    ReadBytes(residualBytes, [&](zan_CReadStream& ioStream) { residualRead->Read(ioStream); });
+    for (zo_CGraph* graph : {mainRead.get(), residualRead.get()}) {
+        graph->ReconnectFormulas();
+        graph->ConnectToCaseSource();
+    }
+    mainRead->ReattachResidualGraph(residualRead.get());
+    ASSERT_TRUE(mainRead->HasResidualGraph());
+    EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& ioStream) { mainRead->Write(ioStream); }), mainBytes);
+    EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& ioStream) { residualRead->Write(ioStream); }), residualBytes);
+}

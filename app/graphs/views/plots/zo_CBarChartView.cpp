@@ -284,12 +284,16 @@ void zo_CBarChartView::SetPlot(zo_CPlot* iPlot) {
 
 void zo_CBarChartView::SetPrimaryAxisView(zo_CAxisView* iView) {
     zo_CCellPlotView::SetPrimaryAxisView(iView);
+    mKeepsCountBounds = true;
     ConfigureCountAxis();
+    mKeepsCountBounds = false;
 }
 
 void zo_CBarChartView::SetSecondaryAxisView(zo_CAxisView* iView) {
     zo_CCellPlotView::SetSecondaryAxisView(iView);
+    mKeepsCountBounds = true;
     ConfigureCountAxis();
+    mKeepsCountBounds = false;
 }
 
 void zo_CBarChartView::ConfigureCountAxis() {
@@ -303,11 +307,17 @@ void zo_CBarChartView::ConfigureCountAxis() {
     plot->GetValueRange(0, low, high);
     zan_CString label;
     plot->GetAxisLabel(0, label);
+    zan_CString before;
+    axis->GetLabel(before);
+    const bool pinned = low >= 0.0;
+    // A view made again over the count axis (a document opened, a window made anew) keeps its bounds.
+    const bool configured = before == label && axis->IsIntegerOnly() == plot->ShowsDefaultCount() &&
+                            axis->IsPinnedAtZero() == pinned;
     axis->SetLabel(label);
     axis->SetIntegerOnly(plot->ShowsDefaultCount());
-    const bool pinned = low >= 0.0;
     axis->SetPinnedAtZero(pinned);
-    axis->SetBounds(pinned ? 0.0 : low, high);
+    if (!(mKeepsCountBounds && configured))
+        axis->SetBounds(pinned ? 0.0 : low, high);
 }
 
 void zo_CBarChartView::ReceiveNotification(zan_CNotification& ioNotification) {

@@ -57,7 +57,8 @@ public:
     [[nodiscard]] zan_CView* GetValueFormulaView() const;
     /// Also listens to the plot for 'FLfc'.
     void SetPlot(zo_CPlot* iPlot) override;
-    /// Each stores the view as the base does, then configures the count axis.
+    /// Each stores the view as the base does, then configures the count axis, keeping the bounds it has
+    /// when it is the count axis already (a reopened document's, a user's).
     void SetPrimaryAxisView(zo_CAxisView* iView) override;
     void SetSecondaryAxisView(zo_CAxisView* iView) override;
     /// 'FLfc' configures the count axis again; every code then redraws as the base does.
@@ -115,4 +116,6 @@ private:
     std::unique_ptr<zan_CCursor> mLyingSideCursor;
     zan_CView* mValueFormulaView = nullptr; // owned by the layout view
     std::weak_ptr<void> mValueFormulaAlive;
+    /// While a new axis view is taken: the bounds stay unless the label, ticks or pin change.
+    bool mKeepsCountBounds = false;
 };

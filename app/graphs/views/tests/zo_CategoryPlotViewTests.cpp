@@ -173,6 +173,28 @@ TEST(BarChartView, StatusTextsGiveTheCountAndAThreeDigitShare) {
     EXPECT_EQ(one.mPlotView->GetCountAxisView()->GetLowerBound(), 0.0);
 }
 
+TEST(BarChartView, ANewViewKeepsTheCountAxisBoundsItFinds) {
+    CBarGraph d(7); // a: 3 cases, b: 2, c: 2
+    ASSERT_NE(d.mPlotView, nullptr);
+    zo_CCellLinearAxis& counts = *d.mPlotView->GetCountAxisView()->GetLinearAxis();
+    const double fitted = counts.GetUpperBound();
+    // Bounds the user set, or that no longer fit cases added since: the views of a reopened document are
+    // made over them.
+    counts.SetBounds(0.0, 20.0);
+    const double set = counts.GetUpperBound();
+    ASSERT_GT(set, fitted);
+    d.MakeView(400.0, 300.0);
+    auto* again = dynamic_cast<zo_CBarChartView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetCountAxisView()->GetLinearAxis(), &counts);
+    EXPECT_EQ(counts.GetUpperBound(), set);
+    EXPECT_EQ(counts.GetLowerBound(), 0.0);
+    // A new plotted formula fits the axis to its values.
+    zan_CNotification formula(zo_kFormulaChangedCode);
+    again->ReceiveNotification(formula);
+    EXPECT_EQ(counts.GetUpperBound(), fitted);
+}
+
 TEST(BarChartView, BarsAndSidesAreHitAndClicksSelectASegmentsCases) {
     CBarGraph d(7);
     ASSERT_NE(d.mPlotView, nullptr);
