@@ -3,6 +3,7 @@
 
 #include "zan_CComponentWindow.h"
 
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/shell/container/cdc_CContainerDropHandler.h"
 #include "app/shell/container/cdc_CSingleFrameContainer.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
@@ -139,9 +140,12 @@ void zan_mfc_CComponentWindowWnd::resizeEvent(QResizeEvent* iEvent) {
 }
 
 void zan_mfc_CComponentWindowWnd::closeEvent(QCloseEvent* iEvent) {
+    iEvent->ignore();
+    // A formula edit runs its own loop over the windows it may have disabled: none closes until it ends.
+    if (zo_CFormulaEditWindow::CountOpenWindows() > 0)
+        return;
     // The component window deletes this window, so it closes once the event is over; handles are never
     // reused, so a window already closed by then is not found.
-    iEvent->ignore();
     const zan_HWND handle = GetHandle();
     QMetaObject::invokeMethod(
         qApp,

@@ -5,6 +5,11 @@
 #include "app/shell/container/cdc_CSingleFrameContainer.h"
 #include "app/shell/components/zan_CComponentWindow.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "platform/zan_UWindowHelpers.h"
+
+#include <QCoreApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -142,3 +147,22 @@ TEST_F(ComponentWindows, TheDocumentClosesTheWindowOfAComponentItRemoves) {
     EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
     mInterface->mDocument = &mDocument;
 }
+
+TEST_F(ComponentWindows, AComponentsWindowStaysOpenWhileAFormulaIsEdited) {
+    CGraph& graph = Add<CGraph>();
+    zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
+    ASSERT_NE(window, nullptr);
+    const zan_HWND handle = window->GetHandle();
+    {
+        zo_CFormulaEditWindow editor(zan_GetWindowWidget(handle), zan_CString("Formula"));
+        zan_GetWindowWidget(handle)->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zan_CComponentWindow::Find(&graph), window) << "the editor's owner outlives the edit";
+    }
+    // Once the editor window is gone the window closes again.
+    zan_GetWindowWidget(handle)->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
+    mOpened.clear();
+}
+
