@@ -2,6 +2,7 @@
 #include "zo_CAttributeReference.h"
 
 #include "zo_CAttribute.h"
+#include "zo_CAttributeList.h"
 
 #include "framework/core/zan_UFourCC.h"
 
@@ -12,7 +13,8 @@ zo_CAttributeReference::zo_CAttributeReference(zo_CAttributeList* iList, zo_CAtt
 }
 
 void zo_CAttributeReference::SyncName() {
-    if (mAttribute && !mAttribute->NameEquals(mName))
+    // An attribute deleted from its list is gone: the reference keeps the name it last had.
+    if (mAttribute && mList && mList->Contains(mAttribute) && !mAttribute->NameEquals(mName))
         mName = mAttribute->Name();
 }
 

@@ -107,6 +107,19 @@ TEST(AttributeList, ReferencesFollowTheAttributeNotTheName) {
     EXPECT_EQ(back.Name(), zan_CString("Height2"));
 }
 
+TEST(AttributeList, AReferenceToADeletedAttributeWritesTheNameItLastHad) {
+    // A graph's placement is written for undo while it still names an attribute just deleted.
+    zo_CAttributeList list;
+    zo_CAttribute* height = list.Add(Column("height"));
+    list.Add(Column("weight"));
+    zo_CAttributeReference ref(&list, height);
+    list.Delete(ref);
+    const Bytes bytes = CaptureBytes([&](auto& s) { ref.Write(s); });
+    zo_CAttributeReference back;
+    ReadBytes(bytes, [&](auto& s) { back.Read(s); });
+    EXPECT_EQ(back.Name(), zan_CString("height"));
+}
+
 TEST(AttributeList, StreamRoundTripThroughTheRegistry) {
     EnsureDataModelRegistered();
     COwner owner;
