@@ -14,7 +14,7 @@ zo_CAttributeReference::zo_CAttributeReference(zo_CAttributeList* iList, zo_CAtt
 
 void zo_CAttributeReference::SyncName() {
     // An attribute deleted from its list is gone: the reference keeps the name it last had.
-    if (mAttribute && mList && mList->Contains(mAttribute) && !mAttribute->NameEquals(mName))
+    if (mAttribute && (!mList || mList->Contains(mAttribute)) && !mAttribute->NameEquals(mName))
         mName = mAttribute->Name();
 }
 
