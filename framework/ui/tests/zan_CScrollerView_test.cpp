@@ -213,6 +213,28 @@ TEST_F(ScrollerTest, TheCornerBoxIsEmptyWithoutBarsAndFullSizedWithOne) {
     EXPECT_EQ(corner, zan_SRect(189, 89, 200, 100));
 }
 
+TEST_F(ScrollerTest, ATableViewBuiltAgainLeavesTheScrollInfosOfItsOldSelf) {
+    // A view that builds its table view again deletes the old one: the scroller's infos must not keep it.
+    const std::unique_ptr<zan_CTable> owned = MakeTable(10, 20);
+    auto* scroller = new zan_CScrollerView(mFrame, zan_SRect(0, 0, 200, 100), 0x7363726C, 3u);
+    auto* body = new zan_CTableView(scroller, zan_SRect(0, 0, 200, 100), 0x626F6479);
+    body->SetTable(owned.get());
+    scroller->SetScrolledView(body);
+    scroller->FinishCreate();
+    ASSERT_TRUE(scroller->GetScroller()->GetInfo(2)->HoldsView(body));
+    delete body;
+    auto* again = new zan_CTableView(scroller, zan_SRect(0, 0, 200, 100), 0x626F6479);
+    scroller->SetScrolledView(again);
+    again->SetTable(owned.get());
+    for (std::int32_t orientation : {1, 2}) {
+        const std::vector<zan_CView*>& views = scroller->GetScroller()->GetInfo(orientation)->GetViews();
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views.front(), again);
+    }
+    scroller->SetSize(zan_SPoint(150, 80)); // the bars ask the infos for the visible size
+    EXPECT_EQ(again->GetScroller(), scroller->GetScroller());
+}
+
 TEST(DibByteSize, RowsOfWordsATableUpToEightBitsAndTheHeaders) {
     EXPECT_EQ(zan_DibByteSize(1, 1, 1), 64u);  // row 4, table 8, headers 52
     EXPECT_EQ(zan_DibByteSize(3, 2, 24), 76u); // rows 12, no table

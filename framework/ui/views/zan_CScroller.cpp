@@ -4,18 +4,42 @@
 #include "zan_CView.h"
 #include "zan_MScrollable.h"
 
+#include <algorithm>
+
 zan_CScroller::zan_CScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
                              std::unique_ptr<zan_CScrollInfo> iVertical)
     : mHorizontal(std::move(iHorizontal)), mVertical(std::move(iVertical)) {}
 
-zan_CScroller::~zan_CScroller() = default;
+zan_CScroller::~zan_CScroller() {
+    for (const auto& [scrollable, view] : mScrollables)
+        if (scrollable->GetScroller() == this)
+            scrollable->SetScroller(nullptr);
+}
+
+void zan_CScroller::ForgetScrollable(const zan_MScrollable* iScrollable) {
+    for (auto entry = mScrollables.begin(); entry != mScrollables.end();) {
+        if (entry->first != iScrollable) {
+            ++entry;
+            continue;
+        }
+        for (zan_CScrollInfo* info : {mHorizontal.get(), mVertical.get()})
+            if (info != nullptr)
+                info->RemoveView(entry->second);
+        entry = mScrollables.erase(entry);
+    }
+}
 
 void zan_CScroller::AddScrollable(zan_CView* iView, std::uint32_t iBits) {
     if ((iBits & 3) == 0) {
         return;
     }
     if (auto* scrollable = dynamic_cast<zan_MScrollable*>(iView)) {
+        if (zan_CScroller* previous = scrollable->GetScroller(); previous != nullptr && previous != this)
+            previous->ForgetScrollable(scrollable);
         scrollable->SetScroller(this);
+        if (std::find_if(mScrollables.begin(), mScrollables.end(),
+                         [&](const auto& iEntry) { return iEntry.first == scrollable; }) == mScrollables.end())
+            mScrollables.emplace_back(scrollable, iView);
     }
     if ((iBits & 1) != 0 && mHorizontal) {
         mHorizontal->AddView(iView);

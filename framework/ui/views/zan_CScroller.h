@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class zan_CView;
+class zan_MScrollable;
 
 /// Owns a scroll info per orientation (either may be none) and scrolls by lines, pages and to the ends.
 class zan_CScroller {
@@ -18,6 +21,8 @@ public:
 
     /// Adds the view to the infos of the bits (1 horizontal, 2 vertical); a view already held stays once.
     void AddScrollable(zan_CView* iView, std::uint32_t iBits);
+    /// A scrollable view that goes away leaves the infos (its destructor calls this).
+    void ForgetScrollable(const zan_MScrollable* iScrollable);
     [[nodiscard]] zan_CScrollInfo* GetInfo(std::int32_t iOrientation) const;
     /// One line or page in the direction (1 forward, 2 backward); answers whether the position changed.
     bool ScrollLine(std::int32_t iOrientation, std::int32_t iDirection);
@@ -34,4 +39,6 @@ protected:
 private:
     std::unique_ptr<zan_CScrollInfo> mHorizontal;
     std::unique_ptr<zan_CScrollInfo> mVertical;
+    /// The scrollable views given to this scroller, each with its view; told when the scroller goes first.
+    std::vector<std::pair<zan_MScrollable*, zan_CView*>> mScrollables;
 };

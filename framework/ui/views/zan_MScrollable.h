@@ -9,7 +9,8 @@ public:
     zan_MScrollable() = default;
     zan_MScrollable(const zan_MScrollable&) = delete;
     zan_MScrollable& operator=(const zan_MScrollable&) = delete;
-    virtual ~zan_MScrollable() = default;
+    /// Leaves the scroller's infos, which would otherwise keep naming the view.
+    virtual ~zan_MScrollable();
 
     [[nodiscard]] zan_CScroller* GetScroller() const noexcept { return mScroller; }
     void SetScroller(zan_CScroller* iScroller) noexcept { mScroller = iScroller; }
