@@ -313,9 +313,7 @@ double zo_CBivariateAE::GetSumOfSquaredDeviations(int32_t iRole) {
     if (iRole == 0 || iRole == 1) {
         if (!mSumsValid && !mPairsValid && PrivSumsInPlace(mSums))
             mSumsValid = true;
-        const zo_CCaseDataNode* source = GetSource();
-        if (mSumsValid && source && mSums.GetCount() > 0 && mSums.GetCount() == source->GetCaseCount() &&
-            std::isfinite(mSums.mX.mSum) && std::isfinite(mSums.mY.mSum))
+        if (PrivSumsCoverEveryCase())
             return iRole == 0 ? mSums.mX.mSumOfSquares : mSums.mY.mSumOfSquares;
     }
     zo_UAnalysis::CUnivariateSums sums;
@@ -643,33 +641,37 @@ bool zo_CBivariateAE::PrivSumsInPlace(zo_UAnalysis::CBivariateSums& oSums) {
     ResolveReferences();
     if (!IsReady() || GetCaseCount() <= 0)
         return false;
+    const double* xs = nullptr;
+    const double* ys = nullptr;
+    int32_t count = 0;
+    return PrivStoredColumns(xs, ys, count) && oSums.FillWithoutBounds(xs, ys, count);
+}
+
+bool zo_CBivariateAE::PrivStoredColumns(const double*& oXs, const double*& oYs, int32_t& oCount) {
+    zo_CCaseDataNode* source = GetSource();
+    oCount = source ? source->GetCaseCount() : 0;
+    if (oCount <= 0)
+        return false;
     zo_CAttributeReference x;
     zo_CAttributeReference y;
     GetRoleAttributeRef(0, x);
     GetRoleAttributeRef(1, y);
-    zo_CCaseDataNode* source = GetSource();
-    const int32_t count = source->GetCaseCount();
-    const double* xs = count > 0 ? source->GetCaseDoublesInPlace(0, count, x) : nullptr;
-    const double* ys = xs ? source->GetCaseDoublesInPlace(0, count, y) : nullptr;
-    return ys && oSums.FillWithoutBounds(xs, ys, count);
+    oXs = source->GetCaseDoublesInPlace(0, oCount, x);
+    oYs = oXs ? source->GetCaseDoublesInPlace(0, oCount, y) : nullptr;
+    return oYs != nullptr;
+}
+
+bool zo_CBivariateAE::PrivSumsCoverEveryCase() const {
+    const zo_CCaseDataNode* source = GetSource();
+    return mSumsValid && source && mSums.GetCount() > 0 && mSums.GetCount() == source->GetCaseCount() &&
+           std::isfinite(mSums.mX.mSum) && std::isfinite(mSums.mY.mSum);
 }
 
 bool zo_CBivariateAE::PrivColumnsInPlace(const double*& oXs, const double*& oYs, int32_t& oCount) {
     if (mPairsValid)
         return false;
-    const zo_UAnalysis::CBivariateSums& sums = PrivSums();
-    zo_CCaseDataNode* source = GetSource();
-    if (mPairsValid || !source || sums.GetCount() <= 0 || sums.GetCount() != source->GetCaseCount() ||
-        !std::isfinite(sums.mX.mSum) || !std::isfinite(sums.mY.mSum))
-        return false;
-    zo_CAttributeReference x;
-    zo_CAttributeReference y;
-    GetRoleAttributeRef(0, x);
-    GetRoleAttributeRef(1, y);
-    oCount = source->GetCaseCount();
-    oXs = source->GetCaseDoublesInPlace(0, oCount, x);
-    oYs = oXs ? source->GetCaseDoublesInPlace(0, oCount, y) : nullptr;
-    return oYs != nullptr;
+    (void)PrivSums();
+    return !mPairsValid && PrivSumsCoverEveryCase() && PrivStoredColumns(oXs, oYs, oCount);
 }
 
 void zo_CBivariateAE::PrivDropCaches() {

@@ -189,6 +189,10 @@ private:
     /** Both columns where they lie, when the pairs are not kept and every case holds two finite numbers
      *  (then the pairs would be the columns, in case order); false otherwise. */
     bool PrivColumnsInPlace(const double*& oXs, const double*& oYs, int32_t& oCount);
+    /** The x and y columns where the source keeps them stored, over all its cases; false otherwise. */
+    bool PrivStoredColumns(const double*& oXs, const double*& oYs, int32_t& oCount);
+    /** The kept sums are valid and count every case, each with two finite numbers. */
+    [[nodiscard]] bool PrivSumsCoverEveryCase() const;
     void PrivDropCaches();
     void PrivForgetLegendEngine();
     template <class Visit> void PrivWalkPairs(bool iWithLegend, Visit iVisit);
