@@ -147,11 +147,8 @@ void zan_mfc_CComponentWindowWnd::closeEvent(QCloseEvent* iEvent) {
     // The component window deletes this window, so it closes once the event is over; handles are never
     // reused, so a window already closed by then is not found.
     const zan_HWND handle = GetHandle();
-    QMetaObject::invokeMethod(
-        qApp,
-        [handle] {
-            if (zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(handle))
-                window->Close();
-        },
-        Qt::QueuedConnection);
+    zan_CallLater([handle] {
+        if (zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(handle))
+            window->Close();
+    });
 }
