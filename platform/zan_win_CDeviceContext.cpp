@@ -1,6 +1,7 @@
 // zan_win_CDeviceContext: the device context, the drawing layer's stand-in for the system's one.
 #include "zan_win_CDeviceContext.h"
 
+#include "zan_win_CFrameBits.h"
 #include "zan_win_CImageSurface.h"
 #include "zan_win_CStamp.h"
 #include "zan_win_UFonts.h"
@@ -18,7 +19,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <array>
 #include <cmath>
@@ -670,249 +670,6 @@ inline void PrivFillRow(std::uint32_t* ioRow, int iFrom, int iTo, std::uint32_t 
     std::memcpy(at + count - 4, four, sizeof four);
 }
 
-// The visible box in device pixels (right and bottom outside it) and the viewport's origin.
-struct SFrameBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    int originX;
-    int originY;
-};
-
-// Bits from .. to - 1 of a bit line (from < to).
-void PrivSetBits(std::uint64_t* ioLine, int iFrom, int iTo) noexcept {
-    const int first = iFrom >> 6;
-    const int last = (iTo - 1) >> 6;
-    const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
-    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
-    if (first == last) {
-        ioLine[first] |= head & tail;
-        return;
-    }
-    ioLine[first] |= head;
-    for (int word = first + 1; word < last; ++word) {
-        ioLine[word] = ~std::uint64_t{0};
-    }
-    ioLine[last] |= tail;
-}
-
-// The same for a bit line whose whole words are marked in a line of their own, one bit a word: a run's
-// cost does not grow with its length. With kOneWord the line has at most 64 words, and the run is marked
-// without a branch.
-template <bool kOneWord>
-inline void PrivSetBits(std::uint64_t* ioLine, std::uint64_t* ioWhole, int iFrom, int iTo) noexcept {
-    const int first = iFrom >> 6;
-    const int last = (iTo - 1) >> 6;
-    const std::uint64_t all = ~std::uint64_t{0};
-    const std::uint64_t head = all << (iFrom & 63);
-    const std::uint64_t tail = all >> (-iTo & 63);
-    if constexpr (kOneWord) {
-        // One word alone takes both ends; the words between the ends (none when they meet) are whole.
-        const bool one = first == last;
-        ioLine[first] |= head & (one ? tail : all);
-        ioLine[last] |= tail & (one ? head : all);
-        *ioWhole |= (all << (first + 1)) & ((std::uint64_t{1} << last) - 1);
-    } else {
-        if (first == last) {
-            ioLine[first] |= head & tail;
-            return;
-        }
-        ioLine[first] |= head;
-        ioLine[last] |= tail;
-        if (last > first + 1) {
-            PrivSetBits(ioWhole, first + 1, last);
-        }
-    }
-}
-
-// Word k of a bit line with its whole words marked apart.
-inline std::uint64_t PrivBitWord(const std::uint64_t* iLine, const std::uint64_t* iWhole,
-                                 std::size_t iWord) noexcept {
-    return ((iWhole[iWord >> 6] >> (iWord & 63)) & 1u) != 0 ? ~std::uint64_t{0} : iLine[iWord];
-}
-
-// A 64 × 64 bit matrix turned over its diagonal: bit j of word i becomes bit i of word j.
-void PrivTranspose64(std::uint64_t* ioWords) noexcept {
-    std::uint64_t mask = 0x00000000FFFFFFFFull;
-    for (int step = 32; step != 0; step >>= 1, mask ^= mask << step) {
-        for (int k = 0; k < 64; k = ((k | step) + 1) & ~step) {
-            const std::uint64_t swap = ((ioWords[k] >> step) ^ ioWords[k | step]) & mask;
-            ioWords[k] ^= swap << step;
-            ioWords[k | step] ^= swap;
-        }
-    }
-}
-
-// The bit lines of PrivGatherFrames: a row's and a column's bits, and their whole words apart.
-struct SFrameBits {
-    std::uint64_t* rows;
-    std::uint64_t* columns;
-    std::uint64_t* rowWhole;
-    std::uint64_t* columnWhole;
-    std::size_t rowWords;
-    std::size_t columnWords;
-    std::size_t rowWholeWords;
-    std::size_t columnWholeWords;
-    int width;
-    int height;
-};
-
-// The frames' edges marked in the bit lines, the frames moved by (dx, dy) into the box.
-template <bool kOneWord>
-void PrivMarkFrames(const SFrameBits& iBits, const zan_win_SIntRect* iRects, std::int32_t iCount,
-                    int iPenWidth, int iDx, int iDy) {
-    for (std::int32_t i = 0; i < iCount; ++i) {
-        const zan_win_SIntRect& r = iRects[i];
-        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
-        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
-        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
-        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
-        if (right <= left || bottom <= top) {
-            continue;
-        }
-        const int w = right - left;
-        const int h = bottom - top;
-        // Every edge lies within the frame's columns.
-        const int x0 = std::max(left + iDx, 0);
-        const int x1 = std::min(right + iDx, iBits.width);
-        if (x0 >= x1) {
-            continue;
-        }
-        const int t = top + iDy;
-        const int b = bottom + iDy;
-        if (iPenWidth == 1) {
-            // Edges one pixel thick: the top and bottom rows, the left and right columns between them.
-            const auto row = [&](int iY) {
-                if (static_cast<unsigned>(iY) < static_cast<unsigned>(iBits.height)) {
-                    PrivSetBits<kOneWord>(iBits.rows + static_cast<std::size_t>(iY) * iBits.rowWords,
-                                          iBits.rowWhole + static_cast<std::size_t>(iY) * iBits.rowWholeWords,
-                                          x0, x1);
-                }
-            };
-            row(t);
-            if (h > 1) {
-                row(b - 1);
-            }
-            const int y0 = std::max(t + 1, 0);
-            const int y1 = std::min(b - 1, iBits.height);
-            if (h > 2 && y0 < y1) {
-                const auto column = [&](int iX) {
-                    if (iX >= x0 && iX < x1) {
-                        PrivSetBits<kOneWord>(
-                            iBits.columns + static_cast<std::size_t>(iX) * iBits.columnWords,
-                            iBits.columnWhole + static_cast<std::size_t>(iX) * iBits.columnWholeWords, y0,
-                            y1);
-                    }
-                };
-                column(left + iDx);
-                if (w > 1) {
-                    column(right + iDx - 1);
-                }
-            }
-            continue;
-        }
-        const int inset = std::min(iPenWidth, std::min((w + 1) / 2, (h + 1) / 2));
-        const auto rowsOf = [&](int iFrom, int iTo) {
-            for (int y = std::max(iFrom, 0), end = std::min(iTo, iBits.height); y < end; ++y) {
-                PrivSetBits<kOneWord>(iBits.rows + static_cast<std::size_t>(y) * iBits.rowWords,
-                                      iBits.rowWhole + static_cast<std::size_t>(y) * iBits.rowWholeWords, x0,
-                                      x1);
-            }
-        };
-        rowsOf(t, t + inset);
-        if (h > inset) {
-            rowsOf(b - inset, b);
-        }
-        if (h > 2 * inset) {
-            const int y0 = std::max(t + inset, 0);
-            const int y1 = std::min(b - inset, iBits.height);
-            if (y0 < y1) {
-                const auto columnsOf = [&](int iFrom, int iTo) {
-                    for (int x = std::max(iFrom, x0), end = std::min(iTo, x1); x < end; ++x) {
-                        PrivSetBits<kOneWord>(
-                            iBits.columns + static_cast<std::size_t>(x) * iBits.columnWords,
-                            iBits.columnWhole + static_cast<std::size_t>(x) * iBits.columnWholeWords, y0, y1);
-                    }
-                };
-                const int l = left + iDx;
-                columnsOf(l, l + inset);
-                if (w > inset) {
-                    columnsOf(l + w - inset, l + w);
-                }
-            }
-        }
-    }
-}
-
-// The frames' edges as Rectangle draws them with a pen of the width and no brush, in one colour: the
-// pixels they cover are gathered as bits, rows of horizontal edges and columns of vertical ones; the
-// columns are turned into rows 64 × 64 at a time and each row's runs of set bits coloured.
-void PrivGatherFrames(const zan_win_SIntRect* iRects, std::int32_t iCount, int iWidth, const SFrameBox& iBox,
-                      uchar* ioBits, qsizetype iStride, std::uint32_t iPixel) {
-    const int boxWidth = iBox.right - iBox.left;
-    const int boxHeight = iBox.bottom - iBox.top;
-    const std::size_t rowWords = (static_cast<std::size_t>(boxWidth) + 63) / 64;
-    const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
-    const std::size_t rowWholeWords = (rowWords + 63) / 64;
-    const std::size_t columnWholeWords = (columnWords + 63) / 64;
-    std::vector<std::uint64_t> rowBits(rowWords * static_cast<std::size_t>(boxHeight));
-    std::vector<std::uint64_t> columnBits(columnWords * static_cast<std::size_t>(boxWidth));
-    std::vector<std::uint64_t> rowWhole(rowWholeWords * static_cast<std::size_t>(boxHeight));
-    std::vector<std::uint64_t> columnWhole(columnWholeWords * static_cast<std::size_t>(boxWidth));
-    std::uint64_t* const rows = rowBits.data();
-    std::uint64_t* const columns = columnBits.data();
-    // Box-relative coordinates: the device's less the box's corner.
-    const int dx = iBox.originX - iBox.left;
-    const int dy = iBox.originY - iBox.top;
-    const SFrameBits frameBits{rows,        columns,       rowWhole.data(),  columnWhole.data(), rowWords,
-                               columnWords, rowWholeWords, columnWholeWords, boxWidth,           boxHeight};
-    if (rowWholeWords == 1 && columnWholeWords == 1) {
-        PrivMarkFrames<true>(frameBits, iRects, iCount, iWidth, dx, dy);
-    } else {
-        PrivMarkFrames<false>(frameBits, iRects, iCount, iWidth, dx, dy);
-    }
-    std::uint64_t block[64];
-    for (std::size_t columnWord = 0; columnWord < columnWords; ++columnWord) {
-        for (std::size_t rowWord = 0; rowWord < rowWords; ++rowWord) {
-            const std::size_t firstX = rowWord * 64;
-            const std::size_t xs = std::min<std::size_t>(64, static_cast<std::size_t>(boxWidth) - firstX);
-            std::uint64_t any = 0;
-            for (std::size_t k = 0; k < 64; ++k) {
-                block[k] = k < xs
-                               ? PrivBitWord(columns + (firstX + k) * columnWords,
-                                             columnWhole.data() + (firstX + k) * columnWholeWords, columnWord)
-                               : 0;
-                any |= block[k];
-            }
-            if (any == 0) {
-                continue;
-            }
-            PrivTranspose64(block);
-            const std::size_t firstY = columnWord * 64;
-            const std::size_t ys = std::min<std::size_t>(64, static_cast<std::size_t>(boxHeight) - firstY);
-            for (std::size_t k = 0; k < ys; ++k) {
-                rows[(firstY + k) * rowWords + rowWord] |= block[k];
-            }
-        }
-    }
-    for (int y = 0; y < boxHeight; ++y) {
-        const std::uint64_t* line = rows + static_cast<std::size_t>(y) * rowWords;
-        const std::uint64_t* whole = rowWhole.data() + static_cast<std::size_t>(y) * rowWholeWords;
-        auto* pixels = reinterpret_cast<std::uint32_t*>(ioBits + (y + iBox.top) * iStride) + iBox.left;
-        for (std::size_t word = 0; word < rowWords; ++word) {
-            std::uint64_t set = PrivBitWord(line, whole, word);
-            std::uint32_t* const at = pixels + word * 64;
-            while (set != 0) {
-                const int from = std::countr_zero(set);
-                const int run = std::countr_one(set >> from);
-                PrivFillRow(at, from, from + run, iPixel);
-                set = run + from >= 64 ? 0 : set & (~std::uint64_t{0} << (from + run));
-            }
-        }
-    }
-}
-
 } // namespace
 
 bool zan_win_CDeviceContext::PrivCanFillDirect() const noexcept {
@@ -1013,8 +770,12 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
     // coloured once.
     constexpr std::int32_t kManyFrames = 4096;
     if (hasPen && !hasBrush && iCount >= kManyFrames) {
-        const SFrameBox frameBox{boxLeft, boxTop, boxRight, boxBottom, mViewportOrg.x, mViewportOrg.y};
-        PrivGatherFrames(iRects, iCount, width, frameBox, bits, stride, penPixel);
+        zan_win_CFrameBits frames;
+        const zan_win_SIntRect frameBox{boxLeft, boxTop, boxRight, boxBottom};
+        frames.Reset(frameBox, width, mViewportOrg);
+        frames.Mark(iRects, iCount);
+        frames.Seal();
+        frames.Fill(bits, stride, frameBox, penPixel);
         return true;
     }
     const auto edge = [&](int iX, int iY, int iWidth, int iHeight) {
@@ -1053,6 +814,63 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
             }
         }
     }
+    return true;
+}
+
+bool zan_win_CDeviceContext::PrivFrameBox(QRect& oBox) {
+    // Frames of the pen alone, written into the pixels as PrivFillDirect writes many of them.
+    constexpr std::int32_t kMany = 1 << 16;
+    if (!PrivCanFillDirect() || mTrackTouched || mRop == zan_win_UGdi::kR2Nop ||
+        mPen->GetStyle() == zan_win_UGdi::kPenNull || mBrush->GetStyle() != zan_win_UGdi::kBrushNull) {
+        return false;
+    }
+    return PrivDirectBox(kMany, oBox);
+}
+
+namespace {
+
+// Whether the box (device pixels, right and bottom outside) lies in the area; an empty box does.
+bool PrivBoxInside(const QRect& iBox, const zan_win_SIntRect& iArea) {
+    return iBox.isEmpty() || (iBox.left() >= iArea.left && iBox.top() >= iArea.top &&
+                              iBox.right() + 1 <= iArea.right && iBox.bottom() + 1 <= iArea.bottom);
+}
+
+} // namespace
+
+bool zan_win_CDeviceContext::StartFrameBits(const zan_win_SIntRect& iArea, zan_win_CFrameBits& oBits) {
+    QRect box;
+    if (!PrivFrameBox(box)) {
+        return false;
+    }
+    const QSize size = mImpl->surface->GetImage().size();
+    const zan_win_SIntRect area{std::max(PrivClampCoord(iArea.left) + mViewportOrg.x, 0),
+                                std::max(PrivClampCoord(iArea.top) + mViewportOrg.y, 0),
+                                std::min(PrivClampCoord(iArea.right) + mViewportOrg.x, size.width()),
+                                std::min(PrivClampCoord(iArea.bottom) + mViewportOrg.y, size.height())};
+    if (!PrivBoxInside(box, area)) {
+        return false;
+    }
+    oBits.Reset(area, std::max(1, mPen->GetWidth()), mViewportOrg);
+    return true;
+}
+
+bool zan_win_CDeviceContext::FillFrameBits(const zan_win_CFrameBits& iBits) {
+    QRect box;
+    if (!iBits.IsSealed() || !PrivFrameBox(box) || !(iBits.GetOrigin() == mViewportOrg) ||
+        iBits.GetPenWidth() != std::max(1, mPen->GetWidth()) || !PrivBoxInside(box, iBits.GetArea())) {
+        return false;
+    }
+    if (box.isEmpty()) {
+        return true;
+    }
+    const std::uint32_t color = mPen->GetColor();
+    const std::uint32_t pixel =
+        0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+    QImage& target = mImpl->surface->GetImage();
+    mImpl->surface->EndDrawing();
+    uchar* bits = PrivWritableBits(target);
+    iBits.Fill(bits, target.bytesPerLine(), {box.left(), box.top(), box.right() + 1, box.bottom() + 1},
+               pixel);
     return true;
 }
 

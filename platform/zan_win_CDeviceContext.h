@@ -15,6 +15,7 @@
 class QPaintDevice;
 class QPainter;
 class QRect;
+class zan_win_CFrameBits;
 class zan_win_CImageSurface;
 class zan_win_CStamp;
 
@@ -180,6 +181,14 @@ public:
     void Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     /// The same as Rectangle for each of the rectangles, with the state handed to the painter once.
     void Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount);
+    /// Empty bits over the area (logical units, cut to the image) for frames that Rectangles would
+    /// write into the pixels with the selected pen and no brush; false (the bits untouched) where the
+    /// painter must draw them or the visible box leaves the area.
+    bool StartFrameBits(const zan_win_SIntRect& iArea, zan_win_CFrameBits& oBits);
+    /// The sealed bits' pixels inside the visible box set to the pen's colour: the pixels Rectangles gives
+    /// the frames marked in them. False (nothing drawn) where it cannot write them, or where the bits were
+    /// made for another viewport origin or pen width or the visible box leaves their area.
+    bool FillFrameBits(const zan_win_CFrameBits& iBits);
     void Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom,
                    std::int32_t iCornerWidth, std::int32_t iCornerHeight);
@@ -264,6 +273,8 @@ private:
     /// For iCount shapes: true when they can be written into the image's pixels, with the visible box in
     /// device pixels (which may be empty).
     bool PrivDirectBox(std::int32_t iCount, QRect& oBox);
+    /// PrivDirectBox for many frames of the pen alone; false where the pen or brush are not such.
+    bool PrivFrameBox(QRect& oBox);
     /// Ellipse's small dot without a pen written into the pixels; false where the painter must draw it.
     bool PrivEllipseDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,

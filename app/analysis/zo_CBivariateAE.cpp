@@ -101,7 +101,14 @@ bool zo_CBivariateAE::CPassTestPairedResidualsFunc::operator()(double iX, double
 
 // The engine.
 
-zo_CBivariateAE::zo_CBivariateAE(uint32_t iDocumentKey) : zo_CAnalysisEngine(iDocumentKey) {}
+zo_CBivariateAE::zo_CBivariateAE(uint32_t iDocumentKey)
+    : zo_CAnalysisEngine(iDocumentKey), mDataVersion(PrivNextDataVersion()) {}
+
+uint64_t zo_CBivariateAE::PrivNextDataVersion() {
+    // Numbered across every engine, so that no two versions of any engines' data share a number.
+    static uint64_t sVersions = 0;
+    return ++sVersions;
+}
 
 zo_CBivariateAE::~zo_CBivariateAE() {
     PrivForgetLegendEngine();
@@ -675,6 +682,7 @@ bool zo_CBivariateAE::PrivColumnsInPlace(const double*& oXs, const double*& oYs,
 }
 
 void zo_CBivariateAE::PrivDropCaches() {
+    mDataVersion = PrivNextDataVersion();
     mResidualSums.clear();
     mPairsValid = false;
     mSumsValid = false;

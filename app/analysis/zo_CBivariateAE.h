@@ -174,6 +174,9 @@ public:
     void SetInterceptLocked(bool iLocked);
     /** How many walks over the cases the kept pairs have needed. */
     [[nodiscard]] int32_t GetPairWalkCount() const { return mPairWalks; }
+    /** A number for the present version of the data: it changes whenever the kept pairs, sums and lines
+     *  are dropped, and no other engine's data has had it. */
+    [[nodiscard]] uint64_t GetDataVersion() const { return mDataVersion; }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 1; }
     void WriteLevel(zan_CWriteStream& ioStream) const;
@@ -194,6 +197,7 @@ private:
     /** The kept sums are valid and count every case, each with two finite numbers. */
     [[nodiscard]] bool PrivSumsCoverEveryCase() const;
     void PrivDropCaches();
+    static uint64_t PrivNextDataVersion();
     void PrivForgetLegendEngine();
     template <class Visit> void PrivWalkPairs(bool iWithLegend, Visit iVisit);
 
@@ -212,6 +216,7 @@ private:
     double mMedianIntercept = zo_UAnalysis::kMissing;
     std::vector<CPair> mMedianPoints;
     int32_t mPairWalks = 0;
+    uint64_t mDataVersion = 0;
     /** Sums of squared residuals about the last few lines asked for, while the pairs stand. */
     struct SResidualSum {
         double mSlope;

@@ -371,6 +371,7 @@ void BM_ScatterRepaintWithLines(benchmark::State& ioState) {
     auto* engine = dynamic_cast<zo_CBivariateAE*>(model.GetAnalysisEngine());
     double pointsSeconds = 0.0;
     double fullSeconds = 0.0;
+    double firstSeconds = 0.0;
     std::int32_t walks = 0;
     for (auto _ : ioState) {
         pointsSeconds += plot.DrawView();
@@ -379,8 +380,9 @@ void BM_ScatterRepaintWithLines(benchmark::State& ioState) {
         model.ToggleMovableLine();
         model.SetMovableLineParameters(0.5, 25.0);
         model.ToggleSquares();
-        // The first drawing after the change computes the lines once; the measured one reuses them.
-        (void)plot.DrawView();
+        // The first drawing after the change computes the lines and their squares once; the measured
+        // repaint, with nothing changed, reuses them.
+        firstSeconds += plot.DrawView();
         const std::int32_t before = engine->GetPairWalkCount();
         fullSeconds += plot.DrawView();
         plot.scatter->UpdateLineTexts();
@@ -393,6 +395,10 @@ void BM_ScatterRepaintWithLines(benchmark::State& ioState) {
     }
     ioState.counters["pair_walks_per_repaint"] =
         static_cast<double>(walks) / static_cast<double>(ioState.iterations());
+    ioState.counters["points_ms"] = 1000.0 * pointsSeconds / static_cast<double>(ioState.iterations());
+    ioState.counters["with_lines_ms"] = 1000.0 * fullSeconds / static_cast<double>(ioState.iterations());
+    ioState.counters["first_with_lines_ms"] =
+        1000.0 * firstSeconds / static_cast<double>(ioState.iterations());
     ioState.counters["ratio_to_points_only"] = fullSeconds / pointsSeconds;
 }
 BENCHMARK(BM_ScatterRepaintWithLines)

@@ -9,6 +9,7 @@
 #include "zan_USharedTemporaryCanvas.h"
 
 #include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CFrameBits.h"
 #include "platform/zan_win_UGdi.h"
 
 #include <algorithm>
@@ -213,6 +214,52 @@ void zan_DrawRects(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iR
 void zan_DrawOvals(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
     PrivDrawShapes(EShape::kOval, iContext, iRects, iPaintMode, iFill, iPen, zan_kZeroPoint);
+}
+
+bool zan_StartFrameBits(zan_CGraphicsContext& iContext, const zan_SRect& iArea, const zan_SFillStyle& iFill,
+                        const zan_SPenStyle& iPen, zan_win_CFrameBits& oBits) {
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (device == nullptr) {
+        return false;
+    }
+    zan_SRect area = iArea;
+    iContext.MapRect(area);
+    area.Normalize();
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, zan_kPaintFrame);
+    return device->StartFrameBits(area.ToIntRect(), oBits);
+}
+
+void zan_MarkFrames(const zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects,
+                    zan_win_CFrameBits& ioBits) {
+    // Converted as zan_DrawRects converts frames, a run at a time.
+    constexpr std::size_t kRun = 4096;
+    zan_win_SIntRect run[kRun];
+    std::size_t count = 0;
+    for (const zan_SRect& rect : iRects) {
+        if (rect.IsEmpty()) {
+            continue;
+        }
+        zan_SRect mapped = rect;
+        iContext.MapRect(mapped);
+        mapped.Normalize();
+        mapped.ToIntRect(run[count++]);
+        if (count == kRun) {
+            ioBits.Mark(run, static_cast<std::int32_t>(count));
+            count = 0;
+        }
+    }
+    ioBits.Mark(run, static_cast<std::int32_t>(count));
+}
+
+bool zan_DrawFrameBits(zan_CGraphicsContext& iContext, zan_win_CFrameBits& ioBits,
+                       const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (device == nullptr) {
+        return false;
+    }
+    ioBits.Seal();
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, zan_kPaintFrame);
+    return device->FillFrameBits(ioBits);
 }
 
 void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,

@@ -15,6 +15,7 @@
 class zan_CGraphicsContext;
 class zan_CIcon;
 class zan_CPolygon;
+class zan_win_CFrameBits;
 
 /// A line from one point to the other (context coordinates) in the fill's foreground colour with the
 /// pen's width and dash; mode 0 draws nothing. The segment is clipped to the device range first, so a
@@ -34,6 +35,17 @@ void zan_DrawRects(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iR
                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
 void zan_DrawOvals(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// Frames (paint mode 1) gathered as the device's bits instead of drawn, so that they can be drawn again
+/// while they stand. zan_StartFrameBits makes the bits empty over the area (context coordinates) for the
+/// fill and pen, false where the device must draw such frames itself or the visible area leaves the area;
+/// zan_MarkFrames adds rectangles to them; zan_DrawFrameBits seals them and draws the pixels zan_DrawRects
+/// gives the rectangles marked, false (nothing drawn) where the device cannot draw them so.
+bool zan_StartFrameBits(zan_CGraphicsContext& iContext, const zan_SRect& iArea, const zan_SFillStyle& iFill,
+                        const zan_SPenStyle& iPen, zan_win_CFrameBits& oBits);
+void zan_MarkFrames(const zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects,
+                    zan_win_CFrameBits& ioBits);
+bool zan_DrawFrameBits(zan_CGraphicsContext& iContext, zan_win_CFrameBits& ioBits,
+                       const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
 /// The rectangle with rounded corners of the corner size (width, height of the corner ellipse).
 void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
                        std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);

@@ -1,5 +1,6 @@
 // Tests of the device context: pixel rules, raster operations, patterns, clipping, blits and text.
 #include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CFrameBits.h"
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UFonts.h"
 #include "platform/zan_win_UGdi.h"
@@ -270,6 +271,87 @@ TEST(zan_win_CDeviceContext, ThousandsOfFramesInOneCallColourThePixelsAsOneCallE
             apart.EndDrawing();
             EXPECT_EQ(together.GetImage(), apart.GetImage()) << "pen " << pen->GetWidth() << " clip " << clip;
         }
+    }
+}
+
+TEST(zan_win_CDeviceContext, FrameBitsKeptAndFilledAgainGiveThePixelsOfTheFramesDrawn) {
+    // Frames marked once into bits over an area give, filled into a fresh image any number of times and
+    // under any clip inside the area, the pixels the painter gives them one at a time.
+    Objects o;
+    zan_win_CPen red(kPenSolid, 1, 0x000000D0);
+    zan_win_CPen wideRed(kPenInsideFrame, 2, 0x000000D0);
+    std::vector<zan_win_SIntRect> rects;
+    std::uint32_t state = 11;
+    const auto next = [&state](int iRange) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(iRange));
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int left = next(220) - 30;
+        const int top = next(120) - 20;
+        rects.push_back({left, top, left + next(90) - 10, top + next(70) - 10});
+    }
+    // The area starts off a word's edge and ends before the image's right edge.
+    const zan_win_SIntRect area{2, 1, 180, 95};
+    for (const zan_win_CPen* pen : {&red, &wideRed}) {
+        zan_win_CFrameBits bits;
+        {
+            zan_win_CImageSurface first(200, 100);
+            zan_win_CDeviceContext dc(first);
+            (void)dc.SetViewportOrg(3, 2);
+            dc.SelectPen(pen);
+            dc.SelectBrush(&o.nullBrush);
+            EXPECT_FALSE(dc.StartFrameBits(area, bits))
+                << "no clip: the whole image is visible, beyond the area";
+            dc.IntersectClipRect(area.left, area.top, area.right, area.bottom);
+            ASSERT_TRUE(dc.StartFrameBits(area, bits));
+            bits.Mark(rects.data(), 100);
+            bits.Mark(rects.data() + 100, static_cast<std::int32_t>(rects.size()) - 100);
+            EXPECT_FALSE(dc.FillFrameBits(bits)) << "not sealed";
+            bits.Seal();
+        }
+        for (const int clip : {0, 1}) {
+            for (int repeat = 0; repeat < 2; ++repeat) {
+                zan_win_CImageSurface kept(200, 100);
+                zan_win_CImageSurface apart(200, 100);
+                zan_win_CDeviceContext one(kept);
+                zan_win_CDeviceContext each(apart);
+                for (zan_win_CDeviceContext* dc : {&one, &each}) {
+                    (void)dc->SetViewportOrg(3, 2);
+                    dc->IntersectClipRect(area.left, area.top, area.right, area.bottom);
+                    if (clip == 1)
+                        dc->IntersectClipRect(40, 7, 151, 60);
+                    dc->SelectPen(pen);
+                    dc->SelectBrush(&o.nullBrush);
+                }
+                ASSERT_NE(each.GetPreparedPainter(), nullptr);
+                ASSERT_TRUE(one.FillFrameBits(bits));
+                for (const zan_win_SIntRect& r : rects)
+                    each.Rectangle(r.left, r.top, r.right, r.bottom);
+                kept.EndDrawing();
+                apart.EndDrawing();
+                EXPECT_EQ(kept.GetImage(), apart.GetImage()) << "pen " << pen->GetWidth() << " clip " << clip;
+            }
+        }
+        // Bits made for another origin or pen, a visible box outside their area, or a brush draw nothing.
+        zan_win_CImageSurface image(200, 100);
+        zan_win_CDeviceContext dc(image);
+        (void)dc.SetViewportOrg(3, 2);
+        dc.SelectPen(pen);
+        dc.SelectBrush(&o.nullBrush);
+        EXPECT_FALSE(dc.FillFrameBits(bits)) << "the whole image is visible, beyond the area";
+        EXPECT_FALSE(dc.StartFrameBits(area, bits));
+        dc.IntersectClipRect(area.left, area.top, area.right, area.bottom);
+        dc.SelectPen(pen == &red ? &wideRed : &red);
+        EXPECT_FALSE(dc.FillFrameBits(bits)) << "another pen width";
+        dc.SelectPen(pen);
+        (void)dc.SetViewportOrg(4, 2);
+        EXPECT_FALSE(dc.FillFrameBits(bits)) << "another origin";
+        (void)dc.SetViewportOrg(3, 2);
+        dc.SelectBrush(&o.black);
+        EXPECT_FALSE(dc.FillFrameBits(bits)) << "a brush";
+        image.EndDrawing();
+        EXPECT_EQ(Ink(image), QRect());
     }
 }
 

@@ -39,6 +39,7 @@
 #include "framework/ui/text/zan_COneLineTextView.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CFrameBits.h"
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_FormulaCodes.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cmath>
 #include <vector>
 
@@ -298,19 +300,24 @@ class PlotAResidual : public zo_UAnalysis::CDoToEachPairedValueFunc {
 public:
     static constexpr std::size_t kGroup = 1 << 16;
 
+    /// Draws the frames, or marks them in the bits when given.
     PlotAResidual(zan_CGraphicsContext& ioContext, const zan_SFillStyle& iFill, double iSlope,
-                  double iIntercept, double iHalf, zo_CCellLinearAxisView& iX, zo_CCellLinearAxisView& iY)
+                  double iIntercept, double iHalf, zo_CCellLinearAxisView& iX, zo_CCellLinearAxisView& iY,
+                  zan_win_CFrameBits* ioBits)
         : mContext(ioContext), mFill(iFill), mSlope(iSlope), mIntercept(iIntercept), mHalf(iHalf), mX(iX),
-          mY(iY) {
+          mY(iY), mBits(ioBits) {
         mSquares.reserve(kGroup);
     }
     PlotAResidual(const PlotAResidual&) = delete;
     PlotAResidual& operator=(const PlotAResidual&) = delete;
     ~PlotAResidual() override = default;
 
-    /// Draws the frames gathered.
+    /// Draws or marks the frames gathered.
     void Finish() {
-        zan_DrawRects(mContext, mSquares, 1, mFill, zan_kDefaultPen);
+        if (mBits != nullptr)
+            zan_MarkFrames(mContext, mSquares, *mBits);
+        else
+            zan_DrawRects(mContext, mSquares, 1, mFill, zan_kDefaultPen);
         mSquares.clear();
     }
     void operator()(double iX, double iY, std::int32_t /*iLegend*/, std::int32_t /*iSecond*/,
@@ -340,10 +347,34 @@ private:
     double mHalf;
     CAxisMap mX;
     CAxisMap mY;
+    zan_win_CFrameBits* mBits;
     std::vector<zan_SRect> mSquares;
 };
 
+/// What a line's squares depend on besides the device: the data's version, the line, the symbol, both
+/// axes' bounds and pixels, the colour, the view's bounds and where the context puts them.
+struct SSquaresKey {
+    const zo_CBivariateAE* mEngine = nullptr;
+    std::uint64_t mVersion = 0;
+    double mNumbers[15] = {};
+    zan_SColor mColor;
+    zan_STransform mTransform;
+
+    [[nodiscard]] bool Equals(const SSquaresKey& iOther) const {
+        return mEngine == iOther.mEngine && mVersion == iOther.mVersion &&
+               std::equal(std::begin(mNumbers), std::end(mNumbers), std::begin(iOther.mNumbers)) &&
+               mColor.GetValue() == iOther.mColor.GetValue() && mTransform.Equals(iOther.mTransform);
+    }
+};
+
 } // namespace
+
+/// A line's squares as the pixels they cover, kept while their key stands.
+struct zo_CScatterView::SKeptSquares {
+    bool mValid = false;
+    SSquaresKey mKey;
+    zan_win_CFrameBits mBits;
+};
 
 zo_CScatterView::zo_CScatterView() = default;
 
@@ -501,14 +532,65 @@ bool zo_CScatterView::PlotPoints(zan_CGraphicsContext& ioContext) {
     return any;
 }
 
-void zo_CScatterView::DrawSquares(zan_CGraphicsContext& ioContext, double iSlope, double iIntercept,
-                                  const zan_SFillStyle& iFill) {
+void zo_CScatterView::DrawSquares(zan_CGraphicsContext& ioContext, std::int32_t iElement, double iSlope,
+                                  double iIntercept, const zan_SFillStyle& iFill) {
     // Squares about a line that has no value would all be empty or infinite.
     if (std::isnan(iSlope) || std::isnan(iIntercept))
         return;
-    PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView,
-                            *mSecondaryAxisView);
-    GetScatterPlot()->DoToEachPlottedPoint(residuals);
+    zo_CScatterPlot* plot = GetScatterPlot();
+    const double half = HalfSymbol();
+    // The squares of the kept pairs are kept as the pixels they cover and drawn again while nothing they
+    // depend on changes; the residuals of a residual plot come from another graph's line.
+    auto* engine = dynamic_cast<zo_CBivariateAE*>(plot->GetAnalysisEngine());
+    const auto index = static_cast<std::size_t>(iElement - kMovableLineElement);
+    if (engine != nullptr && !plot->IsResidualPlot() && index < std::size(mKeptSquares)) {
+        std::unique_ptr<SKeptSquares>& kept = mKeptSquares[index];
+        if (kept == nullptr)
+            kept = std::make_unique<SKeptSquares>();
+        zan_SRect area;
+        GetLocalBounds(area);
+        SSquaresKey key;
+        key.mEngine = engine;
+        key.mVersion = engine->GetDataVersion();
+        zo_CCellLinearAxisView& x = *mPrimaryAxisView;
+        zo_CCellLinearAxisView& y = *mSecondaryAxisView;
+        const double numbers[] = {iSlope,
+                                  iIntercept,
+                                  half,
+                                  x.GetLowerBound(),
+                                  x.GetUpperBound(),
+                                  x.CellToPixel(x.GetLowerBound()),
+                                  x.CellToPixel(x.GetUpperBound()),
+                                  y.GetLowerBound(),
+                                  y.GetUpperBound(),
+                                  y.CellToPixel(y.GetLowerBound()),
+                                  y.CellToPixel(y.GetUpperBound()),
+                                  area.left,
+                                  area.top,
+                                  area.right,
+                                  area.bottom};
+        static_assert(std::size(numbers) == std::size(SSquaresKey{}.mNumbers));
+        std::copy(std::begin(numbers), std::end(numbers), std::begin(key.mNumbers));
+        key.mColor = iFill.mForeground;
+        key.mTransform = ioContext.GetTransform();
+        if (kept->mValid && kept->mKey.Equals(key) &&
+            zan_DrawFrameBits(ioContext, kept->mBits, iFill, zan_kDefaultPen))
+            return;
+        kept->mValid = false;
+        if (zan_StartFrameBits(ioContext, area, iFill, zan_kDefaultPen, kept->mBits)) {
+            PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, half, x, y, &kept->mBits);
+            plot->DoToEachPlottedPoint(residuals);
+            residuals.Finish();
+            if (zan_DrawFrameBits(ioContext, kept->mBits, iFill, zan_kDefaultPen)) {
+                kept->mKey = key;
+                kept->mValid = engine->GetDataVersion() == key.mVersion;
+                return;
+            }
+        }
+    }
+    PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, half, *mPrimaryAxisView,
+                            *mSecondaryAxisView, nullptr);
+    plot->DoToEachPlottedPoint(residuals);
     residuals.Finish();
 }
 
@@ -522,7 +604,7 @@ void zo_CScatterView::DrawLeastSquaresLine(zan_CGraphicsContext& ioContext) {
     const zan_SFillStyle fill = GetLineFill(kLeastSquaresElement);
     zo_DrawLineAcrossAxes(ioContext, slope, intercept, *mPrimaryAxisView, *mSecondaryAxisView, fill);
     if (plot->ShowsSquares())
-        DrawSquares(ioContext, slope, intercept, fill);
+        DrawSquares(ioContext, kLeastSquaresElement, slope, intercept, fill);
 }
 
 void zo_CScatterView::DrawMovableLine(zan_CGraphicsContext& ioContext) {
@@ -539,7 +621,7 @@ void zo_CScatterView::DrawMovableLine(zan_CGraphicsContext& ioContext) {
                               GetLineFill(kMovableLineElement));
     if (!plot->ShowsSquares())
         return;
-    DrawSquares(ioContext, slope, intercept, GetLineFill(kMovableLineElement));
+    DrawSquares(ioContext, kMovableLineElement, slope, intercept, GetLineFill(kMovableLineElement));
 }
 
 void zo_CScatterView::DrawMedianMedianLine(zan_CGraphicsContext& ioContext) {
@@ -552,7 +634,7 @@ void zo_CScatterView::DrawMedianMedianLine(zan_CGraphicsContext& ioContext) {
     const zan_SFillStyle fill = GetLineFill(kMedianMedianElement);
     zo_DrawLineAcrossAxes(ioContext, slope, intercept, *mPrimaryAxisView, *mSecondaryAxisView, fill);
     if (plot->ShowsSquares())
-        DrawSquares(ioContext, slope, intercept, fill);
+        DrawSquares(ioContext, kMedianMedianElement, slope, intercept, fill);
 }
 
 bool zo_CScatterView::FindCaseAtPoint(const zan_SPoint& iPoint, double& oX, double& oY, std::int32_t& oCase) {

@@ -21,7 +21,8 @@ class zo_CScatterPlotMenuH;
  * median-median lines with their squares over them; presses select or toggle a case and drag the selected
  * points (one "Undo Drag"), a press elsewhere goes to the movable line or starts a marquee. Makes one text
  * view per fitted line for the graph layout view, which owns them; the view forgets a text view when it
- * goes. Keeps no drawing state: every pass builds its function object.
+ * goes. Keeps each line's squares as the pixels they cover while the data, the line, the axes, the view's
+ * bounds and the device stay, so that a repaint draws them again without a pass over the cases.
  */
 class zo_CScatterView : public zo_CPlotView {
 public:
@@ -106,8 +107,9 @@ protected:
     /// Each plotted value as a line at its value of the x axis, each plotted function as its curve, in the
     /// formula's colour.
     void DrawPlottedFormulas(zan_CGraphicsContext& ioContext);
-    /// One square per case with the side of its residual from the line.
-    void DrawSquares(zan_CGraphicsContext& ioContext, double iSlope, double iIntercept,
+    /// One square per case with the side of its residual from the line of the element (movable,
+    /// least-squares or median-median).
+    void DrawSquares(zan_CGraphicsContext& ioContext, std::int32_t iElement, double iSlope, double iIntercept,
                      const zan_SFillStyle& iFill);
 
 private:
@@ -127,4 +129,7 @@ private:
     zan_CView* mLegendView = nullptr;
     std::weak_ptr<void> mLegendAlive;
     zo_CPlotFormulaViews mFormulaViews;
+    struct SKeptSquares;
+    /// Each line's squares (movable, least-squares, median-median) as drawn last.
+    std::unique_ptr<SKeptSquares> mKeptSquares[3];
 };

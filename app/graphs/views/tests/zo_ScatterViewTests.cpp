@@ -15,6 +15,7 @@
 #include "app/graphs/views/zo_CColorLegendView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/lines/zo_CMovableLine.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/graphs/views/plots/zo_CScatterPlotMenuH.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -283,6 +285,56 @@ TEST(ScatterView, SquaresLieLeftOfAPointAboveTheLineAndRightOfOneBelowAndNoneFor
     EXPECT_EQ(CountPixels(*none, static_cast<int>(corner.h), static_cast<int>(corner.v),
                           static_cast<int>(corner.h + size.h), static_cast<int>(corner.v + size.v), IsBrown),
               0);
+}
+
+TEST(ScatterView, RepaintedSquaresMatchThoseOfAViewDrawingForTheFirstTimeAfterEveryChange) {
+    // A repaint with nothing changed draws each line's squares from what the view kept; a change of the
+    // data, a line, an axis or the size draws them afresh. Every drawing gives the pixels of a view over
+    // the same graph that never drew before.
+    const std::vector<double> xs = {1.0, 2.5, 3.0, 4.0, 6.5, 8.0, 9.0, 5.5};
+    const std::vector<double> ys = {2.0, 7.0, 4.0, 3.0, 9.0, 1.5, 6.0, 5.0};
+    const auto showLines = [](CScatterGraph& ioGraph) {
+        zo_CScatterPlot& plot = ioGraph.Plot();
+        plot.ToggleLeastSquaresLine();
+        plot.ToggleMedianMedianLine();
+        plot.GetMovableLine().SetShown(true);
+        plot.SetMovableLineParameters(0.3, 2.0);
+        plot.ToggleSquares();
+    };
+    const std::vector<std::pair<const char*, std::function<void(CScatterGraph&)>>> changes = {
+        {"nothing", [](CScatterGraph&) {}},
+        {"a value", [](CScatterGraph& ioGraph) { ioGraph.People().SetCaseValue(2, ioGraph.mW, Num(8.5)); }},
+        {"the movable line",
+         [](CScatterGraph& ioGraph) { ioGraph.Plot().SetMovableLineParameters(-0.2, 6.0); }},
+        {"an axis",
+         [](CScatterGraph& ioGraph) {
+             dynamic_cast<zo_CCellLinearAxis&>(*ioGraph.Graph().GetAxis(1)).SetUpperBound(14.0);
+         }},
+        {"the size", [](CScatterGraph& ioGraph) { ioGraph.mView->SetSize(zan_SPoint(330.0, 260.0)); }},
+    };
+    CScatterGraph kept(xs, ys);
+    showLines(kept);
+    (void)Render(*kept.mRoot, 400, 300);
+    zan_SPoint before;
+    kept.mPlotView->GetSize(before);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].second(kept);
+        const std::unique_ptr<zan_win_CImageSurface> repaint = Render(*kept.mRoot, 400, 300);
+        CScatterGraph fresh(xs, ys);
+        showLines(fresh);
+        for (std::size_t k = 0; k <= i; ++k)
+            changes[k].second(fresh);
+        const std::unique_ptr<zan_win_CImageSurface> first = Render(*fresh.mRoot, 400, 300);
+        std::int32_t differing = 0;
+        for (std::int32_t y = 0; y < 300; ++y)
+            for (std::int32_t x = 0; x < 400; ++x)
+                differing += repaint->GetPixel(x, y) != first->GetPixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "after changing " << changes[i].first;
+        EXPECT_GT(CountPixels(*repaint, 0, 0, 400, 300, IsBrown), 100) << changes[i].first;
+    }
+    zan_SPoint after;
+    kept.mPlotView->GetSize(after);
+    EXPECT_NE(after.h, before.h) << "the plot view took the graph's new size";
 }
 
 TEST(ScatterView, ASelectedTextViewPicksItsLineAndTheSetUpKeepsOneMenuHandler) {
