@@ -25,7 +25,7 @@ void zo_CFunctionEvaluator::Prepare() {
         return;
     mBinding = dynamic_cast<zo_MDummyBinding*>(mFormula->GetNamespace());
     // Summary functions inside the formula are computed afresh once per run of evaluations.
-    if (mBinding != nullptr)
+    if (mBinding != nullptr && !mKeepSummaries)
         mFormula->InvalidateCachedResults();
 }
 

@@ -1,6 +1,8 @@
 // A plotted normal curve whose mean and standard deviation are summaries of a million cases, drawn into an
 // offscreen image by the function plot view, against a baseline measured in the same run: one pass over the
-// same values in a plain vector computing their mean and standard deviation.
+// same values in a plain vector computing their mean and standard deviation. The ratio is that of a
+// repaint with nothing changed; after_change_ratio that of the drawing after one value changed, which
+// computes the summaries again.
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
@@ -135,6 +137,7 @@ void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
     zan_win_CImageSurface surface(kWidth, kHeight);
     curve.Draw(surface); // compiles the formula
     double curveSeconds = 0.0;
+    double changedSeconds = 0.0;
     double baselineSeconds = 0.0;
     for (auto _ : ioState) {
         Clock::time_point start = Clock::now();
@@ -143,8 +146,17 @@ void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
         start = Clock::now();
         benchmark::DoNotOptimize(MeanAndSd(curve.values));
         baselineSeconds += Since(start);
+        // One value changed and put back by the next iteration's change.
+        double& first = curve.values.front();
+        first = std::nextafter(first, first > 50.0 ? 0.0 : 100.0);
+        curve.collection.SetCaseDouble(0, curve.v, first);
+        start = Clock::now();
+        curve.Draw(surface);
+        changedSeconds += Since(start);
     }
     ioState.counters["curve_ms"] = 1000.0 * curveSeconds / static_cast<double>(ioState.iterations());
+    ioState.counters["after_change_ms"] = 1000.0 * changedSeconds / static_cast<double>(ioState.iterations());
+    ioState.counters["after_change_ratio"] = changedSeconds / baselineSeconds;
     ioState.counters["mean_sd_pass_ms"] =
         1000.0 * baselineSeconds / static_cast<double>(ioState.iterations());
     ioState.counters["ratio"] = curveSeconds / baselineSeconds;

@@ -182,7 +182,13 @@ public:
     {
         return mData->mResultCache.GetKeyCount(iFunctionId, iSlot);
     }
-    void InvalidateResults() { mData->mResultCache.InvalidateAll(); }
+    void InvalidateResults() {
+        ++mResultClears;
+        mData->mResultCache.InvalidateAll();
+    }
+    /** Counts the InvalidateResults calls, so that a caller can tell that the cached results are those it
+     *  left. */
+    [[nodiscard]] uint64_t GetResultClearCount() const { return mResultClears; }
 
 private:
     void PrivClearTable(bool iNotify);
@@ -190,6 +196,7 @@ private:
     uint32_t mDocumentKey;
     std::unique_ptr<SData> mData;
     uint64_t mGeneration = 0;
+    uint64_t mResultClears = 0;
 };
 
 /** Kinds 0, 1 and 2 (identifiers, functions, aggregates) are dark red; others black. */

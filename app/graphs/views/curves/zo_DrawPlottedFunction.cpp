@@ -55,13 +55,14 @@ double zo_GetFunctionOptionValue(std::int16_t iIndex, std::uint32_t iKey, zo_CPl
 
 void zo_DrawPlottedFunction(zan_CGraphicsContext& ioContext, zo_CCellLinearAxisView& ioXView,
                             zo_CCellLinearAxisView& ioYView, zo_CPlot& ioPlot, std::int16_t iIndex,
-                            std::int32_t iCell, bool iTransposed) {
+                            std::int32_t iCell, bool iTransposed, bool iSummariesStand) {
+    zo_CFunctionEvaluator curve(ioPlot.GetFormula(iIndex), iSummariesStand);
     zo_CFunctionEvaluator evaluator(ioPlot.GetFormula(iIndex));
     const zan_SColor color =
         zo_CPlotSpec::GetPlotSpec().GetCategoryColor(static_cast<std::uint32_t>(iIndex < 0 ? 0 : iIndex));
     const zan_SFillStyle areaFill(color, zan_SColor(255, 255, 255), 1);
     const zan_SFillStyle curveFill(color, zan_SColor(255, 255, 255), 0);
-    zo_DrawFunctionCurve(ioContext, ioXView, ioYView, evaluator, iCell, curveFill, iTransposed);
+    zo_DrawFunctionCurve(ioContext, ioXView, ioYView, curve, iCell, curveFill, iTransposed);
     const bool below = zo_GetFunctionOptionFlag(iIndex, kShadeBelowKey, ioPlot);
     const bool between = zo_GetFunctionOptionFlag(iIndex, kShadeBetweenKey, ioPlot);
     const bool above = zo_GetFunctionOptionFlag(iIndex, kShadeAboveKey, ioPlot);

@@ -14,7 +14,10 @@
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/namespaces/zo_CNamespace.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
 
 #include "framework/core/zan_CNotification.h"
@@ -59,6 +62,7 @@ zo_CFunctionPlot* zo_CFunctionPlotView::GetFunctionPlot() const {
 }
 
 void zo_CFunctionPlotView::SetPlot(zo_CPlot* iPlot) {
+    mKeptSummaries.clear();
     zo_CPlotView::SetPlot(iPlot);
     if (iPlot == nullptr)
         return;
@@ -144,8 +148,15 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
 }
 
 void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
+    // Whatever changed, the next drawing computes the summaries afresh.
+    mKeptSummaries.clear();
+    ++mHeardChanges;
     const std::uint32_t code = ioNotification.GetCode();
     if (code == zan_kNotifierDyingCode && ioNotification.GetSender() != GetPlot()) {
+        if (mHeardSource != nullptr && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mHeardSource))
+            mHeardSource = nullptr;
+        if (mHeardThing != nullptr && ioNotification.GetSender() == mHeardThing)
+            mHeardThing = nullptr;
         if (mLineText != nullptr && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLineText))
             mLineText = nullptr;
         (void)mFormulaViews.Forget(ioNotification.GetSender());
@@ -178,6 +189,7 @@ void zo_CFunctionPlotView::Draw(zan_CCanvas& ioCanvas) {
 }
 
 void zo_CFunctionPlotView::PrivDrawContents(zan_CGraphicsContext& ioContext) {
+    PrivHearData();
     DrawZeroLines(ioContext, *mHorizontal, *mVertical);
     zo_CPlot& plot = *GetPlot();
     const double left = mHorizontal->CellToPixel(mHorizontal->GetLowerBound());
@@ -185,7 +197,7 @@ void zo_CFunctionPlotView::PrivDrawContents(zan_CGraphicsContext& ioContext) {
     for (std::int16_t i = 0; i < plot.CountFormulas(); ++i) {
         const std::uint32_t kind = plot.GetFormulaKind(i);
         if (kind == zo_kPlottedFunctionKey) {
-            zo_DrawPlottedFunction(ioContext, *mHorizontal, *mVertical, plot, i, 0, false);
+            PrivDrawFunction(ioContext, plot, i);
         } else if (kind == zo_kPlottedValueKey) {
             const double value = mFormulaViews.UpdatePlottedValue(plot, i);
             const double v = mVertical->ValueToPixel(0, value);
@@ -198,6 +210,63 @@ void zo_CFunctionPlotView::PrivDrawContents(zan_CGraphicsContext& ioContext) {
     }
     if (mMovableLine != nullptr)
         mMovableLine->Draw(ioContext);
+}
+
+void zo_CFunctionPlotView::PrivHearData() {
+    zo_CCaseDataNode* source = GetPlot() != nullptr ? GetPlot()->GetSource() : nullptr;
+    if (source == mHeardSource && source != nullptr)
+        return;
+    mKeptSummaries.clear();
+    if (mHeardSource != nullptr)
+        StopListeningToAll(mHeardSource);
+    if (mHeardThing != nullptr)
+        StopListeningToAll(mHeardThing);
+    mHeardSource = source;
+    mHeardThing = nullptr;
+    if (source == nullptr)
+        return;
+    for (const std::uint32_t code :
+         {zan_kNotifierDyingCode, zo_kCaseValuesChanged, zo_kCasesInserted, zo_kCasesRemoved, zo_kCasesMoved,
+          zo_kFilterChanged, zo_kFilterAdded, zo_kFilterRemoved, zo_kSourceAttached, zo_kSourceRemoved,
+          zo_kSourceChanged, zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeFormulaChanged,
+          zo_kAttributesReplaced})
+        ListenTo(*source, code);
+    auto* collection = dynamic_cast<zo_CCollection*>(source);
+    if (collection == nullptr)
+        collection = dynamic_cast<zo_CCollection*>(source->GetRootSource(nullptr));
+    if (collection != nullptr && collection->GetThing() != nullptr) {
+        mHeardThing = collection->GetThing();
+        ListenTo(mHeardThing, zan_kNotifierDyingCode);
+        ListenTo(mHeardThing, zo_kThingValueChanged);
+    }
+}
+
+void zo_CFunctionPlotView::PrivDrawFunction(zan_CGraphicsContext& ioContext, zo_CPlot& ioPlot,
+                                            std::int16_t iIndex) {
+    const zo_CFormula* formula = ioPlot.GetFormula(iIndex);
+    const zo_CNamespace* space = formula != nullptr ? formula->GetNamespace() : nullptr;
+    const auto index = static_cast<std::size_t>(iIndex);
+    const double low = mHorizontal->GetLowerBound();
+    const double high = mHorizontal->GetUpperBound();
+    // The summaries stand while nothing the view hears changed, nobody cleared the cache since the last
+    // curve and its first sample lies where it did.
+    bool stand = false;
+    if (space != nullptr && index < mKeptSummaries.size()) {
+        const SKeptSummaries& kept = mKeptSummaries[index];
+        stand = kept.mFormula == formula && kept.mGeneration == space->GetGeneration() &&
+                kept.mClears == space->GetResultClearCount() && kept.mLow == low && kept.mHigh == high;
+    }
+    const std::uint64_t before = space != nullptr ? space->GetResultClearCount() : 0;
+    const std::uint64_t heard = mHeardChanges;
+    zo_DrawPlottedFunction(ioContext, *mHorizontal, *mVertical, ioPlot, iIndex, 0, false, stand);
+    if (mKeptSummaries.size() <= index)
+        mKeptSummaries.resize(index + 1);
+    mKeptSummaries[index] = SKeptSummaries();
+    // Kept when only the curve's own preparation cleared the cache (a shading clears it again) and nothing
+    // changed meanwhile.
+    if (space != nullptr && heard == mHeardChanges &&
+        space->GetResultClearCount() - before == (stand ? 0u : 1u))
+        mKeptSummaries[index] = {formula, space->GetGeneration(), space->GetResultClearCount(), low, high};
 }
 
 bool zo_CFunctionPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {

@@ -4,10 +4,15 @@
 #include "zo_CPlotFormulaViews.h"
 #include "zo_CPlotView.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class zan_COneLineTextView;
+class zan_MNotifier;
+class zo_CCaseDataNode;
 class zo_CCellLinearAxisView;
+class zo_CFormula;
 class zo_CFunctionPlot;
 class zo_CFunctionPlotMenuH;
 class zo_CMovableLineAdornment;
@@ -58,6 +63,11 @@ public:
     void UpdateEquationText();
 
 private:
+    /// Plotted function iIndex, its summaries kept from the last drawing while they stand.
+    void PrivDrawFunction(zan_CGraphicsContext& ioContext, zo_CPlot& ioPlot, std::int16_t iIndex);
+    /// Listens to the changes of the plot's case source and its collection's thing, which the formulas'
+    /// summaries read; a new source forgets the kept summaries.
+    void PrivHearData();
     void PrivDrawContents(zan_CGraphicsContext& ioContext);
 
     zo_CCellLinearAxisView* mHorizontal = nullptr;
@@ -66,4 +76,19 @@ private:
     zo_CFunctionPlotMenuH* mMenuHandler = nullptr;
     std::unique_ptr<zo_CMovableLineAdornment> mMovableLine;
     zan_COneLineTextView* mLineText = nullptr; // owned by the layout view
+    /// What the last drawing of a plotted function's curve left in its formula's summary cache: the
+    /// formula, its namespace's generation and count of cleared caches, and the horizontal axis's bounds
+    /// (the curve's first sample, where summaries of the free variable are taken). One per formula index;
+    /// a formula index without one computes its summaries afresh. Any change the view hears forgets them.
+    struct SKeptSummaries {
+        const zo_CFormula* mFormula = nullptr;
+        std::uint64_t mGeneration = 0;
+        std::uint64_t mClears = 0;
+        double mLow = 0.0;
+        double mHigh = 0.0;
+    };
+    std::vector<SKeptSummaries> mKeptSummaries;
+    std::uint64_t mHeardChanges = 0;
+    zo_CCaseDataNode* mHeardSource = nullptr;
+    zan_MNotifier* mHeardThing = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include "app/analysis/zo_CEvaluator.h"
 #include "app/analysis/zo_CLinearEvaluator.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CEquationView.h"
@@ -326,6 +327,49 @@ TEST(PlottedFunction, FormulasGivingTextErrorsOrNonFiniteValuesDrawNothingThere)
     EXPECT_TRUE(same(*surface, 0, zero - 1));
     EXPECT_FALSE(same(*surface, zero + 2, 400));
     EXPECT_FALSE(IsWhite(g.PixelAt(*surface, 4.0, 2.0)));
+}
+
+TEST(FunctionPlotView, ACurveOfSummariesFollowsEveryChangeOfItsDataAndARepaintKeepsIt) {
+    // u is 1, 2, 3, 4: the curve y = mean(u) is a level line at 2.5. A repaint with nothing changed draws
+    // the same pixels; each change of the data moves the line to the new mean at the next drawing.
+    CFunctionGraph g;
+    zo_CCollection& people = g.People();
+    (void)g.AddEntry(zo_kPlottedFunctionKey, "mean(u)");
+    const auto drawnAt = [&g](zan_win_CImageSurface& ioSurface, double iY) {
+        return !IsWhite(g.PixelAt(ioSurface, 5.0, iY)) && !IsWhite(g.PixelAt(ioSurface, -5.0, iY));
+    };
+    const auto first = Render(*g.mRoot, 400, 300);
+    EXPECT_TRUE(drawnAt(*first, 2.5));
+    const auto again = Render(*g.mRoot, 400, 300);
+    std::int32_t differing = 0;
+    for (std::int32_t y = 0; y < 300; ++y)
+        for (std::int32_t x = 0; x < 400; ++x)
+            differing += first->GetPixel(x, y) != again->GetPixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        double mean;
+    } cases[] = {
+        {"a value", [&] { people.SetCaseValue(0, g.mU, Num(9.0)); }, 4.5},   // 9, 2, 3, 4
+        {"a double", [&] { people.SetCaseDouble(1, g.mU, -2.0); }, 3.5},      // 9, -2, 3, 4
+        {"a removed case", [&] { people.RemoveCases(0, 1); }, 5.0 / 3.0},    // -2, 3, 4
+        {"appended cases",
+         [&] {
+             people.AppendCases(2);
+             people.SetCaseValue(3, g.mU, Num(-4.0));
+             people.SetCaseValue(4, g.mU, Num(-7.0));
+         },
+         -1.2}, // -2, 3, 4, -4, -7
+    };
+    double before = 2.5;
+    for (const auto& c : cases) {
+        c.make();
+        const auto surface = Render(*g.mRoot, 400, 300);
+        EXPECT_TRUE(drawnAt(*surface, c.mean)) << c.change;
+        EXPECT_FALSE(drawnAt(*surface, before)) << c.change;
+        before = c.mean;
+    }
 }
 
 TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
