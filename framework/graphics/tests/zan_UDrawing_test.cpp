@@ -7,12 +7,14 @@
 #include "framework/graphics/zan_UDrawingUtilities.h"
 #include "framework/graphics/zan_URotatedText.h"
 #include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CFrameBits.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -275,6 +277,45 @@ TEST(zan_DrawRects, BatchesGiveTheSamePixelsAsSingleCalls) {
         }
         EXPECT_FALSE(single.Ink().IsEmpty());
     }
+}
+
+TEST(zan_DrawFrameBits, KeptFramesDrawnAgainGiveThePixelsOfTheFramesDrawnAtOnce) {
+    // Frames marked into bits once give, drawn from them into fresh images, zan_DrawRects' pixels under
+    // the context's offset, fractional corners included.
+    std::vector<zan_SRect> rects;
+    std::uint32_t state = 5;
+    const auto next = [&state](int iRange) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>((state >> 8) % static_cast<std::uint32_t>(iRange)) / 4.0;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const double left = next(480) - 20.0;
+        const double top = next(400) - 20.0;
+        rects.emplace_back(left, top, left + next(120) - 5.0, top + next(100) - 5.0);
+    }
+    const zan_SFillStyle fill(zan_kNavyColor, zan_kWhiteColor, zan_kFillOpaque);
+    zan_win_CFrameBits bits;
+    for (int pass = 0; pass < 2; ++pass) {
+        Fixture drawn(100, 80);
+        Fixture kept(100, 80);
+        for (Fixture* f : {&drawn, &kept})
+            f->context.GetTransform().SetOffset(3.5, -2.25);
+        zan_DrawRects(drawn.context, rects, zan_kPaintFrame, fill, zan_kDefaultPen);
+        if (pass == 0) {
+            ASSERT_TRUE(zan_StartFrameBits(kept.context, {-10.0, -10.0, 110.0, 90.0}, fill, zan_kDefaultPen, bits));
+            zan_MarkFrames(kept.context, rects, bits);
+        }
+        ASSERT_TRUE(zan_DrawFrameBits(kept.context, bits, fill, zan_kDefaultPen));
+        std::int32_t differing = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                differing += drawn.surface.GetPixel(x, y) != kept.surface.GetPixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "pass " << pass;
+        EXPECT_FALSE(kept.Ink().IsEmpty());
+    }
+    // A bit area that leaves out part of the visible image is refused.
+    Fixture small(100, 80);
+    EXPECT_FALSE(zan_StartFrameBits(small.context, {0.0, 0.0, 50.0, 50.0}, fill, zan_kDefaultPen, bits));
 }
 
 } // namespace
