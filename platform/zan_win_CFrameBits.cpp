@@ -35,6 +35,13 @@ inline void PrivFillRow(std::uint32_t* ioRow, int iFrom, int iTo, std::uint32_t 
 // The 64 pixels of a word whose set bits take the pixel, four at a time without a branch: the edges of
 // many frames make short runs, which would cost a branch each.
 void PrivBlendWord(std::uint32_t* ioPixels, std::uint64_t iSet, std::uint32_t iPixel) noexcept {
+#if !defined(__GNUC__)
+    for (int k = 0; k < 64; ++k) {
+        if (((iSet >> k) & 1u) != 0) {
+            ioPixels[k] = iPixel;
+        }
+    }
+#else
     using SFour = std::uint32_t __attribute__((vector_size(16)));
     static constexpr auto kMasks = [] {
         std::array<std::array<std::uint32_t, 4>, 16> masks{};
@@ -54,6 +61,7 @@ void PrivBlendWord(std::uint32_t* ioPixels, std::uint64_t iSet, std::uint32_t iP
         four = (four & ~mask) | (pixel & mask);
         std::memcpy(ioPixels + 4 * nibble, &four, sizeof four);
     }
+#endif
 }
 
 // Bits from .. to - 1 of a bit line (from < to).
