@@ -21,7 +21,24 @@ std::string zo_CUniqueAttributeNames::PrivKey(const zan_CString& iName) {
     return key;
 }
 
+void zo_CUniqueAttributeNames::AddNumbered(const char* iPrefix, int32_t iCount) {
+    PrivEnterNumbered();
+    mNumberedPrefix = iPrefix;
+    mNumberedCount = std::max(iCount, 0);
+}
+
+void zo_CUniqueAttributeNames::PrivEnterNumbered() {
+    const int32_t count = mNumberedCount;
+    if (count == 0)
+        return;
+    mNumberedCount = 0;
+    mNames.reserve(mNames.size() + static_cast<std::size_t>(count));
+    for (int32_t i = 1; i <= count; ++i)
+        mNames.insert(PrivKey(zan_CString((mNumberedPrefix + std::to_string(i)).c_str())));
+}
+
 bool zo_CUniqueAttributeNames::MakeValidName(zan_CString& ioName) {
+    PrivEnterNumbered();
     if (ioName.IsEmpty())
         return false;
     const char first = *ioName.CStr();
