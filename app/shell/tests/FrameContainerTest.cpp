@@ -533,6 +533,50 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
     mInterface->mPage = &mPage;
 }
 
+// A read tells the page's listeners of its frames once, whether it succeeds or is refused part-way, and
+// changes after it are told at once again.
+TEST_F(Page, AReadTellsThePageListenersOnce) {
+    NewFramed(zan_SRect(-20, 40, 80, 140));
+    NewFramed(zan_SRect(100, 300, 200, 400));
+    NewFramed(zan_SRect(300, 300, 400, 400));
+    const auto bytes = WriteDocument();
+    const std::vector<std::uint8_t> code = {'S', 'F', 'm', 's'};
+    const auto at = std::search(bytes.begin(), bytes.end(), code.begin(), code.end());
+    ASSERT_NE(at, bytes.end());
+    auto refused = bytes; // four frames counted, three stored: the read fails after adding three
+    refused[static_cast<std::size_t>(at - bytes.begin()) + 9] = 4;
+    struct SCase {
+        const char* mName;
+        const std::vector<std::uint8_t>& mBytes;
+        bool mReads;
+    };
+    for (const SCase& c : {SCase{"whole", bytes, true}, SCase{"refused", refused, false}}) {
+        CTestContainer document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        mInterface->mDocument = &document;
+        mInterface->mPage = &page;
+        CFramesCounter counter;
+        counter.ListenTo(page, cdc_CFrameContainer::kFramesChangedCode);
+        zo_CDocumentContent content;
+        cdc_CStreamableFrames frames(page);
+        zan_CMemorySink sink(c.mBytes.data(), static_cast<std::int32_t>(c.mBytes.size()));
+        if (c.mReads) {
+            zo_ReadDocumentFile(sink, content, document, frames);
+            EXPECT_EQ(page.GetFrameCount(), 3) << c.mName;
+        } else {
+            EXPECT_ANY_THROW(zo_ReadDocumentFile(sink, content, document, frames)) << c.mName;
+        }
+        EXPECT_EQ(counter.mCount, 1) << c.mName;
+        CTestComponent& later = *static_cast<CTestComponent*>(document.GetComponent(1));
+        page.AddFrame(
+            std::unique_ptr<zan_CComponentFrame>(later.CreateFrame(mWindow, zan_SRect(0, 0, 50, 50))));
+        EXPECT_EQ(counter.mCount, 2) << c.mName;
+        counter.StopListeningToAllNotifiers();
+    }
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
+
 #include "app/shell/container/cdc_CSingleFrameContainer.h"
 
 TEST_F(Page, SingleFrameContainerHoldsOneFrameAtTheOrigin) {
