@@ -162,7 +162,7 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
             // would be written under another document's key at every save.
             if (!PrivNamesComponent(*frame))
                 throw zan_XFormatError();
-            frame->RebuildContent();
+            frame->BuildContentBeforeAdding();
             const zan_SPoint stored = frame->GetLocation();
             zan_CComponentFrame& added = *frame;
             mContainer->AddFrame(std::move(frame));

@@ -533,11 +533,11 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
     mInterface->mPage = &mPage;
 }
 
-// A read tells the page's listeners of its frames once, whether it succeeds or is refused part-way, and
-// changes after it are told at once again.
-TEST_F(Page, AReadTellsThePageListenersOnce) {
+// A read builds its frames, collapsed ones collapsed again, has the page draw them and tells the page's
+// listeners of them once, whether it succeeds or is refused part-way; changes after it are told at once.
+TEST_F(Page, AReadBuildsItsFramesAndTellsThePageOnce) {
     NewFramed(zan_SRect(-20, 40, 80, 140));
-    NewFramed(zan_SRect(100, 300, 200, 400));
+    NewFramed(zan_SRect(100, 300, 200, 400)).Collapse();
     NewFramed(zan_SRect(300, 300, 400, 400));
     const auto bytes = WriteDocument();
     const std::vector<std::uint8_t> code = {'S', 'F', 'm', 's'};
@@ -562,7 +562,10 @@ TEST_F(Page, AReadTellsThePageListenersOnce) {
         zan_CMemorySink sink(c.mBytes.data(), static_cast<std::int32_t>(c.mBytes.size()));
         if (c.mReads) {
             zo_ReadDocumentFile(sink, content, document, frames);
-            EXPECT_EQ(page.GetFrameCount(), 3) << c.mName;
+            ASSERT_EQ(page.GetFrameCount(), 3) << c.mName;
+            EXPECT_NE(page.GetFrames()[0]->GetEventDispatcher(), nullptr);
+            EXPECT_TRUE(page.GetFrames()[1]->IsCollapsed());
+            EXPECT_GE(page.mInvalidations, 3);
         } else {
             EXPECT_ANY_THROW(zo_ReadDocumentFile(sink, content, document, frames)) << c.mName;
         }
