@@ -4,6 +4,7 @@
 #include "app/data/attributes/zo_AttributeNames.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -33,8 +34,16 @@ void zo_CUniqueAttributeNames::PrivEnterNumbered() {
         return;
     mNumberedCount = 0;
     mNames.reserve(mNames.size() + static_cast<std::size_t>(count));
-    for (int32_t i = 1; i <= count; ++i)
-        mNames.insert(PrivKey(zan_CString((mNumberedPrefix + std::to_string(i)).c_str())));
+    // The keys as PrivKey makes them: the prefix's letters lower-cased, then the number.
+    std::string key = PrivKey(zan_CString(mNumberedPrefix));
+    const std::size_t prefix = key.size();
+    char digits[16];
+    for (int32_t i = 1; i <= count; ++i) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+        key.resize(prefix);
+        key.append(digits, end);
+        mNames.insert(key);
+    }
 }
 
 bool zo_CUniqueAttributeNames::MakeValidName(zan_CString& ioName) {
