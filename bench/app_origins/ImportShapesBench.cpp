@@ -295,7 +295,8 @@ std::string WideLine(int32_t iFields) {
 }
 
 /// One line of n comma-separated fields: the time per field against that of a line of 1,000 fields in
-/// the same iteration.
+/// the same iteration. The import makes at most 10,000 attributes and passes over the fields beyond them
+/// ("attributes" counts those made).
 void BM_WideLineFields(benchmark::State& ioState) {
     Register();
     const auto fields = static_cast<int32_t>(ioState.range(0));
@@ -303,13 +304,18 @@ void BM_WideLineFields(benchmark::State& ioState) {
     const std::string small = WideLine(1000);
     double perField = 0.0;
     double smallPerField = 0.0;
+    int32_t attributes = 0;
     for (auto _ : ioState) {
         constexpr int kSmallRounds = 20;
         const double smallSeconds = Seconds([&] {
             for (int r = 0; r < kSmallRounds; ++r)
                 benchmark::DoNotOptimize(ImportText(small));
         });
-        const double seconds = Seconds([&] { benchmark::DoNotOptimize(ImportText(line)); });
+        const double seconds = Seconds([&] {
+            zo_CImportResults results;
+            zo_ImportTextWithBestParser(line, results);
+            attributes = results.HasCases() ? results.GetCases()->GetAttributeCount() : 0;
+        });
         perField = seconds / fields;
         smallPerField = smallSeconds / kSmallRounds / 1000.0;
         ioState.SetIterationTime(seconds);
@@ -317,6 +323,7 @@ void BM_WideLineFields(benchmark::State& ioState) {
     ioState.counters["ns_per_field"] = perField * 1e9;
     ioState.counters["fields1000_ns_per_field"] = smallPerField * 1e9;
     ioState.counters["ratio"] = perField / smallPerField;
+    ioState.counters["attributes"] = attributes;
 }
 BENCHMARK(BM_WideLineFields)
     ->Arg(1000)

@@ -70,9 +70,20 @@ zan_CComponent* zan_CComponentFrame::GetContainerEntry() const {
 }
 
 void zan_CComponentFrame::RebuildContent() {
+    PrivBuildContent(true);
+}
+
+void zan_CComponentFrame::BuildContentBeforeAdding() {
+    PrivBuildContent(false);
+}
+
+void zan_CComponentFrame::PrivBuildContent(bool iInvalidate) {
     const bool collapsed = IsCollapsedPending();
     BuildTree();
-    Invalidate();
+    if (iInvalidate)
+        Invalidate();
+    else
+        ContentInvalidated();
     // The old dispatcher and drop handler go now; their successors are made on first request.
     mEventDispatcher.reset();
     mDropHandler.reset();

@@ -50,6 +50,9 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     /// ones are made when next asked for, and collapses the frame again when it was collapsed on the page.
     /// Kinds call it after making a frame.
     void RebuildContent();
+    /// RebuildContent for a frame not yet on its page (one just read): the views are told of the new
+    /// content, the window is not asked to draw a place that the page invalidates as it adds the frame.
+    void BuildContentBeforeAdding();
 
     void SetOwnWindow(bool iOwnWindow) noexcept { mOwnWindow = iOwnWindow; }
     [[nodiscard]] bool IsInOwnWindow() const noexcept { return mOwnWindow; }
@@ -109,6 +112,8 @@ protected:
     [[nodiscard]] virtual std::unique_ptr<zan_CEventDispatcher> CreateEventDispatcher();
 
 private:
+    void PrivBuildContent(bool iInvalidate);
+
     zan_CComponentReference mReference;
     // Made on first request: most frames of a document that is read are never clicked or dragged over.
     std::unique_ptr<zan_CEventDispatcher> mEventDispatcher;

@@ -7,14 +7,25 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_UTextUtilities.h"
 
-zo_CAttribute::zo_CAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags)
-    : mOwner(iOwner), mFlags(iFlags), mProperties(std::make_unique<zan_CSimplePropertyList>()) {}
+zo_CAttribute::zo_CAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags) : mOwner(iOwner), mFlags(iFlags) {}
 
 zo_CAttribute::zo_CAttribute(const zo_CAttribute& iOther)
     : zan_LArchivable<zo_CAttribute>(iOther), mOwner(nullptr), mName(iOther.mName), mFlags(iOther.mFlags),
-      mProperties(std::make_unique<zan_CSimplePropertyList>(*iOther.mProperties)) {}
+      mProperties(iOther.mProperties ? std::make_unique<zan_CSimplePropertyList>(*iOther.mProperties)
+                                     : nullptr) {}
 
 zo_CAttribute::~zo_CAttribute() = default;
+
+zan_CSimplePropertyList* zo_CAttribute::GetProperties() {
+    if (!mProperties)
+        mProperties = std::make_unique<zan_CSimplePropertyList>();
+    return mProperties.get();
+}
+
+const zan_CSimplePropertyList* zo_CAttribute::GetProperties() const {
+    static const zan_CSimplePropertyList sNone;
+    return mProperties ? mProperties.get() : &sNone;
+}
 
 bool zo_CAttribute::NameEquals(const zan_CString& iName) const {
     return zan_EqualNoCase(mName, iName);
@@ -34,22 +45,25 @@ void zo_CAttribute::CopyFrom(const zo_CAttribute& iOther) {
 }
 
 int32_t zo_CAttribute::GetLevelSize() const {
-    return mName.GetStreamedSize() + 4 + mProperties->GetStreamedSize();
+    return mName.GetStreamedSize() + 4 + GetProperties()->GetStreamedSize();
 }
 
 void zo_CAttribute::WriteLevel(zan_CWriteStream& iStream) const {
     mName.WriteTo(iStream);
     iStream.WriteUInt32(static_cast<uint32_t>(mFlags));
-    mProperties->Write(iStream);
+    GetProperties()->Write(iStream);
 }
 
 void zo_CAttribute::ReadLevel(zan_CReadStream& iStream) {
     mName.Clear();
     mFlags = 0;
-    mProperties->Clear();
+    mProperties.reset();
     mName.ReadFrom(iStream);
     mFlags = static_cast<int32_t>(iStream.ReadUInt32());
-    mProperties->Read(iStream);
+    auto properties = std::make_unique<zan_CSimplePropertyList>();
+    properties->Read(iStream);
+    if (properties->GetCount() > 0)
+        mProperties = std::move(properties);
 }
 
 void zo_CAttributeImp::CopyFrom(const zo_CAttribute& iOther) {

@@ -77,8 +77,10 @@ public:
     [[nodiscard]] zo_MAttributeOwner* GetOwner() const { return mOwner; }
     void SetFlags(int32_t iFlags) { mFlags = iFlags; }
     [[nodiscard]] int32_t GetFlags() const { return mFlags; }
-    [[nodiscard]] zan_CSimplePropertyList* GetProperties() { return mProperties.get(); }
-    [[nodiscard]] const zan_CSimplePropertyList* GetProperties() const { return mProperties.get(); }
+    /** Made on first request: most attributes never have a property. */
+    [[nodiscard]] zan_CSimplePropertyList* GetProperties();
+    /** An empty list while the attribute has none. */
+    [[nodiscard]] const zan_CSimplePropertyList* GetProperties() const;
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
@@ -93,6 +95,7 @@ private:
     zo_MAttributeOwner* mOwner;
     zan_CString mName;
     int32_t mFlags;
+    // Null until a property is asked for.
     std::unique_ptr<zan_CSimplePropertyList> mProperties;
 };
 

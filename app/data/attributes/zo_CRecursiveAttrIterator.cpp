@@ -4,6 +4,7 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -40,14 +41,16 @@ class CNameIndex {
 public:
     static constexpr int32_t kWideList = 32;
 
-    explicit CNameIndex(zo_CAttributeList* iList) : mList(iList) {}
+    /// iWalked: the attributes of the list walked beside this one. A list that starts smaller is mostly
+    /// being filled from it, so that the table is made for that many at once rather than grown step by step.
+    CNameIndex(zo_CAttributeList* iList, int32_t iWalked) : mList(iList), mWalked(iWalked) {}
     void Find(const zan_CString& iName, zo_CAttributeReference& oReference) {
         if (!mBuilt && mList->GetCount() < kWideList) {
             mList->Find(iName, oReference);
             return;
         }
         if (!mBuilt) {
-            PrivReserve(static_cast<std::size_t>(mList->GetCount()));
+            PrivReserve(static_cast<std::size_t>(std::max(mList->GetCount(), mWalked)));
             for (int32_t i = 0; i < mList->GetCount(); ++i)
                 PrivEnter(mList->GetAt(i));
             mBuilt = true;
@@ -108,6 +111,7 @@ private:
     }
 
     zo_CAttributeList* mList;
+    int32_t mWalked;
     std::vector<SSlot> mSlots;
     std::size_t mCount = 0;
     bool mBuilt = false;
@@ -121,7 +125,7 @@ void zo_CRecursiveAttrIterator::PrivWalk(zo_CAttributeList* iList, zo_CAttribute
         return;
     std::optional<CNameIndex> index;
     if (iOtherList)
-        index.emplace(iOtherList);
+        index.emplace(iOtherList, iList->GetCount());
     // By index, so that a functor may add to the lists while they are walked.
     for (int32_t i = 0; i < iList->GetCount(); ++i) {
         zo_CAttribute* attribute = iList->GetAt(i);

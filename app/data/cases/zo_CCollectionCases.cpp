@@ -417,8 +417,12 @@ void zo_CCollectionCases::EvaluateAllFormulas() {
 
 void zo_CCollectionCases::PrivAdoptHolder(std::unique_ptr<zo_CHomoCaseArray> iArray) {
     MergeAttributesFrom(iArray.get(), true);
-    CCopyComputedAttributes computed(*this, *iArray);
-    zo_CRecursiveAttrIterator(GetAttributeList(), iArray->GetAttributeList()).Walk(computed);
+    // Only formula attributes are given to the child: without one the walk would match every name for
+    // nothing.
+    if (HasFormulaAttribute(*GetAttributeList())) {
+        CCopyComputedAttributes computed(*this, *iArray);
+        zo_CRecursiveAttrIterator(GetAttributeList(), iArray->GetAttributeList()).Walk(computed);
+    }
     mHolders.push_back(std::move(iArray));
 }
 

@@ -336,24 +336,27 @@ void zo_CLineBasedTextImporter::EndImport() {
     mResults->SetQuality(1.0 - 1.0 / (static_cast<double>(mValueCount) + 1.0));
 }
 
-void zo_CLineBasedTextImporter::PrivMakeAttribute(const zan_CString& iName) {
+void zo_CLineBasedTextImporter::PrivMakeAttribute(const zan_CString& iName, bool iEnterName) {
     zo_CAttributeReference reference;
     mCases->AddAttribute(reference, iName, 0);
     mAttributes.push_back(static_cast<zo_CHomoCaseAttribute*>(reference.GetAttribute()));
-    mNames.Add(iName);
+    if (iEnterName)
+        mNames.Add(iName);
 }
 
 void zo_CLineBasedTextImporter::MakeDefaultAttributes(int32_t iCount) {
     const int32_t count = std::min(iCount, mAttributeRoom);
     if (count < iCount)
         mResults->SetFieldsDropped(true);
+    mAttributes.reserve(mAttributes.size() + static_cast<std::size_t>(std::max(count, 0)));
     zan_CString name;
     for (int32_t i = 1; i <= count; ++i) {
         zan_IntegerToText(i, name);
         zan_CString full("Attr");
         full.Append(name);
-        PrivMakeAttribute(full);
+        PrivMakeAttribute(full, false);
     }
+    mNames.AddNumbered("Attr", count);
 }
 
 int32_t zo_CLineBasedTextImporter::AddAttributes(int32_t iCount) {

@@ -123,7 +123,7 @@ private:
     /// for any other line.
     bool PrivReadBoundedLine();
     void PrivJoinQuotedLines();
-    void PrivMakeAttribute(const zan_CString& iName);
+    void PrivMakeAttribute(const zan_CString& iName, bool iEnterName = true);
     /// The names line's names come before the default names: these stop counting as taken.
     void PrivBeginNames();
     /// Each attribute the names line left unnamed keeps its default name, made unique among the others.

@@ -4,6 +4,7 @@
 #include "app/data/attributes/zo_AttributeNames.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -21,7 +22,32 @@ std::string zo_CUniqueAttributeNames::PrivKey(const zan_CString& iName) {
     return key;
 }
 
+void zo_CUniqueAttributeNames::AddNumbered(const char* iPrefix, int32_t iCount) {
+    PrivEnterNumbered();
+    mNumberedPrefix = iPrefix;
+    mNumberedCount = std::max(iCount, 0);
+}
+
+void zo_CUniqueAttributeNames::PrivEnterNumbered() {
+    const int32_t count = mNumberedCount;
+    if (count == 0)
+        return;
+    mNumberedCount = 0;
+    mNames.reserve(mNames.size() + static_cast<std::size_t>(count));
+    // The keys as PrivKey makes them: the prefix's letters lower-cased, then the number.
+    std::string key = PrivKey(zan_CString(mNumberedPrefix));
+    const std::size_t prefix = key.size();
+    char digits[16];
+    for (int32_t i = 1; i <= count; ++i) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+        key.resize(prefix);
+        key.append(digits, end);
+        mNames.insert(key);
+    }
+}
+
 bool zo_CUniqueAttributeNames::MakeValidName(zan_CString& ioName) {
+    PrivEnterNumbered();
     if (ioName.IsEmpty())
         return false;
     const char first = *ioName.CStr();

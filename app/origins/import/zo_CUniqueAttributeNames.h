@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_CString.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,9 +15,17 @@ public:
     void Clear() {
         mNames.clear();
         mNextSuffix.clear();
+        mNumberedCount = 0;
     }
-    void Add(const zan_CString& iName) { mNames.insert(PrivKey(iName)); }
+    void Add(const zan_CString& iName) {
+        PrivEnterNumbered();
+        mNames.insert(PrivKey(iName));
+    }
+    /// The names iPrefix1 to iPrefix<iCount> are taken; they are entered only when the names are next
+    /// asked or changed, so that a run of default names cleared before any use costs nothing.
+    void AddNumbered(const char* iPrefix, int32_t iCount);
     void Rename(const zan_CString& iOld, const zan_CString& iNew) {
+        PrivEnterNumbered();
         mNames.erase(PrivKey(iOld));
         Add(iNew);
     }
@@ -28,7 +37,11 @@ public:
 
 private:
     static std::string PrivKey(const zan_CString& iName);
+    void PrivEnterNumbered();
 
     std::unordered_set<std::string> mNames;
     std::unordered_map<std::string, std::size_t> mNextSuffix;
+    // The numbered names not yet entered.
+    const char* mNumberedPrefix = "";
+    int32_t mNumberedCount = 0;
 };

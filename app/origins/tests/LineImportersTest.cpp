@@ -4,6 +4,7 @@
 #include "app/origins/import/zo_CCommaDelimTextImporter.h"
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
 #include "app/origins/import/zo_CSingleAttributeImporter.h"
+#include "app/origins/import/zo_CUniqueAttributeNames.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
 
 #include <algorithm>
@@ -19,6 +20,30 @@ using Table = std::vector<std::vector<std::string>>;
 using NameList = std::vector<std::string>;
 
 using TabImporterTest = origintest::CImportTest;
+
+// Numbered names count as taken, ignoring case, from the moment they are added: when first asked, after a
+// rename, and not after a clear.
+TEST(UniqueAttributeNamesTest, NumberedNamesAreTakenUntilCleared) {
+    zo_CUniqueAttributeNames names;
+    names.AddNumbered("Attr", 12);
+    const auto valid = [&names](const char* iName) {
+        zan_CString name(iName);
+        EXPECT_TRUE(names.MakeValidName(name)) << iName;
+        return std::string(name.View());
+    };
+    EXPECT_EQ(valid("attr12"), "attr12_");
+    EXPECT_EQ(valid("ATTR1"), "ATTR1_");
+    EXPECT_EQ(valid("Attr13"), "Attr13");
+    EXPECT_EQ(valid("Attr0"), "Attr0");
+    names.AddNumbered("Attr", 2);
+    EXPECT_EQ(valid("Attr2"), "Attr2_"); // the first run stays taken
+    names.Rename(zan_CString("Attr3"), zan_CString("Speed"));
+    EXPECT_EQ(valid("Attr3"), "Attr3");
+    EXPECT_EQ(valid("SPEED"), "SPEED_");
+    names.AddNumbered("Attr", 5);
+    names.Clear();
+    EXPECT_EQ(valid("Attr2"), "Attr2");
+}
 
 TEST_F(TabImporterTest, NamesLineAndQuality) {
     zo_CPlainTabTextImporter importer;

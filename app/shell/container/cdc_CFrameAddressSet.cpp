@@ -12,10 +12,15 @@ constexpr std::size_t kSmallestTable = 16;
 } // namespace
 
 std::size_t cdc_CFrameAddressSet::PrivHomeSlot(const zan_CComponentFrame* iFrame) const noexcept {
-    // Fibonacci hashing: the multiplication spreads the address's middle bits, where heap blocks
-    // differ, into the top bits that pick the slot.
-    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(iFrame));
-    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> mShift);
+    // The 64-bit finalizer of MurmurHash3: every bit of the address reaches the top bits that pick the
+    // slot. A single multiplication leaves frames made at a regular stride in long runs of slots.
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(iFrame));
+    bits ^= bits >> 33;
+    bits *= 0xFF51AFD7ED558CCDULL;
+    bits ^= bits >> 33;
+    bits *= 0xC4CEB9FE1A85EC53ULL;
+    bits ^= bits >> 33;
+    return static_cast<std::size_t>(bits >> mShift);
 }
 
 bool cdc_CFrameAddressSet::Contains(const zan_CComponentFrame* iFrame) const noexcept {

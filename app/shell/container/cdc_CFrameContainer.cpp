@@ -305,6 +305,20 @@ bool cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFram
     return true;
 }
 
+void cdc_CFrameContainer::EndFramesBatch() {
+    if (mBatchDepth == 0 || --mBatchDepth > 0 || !mChangedInBatch)
+        return;
+    mChangedInBatch = false;
+    BroadcastCode(kFramesChangedCode);
+}
+
+void cdc_CFrameContainer::FramesChanged() {
+    if (mBatchDepth > 0)
+        mChangedInBatch = true;
+    else
+        BroadcastCode(kFramesChangedCode);
+}
+
 void cdc_CFrameContainer::ReserveFrames(std::size_t iMore) {
     mFrames.reserve(mFrames.size() + iMore);
     mHeld.Reserve(mHeld.GetCount() + iMore);

@@ -40,6 +40,10 @@ public:
     virtual void AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) = 0;
     /// Makes room for that many more frames, so that adding them one by one does not grow the lists.
     void ReserveFrames(std::size_t iMore);
+    /// Between these, changes of frames are told (kFramesChangedCode) once, when the outermost batch
+    /// ends, not at each change; the two nest.
+    void BeginFramesBatch() noexcept { ++mBatchDepth; }
+    void EndFramesBatch();
     /// Takes the frame out; the caller owns it then. Null for a frame not held.
     virtual std::unique_ptr<zan_CComponentFrame> RemoveFrame(zan_CComponentFrame& ioFrame) = 0;
     virtual void ShowFrame(zan_CComponentFrame& ioFrame, bool iShow);
@@ -152,6 +156,8 @@ protected:
     /// Moves a listed frame to the top of the list.
     void MoveFrameToTop(const zan_CComponentFrame& iFrame);
     void SetCurrentFramePointer(zan_CComponentFrame* iFrame) noexcept { mCurrentFrame = iFrame; }
+    /// Tells kFramesChangedCode now, or when the open batch ends.
+    void FramesChanged();
     zan_SPoint mPageExtent;
 
 private:
@@ -162,6 +168,8 @@ private:
     cdc_CFrameAddressSet mHeld; // the frames of the list, for membership tests
     zan_CComponentFrame* mCurrentFrame = nullptr;
     zan_MEventHandler* mPageEventHandler = nullptr;
+    int mBatchDepth = 0;
+    bool mChangedInBatch = false;
 };
 
 /// Shrinks the rectangle, keeping its proportions and top-left corner, to at most a third of the client

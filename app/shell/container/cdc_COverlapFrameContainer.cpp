@@ -56,7 +56,7 @@ void cdc_COverlapFrameContainer::AddFrame(std::unique_ptr<zan_CComponentFrame> i
     const zan_SRect rect = frame->GetFrameRect();
     PrivRaiseExtent(rect);
     InvalidateRect(WindowToPageRect(rect));
-    BroadcastCode(kFramesChangedCode);
+    FramesChanged();
 }
 
 std::unique_ptr<zan_CComponentFrame> cdc_COverlapFrameContainer::RemoveFrame(zan_CComponentFrame& ioFrame) {
@@ -70,7 +70,7 @@ std::unique_ptr<zan_CComponentFrame> cdc_COverlapFrameContainer::RemoveFrame(zan
     const zan_SRect rect = PageRectOf(*frame);
     InvalidateRect(rect);
     PrivRaiseExtent(rect);
-    BroadcastCode(kFramesChangedCode);
+    FramesChanged();
     return frame;
 }
 
@@ -118,7 +118,7 @@ void cdc_COverlapFrameContainer::MoveFrameTo(zan_CComponentFrame& ioFrame, const
     PrivInvalidateFrameArea(ioFrame);
     ioFrame.SetLocation(iPoint);
     PrivInvalidateFrameArea(ioFrame);
-    BroadcastCode(kFramesChangedCode);
+    FramesChanged();
 }
 
 void cdc_COverlapFrameContainer::SetFrameSize(zan_CComponentFrame& ioFrame, zan_SPoint& ioSize) {
@@ -132,7 +132,7 @@ void cdc_COverlapFrameContainer::SetFrameSize(zan_CComponentFrame& ioFrame, zan_
     ioFrame.zan_CFrameView::SetFrameSize(ioSize);
     if (selected)
         PrivInvalidateSelectionMarks(ioFrame);
-    BroadcastCode(kFramesChangedCode);
+    FramesChanged();
 }
 
 zan_SRect cdc_COverlapFrameContainer::GetFramesBounds() const {

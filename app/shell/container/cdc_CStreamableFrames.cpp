@@ -26,6 +26,33 @@ constexpr std::int64_t kUsualStoredFrame = 64;
 /// How many frames ahead writing asks the processor to fetch, and the whole of each.
 constexpr std::size_t kPrefetchDistance = 6;
 
+/// Keeps the container's changes of frames in one batch while it lives; told once at its end.
+class CFramesBatch {
+public:
+    explicit CFramesBatch(cdc_CFrameContainer& ioContainer) : mContainer(ioContainer) {
+        mContainer.BeginFramesBatch();
+    }
+    CFramesBatch(const CFramesBatch&) = delete;
+    CFramesBatch& operator=(const CFramesBatch&) = delete;
+    ~CFramesBatch() {
+        if (mEnded)
+            return;
+        // Only on the way out of a read error: a listener's failure must not replace it.
+        try {
+            mContainer.EndFramesBatch();
+        } catch (...) {
+        }
+    }
+    void End() {
+        mEnded = true;
+        mContainer.EndFramesBatch();
+    }
+
+private:
+    cdc_CFrameContainer& mContainer;
+    bool mEnded = false;
+};
+
 /// Whether frames are stored, asking the archiver once for each run of frames of one kind: a page's
 /// frames are mostly of a few kinds, and the archiver's answer does not change while frames are written.
 class CStoredKinds {
@@ -120,6 +147,8 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
         // The count is checked against the bytes left: room for that many frames is bounded by the file.
         mContainer->ReserveFrames(static_cast<std::size_t>(count));
     }
+    // The page's listeners hear of the frames read once, not once a frame.
+    CFramesBatch batch(*mContainer);
     const std::int32_t before = mContainer->GetFrameCount();
     const std::size_t held = mContainer->GetFrames().size();
     const zan_SPoint corner = mContainer->GetBounds().TopLeft();
@@ -133,7 +162,7 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
             // would be written under another document's key at every save.
             if (!PrivNamesComponent(*frame))
                 throw zan_XFormatError();
-            frame->RebuildContent();
+            frame->BuildContentBeforeAdding();
             const zan_SPoint stored = frame->GetLocation();
             zan_CComponentFrame& added = *frame;
             mContainer->AddFrame(std::move(frame));
@@ -154,6 +183,7 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
         mContainer->ScrollBy(zan_SPoint(bounds.left - 5.0, bounds.top - 5.0));
         mContainer->SetPageOrigin(zan_SPoint());
     }
+    batch.End();
     if (count > 0 && mContainer->GetFrameCount() - before < count)
         throw zan_XFormatError(kShortError);
 }

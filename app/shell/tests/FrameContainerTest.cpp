@@ -533,6 +533,53 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
     mInterface->mPage = &mPage;
 }
 
+// A read builds its frames, collapsed ones collapsed again, has the page draw them and tells the page's
+// listeners of them once, whether it succeeds or is refused part-way; changes after it are told at once.
+TEST_F(Page, AReadBuildsItsFramesAndTellsThePageOnce) {
+    NewFramed(zan_SRect(-20, 40, 80, 140));
+    NewFramed(zan_SRect(100, 300, 200, 400)).Collapse();
+    NewFramed(zan_SRect(300, 300, 400, 400));
+    const auto bytes = WriteDocument();
+    const std::vector<std::uint8_t> code = {'S', 'F', 'm', 's'};
+    const auto at = std::search(bytes.begin(), bytes.end(), code.begin(), code.end());
+    ASSERT_NE(at, bytes.end());
+    auto refused = bytes; // four frames counted, three stored: the read fails after adding three
+    refused[static_cast<std::size_t>(at - bytes.begin()) + 9] = 4;
+    struct SCase {
+        const char* mName;
+        const std::vector<std::uint8_t>& mBytes;
+        bool mReads;
+    };
+    for (const SCase& c : {SCase{"whole", bytes, true}, SCase{"refused", refused, false}}) {
+        CTestContainer document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        mInterface->mDocument = &document;
+        mInterface->mPage = &page;
+        CFramesCounter counter;
+        counter.ListenTo(page, cdc_CFrameContainer::kFramesChangedCode);
+        zo_CDocumentContent content;
+        cdc_CStreamableFrames frames(page);
+        zan_CMemorySink sink(c.mBytes.data(), static_cast<std::int32_t>(c.mBytes.size()));
+        if (c.mReads) {
+            zo_ReadDocumentFile(sink, content, document, frames);
+            ASSERT_EQ(page.GetFrameCount(), 3) << c.mName;
+            EXPECT_NE(page.GetFrames()[0]->GetEventDispatcher(), nullptr);
+            EXPECT_TRUE(page.GetFrames()[1]->IsCollapsed());
+            EXPECT_GE(page.mInvalidations, 3);
+        } else {
+            EXPECT_ANY_THROW(zo_ReadDocumentFile(sink, content, document, frames)) << c.mName;
+        }
+        EXPECT_EQ(counter.mCount, 1) << c.mName;
+        CTestComponent& later = *static_cast<CTestComponent*>(document.GetComponent(1));
+        page.AddFrame(
+            std::unique_ptr<zan_CComponentFrame>(later.CreateFrame(mWindow, zan_SRect(0, 0, 50, 50))));
+        EXPECT_EQ(counter.mCount, 2) << c.mName;
+        counter.StopListeningToAllNotifiers();
+    }
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
+
 #include "app/shell/container/cdc_CSingleFrameContainer.h"
 
 TEST_F(Page, SingleFrameContainerHoldsOneFrameAtTheOrigin) {
