@@ -675,9 +675,21 @@ bool zo_CCollectionCases::InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, 
     });
     if (!fits)
         return false;
-    child->InsertCaseRuns(iRuns);
-    for (auto& [node, spans] : sources)
-        child->CopyCaseValueSpans(*node, spans);
+    // One holder giving its rows 0, 1, ... in order: the columns take them as they open the places.
+    bool inOrder = sources.size() == 1;
+    int32_t expected = 0;
+    for (size_t s = 0; inOrder && s < sources.front().second.size(); ++s) {
+        const zo_CHomoCaseArray::SRowSpan& span = sources.front().second[s];
+        inOrder = span.mOtherFirst == expected;
+        expected += span.mCount;
+    }
+    if (inOrder) {
+        child->InsertRowsAtRuns(*sources.front().first, iRuns);
+    } else {
+        child->InsertCaseRuns(iRuns);
+        for (auto& [node, spans] : sources)
+            child->CopyCaseValueSpans(*node, spans);
+    }
     // With one child, case i is row i: the new rows extend the order.
     mOrder.AppendRows(child, n, added);
     return true;

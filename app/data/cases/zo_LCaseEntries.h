@@ -146,6 +146,10 @@ public:
         }
         zo_InsertEntrySet(Dense(), iRuns, iFill);
     }
+    /** InsertSet taking the new entries from iFrom in order; the form must be dense (IsDense). */
+    void InsertSetFrom(const std::vector<zan_CRunSet::SRun>& iRuns, const T* iFrom) {
+        zo_InsertEntrySetFrom(mDense, iRuns, iFrom);
+    }
     void Remove(int32_t iFirst, int32_t iCount) {
         if (iCount <= 0)
             return;

@@ -108,6 +108,27 @@ bool zo_LNumericCaseData<T>::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, 
     return true;
 }
 
+template <class T>
+bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
+                                                const std::vector<zan_CRunSet::SRun>& iRuns) {
+    if (typeid(iOther) != typeid(*this) || &iOther == this)
+        return false;
+    const auto& other = static_cast<const zo_LNumericCaseData&>(iOther);
+    int64_t added = 0;
+    for (const auto& run : iRuns)
+        added += run.mCount;
+    if (!mValues.IsDense() || !other.mValues.IsDense() || other.GetCaseCount() < added)
+        return false;
+    const T* from = other.mValues.GetDense().data();
+    // As in CopyEntrySpansFrom, a missing entry leaves the copy to the general way.
+    for (int64_t k = 0; k < added; ++k)
+        if (Traits::IsMissing(from[k]))
+            return false;
+    const SSyncView sync{*this};
+    mValues.InsertSetFrom(iRuns, from);
+    return true;
+}
+
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     mValues.Rotate(iFirst, iMiddle, iLast);
 }

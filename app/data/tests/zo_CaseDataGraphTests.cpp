@@ -937,6 +937,41 @@ TEST(HomoCaseArray, CopyingRowsAtOnceMatchesCopyingValueByValue) {
     }
 }
 
+TEST(HomoCaseArray, InsertingRowsAtRunsInOnePassMatchesOpeningThePlacesThenCopying) {
+    struct SColumn {
+        bool mStringKind;
+        std::vector<std::string> mValues;
+    };
+    const std::vector<SColumn> columns = {{false, {"", "", "", "", "", ""}},
+                                          {false, {"#1", "#2", "#3", "#4", "#5", "#6"}},
+                                          {false, {"%0.5", "%1.5", "", "%3.5", "%4", "%5"}},
+                                          {false, {"%0.5", "%1.5", "%2", "%3.5", "%4", "%5"}},
+                                          {false, {"a", "#2", "", "%3.5", "b", "c"}},
+                                          {true, {"a", "bb", "ccc", "d", "e", "f"}}};
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.AddRange(3, 4);
+    runs.Add(8);
+    const std::vector<zo_CHomoCaseArray::SRowSpan> spans = {{0, 1, 1}, {1, 3, 2}, {3, 8, 1}};
+    for (const SColumn& from : columns) {
+        for (const SColumn& to : columns) {
+            SCOPED_TRACE(from.mValues[0] + from.mValues[2] + (from.mStringKind ? " text kind" : "") +
+                         " onto " + to.mValues[0] + to.mValues[2] + (to.mStringKind ? " text kind" : ""));
+            auto source = ColumnArray(from.mStringKind, from.mValues);
+            auto atOnce = ColumnArray(to.mStringKind, to.mValues);
+            auto twoSteps = ColumnArray(to.mStringKind, to.mValues);
+            atOnce->InsertRowsAtRuns(*source, runs);
+            twoSteps->InsertCaseRuns(runs);
+            twoSteps->CopyCaseValueSpans(*source, spans);
+            EXPECT_EQ(atOnce->GetCaseCount(), 10);
+            EXPECT_EQ(ColumnText(*atOnce), ColumnText(*twoSteps));
+            EXPECT_EQ(atOnce->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr,
+                      twoSteps->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() !=
+                          nullptr);
+        }
+    }
+}
+
 TEST(CaseDataClient, BlockReadsGiveWhatCaseByCaseReadsGive) {
     // Runs of passing cases and gaps through a filter, a sorted order, a client over the filter, an
     // attribute the data does not know and a client without source; the bits of every value count.
