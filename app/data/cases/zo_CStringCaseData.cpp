@@ -51,7 +51,7 @@ void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
         return;
     }
-    mValues.InsertSet(zo_RunsOf(iRuns), zan_CString());
+    mValues.InsertSet(iRuns, zan_CString());
 }
 
 void zo_CStringCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {

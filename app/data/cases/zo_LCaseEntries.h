@@ -146,6 +146,17 @@ public:
         }
         zo_InsertEntrySet(Dense(), iRuns, iFill);
     }
+    /** InsertSet for the runs of the set; the constant form only counts them. */
+    void InsertSet(const zan_CRunSet& iRuns, const T& iFill) {
+        if (iRuns.IsEmpty())
+            return;
+        PrivResolveRun();
+        if (PrivKeepsConstant(iFill)) {
+            mConstantCount += iRuns.Count();
+            return;
+        }
+        zo_InsertEntrySet(Dense(), zo_RunsOf(iRuns), iFill);
+    }
     /** InsertSet taking the new entries from iFrom in order; the form must be dense (IsDense). */
     void InsertSetFrom(const std::vector<zan_CRunSet::SRun>& iRuns, const T* iFrom) {
         zo_InsertEntrySetFrom(mDense, iRuns, iFrom);
@@ -174,6 +185,13 @@ public:
         PrivResolveRun();
         if (!mConstant) {
             zo_RemoveEntrySet(mDense, iRuns);
+            return;
+        }
+        if (iRuns.IsEmpty())
+            return;
+        // A set inside the cases removes its count.
+        if (iRuns.First() >= 0 && iRuns.Last() < mConstantCount) {
+            mConstantCount -= iRuns.Count();
             return;
         }
         int32_t removed = 0;

@@ -61,7 +61,7 @@ template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet
         return;
     }
     const SSyncView sync{*this};
-    mValues.InsertSet(zo_RunsOf(iRuns), Traits::Sentinel());
+    mValues.InsertSet(iRuns, Traits::Sentinel());
 }
 
 template <class T>
