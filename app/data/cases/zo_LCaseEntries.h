@@ -157,9 +157,17 @@ public:
         }
         zo_InsertEntrySet(Dense(), zo_RunsOf(iRuns), iFill);
     }
-    /** InsertSet taking the new entries from iFrom in order; the form must be dense (IsDense). */
-    void InsertSetFrom(const std::vector<zan_CRunSet::SRun>& iRuns, const T* iFrom) {
-        zo_InsertEntrySetFrom(mDense, iRuns, iFrom);
+    /**
+     * InsertSet of the fill, then iFrom[0], iFrom[1], ... stored at the new places in order, in one pass,
+     * when InsertSet makes the form dense; otherwise changes nothing and answers false.
+     */
+    template <class Source>
+    bool InsertSetFrom(const std::vector<zan_CRunSet::SRun>& iRuns, const Source& iFrom, const T& iFill) {
+        if (mConstant && mRunCount == 0 && (mConstantCount == 0 || zo_AreSameEntries(mOne, iFill)))
+            return false;
+        PrivResolveRun();
+        zo_InsertEntrySetFrom(Dense(), iRuns, iFrom);
+        return true;
     }
     void Remove(int32_t iFirst, int32_t iCount) {
         if (iCount <= 0)

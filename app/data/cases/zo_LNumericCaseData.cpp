@@ -117,16 +117,22 @@ bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
     int64_t added = 0;
     for (const auto& run : iRuns)
         added += run.mCount;
-    if (!mValues.IsDense() || !other.mValues.IsDense() || other.GetCaseCount() < added)
+    if (other.GetCaseCount() < added)
         return false;
-    const T* from = other.mValues.GetDense().data();
     // As in CopyEntrySpansFrom, a missing entry leaves the copy to the general way.
+    if (other.mValues.IsDense()) {
+        const T* from = other.mValues.GetDense().data();
+        for (int64_t k = 0; k < added; ++k)
+            if (Traits::IsMissing(from[k]))
+                return false;
+        const SSyncView sync{*this};
+        return mValues.InsertSetFrom(iRuns, from, Traits::Sentinel());
+    }
     for (int64_t k = 0; k < added; ++k)
-        if (Traits::IsMissing(from[k]))
+        if (Traits::IsMissing(other.mValues[static_cast<size_t>(k)]))
             return false;
     const SSyncView sync{*this};
-    mValues.InsertSetFrom(iRuns, from);
-    return true;
+    return mValues.InsertSetFrom(iRuns, other.mValues, Traits::Sentinel());
 }
 
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {

@@ -138,7 +138,7 @@ public:
                          int32_t iCount) override;
     /** Spans of another storage of the same kind with no missing entry, copied entry by entry. */
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
-    /** In one pass while both storages are dense and no copied entry is missing. */
+    /** In one pass unless a copied entry is missing or the places keep the one-entry form. */
     bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
                             const std::vector<zan_CRunSet::SRun>& iRuns) override;
 

@@ -109,9 +109,9 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const std::vector<zan_CRunSet::
  * zo_InsertEntrySet with the new places taking iFrom[0], iFrom[1], ... in order instead of a fill; one
  * pass. iFrom holds one entry per member of the runs.
  */
-template <class T>
+template <class T, class Source>
 void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunSet::SRun>& iRuns,
-                           const T* iFrom) {
+                           const Source& iFrom) {
     int64_t added = 0;
     for (const auto& run : iRuns)
         added += run.mCount;
@@ -127,7 +127,7 @@ void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunS
         while (write > end)
             ioValues[static_cast<size_t>(--write)] = std::move(ioValues[static_cast<size_t>(--read)]);
         while (write > run->mFirst)
-            ioValues[static_cast<size_t>(--write)] = iFrom[--from];
+            ioValues[static_cast<size_t>(--write)] = iFrom[static_cast<size_t>(--from)];
     }
 }
 
