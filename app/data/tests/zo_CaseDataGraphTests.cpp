@@ -12,6 +12,7 @@
 
 #include "DataTestSupport.h"
 
+#include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_XFormatError.h"
@@ -965,6 +966,15 @@ TEST(HomoCaseArray, InsertingRowsAtRunsInOnePassMatchesOpeningThePlacesThenCopyi
             twoSteps->CopyCaseValueSpans(*source, spans);
             EXPECT_EQ(atOnce->GetCaseCount(), 10);
             EXPECT_EQ(ColumnText(*atOnce), ColumnText(*twoSteps));
+            // The stored form too, which counts the filled entries.
+            zan_CByteBuffer atOnceBytes;
+            zan_CByteBuffer twoStepsBytes;
+            atOnceBytes.Capture(*atOnce);
+            twoStepsBytes.Capture(*twoSteps);
+            EXPECT_EQ(
+                std::vector<uint8_t>(atOnceBytes.GetData(), atOnceBytes.GetData() + atOnceBytes.GetSize()),
+                std::vector<uint8_t>(twoStepsBytes.GetData(),
+                                     twoStepsBytes.GetData() + twoStepsBytes.GetSize()));
             EXPECT_EQ(atOnce->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr,
                       twoSteps->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() !=
                           nullptr);
