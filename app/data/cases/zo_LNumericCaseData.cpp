@@ -128,6 +128,17 @@ bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
         const SSyncView sync{*this};
         return mValues.InsertSetFrom(iRuns, from, Traits::Sentinel());
     }
+    if (other.mValues.IsConstant()) {
+        // Every new entry is the other's one entry.
+        struct SOne {
+            T mEntry;
+            const T& operator[](size_t) const { return mEntry; }
+        } const one{other.mValues.GetConstant()};
+        if (added > 0 && Traits::IsMissing(one.mEntry))
+            return false;
+        const SSyncView sync{*this};
+        return mValues.InsertSetFrom(iRuns, one, Traits::Sentinel());
+    }
     for (int64_t k = 0; k < added; ++k)
         if (Traits::IsMissing(other.mValues[static_cast<size_t>(k)]))
             return false;
