@@ -130,10 +130,7 @@ bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
     }
     if (other.mValues.IsConstant()) {
         // Every new entry is the other's one entry.
-        struct SOne {
-            T mEntry;
-            const T& operator[](size_t) const { return mEntry; }
-        } const one{other.mValues.GetConstant()};
+        const zo_SOneEntry<T> one{other.mValues.GetConstant()};
         if (added > 0 && Traits::IsMissing(one.mEntry))
             return false;
         const SSyncView sync{*this};

@@ -131,6 +131,12 @@ void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunS
     }
 }
 
+/** One entry read at every index, as zo_InsertEntrySetFrom reads its source. */
+template <class T> struct zo_SOneEntry {
+    const T& mEntry;
+    const T& operator[](size_t) const { return mEntry; }
+};
+
 /** Calls iFunction(i) for each member of the runs below iLimit, in increasing order. */
 template <class Function>
 void zo_ForEachMemberIn(const zan_CRunSet& iRuns, int32_t iLimit, const Function& iFunction) {

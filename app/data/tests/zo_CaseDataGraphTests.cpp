@@ -948,7 +948,9 @@ TEST(HomoCaseArray, InsertingRowsAtRunsInOnePassMatchesOpeningThePlacesThenCopyi
                                           {false, {"%0.5", "%1.5", "", "%3.5", "%4", "%5"}},
                                           {false, {"%0.5", "%1.5", "%2", "%3.5", "%4", "%5"}},
                                           {false, {"a", "#2", "", "%3.5", "b", "c"}},
-                                          {true, {"a", "bb", "ccc", "d", "e", "f"}}};
+                                          {true, {"a", "bb", "ccc", "d", "e", "f"}},
+                                          {true, {"a", "bb", "", "d", "e", "f"}},
+                                          {true, {"a", "a", "a", "a", "a", "a"}}};
     zan_CRunSet runs;
     runs.Add(1);
     runs.AddRange(3, 4);
