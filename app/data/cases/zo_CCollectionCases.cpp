@@ -641,6 +641,19 @@ bool zo_CCollectionCases::InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, 
     const int32_t added = iRuns.Count();
     if (child->GetCaseCount() != n || iOther.GetCaseCount() < added || !zo_FitsAsInsertedPlaces(iRuns, n))
         return false;
+    // Cases of one holder whose rows 0, 1, ... stand in order: the child takes them without spans.
+    if (const auto* cases = dynamic_cast<const zo_CCollectionCases*>(&iOther);
+        cases && cases->GetHolderCount() == 1) {
+        zo_SCaseLocation location;
+        iOther.GetHolderLocation(0, location);
+        int32_t distance = 0;
+        if (location.node && location.index == 0 && cases->GetOrder().GetRunLength(0) >= added &&
+            FindBestHolder(location.node, distance) == child) {
+            child->InsertRowsAtRuns(*location.node, iRuns);
+            mOrder.AppendRows(child, n, added);
+            return true;
+        }
+    }
     // Which child each of the other's holders goes to, and the spans of rows it gives.
     std::vector<std::pair<zo_CCaseDataNode*, std::vector<zo_CHomoCaseArray::SRowSpan>>> sources;
     std::unordered_map<const zo_CCaseDataNode*, size_t> sourceIndex;
