@@ -274,6 +274,13 @@ zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* i
 void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
                                               zan_CRunSet& oRows) const {
     oRows.Clear();
+    // Every case the holder's row of the same number: the rows are the indices.
+    const int32_t n = GetCaseCount();
+    if (!iIndices.IsEmpty() && iIndices.First() >= 0 && iIndices.Last() < n && mOrder.GetRunLength(0) >= n &&
+        mOrder.At(0).node == iHolder && mOrder.At(0).index == 0) {
+        oRows = iIndices;
+        return;
+    }
     zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
         const int32_t end = static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count, GetCaseCount()));
         for (int32_t i = std::max(first, 0); i < end; ++i)
@@ -781,6 +788,18 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
         auto copy = std::make_unique<zo_CHomoCaseArray>(*child, rows);
         copies[child.get()] = copy.get();
         PrivAdoptHolder(std::move(copy));
+    }
+    // From one child, the members take the rows of its copy in order.
+    if (iOther.mHolders.size() == 1) {
+        const auto found = copies.find(iOther.mHolders.front().get());
+        int32_t members = 0;
+        zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
+            const auto end = std::min<int64_t>(int64_t{first} + count, iOther.GetCaseCount());
+            members += static_cast<int32_t>(std::max<int64_t>(end - std::max(first, 0), 0));
+        });
+        if (found != copies.end() && members > 0)
+            mOrder.AppendRows(found->second, 0, members);
+        return;
     }
     // Consecutive members from one child take consecutive rows of its copy: one entry block each.
     std::unordered_map<const zo_CCaseDataNode*, int32_t> nextRow;
