@@ -1,9 +1,13 @@
 // zo_CDeleteCasesCommand: removes cases from a collection, keeping copies for undo.
 #include "zo_CDeleteCasesCommand.h"
 
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "app/data/cases/zo_CCollectionCases.h"
+
+#include <algorithm>
 
 zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                                                const zan_CRunSet& iCases, std::int32_t iKind)
@@ -20,6 +24,27 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
     mCollection = dynamic_cast<zo_CCollection*>(ioNode.GetRootSource(nullptr));
     if (mCollection == nullptr)
         return;
+    // Through nodes that keep their sources' numbering the chosen cases are the rows, run for run.
+    bool same = true;
+    for (const zo_CCaseDataNode* node = &ioNode; same && node != mCollection;
+         node = node->NextSource(nullptr))
+        same = node &&
+               (dynamic_cast<const zo_CCaseDataFilter*>(node) ||
+                dynamic_cast<const zo_CCaseDataSorter*>(node)) &&
+               !node->RemapsCaseIndices();
+    if (same) {
+        const std::int32_t count = ioNode.GetCaseCount();
+        zo_ForEachRun(iCases, [&](std::int32_t iFirst, std::int32_t iCount) {
+            const std::int32_t begin = std::max(iFirst, 0);
+            const auto end =
+                static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{iFirst} + iCount, count));
+            if (begin < end)
+                mRows.AddRange(begin, end - 1);
+        });
+        mDeletedCases = std::make_unique<zo_CCollectionCases>();
+        mDeletedCases->CopyCasesFrom(mCollection->GetCases(), mRows);
+        return;
+    }
     // The chosen cases run by run; rows that follow one another go in as one range.
     std::int32_t first = 0;
     std::int32_t next = -1;

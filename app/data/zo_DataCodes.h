@@ -19,6 +19,12 @@ inline constexpr std::uint32_t zo_kFilterChanged = zan_FourCC("Cfch");
 inline constexpr std::uint32_t zo_kCasesInserted = zan_FourCC("Ccin");
 /// 'Ccrm': cases were removed.
 inline constexpr std::uint32_t zo_kCasesRemoved = zan_FourCC("Ccrm");
+/// 'Ccri': cases were inserted at the places of a set of runs (zo_CCaseRunsNotification); the same as one
+/// zo_kCasesInserted per run, from the lowest run up.
+inline constexpr std::uint32_t zo_kCaseRunsInserted = zan_FourCC("Ccri");
+/// 'Ccrr': the cases of a set of runs were removed (zo_CCaseRunsNotification); the same as one
+/// zo_kCasesRemoved per run, from the highest run down.
+inline constexpr std::uint32_t zo_kCaseRunsRemoved = zan_FourCC("Ccrr");
 /// 'Ccvl': cases' values changed.
 inline constexpr std::uint32_t zo_kCaseValuesChanged = zan_FourCC("Ccvl");
 /// 'Ccmv': cases were moved.

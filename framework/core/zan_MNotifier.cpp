@@ -52,6 +52,28 @@ void zan_MNotifier::EndBracket() {
 }
 
 void zan_MNotifier::Notify(zan_CNotification& ioNotification) {
+    PrivNotify(ioNotification, nullptr);
+}
+
+void zan_MNotifier::NotifyUnlessRegistered(zan_CNotification& ioNotification, uint32_t iOtherCode) {
+    PrivNotify(ioNotification, &iOtherCode);
+}
+
+bool zan_MNotifier::HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCode) const {
+    if (!mState) {
+        return false;
+    }
+    const int32_t key = KeyOf(iCode);
+    const Registrations& registrations = mState->mRegistrations;
+    for (auto it = registrations.lower_bound(key); it != registrations.end() && it->first == key; ++it) {
+        if (it->second != nullptr && !PrivIsWaiting(it->second) && !IsRegistered(it->second, iOtherCode)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode) {
     ioNotification.SetSender(this);
     if (!mState) {
         return;
@@ -75,7 +97,8 @@ void zan_MNotifier::Notify(zan_CNotification& ioNotification) {
     const int32_t key = KeyOf(ioNotification.GetCode());
     for (auto it = registrations.lower_bound(key); it != registrations.end() && it->first == key; ++it) {
         zan_MReceiver* receiver = it->second;
-        if (receiver != nullptr && !PrivIsWaiting(receiver) && receiver->IsReceivingEnabled()) {
+        if (receiver != nullptr && !PrivIsWaiting(receiver) && receiver->IsReceivingEnabled() &&
+            (iOtherCode == nullptr || !IsRegistered(receiver, *iOtherCode))) {
             receiver->ReceiveNotification(ioNotification);
         }
     }

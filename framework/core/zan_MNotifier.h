@@ -38,6 +38,11 @@ public:
     /// code that is receiving and not waiting for removal. A receiver's exception passes through after the
     /// broadcast depth is restored.
     virtual void Notify(zan_CNotification& ioNotification);
+    /// As Notify, but passes over the receivers that are also registered for the other code.
+    void NotifyUnlessRegistered(zan_CNotification& ioNotification, uint32_t iOtherCode);
+    /// True when a receiver registered for the code (and not waiting for removal) holds no registration
+    /// for the other code.
+    [[nodiscard]] bool HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCode) const;
 
     /// Broadcasts a plain zan_CNotification with the code.
     void BroadcastCode(uint32_t iCode);
@@ -61,6 +66,8 @@ private:
     };
 
     [[nodiscard]] bool PrivIsWaiting(const zan_MReceiver* iReceiver) const;
+    /// Notify, passing over the receivers registered for *iOtherCode when it is given.
+    void PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode);
     [[nodiscard]] bool PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const;
     void PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode);
     void PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t iCode);

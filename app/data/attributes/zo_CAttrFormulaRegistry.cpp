@@ -4,6 +4,7 @@
 #include "zo_CCaseAttribute.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseRunsNotification.h"
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_MNamespace.h"
 #include "app/data/zo_CThing.h"
@@ -19,8 +20,9 @@ zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseD
                                                  zan_MNotifier* iOwnAttributes)
     : mDocumentKey(iDocumentKey), mCollection(iCollection), mOwnAttributes(iOwnAttributes) {
     if (mCollection) {
-        for (uint32_t code : {zan_kBracketEndCode, zo_kAttributeFormulaChanged, zo_kCasesInserted,
-                              zo_kCasesRemoved, zo_kCaseValuesChanged})
+        for (uint32_t code :
+             {zan_kBracketEndCode, zo_kAttributeFormulaChanged, zo_kCasesInserted, zo_kCasesRemoved,
+              zo_kCaseRunsInserted, zo_kCaseRunsRemoved, zo_kCaseValuesChanged})
             ListenTo(mCollection, code);
     }
     if (mOwnAttributes) {
@@ -249,7 +251,20 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
             RecomputeRange(range->GetFirst(), range->GetCount());
         break;
     }
+    case zo_kCaseRunsInserted:
+        if (mAnnouncing || !range || mEntries.empty())
+            break;
+        static_cast<const zo_CCaseRunsNotification*>(range)->ForEachRunInTurn(
+            [&](int32_t iFirst, int32_t iCount) {
+                if (mAnyAggregate)
+                    PrivRecomputeAfterChange({}, iFirst, iCount);
+                else
+                    RecomputeRange(iFirst, iCount);
+            });
+        break;
     case zo_kCasesRemoved:
+    case zo_kCaseRunsRemoved:
+        // Every removal reads what is left: once for a set of runs does what once per run does.
         if (mAnyAggregate)
             PrivRecomputeAfterChange({}, 0, 0);
         break;

@@ -112,6 +112,12 @@ public:
                             const std::vector<zo_CHomoCaseData::SEntrySpan>& iSpans) {
         return mCaseData->CopyEntrySpansFrom(*iOther.mCaseData, iSpans.data(), iSpans.size());
     }
+    /** InsertCaseRuns with the other column's entries 0, 1, ... in the new places, when the storages allow.
+     */
+    bool InsertEntrySetFrom(const zo_CHomoCaseAttribute& iOther,
+                            const std::vector<zan_CRunSet::SRun>& iRuns) {
+        return mCaseData->InsertEntrySetFrom(*iOther.mCaseData, iRuns);
+    }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return mFormulaRegistry; }
     void ForgetFormulaRegistry(const zo_CAttrFormulaRegistry* iRegistry) override {
         if (mFormulaRegistry == iRegistry)

@@ -7,6 +7,7 @@
 #include "app/data/attributes/zo_CCaseAttribute.h"
 #include "app/data/attributes/zo_CCaseAttributeIterator.h"
 #include "zo_CCaseDataNotification.h"
+#include "zo_CCaseRunsNotification.h"
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_MNamespace.h"
 
@@ -27,6 +28,8 @@ const uint32_t kRelayedCodes[] = {
     zo_kFilterChanged,
     zo_kCasesInserted,
     zo_kCasesRemoved,
+    zo_kCaseRunsInserted,
+    zo_kCaseRunsRemoved,
     zo_kCasesMoved,
     zo_kCaseValuesChanged,
     zo_kAttributeInserted,
@@ -487,8 +490,23 @@ void zo_CCaseDataClient::EndBracket() {
 
 void zo_CCaseDataClient::ReceiveNotification(zan_CNotification& ioNotification) {
     if (auto* caseData = zo_CCaseDataNotification::From(ioNotification)) {
-        if (ioNotification.GetSender() == mSource)
-            ReceiveCaseData(*caseData);
+        if (ioNotification.GetSender() != mSource)
+            return;
+        if (const uint32_t perRun = zo_CCaseRunsNotification::PerRunCodeOf(caseData->GetCode())) {
+            const auto& batch = static_cast<const zo_CCaseRunsNotification&>(*caseData);
+            mSelectionValid = false;
+            if (ReceiveCaseRuns(batch))
+                return;
+            // Run by run, as the source announces them to a receiver that takes no set of runs.
+            zan_MNotifier* sender = ioNotification.GetSender();
+            batch.ForEachRunInTurn([&](int32_t iFirst, int32_t iCount) {
+                zo_CCaseDataNotification one(perRun, iFirst, iCount);
+                one.SetSender(sender);
+                ReceiveCaseData(one);
+            });
+            return;
+        }
+        ReceiveCaseData(*caseData);
         return;
     }
     const uint32_t code = ioNotification.GetCode();

@@ -10,6 +10,7 @@
 
 class zo_CCaseAttribute;
 class zo_CCaseDataNotification;
+class zo_CCaseRunsNotification;
 
 /**
  * Presents its source's cases, translating indices (ToSourceIndex, FromSourceIndex), and relays the
@@ -135,6 +136,11 @@ public:
     [[nodiscard]] virtual int32_t FromSourceIndex(int32_t iSourceIndex) const { return iSourceIndex; }
     virtual void SourceChanged() {}
     virtual void ReceiveCaseData(zo_CCaseDataNotification& ioNotification);
+    /**
+     * Follows cases inserted or removed at a set of runs of the source in one pass and announces them;
+     * false (the default) has them taken run by run through ReceiveCaseData instead.
+     */
+    virtual bool ReceiveCaseRuns(const zo_CCaseRunsNotification& /*iNotification*/) { return false; }
     virtual void CasesInserted(zo_CCaseDataNotification& ioNotification);
     virtual void CasesRemoved(zo_CCaseDataNotification& ioNotification) { RelayMappedRuns(ioNotification); }
     virtual void CaseValuesChanged(zo_CCaseDataNotification& ioNotification) {

@@ -2,6 +2,7 @@
 #include "zo_CCaseDataFilter.h"
 
 #include "zo_CCaseDataNotification.h"
+#include "zo_CCaseRunsNotification.h"
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_MNamespace.h"
 
@@ -300,6 +301,16 @@ void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
         break;
     }
     zo_CCaseDataClient::ReceiveCaseData(ioNotification);
+}
+
+bool zo_CCaseDataFilter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) {
+    if (!mFormulaEmpty)
+        return false;
+    mFormula->InvalidateCachedResults();
+    mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
+    mDirty = false;
+    NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), iNotification.GetRuns());
+    return true;
 }
 
 void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification) {

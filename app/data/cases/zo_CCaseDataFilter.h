@@ -45,6 +45,8 @@ public:
     void SourceChanged() override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
+    /** While every case passes, the set in one pass; otherwise run by run. */
+    bool ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) override;
     void CasesInserted(zo_CCaseDataNotification& ioNotification) override;
     void CasesRemoved(zo_CCaseDataNotification& ioNotification) override;
     void CaseValuesChanged(zo_CCaseDataNotification& ioNotification) override;

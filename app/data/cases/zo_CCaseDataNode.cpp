@@ -2,6 +2,7 @@
 #include "zo_CCaseDataNode.h"
 
 #include "zo_CCaseDataNotification.h"
+#include "zo_CCaseRunsNotification.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
@@ -77,6 +78,24 @@ void zo_CCaseDataNode::SetNumberFormat(const zo_CAttributeReference& iReference,
 void zo_CCaseDataNode::NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iCount) {
     zo_CCaseDataNotification notification(iCode, iFirst, iCount);
     Notify(notification);
+}
+
+void zo_CCaseDataNode::NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns) {
+    if (iRuns.IsEmpty())
+        return;
+    if (iRuns.GetRunCount() == 1) {
+        NotifyCaseData(iPerRunCode, iRuns.First(), iRuns.Count());
+        return;
+    }
+    const uint32_t batchCode = zo_CCaseRunsNotification::BatchCodeOf(iPerRunCode);
+    zo_CCaseRunsNotification batch(batchCode, iRuns);
+    Notify(batch);
+    if (!HasReceiverUnregisteredFor(iPerRunCode, batchCode))
+        return;
+    batch.ForEachRunInTurn([&](int32_t iFirst, int32_t iCount) {
+        zo_CCaseDataNotification one(iPerRunCode, iFirst, iCount);
+        NotifyUnlessRegistered(one, batchCode);
+    });
 }
 
 void zo_CCaseDataNode::NotifyCaseDataAttribute(uint32_t iCode, const zo_CAttributeReference& iReference) {

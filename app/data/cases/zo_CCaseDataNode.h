@@ -172,6 +172,13 @@ public:
 
     /** Broadcasts a range notification (extra 0) from this node. */
     void NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iCount);
+    /**
+     * Announces cases inserted (zo_kCasesInserted, runs in the numbering after) or removed
+     * (zo_kCasesRemoved, runs in the numbering before) at the runs: a set of one run as one range
+     * notification; more as one zo_CCaseRunsNotification to the receivers that listen to its code, then one
+     * range notification per run, in turn, to those that do not.
+     */
+    void NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns);
     /** Broadcasts an attribute notification from this node, inside a bracket. */
     void NotifyCaseDataAttribute(uint32_t iCode, const zo_CAttributeReference& iReference);
 

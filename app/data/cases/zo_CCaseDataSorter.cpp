@@ -2,6 +2,7 @@
 #include "zo_CCaseDataSorter.h"
 
 #include "zo_CCaseDataNotification.h"
+#include "zo_CCaseRunsNotification.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
@@ -84,6 +85,22 @@ void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
         break;
     }
     zo_CCaseDataClient::ReceiveCaseData(ioNotification);
+}
+
+bool zo_CCaseDataSorter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) {
+    const zan_CRunSet& runs = iNotification.GetRuns();
+    if (mSorted || runs.IsEmpty() || runs.First() < 0)
+        return false;
+    const int64_t count = GetCaseCount();
+    const int64_t moved = runs.Count();
+    if (iNotification.IsInsertion() ? runs.Last() >= count + moved : runs.Last() >= count)
+        return false;
+    // The source's own order stays the source's own order: only the count changes.
+    mIdentityCount = static_cast<int32_t>(iNotification.IsInsertion() ? count + moved : count - moved);
+    mOrder.Clear();
+    PrivInvalidateInverse();
+    NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), runs);
+    return true;
 }
 
 void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification) {

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) override;
     void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
+    /** Unsorted, the set in one pass; sorted, run by run. */
+    bool ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) override;
     void CasesInserted(zo_CCaseDataNotification& ioNotification) override;
     void CasesRemoved(zo_CCaseDataNotification& ioNotification) override;
 

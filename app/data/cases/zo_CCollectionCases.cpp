@@ -274,6 +274,13 @@ zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* i
 void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
                                               zan_CRunSet& oRows) const {
     oRows.Clear();
+    // Every case the holder's row of the same number: the rows are the indices.
+    const int32_t n = GetCaseCount();
+    if (!iIndices.IsEmpty() && iIndices.First() >= 0 && iIndices.Last() < n && mOrder.GetRunLength(0) >= n &&
+        mOrder.At(0).node == iHolder && mOrder.At(0).index == 0) {
+        oRows = iIndices;
+        return;
+    }
     zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
         const int32_t end = static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count, GetCaseCount()));
         for (int32_t i = std::max(first, 0); i < end; ++i)
@@ -645,6 +652,19 @@ bool zo_CCollectionCases::InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, 
     const int32_t added = iRuns.Count();
     if (child->GetCaseCount() != n || iOther.GetCaseCount() < added || !zo_FitsAsInsertedPlaces(iRuns, n))
         return false;
+    // Cases of one holder whose rows 0, 1, ... stand in order: the child takes them without spans.
+    if (const auto* cases = dynamic_cast<const zo_CCollectionCases*>(&iOther);
+        cases && cases->GetHolderCount() == 1) {
+        zo_SCaseLocation location;
+        iOther.GetHolderLocation(0, location);
+        int32_t distance = 0;
+        if (location.node && location.index == 0 && cases->GetOrder().GetRunLength(0) >= added &&
+            FindBestHolder(location.node, distance) == child) {
+            child->InsertRowsAtRuns(*location.node, iRuns);
+            mOrder.AppendRows(child, n, added);
+            return true;
+        }
+    }
     // Which child each of the other's holders goes to, and the spans of rows it gives.
     std::vector<std::pair<zo_CCaseDataNode*, std::vector<zo_CHomoCaseArray::SRowSpan>>> sources;
     std::unordered_map<const zo_CCaseDataNode*, size_t> sourceIndex;
@@ -679,9 +699,21 @@ bool zo_CCollectionCases::InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, 
     });
     if (!fits)
         return false;
-    child->InsertCaseRuns(iRuns);
-    for (auto& [node, spans] : sources)
-        child->CopyCaseValueSpans(*node, spans);
+    // One holder giving its rows 0, 1, ... in order: the columns take them as they open the places.
+    bool inOrder = sources.size() == 1;
+    int32_t expected = 0;
+    for (size_t s = 0; inOrder && s < sources.front().second.size(); ++s) {
+        const zo_CHomoCaseArray::SRowSpan& span = sources.front().second[s];
+        inOrder = span.mOtherFirst == expected;
+        expected += span.mCount;
+    }
+    if (inOrder) {
+        child->InsertRowsAtRuns(*sources.front().first, iRuns);
+    } else {
+        child->InsertCaseRuns(iRuns);
+        for (auto& [node, spans] : sources)
+            child->CopyCaseValueSpans(*node, spans);
+    }
     // With one child, case i is row i: the new rows extend the order.
     mOrder.AppendRows(child, n, added);
     return true;
@@ -760,6 +792,18 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
         auto copy = std::make_unique<zo_CHomoCaseArray>(*child, rows);
         copies[child.get()] = copy.get();
         PrivAdoptHolder(std::move(copy));
+    }
+    // From one child, the members take the rows of its copy in order.
+    if (iOther.mHolders.size() == 1) {
+        const auto found = copies.find(iOther.mHolders.front().get());
+        int32_t members = 0;
+        zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
+            const auto end = std::min<int64_t>(int64_t{first} + count, iOther.GetCaseCount());
+            members += static_cast<int32_t>(std::max<int64_t>(end - std::max(first, 0), 0));
+        });
+        if (found != copies.end() && members > 0)
+            mOrder.AppendRows(found->second, 0, members);
+        return;
     }
     // Consecutive members from one child take consecutive rows of its copy: one entry block each.
     std::unordered_map<const zo_CCaseDataNode*, int32_t> nextRow;

@@ -577,6 +577,33 @@ bool zo_CGenericCaseData::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, con
     return true;
 }
 
+bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
+                                             const std::vector<zan_CRunSet::SRun>& iRuns) {
+    const auto* other = dynamic_cast<const zo_CGenericCaseData*>(&iOther);
+    if (!other || other == this || other->mRep != mRep || mRep == ERep::kValues)
+        return false;
+    int64_t added = 0;
+    for (const auto& run : iRuns)
+        added += run.mCount;
+    if (other->GetCaseCount() < added)
+        return false;
+    const SSyncView sync{*this};
+    const auto n = static_cast<size_t>(added);
+    // The new entries count as PrivCopySameForm counts them over the empty entries the places open with.
+    if (mRep == ERep::kIntegers) {
+        zo_InsertEntrySetFrom(mIntegers, iRuns, other->mIntegers.data());
+        for (size_t k = 0; k < n; ++k)
+            mFilled += static_cast<int32_t>(other->mIntegers[k] != kEmptyInteger);
+        return true;
+    }
+    zo_InsertEntrySetFrom(mDoubles, iRuns, other->mDoubles.data());
+    for (size_t k = 0; k < n; ++k)
+        mFilled += static_cast<int32_t>(!IsEmptyDouble(other->mDoubles[k]));
+    if (mRep == ERep::kNumbers)
+        zo_InsertEntrySetFrom(mIsInteger, iRuns, other->mIsInteger.data());
+    return true;
+}
+
 void zo_CGenericCaseData::PrivCopySameForm(const zo_CGenericCaseData& iOther, int32_t iOtherFirst,
                                            int32_t iFirst, int32_t iCount) {
     const zo_CGenericCaseData* other = &iOther;

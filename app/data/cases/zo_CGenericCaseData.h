@@ -117,6 +117,9 @@ public:
     bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) override;
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
+    /** In one pass from a generic column of the same form holding numbers. */
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
+                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
 
     /** Whether the column holds whole values, one kept for every case. */
     [[nodiscard]] bool IsConstant() const { return mRep == ERep::kValues && mValues.IsConstant(); }

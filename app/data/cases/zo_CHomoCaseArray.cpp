@@ -5,6 +5,7 @@
 #include "app/data/attributes/zo_CCompositeAttribute.h"
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/data/attributes/zo_UAttributeCases.h"
+#include "zo_UCaseDataVector.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
@@ -56,8 +57,35 @@ bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_
     return j == iB.GetCount();
 }
 
+// Pairs the columns as CopyRows does and inserts the source's rows at the runs in one pass where the storages
+// allow; the columns done so go into oDone.
+void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
+                      const std::vector<zan_CRunSet::SRun>& iRuns,
+                      std::vector<const zo_CCaseAttribute*>& oDone) {
+    for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
+        zo_CAttribute* target = iTarget.GetAt(i);
+        const zo_CAttribute* source = iSource.GetAt(j);
+        if (IsComputedColumnMissingFrom(*target, source))
+            continue;
+        ++j;
+        if (target->GetSubAttributes()) {
+            if (source->GetSubAttributes())
+                InsertRowsAtOnce(*target->GetSubAttributes(), *source->GetSubAttributes(), iRuns, oDone);
+            continue;
+        }
+        if (target->HasFormula())
+            continue;
+        auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target->AsCaseAttribute());
+        const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source->AsCaseAttribute());
+        if (toColumn && fromColumn && toColumn->InsertEntrySetFrom(*fromColumn, iRuns))
+            oDone.push_back(target->AsCaseAttribute());
+    }
+}
+
+// Copies the spans' rows column by column, passing over the target columns in iSkip.
 void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
-              const std::vector<zo_CHomoCaseArray::SRowSpan>& iSpans) {
+              const std::vector<zo_CHomoCaseArray::SRowSpan>& iSpans,
+              const std::vector<const zo_CCaseAttribute*>& iSkip = {}) {
     zo_CAttributeValue value;
     // Pairs as ListsMatch does: position by position, passing over the target's computed columns.
     for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
@@ -68,10 +96,12 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
         ++j;
         if (target->GetSubAttributes()) {
             if (source->GetSubAttributes())
-                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iSpans);
+                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iSpans, iSkip);
             continue;
         }
         zo_CCaseAttribute* to = target->AsCaseAttribute();
+        if (to && std::find(iSkip.begin(), iSkip.end(), to) != iSkip.end())
+            continue;
         const zo_CCaseAttribute* from = source->AsCaseAttribute();
         if (!to || !from || target->HasFormula())
             continue;
@@ -161,6 +191,32 @@ void zo_CHomoCaseArray::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOth
 void zo_CHomoCaseArray::CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans) {
     if (const zo_CAttributeList* source = iOther.GetAttributeList())
         CopyRows(*GetAttributeList(), *source, iSpans);
+}
+
+void zo_CHomoCaseArray::InsertRowsAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) {
+    const int32_t added = iRuns.Count();
+    if (added == 0)
+        return;
+    const zo_CAttributeList* source = iOther.GetAttributeList();
+    std::vector<const zo_CCaseAttribute*> done;
+    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
+    if (source)
+        InsertRowsAtOnce(*GetAttributeList(), *source, runs, done);
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
+        if (std::find(done.begin(), done.end(), &column) == done.end())
+            column.InsertCaseRuns(iRuns);
+    });
+    mCaseCount += added;
+    if (!source)
+        return;
+    std::vector<SRowSpan> spans;
+    spans.reserve(runs.size());
+    int32_t from = 0;
+    for (const auto& run : runs) {
+        spans.push_back({from, run.mFirst, run.mCount});
+        from += run.mCount;
+    }
+    CopyRows(*GetAttributeList(), *source, spans, done);
 }
 
 void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount) {

@@ -55,6 +55,12 @@ public:
     using SRowSpan = zo_CHomoCaseData::SEntrySpan;
     /** CopyAllCaseValues for each span, pairing the columns once. */
     void CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans);
+    /**
+     * InsertCaseRuns, then the other's rows 0, 1, ... copied to the new rows in order as CopyCaseValueSpans
+     * copies them; a column whose storage allows it does both in one pass. The runs must fit as inserted
+     * places and the other must hold a row for each member.
+     */
+    void InsertRowsAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns);
 
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,

@@ -3,11 +3,13 @@
 
 #include "app/data/attributes/zo_MCaseAttributeAPI.h"
 
+#include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_LArchivable.h"
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_UFourCC.h"
 
 #include <memory>
+#include <vector>
 
 class zo_MFormula;
 class zo_MNamespace;
@@ -64,6 +66,16 @@ public:
      */
     virtual bool CopyEntrySpansFrom(const zo_CHomoCaseData& /*iOther*/, const SEntrySpan* /*iSpans*/,
                                     size_t /*iCount*/) {
+        return false;
+    }
+
+    /**
+     * InsertCaseRuns for the runs (which fit as inserted places) with the new places holding the other's
+     * entries 0, 1, ... in order, when that is a plain copy as CopyEntrySpansFrom makes; otherwise changes
+     * nothing and answers false.
+     */
+    virtual bool InsertEntrySetFrom(const zo_CHomoCaseData& /*iOther*/,
+                                    const std::vector<zan_CRunSet::SRun>& /*iRuns*/) {
         return false;
     }
 

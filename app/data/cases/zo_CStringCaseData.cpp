@@ -51,7 +51,7 @@ void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
         return;
     }
-    mValues.InsertSet(zo_RunsOf(iRuns), zan_CString());
+    mValues.InsertSet(iRuns, zan_CString());
 }
 
 void zo_CStringCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
@@ -98,6 +98,29 @@ bool zo_CStringCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t
         return false;
     std::copy_n(from, iCount, mValues.Dense().begin() + iFirst);
     return true;
+}
+
+bool zo_CStringCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
+                                            const std::vector<zan_CRunSet::SRun>& iRuns) {
+    const auto* other = dynamic_cast<const zo_CStringCaseData*>(&iOther);
+    if (!other || other == this)
+        return false;
+    int64_t added = 0;
+    for (const auto& run : iRuns)
+        added += run.mCount;
+    if (added == 0 || other->GetCaseCount() < added)
+        return false;
+    // As in CopyEntriesFrom, an empty text leaves the copy to the general way.
+    if (other->mValues.IsConstant()) {
+        const zo_SOneEntry<zan_CString> one{other->mValues.GetConstant()};
+        return one.mEntry.GetLength() != 0 && mValues.InsertSetFrom(iRuns, one, zan_CString());
+    }
+    for (int64_t k = 0; k < added; ++k)
+        if (other->mValues[static_cast<size_t>(k)].GetLength() == 0)
+            return false;
+    if (other->mValues.IsDense())
+        return mValues.InsertSetFrom(iRuns, other->mValues.GetDense().data(), zan_CString());
+    return mValues.InsertSetFrom(iRuns, other->mValues, zan_CString());
 }
 
 bool zo_CStringCaseData::CanHoldValue(const zo_CAttributeValue& iValue) const {

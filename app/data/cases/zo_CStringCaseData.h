@@ -40,6 +40,9 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mValues.RemoveSet(iRuns); }
+    /** In one pass unless a copied text is empty or the places keep the one-entry form. */
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
+                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;

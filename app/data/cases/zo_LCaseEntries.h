@@ -146,6 +146,29 @@ public:
         }
         zo_InsertEntrySet(Dense(), iRuns, iFill);
     }
+    /** InsertSet for the runs of the set; the constant form only counts them. */
+    void InsertSet(const zan_CRunSet& iRuns, const T& iFill) {
+        if (iRuns.IsEmpty())
+            return;
+        PrivResolveRun();
+        if (PrivKeepsConstant(iFill)) {
+            mConstantCount += iRuns.Count();
+            return;
+        }
+        zo_InsertEntrySet(Dense(), zo_RunsOf(iRuns), iFill);
+    }
+    /**
+     * InsertSet of the fill, then iFrom[0], iFrom[1], ... stored at the new places in order, in one pass,
+     * when InsertSet makes the form dense; otherwise changes nothing and answers false.
+     */
+    template <class Source>
+    bool InsertSetFrom(const std::vector<zan_CRunSet::SRun>& iRuns, const Source& iFrom, const T& iFill) {
+        if (mConstant && mRunCount == 0 && (mConstantCount == 0 || zo_AreSameEntries(mOne, iFill)))
+            return false;
+        PrivResolveRun();
+        zo_InsertEntrySetFrom(Dense(), iRuns, iFrom);
+        return true;
+    }
     void Remove(int32_t iFirst, int32_t iCount) {
         if (iCount <= 0)
             return;
@@ -170,6 +193,13 @@ public:
         PrivResolveRun();
         if (!mConstant) {
             zo_RemoveEntrySet(mDense, iRuns);
+            return;
+        }
+        if (iRuns.IsEmpty())
+            return;
+        // A set inside the cases removes its count.
+        if (iRuns.First() >= 0 && iRuns.Last() < mConstantCount) {
+            mConstantCount -= iRuns.Count();
             return;
         }
         int32_t removed = 0;

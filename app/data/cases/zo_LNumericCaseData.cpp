@@ -61,7 +61,7 @@ template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet
         return;
     }
     const SSyncView sync{*this};
-    mValues.InsertSet(zo_RunsOf(iRuns), Traits::Sentinel());
+    mValues.InsertSet(iRuns, Traits::Sentinel());
 }
 
 template <class T>
@@ -106,6 +106,41 @@ bool zo_LNumericCaseData<T>::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, 
                         other.mValues[static_cast<size_t>(span.mOtherFirst + k)]);
     }
     return true;
+}
+
+template <class T>
+bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
+                                                const std::vector<zan_CRunSet::SRun>& iRuns) {
+    if (typeid(iOther) != typeid(*this) || &iOther == this)
+        return false;
+    const auto& other = static_cast<const zo_LNumericCaseData&>(iOther);
+    int64_t added = 0;
+    for (const auto& run : iRuns)
+        added += run.mCount;
+    if (other.GetCaseCount() < added)
+        return false;
+    // As in CopyEntrySpansFrom, a missing entry leaves the copy to the general way.
+    if (other.mValues.IsDense()) {
+        const T* from = other.mValues.GetDense().data();
+        for (int64_t k = 0; k < added; ++k)
+            if (Traits::IsMissing(from[k]))
+                return false;
+        const SSyncView sync{*this};
+        return mValues.InsertSetFrom(iRuns, from, Traits::Sentinel());
+    }
+    if (other.mValues.IsConstant()) {
+        // Every new entry is the other's one entry.
+        const zo_SOneEntry<T> one{other.mValues.GetConstant()};
+        if (added > 0 && Traits::IsMissing(one.mEntry))
+            return false;
+        const SSyncView sync{*this};
+        return mValues.InsertSetFrom(iRuns, one, Traits::Sentinel());
+    }
+    for (int64_t k = 0; k < added; ++k)
+        if (Traits::IsMissing(other.mValues[static_cast<size_t>(k)]))
+            return false;
+    const SSyncView sync{*this};
+    return mValues.InsertSetFrom(iRuns, other.mValues, Traits::Sentinel());
 }
 
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {

@@ -138,6 +138,9 @@ public:
                          int32_t iCount) override;
     /** Spans of another storage of the same kind with no missing entry, copied entry by entry. */
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
+    /** In one pass unless a copied entry is missing or the places keep the one-entry form. */
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
+                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
     [[nodiscard]] int32_t GetElementSize() const override { return static_cast<int32_t>(sizeof(T)); }

@@ -105,6 +105,38 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const std::vector<zan_CRunSet::
     }
 }
 
+/**
+ * zo_InsertEntrySet with the new places taking iFrom[0], iFrom[1], ... in order instead of a fill; one
+ * pass. iFrom holds one entry per member of the runs.
+ */
+template <class T, class Source>
+void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunSet::SRun>& iRuns,
+                           const Source& iFrom) {
+    int64_t added = 0;
+    for (const auto& run : iRuns)
+        added += run.mCount;
+    if (added == 0)
+        return;
+    const auto n = static_cast<int64_t>(ioValues.size());
+    ioValues.resize(static_cast<size_t>(n + added));
+    int64_t read = n;
+    int64_t write = n + added;
+    int64_t from = added;
+    for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
+        const int64_t end = int64_t{run->mFirst} + run->mCount;
+        while (write > end)
+            ioValues[static_cast<size_t>(--write)] = std::move(ioValues[static_cast<size_t>(--read)]);
+        while (write > run->mFirst)
+            ioValues[static_cast<size_t>(--write)] = iFrom[static_cast<size_t>(--from)];
+    }
+}
+
+/** One entry read at every index, as zo_InsertEntrySetFrom reads its source. */
+template <class T> struct zo_SOneEntry {
+    const T& mEntry;
+    const T& operator[](size_t) const { return mEntry; }
+};
+
 /** Calls iFunction(i) for each member of the runs below iLimit, in increasing order. */
 template <class Function>
 void zo_ForEachMemberIn(const zan_CRunSet& iRuns, int32_t iLimit, const Function& iFunction) {

@@ -23,7 +23,6 @@
 #include "framework/core/zan_CWriteStream.h"
 
 #include <algorithm>
-#include <vector>
 
 zo_CCollection::NamespaceFactory& zo_CCollection::PrivNamespaceFactory() {
     static NamespaceFactory sFactory;
@@ -371,7 +370,10 @@ void zo_CCollection::InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_C
         return;
     }
     zo_SetUpCaseDisplay(*mCases);
-    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) { PrivAnnounce(zo_kCasesInserted, first, count); });
+    if (AreNotificationsOn())
+        NotifyCaseRuns(zo_kCasesInserted, iRuns);
+    else if (mAppearances)
+        mAppearances->ForgetLastPlacedPosition();
 }
 
 std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
@@ -446,16 +448,15 @@ bool zo_CCollection::RefillKeptHolder(const zo_CHomoCaseArray& iHolder, bool iPl
 void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     if (iRuns.IsEmpty())
         return;
-    std::vector<zan_CRunSet::SRun> runs;
-    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) { runs.push_back({iFirst, iCount}); });
+    // The runs are announced after the storage changed: a copy, in case the set is the storage's own.
+    const zan_CRunSet runs(iRuns);
     mCases->RemoveCaseRuns(iRuns);
     if (!AreNotificationsOn()) {
         mAppearances->ForgetLastPlacedPosition();
         return;
     }
     zan_CNotifierBracketGuard bracket(this);
-    for (auto it = runs.rbegin(); it != runs.rend(); ++it)
-        NotifyCaseData(zo_kCasesRemoved, it->mFirst, it->mCount);
+    NotifyCaseRuns(zo_kCasesRemoved, runs);
 }
 
 void zo_CCollection::DeleteAllAttributes() {

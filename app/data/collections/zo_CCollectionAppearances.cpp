@@ -4,6 +4,7 @@
 #include "app/data/attributes/zo_CAttributeList.h"
 #include "app/data/appearance/zo_CCaptionGeometry.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseRunsNotification.h"
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "zo_CCollectionOrder.h"
 #include "app/data/appearance/zo_CIconGeometry.h"
@@ -52,9 +53,9 @@ zo_CCollectionAppearances::~zo_CCollectionAppearances() = default;
 
 void zo_CCollectionAppearances::WatchCollection(zan_MNotifier& iCollection) {
     mCollection = &iCollection;
-    for (uint32_t code :
-         {zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeInserted,
-          zo_kAttributeRemoved, zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kSourceChanged})
+    for (uint32_t code : {zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseRunsInserted, zo_kCaseRunsRemoved,
+                          zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeInserted, zo_kAttributeRemoved,
+                          zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kSourceChanged})
         ListenTo(iCollection, code);
 }
 
@@ -92,11 +93,53 @@ void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFir
     }
 }
 
+void zo_CCollectionAppearances::PrivCaseRunsChanged(const zo_CCaseRunsNotification& iNotification,
+                                                    bool iPlaced) {
+    if (!mLastCellValid)
+        return;
+    const zan_CRunSet& runs = iNotification.GetRuns();
+    if (iNotification.IsInsertion()) {
+        // Run by run, the cached case moves up past each run at or below it, and each run's cases can
+        // raise the cell; a raised case lies in its run, above every run before it. So the moves come
+        // first, then one walk over the new cases in order, which finds the same case.
+        zan_CRunSet::SRun skipped{0, 0};
+        zo_ForEachRun(runs, [&](int32_t iFirst, int32_t iCount) {
+            if (iPlaced && skipped.mCount == 0) {
+                skipped = {iFirst, iCount};
+                return;
+            }
+            if (mLastCellCase >= iFirst)
+                mLastCellCase += iCount;
+        });
+        if (skipped.mCount == 0) {
+            PrivRaiseLastCellAt(runs);
+        } else {
+            zan_CRunSet raised(runs);
+            raised.RemoveRange(skipped.mFirst, skipped.mFirst + skipped.mCount - 1);
+            PrivRaiseLastCellAt(raised);
+        }
+        return;
+    }
+    // A removal: the cached case goes with its run, or moves down by the removed cases before it.
+    if (runs.Contains(mLastCellCase)) {
+        mLastCellValid = false;
+        return;
+    }
+    int32_t below = 0;
+    zo_ForEachRun(runs, [&](int32_t iFirst, int32_t iCount) {
+        if (iFirst < mLastCellCase)
+            below += iCount;
+    });
+    mLastCellCase -= below;
+}
+
 void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetSender() == mCollection && ioNotification.GetCode() != zan_kNotifierDyingCode) {
         const bool placed = std::exchange(mInsertPlaced, false);
         if (auto* change = zo_CCaseDataNotification::From(ioNotification)) {
-            if (!(placed && change->GetCode() == zo_kCasesInserted))
+            if (zo_CCaseRunsNotification::PerRunCodeOf(change->GetCode()) != 0)
+                PrivCaseRunsChanged(static_cast<const zo_CCaseRunsNotification&>(*change), placed);
+            else if (!(placed && change->GetCode() == zo_kCasesInserted))
                 PrivCaseDataChanged(change->GetCode(), change->GetFirst(), change->GetCount());
         } else
             mLastCellValid = false;
@@ -298,6 +341,71 @@ bool zo_CCollectionAppearances::PrivCellAt(const zan_SPoint& iPoint, zan_SPoint&
     oCell = zan_SPoint(kFirstH + kStepH * std::nearbyint((p.h - kFirstH) * (1 / kStepH)),
                        kFirstV + kStepV * std::nearbyint((p.v - kFirstV) * (1 / kStepV)));
     return true;
+}
+
+void zo_CCollectionAppearances::PrivRaiseLastCellAt(const zan_CRunSet& iRuns) {
+    if (!mLastCellValid || iRuns.IsEmpty())
+        return;
+    const int32_t end =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{iRuns.Last()} + 1, mCases.GetCaseCount()));
+    zan_CRunSetRunIterator runs(iRuns);
+    zan_CRunSet::SRun run = runs.First();
+    // Calls iFunction(case) for each member in [iLow, iHigh), in order; false when none lies there.
+    const auto members = [&](int32_t iLow, int32_t iHigh, const auto& iFunction) {
+        while (runs.IsValid() && int64_t{run.mFirst} + run.mCount <= iLow)
+            run = runs.Next();
+        if (!runs.IsValid() || run.mFirst >= iHigh)
+            return false;
+        for (; runs.IsValid() && run.mFirst < iHigh; run = runs.Next()) {
+            const int32_t to =
+                static_cast<int32_t>(std::min<int64_t>(int64_t{run.mFirst} + run.mCount, iHigh));
+            for (int32_t c = std::max(run.mFirst, iLow); c < to; ++c)
+                iFunction(c);
+            if (to == iHigh)
+                break;
+        }
+        return true;
+    };
+    const auto raise = [&](bool iPlaced, const zan_SPoint& iCell, int32_t iCase) {
+        if (iPlaced && (iCell.v > mLastCell.v || (iCell.v == mLastCell.v && iCell.h > mLastCell.h))) {
+            mLastCell = iCell;
+            mLastCellCase = iCase;
+        }
+    };
+    for (int32_t i = std::max(iRuns.First(), 0); i < end && runs.IsValid();) {
+        int32_t row;
+        const SHolderRecord record = PrivLocate(i, row);
+        const int32_t span = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
+        const bool stored = record.mOrigin && record.mOrigin->StoresOrigins(row, span);
+        for (int32_t done = 0; stored && done < span;) {
+            const int32_t block = std::min(span - done, kPlacementBlock);
+            const int32_t low = i + done;
+            bool read = false;
+            members(low, low + block, [&](int32_t iCase) {
+                if (!read) {
+                    mScanXs.resize(static_cast<size_t>(block));
+                    mScanYs.resize(static_cast<size_t>(block));
+                    record.mOrigin->GetOrigins(row + done, block, mScanXs.data(), mScanYs.data());
+                    read = true;
+                }
+                const auto k = static_cast<size_t>(iCase - low);
+                zan_SPoint cell;
+                raise(PrivCellAt({mScanXs[k], mScanYs[k]}, cell), cell, iCase);
+            });
+            done += block;
+        }
+        if (!stored)
+            members(i, i + span, [&](int32_t iCase) {
+                zan_SPoint cell;
+                raise(PrivCellOf(iCase, cell), cell, iCase);
+            });
+        i += span;
+        // Past a gap of the set, the walk goes on at its next member.
+        if (runs.IsValid() && int64_t{run.mFirst} + run.mCount <= i)
+            run = runs.Next();
+        if (runs.IsValid())
+            i = std::max(i, run.mFirst);
+    }
 }
 
 void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount) {

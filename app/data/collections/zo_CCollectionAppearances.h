@@ -16,6 +16,8 @@
 class zo_CAppearanceComposite;
 class zo_CCaptionGeometry;
 class zo_CCaseDataNode;
+class zo_CCaseRunsNotification;
+class zan_CRunSet;
 class zo_CCollectionCases;
 class zo_CCollectionOrder;
 class zo_CIconGeometry;
@@ -127,6 +129,10 @@ private:
     [[nodiscard]] bool PrivRaiseLastCellInOrder(int32_t iFirst, int32_t iCount, const double* iXs,
                                                 const double* iYs);
     void PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount);
+    /** PrivRaiseLastCell for each run of the set in increasing order, in one walk. */
+    void PrivRaiseLastCellAt(const zan_CRunSet& iRuns);
+    /** PrivCaseDataChanged for each run in turn; iPlaced passes over the first inserted run. */
+    void PrivCaseRunsChanged(const zo_CCaseRunsNotification& iNotification, bool iPlaced);
 
     zo_CCollectionCases& mCases;
     const zo_CCollectionOrder& mOrder;

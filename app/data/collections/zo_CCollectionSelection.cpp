@@ -2,6 +2,7 @@
 #include "zo_CCollectionSelection.h"
 
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseRunsNotification.h"
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@ zo_CCollectionSelection::zo_CCollectionSelection(zan_MNotifier& iCollection) {
     mSelected.SetEndValue(-1);
     ListenTo(iCollection, zo_kCasesInserted);
     ListenTo(iCollection, zo_kCasesRemoved);
+    ListenTo(iCollection, zo_kCaseRunsInserted);
+    ListenTo(iCollection, zo_kCaseRunsRemoved);
     ListenTo(iCollection, zo_kCasesMoved);
     ListenTo(iCollection, zo_kAttributesReplaced);
 }
@@ -72,6 +75,18 @@ void zo_CCollectionSelection::ReceiveNotification(zan_CNotification& ioNotificat
         break;
     case zo_kCasesRemoved:
         mSelected.CloseGap(change->GetFirst(), change->GetCount());
+        break;
+    case zo_kCaseRunsInserted:
+    case zo_kCaseRunsRemoved:
+        if (mSelected.IsEmpty())
+            break;
+        static_cast<const zo_CCaseRunsNotification*>(change)->ForEachRunInTurn(
+            [&](int32_t iFirst, int32_t iCount) {
+                if (change->GetCode() == zo_kCaseRunsInserted)
+                    mSelected.OpenGap(iFirst, iCount);
+                else
+                    mSelected.CloseGap(iFirst, iCount);
+            });
         break;
     case zo_kCasesMoved:
         mSelected.MoveRange(change->GetFirst(), change->GetExtra(), change->GetCount());

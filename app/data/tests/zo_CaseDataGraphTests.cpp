@@ -12,6 +12,7 @@
 
 #include "DataTestSupport.h"
 
+#include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_XFormatError.h"
@@ -933,6 +934,52 @@ TEST(HomoCaseArray, CopyingRowsAtOnceMatchesCopyingValueByValue) {
             EXPECT_EQ(ColumnText(*atOnce), ColumnText(*oneByOne));
             EXPECT_EQ(atOnce->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr,
                       oneByOne->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr);
+        }
+    }
+}
+
+TEST(HomoCaseArray, InsertingRowsAtRunsInOnePassMatchesOpeningThePlacesThenCopying) {
+    struct SColumn {
+        bool mStringKind;
+        std::vector<std::string> mValues;
+    };
+    const std::vector<SColumn> columns = {{false, {"", "", "", "", "", ""}},
+                                          {false, {"#1", "#2", "#3", "#4", "#5", "#6"}},
+                                          {false, {"%0.5", "%1.5", "", "%3.5", "%4", "%5"}},
+                                          {false, {"%0.5", "%1.5", "%2", "%3.5", "%4", "%5"}},
+                                          {false, {"a", "#2", "", "%3.5", "b", "c"}},
+                                          {true, {"a", "bb", "ccc", "d", "e", "f"}},
+                                          {true, {"a", "bb", "", "d", "e", "f"}},
+                                          {true, {"a", "a", "a", "a", "a", "a"}}};
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.AddRange(3, 4);
+    runs.Add(8);
+    const std::vector<zo_CHomoCaseArray::SRowSpan> spans = {{0, 1, 1}, {1, 3, 2}, {3, 8, 1}};
+    for (const SColumn& from : columns) {
+        for (const SColumn& to : columns) {
+            SCOPED_TRACE(from.mValues[0] + from.mValues[2] + (from.mStringKind ? " text kind" : "") +
+                         " onto " + to.mValues[0] + to.mValues[2] + (to.mStringKind ? " text kind" : ""));
+            auto source = ColumnArray(from.mStringKind, from.mValues);
+            auto atOnce = ColumnArray(to.mStringKind, to.mValues);
+            auto twoSteps = ColumnArray(to.mStringKind, to.mValues);
+            atOnce->InsertRowsAtRuns(*source, runs);
+            twoSteps->InsertCaseRuns(runs);
+            twoSteps->CopyCaseValueSpans(*source, spans);
+            EXPECT_EQ(atOnce->GetCaseCount(), 10);
+            EXPECT_EQ(ColumnText(*atOnce), ColumnText(*twoSteps));
+            // The stored form too, which counts the filled entries.
+            zan_CByteBuffer atOnceBytes;
+            zan_CByteBuffer twoStepsBytes;
+            atOnceBytes.Capture(*atOnce);
+            twoStepsBytes.Capture(*twoSteps);
+            EXPECT_EQ(
+                std::vector<uint8_t>(atOnceBytes.GetData(), atOnceBytes.GetData() + atOnceBytes.GetSize()),
+                std::vector<uint8_t>(twoStepsBytes.GetData(),
+                                     twoStepsBytes.GetData() + twoStepsBytes.GetSize()));
+            EXPECT_EQ(atOnce->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr,
+                      twoSteps->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() !=
+                          nullptr);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/data/attributes/zo_CAttrFormulaRegistry.h"
 #include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseRunsNotification.h"
 #include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/data/appearance/zo_CCaptionGeometry.h"
 #include "app/data/cases/zo_CCase.h"
@@ -1025,6 +1026,106 @@ TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun
             }
             for (int32_t i = 0; i < 12; ++i)
                 EXPECT_EQ(fast.sorter.ToSourceIndex(i), slow.sorter.ToSourceIndex(i)) << i;
+        }
+    }
+}
+
+namespace {
+
+/** Counts the sets of runs a node announces at once and logs them as "Ccrr(first,count)". */
+class CRunSetLog : public zan_MReceiver {
+public:
+    explicit CRunSetLog(zan_MNotifier& iNotifier) {
+        for (uint32_t code : {zo_kCaseRunsInserted, zo_kCaseRunsRemoved, zo_kCasesInserted, zo_kCasesRemoved})
+            ListenTo(iNotifier, code);
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        const auto* n = zo_CCaseDataNotification::From(ioNotification);
+        mLog += (mLog.empty() ? "" : " ") + CodeText(n->GetCode()) + "(" + std::to_string(n->GetFirst()) +
+                "," + std::to_string(n->GetCount()) + ")";
+    }
+    std::string mLog;
+};
+
+std::string RunsText(const zan_CRunSet* iRuns) {
+    std::string text;
+    if (iRuns)
+        zo_ForEachRun(*iRuns, [&](int32_t first, int32_t count) {
+            text += std::to_string(first) + "+" + std::to_string(count) + " ";
+        });
+    return text;
+}
+
+} // namespace
+
+TEST(CollectionRuns, ASetOfRunsAtOnceLeavesEveryReceiverAsOneRunAtATimeDoes) {
+    // Removed and put back at once (fast) or one run at a time (slow): the filter, the sorter, the
+    // selection, the kept cell of the placement and the receivers that take runs one by one end alike.
+    const std::vector<std::vector<std::pair<int32_t, int32_t>>> sets = {
+        {{0, 0}, {2, 2}, {4, 4}, {6, 6}, {8, 8}, {10, 10}}, {{1, 3}, {7, 7}, {11, 11}}, {{5, 5}, {9, 10}}};
+    for (bool sorted : {false, true}) {
+        for (bool filtering : {false, true}) {
+            for (const auto& set : sets) {
+                SCOPED_TRACE(std::string(sorted ? "sorted, " : "") + (filtering ? "filtering, " : "") +
+                             "first run " + std::to_string(set.front().first));
+                zan_CRunSet runs;
+                for (const auto& [first, last] : set)
+                    runs.AddRange(first, last);
+                SChain fast(sorted);
+                SChain slow(sorted);
+                for (SChain* chain : {&fast, &slow}) {
+                    if (filtering) {
+                        zo_CCollection& collection = chain->collection;
+                        chain->filter.SetFilterFormula(std::make_unique<CTestFormula>(
+                            "x % 3 > 0", [&collection](zo_CAttributeValue& v, int32_t i) {
+                                v.SetBoolean(static_cast<int32_t>(NumberAt(collection, "x", i)) % 3 > 0);
+                            }));
+                    }
+                    chain->collection.SetCasesSelected(3, true, 4);
+                    chain->collection.SetCasesSelected(10, true, 1);
+                }
+                zo_CCollectionCases fastCopies;
+                zo_CCollectionCases slowCopies;
+                fastCopies.CopyCasesFrom(fast.collection.GetCases(), runs);
+                slowCopies.CopyCasesFrom(slow.collection.GetCases(), runs);
+                CLog fastSorter(fast.sorter);
+                CLog slowSorter(slow.sorter);
+                CRunSetLog fastSets(fast.sorter);
+
+                fast.collection.RemoveCaseRuns(runs);
+                slow.collection.BeginBracket();
+                zan_CRunSetRunIterator it(runs);
+                for (zan_CRunSet::SRun run = it.Last(); it.IsValid(); run = it.Previous())
+                    slow.collection.RemoveCases(run.mFirst, run.mCount);
+                slow.collection.EndBracket();
+                EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
+                EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
+                EXPECT_EQ(RunsText(fast.collection.GetSelection()), RunsText(slow.collection.GetSelection()));
+                EXPECT_EQ(RunsText(fast.sorter.GetSelection()), RunsText(slow.sorter.GetSelection()));
+                // Unfiltered and unsorted, the set goes down the chain in one notification.
+                if (!sorted && !filtering) {
+                    EXPECT_EQ(fastSets.mLog, "Ccrr(" + std::to_string(runs.First()) + "," +
+                                                 std::to_string(runs.Count()) + ")");
+                }
+                fastSets.mLog.clear();
+
+                fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
+                slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
+                EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
+                EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
+                EXPECT_EQ(RunsText(fast.collection.GetSelection()), RunsText(slow.collection.GetSelection()));
+                for (int32_t i = 0; i < fast.sorter.GetCaseCount(); ++i)
+                    EXPECT_EQ(fast.sorter.ToSourceIndex(i), slow.sorter.ToSourceIndex(i)) << i;
+                if (!sorted && !filtering) {
+                    EXPECT_EQ(fastSets.mLog, "Ccri(" + std::to_string(runs.First()) + "," +
+                                                 std::to_string(runs.Count()) + ")");
+                }
+                // A new case goes where the kept last cell puts it.
+                fast.collection.InsertCases(12, 1);
+                slow.collection.InsertCases(12, 1);
+                EXPECT_EQ(fast.collection.GetAppearances().GetCaseGeometry(12),
+                          slow.collection.GetAppearances().GetCaseGeometry(12));
+            }
         }
     }
 }

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr uint32_t kNodeCodes[] = {zan_kNotifierDyingCode, zo_kSourceAttached,   zo_kSourceChanged,
-                                   zo_kSourceRemoved,      zo_kCasesInserted,    zo_kCasesRemoved,
-                                   zo_kAttributeInserted,  zo_kAttributeRemoved, zo_kAttributeNameChanged,
-                                   zo_kAttributesReplaced};
+constexpr uint32_t kNodeCodes[] = {zan_kNotifierDyingCode, zo_kSourceAttached,       zo_kSourceChanged,
+                                   zo_kSourceRemoved,      zo_kCasesInserted,        zo_kCasesRemoved,
+                                   zo_kCaseRunsInserted,   zo_kCaseRunsRemoved,      zo_kAttributeInserted,
+                                   zo_kAttributeRemoved,   zo_kAttributeNameChanged, zo_kAttributesReplaced};
 
 // Restores an identifier's evaluating mark on every way out.
 class CEvaluatingMark {
@@ -279,7 +279,10 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
         RenameAttributeIdentifiers(ioNotification);
         break;
     case zo_kCasesInserted:
-    case zo_kCasesRemoved: {
+    case zo_kCasesRemoved:
+    case zo_kCaseRunsInserted:
+    case zo_kCaseRunsRemoved: {
+        // Rebinding reads the node as it now stands: once for a set of runs does what once per run does.
         static const CCaseIndex sCaseIndex(zan_CString("caseIndex"));
         const bool changed = RebindIdentifiers();
         if (changed || HasEquivalent(sCaseIndex))

@@ -88,6 +88,28 @@ TEST(Notification, ReceiversGetACodeInRegistrationOrderAndADisabledOneIsPassedOv
     EXPECT_EQ(log.mEntries, (Entries{"R3:Csin", "R1:Csin", "R2:Csin", "R1:Csrm"}));
 }
 
+TEST(Notification, ABroadcastCanPassOverTheReceiversOfAnotherCode) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r1(log, "R1"), r2(log, "R2"), r3(log, "R3");
+    r1.ListenTo(notifier, kCsin);
+    r2.ListenTo(notifier, kCsin);
+    r2.ListenTo(notifier, kCsrm);
+    r3.ListenTo(notifier, kCsrm);
+    EXPECT_TRUE(notifier.HasReceiverUnregisteredFor(kCsin, kCsrm));
+    EXPECT_TRUE(notifier.HasReceiverUnregisteredFor(kCsrm, kCsin));
+
+    zan_CNotification notification(kCsin);
+    notifier.NotifyUnlessRegistered(notification, kCsrm);
+    EXPECT_EQ(log.mEntries, (Entries{"R1:Csin"}));
+    EXPECT_EQ(r1.mLastSender, &notifier);
+
+    // A receiver that stops listening to everything no longer counts.
+    r1.StopListeningToAll(notifier);
+    EXPECT_FALSE(notifier.HasReceiverUnregisteredFor(kCsin, kCsrm));
+    EXPECT_FALSE(zan_MNotifier().HasReceiverUnregisteredFor(kCsin, kCsrm));
+}
+
 TEST(Notification, ListenCountsCallsButRegistersOnce) {
     Log log;
     zan_MNotifier notifier;
