@@ -118,15 +118,28 @@ SFixture& Shared() {
     return sFixture;
 }
 
+// The iterator's loop inlined into the benchmark's own, against the same loop over a vector in the same run.
 void BM_IterateColumnIterator(benchmark::State& state) {
     SFixture& fixture = Shared();
+    static const auto columns = VectorFixture();
+    double iteratorSeconds = 0;
+    double vectorSeconds = 0;
     for (auto _ : state) {
-        auto it = fixture.array->NewValueIterator(fixture.columns[1]);
-        double sum = 0;
-        for (it->First(); !it->IsDone(); it->Next())
-            sum += it->GetDouble();
-        benchmark::DoNotOptimize(sum);
+        iteratorSeconds += Seconds([&] {
+            auto it = fixture.array->NewValueIterator(fixture.columns[1]);
+            double sum = 0;
+            for (it->First(); !it->IsDone(); it->Next())
+                sum += it->GetDouble();
+            benchmark::DoNotOptimize(sum);
+        });
+        vectorSeconds += Seconds([&] {
+            double sum = 0;
+            for (double x : columns[1])
+                sum += x;
+            benchmark::DoNotOptimize(sum);
+        });
     }
+    state.counters["ratio_to_vector"] = iteratorSeconds / vectorSeconds;
 }
 BENCHMARK(BM_IterateColumnIterator)->Unit(benchmark::kMillisecond);
 
@@ -155,9 +168,8 @@ void BM_IterateVector(benchmark::State& state) {
 }
 BENCHMARK(BM_IterateVector)->Unit(benchmark::kMillisecond);
 
-// The same sums, each loop in a function of its own as a caller's walk over a column is: there the running
-// sum stays in a register across the iterator's cold fallbacks, which the loops above, inlined into the
-// benchmark's own loop, do not let the compiler keep. The ratio is to the vector loop in the same run.
+// The same sums, each loop in a function of its own as a caller's walk over a column is. The ratio is to the
+// vector loop in the same run.
 [[gnu::noinline]] double SumThroughIterator(zo_CCaseIterator& ioIterator) {
     double sum = 0;
     for (ioIterator.First(); !ioIterator.IsDone(); ioIterator.Next())
