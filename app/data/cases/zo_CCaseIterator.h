@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <exception>
 
-// On x86-64 without AVX the calls of iterators without a packed view go through a stub that keeps every
-// vector register (zo_CCaseIterator.cpp), so the compiler need not move a caller's running double sum out of
-// its register for the sake of a call it never makes on a packed view.
+// On x86-64 without AVX the calls of iterators without a packed view go through a stub that keeps the first
+// four vector registers (zo_CCaseIterator.cpp), so the compiler need not move a caller's running sums out of
+// them for the sake of a call it never makes on a packed view. Each such call costs some twenty instructions
+// more than a plain one.
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__AVX__)
 #define ZO_CASE_ITERATOR_KEEPS_VECTORS 1
 extern "C" void zo_CCaseIteratorCallKeepingVectors();
@@ -116,20 +117,21 @@ private:
     [[gnu::always_inline]] double PrivSlowGetDouble() const {
         return std::bit_cast<double>(PrivCall(&PrivCallGetDouble));
     }
-    /** Runs the call with every vector register kept where the platform allows; an exception it threw is
-     * thrown again here. */
+    /** Runs the call with xmm0-xmm3 kept where the platform allows; an exception it threw is thrown again
+     * here. */
     [[gnu::always_inline]] uint64_t PrivCall(FSlowCall iCall) const {
         auto& self = const_cast<zo_CCaseIterator&>(*this);
 #ifdef ZO_CASE_ITERATOR_KEEPS_VECTORS
         uint64_t answer;
-        // The stub is called past the red zone; it aligns the stack and keeps xmm0-xmm15. The argument
+        // The stub is called past the red zone; it aligns the stack and keeps xmm0-xmm3. The argument
         // registers come back changed.
         zo_CCaseIterator* argument = &self;
         asm volatile("lea -128(%%rsp), %%rsp\n\tcall *%[stub]\n\tlea 128(%%rsp), %%rsp"
                      : "=a"(answer), "+D"(argument), "+S"(iCall)
                      : [stub] "r"(&zo_CCaseIteratorCallKeepingVectors)
                      : "rcx", "rdx", "r8", "r9", "r10", "r11", "memory", "cc", "st", "st(1)", "st(2)",
-                       "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+                       "st(3)", "st(4)", "st(5)", "st(6)", "st(7)", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8",
+                       "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
 #else
         const uint64_t answer = iCall(self);
 #endif
