@@ -9,6 +9,7 @@ asm(R"(
     .type zo_CCaseIteratorCallKeepingVectors, @function
 zo_CCaseIteratorCallKeepingVectors:
     .cfi_startproc
+    endbr64
     pushq %rbp
     .cfi_def_cfa_offset 16
     .cfi_offset %rbp, -16
