@@ -175,8 +175,9 @@ void BM_TypeOneNewCase(benchmark::State& state) {
 BENCHMARK(BM_TypeOneNewCase)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // Every case of one column read one by one through the collection into the reader's array, against the same
-// doubles copied from a vector in the same run: the time per case and the ratio of the two. The time per case
-// of a loop that sums the reads instead is shown apart: its running sum waits on each call's return.
+// doubles copied from a vector, the two timed in turn in every iteration: the time per case and the ratio of
+// the mean times. The time per case of a loop that sums the reads instead is shown apart (the fastest of
+// five): its running sum waits on each call's return.
 void BM_ReadColumnCaseByCase(benchmark::State& state) {
     auto collection = MakeCollection();
     zo_CAttributeReference column;
@@ -185,21 +186,14 @@ void BM_ReadColumnCaseByCase(benchmark::State& state) {
     for (int32_t i = 0; i < kCases; ++i)
         plain[static_cast<size_t>(i)] = collection->GetCaseDouble(i, column);
     std::vector<double> out(kCases);
+    std::vector<double> copy(kCases);
     const auto seconds = [](auto&& iWork) {
         const auto start = std::chrono::steady_clock::now();
         iWork();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    double vectorSeconds = 1e30;
     double sumSeconds = 1e30;
     for (int run = 0; run < 5; ++run) {
-        vectorSeconds = std::min(vectorSeconds, seconds([&] {
-                                     for (int32_t i = 0; i < kCases; ++i) {
-                                         benchmark::DoNotOptimize(plain.data());
-                                         out[static_cast<size_t>(i)] = plain[static_cast<size_t>(i)];
-                                     }
-                                     benchmark::ClobberMemory();
-                                 }));
         sumSeconds = std::min(sumSeconds, seconds([&] {
                                   double sum = 0;
                                   for (int32_t i = 0; i < kCases; ++i)
@@ -208,20 +202,28 @@ void BM_ReadColumnCaseByCase(benchmark::State& state) {
                               }));
     }
     double total = 0;
+    double vectorTotal = 0;
     for (auto _ : state) {
         total += seconds([&] {
             for (int32_t i = 0; i < kCases; ++i)
                 out[static_cast<size_t>(i)] = collection->GetCaseDouble(i, column);
             benchmark::ClobberMemory();
         });
+        vectorTotal += seconds([&] {
+            for (int32_t i = 0; i < kCases; ++i) {
+                benchmark::DoNotOptimize(plain.data());
+                copy[static_cast<size_t>(i)] = plain[static_cast<size_t>(i)];
+            }
+            benchmark::ClobberMemory();
+        });
     }
-    if (out != plain)
+    if (out != plain || copy != plain)
         state.SkipWithError("the column read case by case differs from its values");
-    const double perRead = total / static_cast<double>(state.iterations());
-    state.counters["ns_per_case"] = 1e9 * perRead / kCases;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ns_per_case"] = 1e9 * total / iterations / kCases;
     state.counters["summed_ns_per_case"] = 1e9 * sumSeconds / kCases;
-    state.counters["vector_ns_per_case"] = 1e9 * vectorSeconds / kCases;
-    state.counters["ratio_to_vector"] = perRead / vectorSeconds;
+    state.counters["vector_ns_per_case"] = 1e9 * vectorTotal / iterations / kCases;
+    state.counters["ratio_to_vector"] = total / vectorTotal;
 }
 BENCHMARK(BM_ReadColumnCaseByCase)->Unit(benchmark::kMillisecond);
 

@@ -78,32 +78,46 @@ template <class F> double Seconds(F&& iWork) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Filling the holder case by case, and ten vectors with the same values in the same run.
+// Filling the holder case by case, and ten vectors with the same values, in turn in the same run. The memory
+// both take is fresh from the system each time, so page faults and other programs move either time a lot from
+// one run to the next: after an untimed fill of each, the ratio is of the fastest fills of the two, the means
+// shown beside it.
 void BM_FillHolder(benchmark::State& state) {
     size_t bytes = 0;
+    const auto fillHolder = [&] {
+        SFixture fixture;
+        bytes = fixture.MemoryBytes();
+        benchmark::DoNotOptimize(fixture.array->GetCaseCount());
+    };
+    const auto fillVectors = [] {
+        auto columns = VectorFixture();
+        benchmark::DoNotOptimize(columns.data());
+    };
+    fillHolder();
+    fillVectors();
     double holderSeconds = 0;
     double vectorSeconds = 0;
+    double fastestHolder = 1e30;
+    double fastestVectors = 1e30;
     for (auto _ : state) {
-        const double holder = Seconds([&] {
-            SFixture fixture;
-            bytes = fixture.MemoryBytes();
-            benchmark::DoNotOptimize(fixture.array->GetCaseCount());
-        });
-        const double vectors = Seconds([] {
-            auto columns = VectorFixture();
-            benchmark::DoNotOptimize(columns.data());
-        });
+        const double holder = Seconds(fillHolder);
+        const double vectors = Seconds(fillVectors);
         state.SetIterationTime(holder);
         holderSeconds += holder;
         vectorSeconds += vectors;
+        fastestHolder = std::min(fastestHolder, holder);
+        fastestVectors = std::min(fastestVectors, vectors);
     }
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["ratio_to_doubles"] =
         static_cast<double>(bytes) / (double(kCases) * kColumns * sizeof(double));
-    state.counters["vectors_ms"] = 1000 * vectorSeconds / static_cast<double>(state.iterations());
-    state.counters["ratio"] = holderSeconds / vectorSeconds;
+    state.counters["holder_mean_ms"] = 1000 * holderSeconds / iterations;
+    state.counters["vectors_mean_ms"] = 1000 * vectorSeconds / iterations;
+    state.counters["vectors_ms"] = 1000 * fastestVectors;
+    state.counters["ratio"] = fastestHolder / fastestVectors;
 }
-BENCHMARK(BM_FillHolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FillHolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_FillVector(benchmark::State& state) {
     for (auto _ : state) {
@@ -118,15 +132,28 @@ SFixture& Shared() {
     return sFixture;
 }
 
+// The iterator's loop inlined into the benchmark's own, against the same loop over a vector in the same run.
 void BM_IterateColumnIterator(benchmark::State& state) {
     SFixture& fixture = Shared();
+    static const auto columns = VectorFixture();
+    double iteratorSeconds = 0;
+    double vectorSeconds = 0;
     for (auto _ : state) {
-        auto it = fixture.array->NewValueIterator(fixture.columns[1]);
-        double sum = 0;
-        for (it->First(); !it->IsDone(); it->Next())
-            sum += it->GetDouble();
-        benchmark::DoNotOptimize(sum);
+        iteratorSeconds += Seconds([&] {
+            auto it = fixture.array->NewValueIterator(fixture.columns[1]);
+            double sum = 0;
+            for (it->First(); !it->IsDone(); it->Next())
+                sum += it->GetDouble();
+            benchmark::DoNotOptimize(sum);
+        });
+        vectorSeconds += Seconds([&] {
+            double sum = 0;
+            for (double x : columns[1])
+                sum += x;
+            benchmark::DoNotOptimize(sum);
+        });
     }
+    state.counters["ratio_to_vector"] = iteratorSeconds / vectorSeconds;
 }
 BENCHMARK(BM_IterateColumnIterator)->Unit(benchmark::kMillisecond);
 
@@ -155,9 +182,8 @@ void BM_IterateVector(benchmark::State& state) {
 }
 BENCHMARK(BM_IterateVector)->Unit(benchmark::kMillisecond);
 
-// The same sums, each loop in a function of its own as a caller's walk over a column is: there the running
-// sum stays in a register across the iterator's cold fallbacks, which the loops above, inlined into the
-// benchmark's own loop, do not let the compiler keep. The ratio is to the vector loop in the same run.
+// The same sums, each loop in a function of its own as a caller's walk over a column is. The ratio is to the
+// vector loop in the same run.
 [[gnu::noinline]] double SumThroughIterator(zo_CCaseIterator& ioIterator) {
     double sum = 0;
     for (ioIterator.First(); !ioIterator.IsDone(); ioIterator.Next())

@@ -136,20 +136,6 @@ struct SBaselines {
         for (int32_t i = 0; i < kCases; ++i)
             x[static_cast<size_t>(i)] = data.collection.GetCaseDouble(i, data.x);
         out.resize(kCases);
-        onePass = Seconds([&] {
-            for (size_t i = 0; i < x.size(); ++i)
-                out[i] = x[i] * 2 + 1;
-            benchmark::DoNotOptimize(out.data());
-        });
-        twoPasses = Seconds([&] {
-            double sum = 0;
-            for (double value : x)
-                sum += value;
-            const double mean = sum / static_cast<double>(x.size());
-            for (size_t i = 0; i < x.size(); ++i)
-                out[i] = x[i] - mean;
-            benchmark::DoNotOptimize(out.data());
-        });
         passing.reserve(x.size());
         passingList = Seconds([&] {
             passing.clear();
@@ -159,41 +145,72 @@ struct SBaselines {
             benchmark::DoNotOptimize(passing.data());
         });
     }
+    // y = x*2+1 over the vector.
+    void OnePass()
+    {
+        for (size_t i = 0; i < x.size(); ++i)
+            out[i] = x[i] * 2 + 1;
+        benchmark::DoNotOptimize(out.data());
+    }
+    // x - mean(x) over the vector.
+    void TwoPasses()
+    {
+        double sum = 0;
+        for (double value : x)
+            sum += value;
+        const double mean = sum / static_cast<double>(x.size());
+        for (size_t i = 0; i < x.size(); ++i)
+            out[i] = x[i] - mean;
+        benchmark::DoNotOptimize(out.data());
+    }
     std::vector<double> x;
     std::vector<double> out;
     std::vector<int32_t> passing;
-    double onePass = 0;
-    double twoPasses = 0;
     double passingList = 0;
 };
 
-const SBaselines& Baselines()
+SBaselines& Baselines()
 {
-    static const SBaselines sBaselines;
+    static SBaselines sBaselines;
     return sBaselines;
 }
 
-// Before each read the step (one typed x, or every row stale), then the whole column read in one call; the
-// time over the baseline's in the counter "ratio".
-void ReadWhole(benchmark::State& ioState, const zo_CAttributeReference& iColumn, bool iAllStale, double iBaseline,
-               SCollection& ioData = Collection())
+// Before each read the step (one typed x, or every row stale), then the whole column read in one call; in the
+// same iteration the baseline's pass over the vector. Each timed pass follows an untimed one of its own, which
+// leaves its data in the caches as a loop of that pass alone would; the quotient of the two mean times is the
+// counter "ratio".
+void ReadWhole(benchmark::State& ioState, const zo_CAttributeReference& iColumn, bool iAllStale,
+               void (SBaselines::*iBaseline)(), SCollection& ioData = Collection())
 {
     SCollection& data = ioData;
+    SBaselines& baselines = Baselines();
     std::vector<double> values(kCases);
     int32_t edit = 0;
-    double total = 0;
-    for (auto _ : ioState) {
-        const auto start = std::chrono::steady_clock::now();
+    const auto read = [&] {
         if (iAllStale)
             data.collection.GetFormulaRegistry()->RecomputeAll();
         else
             data.collection.SetCaseDouble(edit++ % kCases, data.x, 50);
         data.collection.GetCaseDoubles(0, kCases, iColumn, values.data());
         benchmark::DoNotOptimize(values.data());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto seconds = [](auto&& iWork) {
+        const auto start = std::chrono::steady_clock::now();
+        iWork();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double total = 0;
+    double baselineTotal = 0;
+    for (auto _ : ioState) {
+        read();
+        total += seconds(read);
+        (baselines.*iBaseline)();
+        baselineTotal += seconds([&] { (baselines.*iBaseline)(); });
     }
     ioState.SetItemsProcessed(ioState.iterations() * kCases);
-    ioState.counters["ratio"] = total / static_cast<double>(ioState.iterations()) / iBaseline;
+    ioState.counters["ratio"] = total / baselineTotal;
+    ioState.counters["read_ms"] = 1e3 * total / static_cast<double>(ioState.iterations());
+    ioState.counters["baseline_ms"] = 1e3 * baselineTotal / static_cast<double>(ioState.iterations());
 }
 
 const zo_CAttributeReference& Centred()
@@ -207,20 +224,20 @@ const zo_CAttributeReference& Centred()
 
 void BM_Collection_TimesTwoPlusOne_ReadWhole(benchmark::State& ioState)
 {
-    ReadWhole(ioState, TimesTwoPlusOne(), false, Baselines().onePass);
+    ReadWhole(ioState, TimesTwoPlusOne(), false, &SBaselines::OnePass);
 }
 BENCHMARK(BM_Collection_TimesTwoPlusOne_ReadWhole)->Unit(benchmark::kMillisecond);
 
 void BM_Collection_TimesTwoPlusOne_ReadWhole_AllStale(benchmark::State& ioState)
 {
-    ReadWhole(ioState, TimesTwoPlusOne(), true, Baselines().onePass);
+    ReadWhole(ioState, TimesTwoPlusOne(), true, &SBaselines::OnePass);
 }
 BENCHMARK(BM_Collection_TimesTwoPlusOne_ReadWhole_AllStale)->Unit(benchmark::kMillisecond);
 
 // One typed x: the mean once, then every row of the column.
 void BM_Collection_XMinusMean_ReadWhole(benchmark::State& ioState)
 {
-    ReadWhole(ioState, Centred(), false, Baselines().twoPasses, AggregateCollection());
+    ReadWhole(ioState, Centred(), false, &SBaselines::TwoPasses, AggregateCollection());
 }
 BENCHMARK(BM_Collection_XMinusMean_ReadWhole)->Unit(benchmark::kMillisecond);
 

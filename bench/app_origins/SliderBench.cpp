@@ -112,29 +112,41 @@ struct SSliderData {
     std::unique_ptr<zo_CPacedValueAnimator> animator;
 };
 
+// A slider change then every y read, against y = a * x over vectors: rounds of each in turn, every timed pass
+// after an untimed one of its own (as in a drag, which changes the value again and again); the quotient of
+// the mean times is the ratio.
 void BM_SliderValueChangeThenEveryYRead(benchmark::State& ioState) {
     Register();
     constexpr int kCases = 1'000'000;
+    constexpr int kRounds = 10;
     SSliderData data(kCases, false);
     std::vector<double> xs(kCases);
     data.collection.GetCaseDoubles(0, kCases, data.x, xs.data());
     std::vector<double> ys(kCases);
+    std::vector<double> plain(kCases);
     double a = 5.0;
-    const double baseline = Seconds([&] {
+    const auto loop = [&] {
         a += 0.25;
         for (std::size_t i = 0; i < xs.size(); ++i)
-            ys[i] = a * xs[i];
-        benchmark::DoNotOptimize(ys.data());
-    });
+            plain[i] = a * xs[i];
+        benchmark::DoNotOptimize(plain.data());
+    };
     double value = 5.0;
+    const auto change = [&] {
+        value = value == 5.0 ? 6.0 : 5.0;
+        data.model.SetValue(value);
+        data.collection.GetCaseDoubles(0, kCases, data.y, ys.data());
+        benchmark::DoNotOptimize(ys.data());
+    };
     double seconds = 0;
+    double baseline = 0;
     for (auto _ : ioState) {
-        seconds = Seconds([&] {
-            value = value == 5.0 ? 6.0 : 5.0;
-            data.model.SetValue(value);
-            data.collection.GetCaseDoubles(0, kCases, data.y, ys.data());
-            benchmark::DoNotOptimize(ys.data());
-        });
+        for (int round = 0; round < kRounds; ++round) {
+            change();
+            seconds += Seconds(change, 1);
+            loop();
+            baseline += Seconds(loop, 1);
+        }
     }
     if (ys[kCases - 1] != value * xs[kCases - 1])
         ioState.SkipWithError("y does not follow V1");
@@ -144,9 +156,10 @@ void BM_SliderValueChangeThenEveryYRead(benchmark::State& ioState) {
         data.collection.GetCaseDoubles(0, kCases, data.y, ys.data());
         benchmark::DoNotOptimize(ys.data());
     });
+    const double rounds = static_cast<double>(kRounds * ioState.iterations());
     ioState.counters["all_stale_read_ms"] = stale * 1e3;
-    ioState.counters["change_and_read_ms"] = seconds * 1e3;
-    ioState.counters["plain_loop_ms"] = baseline * 1e3;
+    ioState.counters["change_and_read_ms"] = seconds / rounds * 1e3;
+    ioState.counters["plain_loop_ms"] = baseline / rounds * 1e3;
     ioState.counters["ratio_to_plain_loop"] = seconds / baseline;
 }
 BENCHMARK(BM_SliderValueChangeThenEveryYRead)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 #include "zo_CCollectionCaseAttribute.h"
 
 #include "zo_CAttributeValue.h"
+#include "zo_CHomoCaseAttribute.h"
+#include "app/data/cases/zo_CGenericCaseData.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCollectionCaseIterator.h"
 #include "app/data/collections/zo_CCollectionOrder.h"
@@ -312,6 +314,7 @@ void zo_CCollectionCaseAttribute::SetDoublesAt(const int32_t* iCases, int32_t iC
     const zo_CCollectionOrder* order = GetCaseLocators();
     const zo_CCaseDataNode* node = nullptr;
     zo_CCaseAttribute* values = nullptr;
+    zo_CGenericCaseData* generic = nullptr;
     int32_t rows = 0;
     bool stored = false;
     const uint32_t positions = order ? static_cast<uint32_t>(order->GetCount()) : 0;
@@ -328,10 +331,16 @@ void zo_CCollectionCaseAttribute::SetDoublesAt(const int32_t* iCases, int32_t iC
             rows = values ? values->GetCaseCount() : 0;
             // Stored values (no formula) have nothing to prepare.
             stored = values && values->GetStoredView();
+            const auto* homo = stored ? dynamic_cast<const zo_CHomoCaseAttribute*>(values) : nullptr;
+            generic = homo ? homo->GetGenericData() : nullptr;
         }
         const int32_t row = location.index;
         if (row < 0 || row >= rows)
             continue;
+        if (generic) {
+            generic->StoreDouble(row, iValues[k]);
+            continue;
+        }
         if (!stored) {
             // A row to compute first goes the way SetDouble goes.
             if (values->NeedsPreparing(row)) {

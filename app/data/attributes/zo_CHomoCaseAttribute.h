@@ -102,6 +102,9 @@ public:
     [[nodiscard]] bool HoldsOneValue() const override { return !HasFormula() && mCaseData->HoldsOneValue(); }
 
     [[nodiscard]] const zo_CHomoCaseData& GetCaseData() const { return *mCaseData; }
+    /** The storage while it is the generic kind, which every SetDouble reaches without a virtual call (and
+     * which stays the storage through them); null otherwise. */
+    [[nodiscard]] zo_CGenericCaseData* GetGenericData() const { return mGeneric; }
     /** SetValue of each of the other column's values in one copy when the storages allow; else false. */
     bool CopyEntriesFrom(const zo_CHomoCaseAttribute& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) {

@@ -5,6 +5,16 @@
 
 #include <bit>
 #include <cstdint>
+#include <exception>
+
+// On x86-64 without AVX the calls of iterators without a packed view go through a stub that keeps the first
+// four vector registers (zo_CCaseIterator.cpp), so the compiler need not move a caller's running sums out of
+// them for the sake of a call it never makes on a packed view. Each such call costs some twenty instructions
+// more than a plain one.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__AVX__)
+#define ZO_CASE_ITERATOR_KEEPS_VECTORS 1
+extern "C" void zo_CCaseIteratorCallKeepingVectors();
+#endif
 
 class zo_CAttributeValue;
 
@@ -96,15 +106,77 @@ protected:
     int32_t mViewIndex = 0;
 
 private:
-    // The calls of iterators without a packed view, kept out of line and cold so that a loop over a
-    // packed view keeps its values in registers.
-    [[gnu::cold, gnu::noinline]] bool PrivSlowIsDone() const { return DoIsDone(); }
-    [[gnu::cold, gnu::noinline]] void PrivSlowNext() { DoNext(); }
-    [[gnu::cold, gnu::noinline]] bool PrivSlowIsEmpty() const { return DoIsEmpty(); }
-    [[gnu::cold, gnu::noinline]] bool PrivSlowIsNumber() const { return DoIsNumber(); }
-    [[gnu::cold, gnu::noinline]] double PrivSlowGetDouble() const { return DoGetDouble(); }
-    [[nodiscard]] bool PrivPacked() const { return mView && mView->mDoubles; }
-    [[nodiscard]] double PrivPackedValue() const { return mView->mDoubles[mViewIndex]; }
+    /** A call of an iterator without a packed view: its answer as a bool or the bits of a double. */
+    using FSlowCall = uint64_t (*)(zo_CCaseIterator&) noexcept;
+
+    // The calls of iterators without a packed view.
+    [[gnu::always_inline]] bool PrivSlowIsDone() const { return PrivCall(&PrivCallIsDone) != 0; }
+    [[gnu::always_inline]] void PrivSlowNext() { (void)PrivCall(&PrivCallNext); }
+    [[gnu::always_inline]] bool PrivSlowIsEmpty() const { return PrivCall(&PrivCallIsEmpty) != 0; }
+    [[gnu::always_inline]] bool PrivSlowIsNumber() const { return PrivCall(&PrivCallIsNumber) != 0; }
+    [[gnu::always_inline]] double PrivSlowGetDouble() const {
+        return std::bit_cast<double>(PrivCall(&PrivCallGetDouble));
+    }
+    /** Runs the call with xmm0-xmm3 kept where the platform allows; an exception it threw is thrown again
+     * here. */
+    [[gnu::always_inline]] uint64_t PrivCall(FSlowCall iCall) const {
+        auto& self = const_cast<zo_CCaseIterator&>(*this);
+#ifdef ZO_CASE_ITERATOR_KEEPS_VECTORS
+        uint64_t answer;
+        // The stub is called past the red zone; it aligns the stack and keeps xmm0-xmm3. The argument
+        // registers come back changed.
+        zo_CCaseIterator* argument = &self;
+        asm volatile("lea -128(%%rsp), %%rsp\n\tcall *%[stub]\n\tlea 128(%%rsp), %%rsp"
+                     : "=a"(answer), "+D"(argument), "+S"(iCall)
+                     : [stub] "r"(&zo_CCaseIteratorCallKeepingVectors)
+                     : "rcx", "rdx", "r8", "r9", "r10", "r11", "memory", "cc", "st", "st(1)", "st(2)",
+                       "st(3)", "st(4)", "st(5)", "st(6)", "st(7)", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8",
+                       "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+#else
+        const uint64_t answer = iCall(self);
+#endif
+        if (self.mPendingError) [[unlikely]]
+            PrivThrowPending(self);
+        return answer;
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void PrivThrowPending(zo_CCaseIterator& ioIterator) {
+        std::exception_ptr error = std::move(ioIterator.mPendingError);
+        ioIterator.mPendingError = nullptr;
+        std::rethrow_exception(std::move(error));
+    }
+    template <class Call> static uint64_t PrivCatching(zo_CCaseIterator& ioIterator, Call&& iCall) noexcept {
+        try {
+            return iCall();
+        } catch (...) {
+            ioIterator.mPendingError = std::current_exception();
+            return 0;
+        }
+    }
+    static uint64_t PrivCallIsDone(zo_CCaseIterator& ioIt) noexcept {
+        return PrivCatching(ioIt, [&] { return uint64_t{ioIt.DoIsDone()}; });
+    }
+    static uint64_t PrivCallNext(zo_CCaseIterator& ioIt) noexcept {
+        return PrivCatching(ioIt, [&] {
+            ioIt.DoNext();
+            return uint64_t{0};
+        });
+    }
+    static uint64_t PrivCallIsEmpty(zo_CCaseIterator& ioIt) noexcept {
+        return PrivCatching(ioIt, [&] { return uint64_t{ioIt.DoIsEmpty()}; });
+    }
+    static uint64_t PrivCallIsNumber(zo_CCaseIterator& ioIt) noexcept {
+        return PrivCatching(ioIt, [&] { return uint64_t{ioIt.DoIsNumber()}; });
+    }
+    static uint64_t PrivCallGetDouble(zo_CCaseIterator& ioIt) noexcept {
+        return PrivCatching(ioIt, [&] { return std::bit_cast<uint64_t>(ioIt.DoGetDouble()); });
+    }
+    [[nodiscard]] bool PrivPacked() const {
+        return mView && mView->mDoubles;
+    }
+    [[nodiscard]] double PrivPackedValue() const {
+        return mView->mDoubles[mViewIndex];
+    }
 
     const SPackedView* mView = nullptr;
+    std::exception_ptr mPendingError;
 };

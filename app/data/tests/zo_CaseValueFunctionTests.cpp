@@ -130,6 +130,23 @@ TEST_F(CaseValueFunctions, ASelectionShiftsWithOneChangeOfItsStretchPerAttribute
     EXPECT_EQ(changes.mLog, "[ 7+1  5+1  2+1 ]");
 }
 
+TEST_F(CaseValueFunctions, AFractionalShiftOfWholeNumbersKeepsEachValueAndItsKind) {
+    // x is kept as packed integers until a shift makes some of them fractional.
+    double dx = 0.5;
+    double dy = 0.25;
+    zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, mCases);
+    const double xs[] = {0, 10, 20.5, 30, 40, 50.5, 60, 70.5, 80, 90};
+    for (int32_t i = 0; i < 10; ++i)
+        EXPECT_EQ(mCollection.GetCaseDouble(i, mX), xs[i]) << i;
+    EXPECT_EQ(Column(mY), "1 2 3 4 5 6 7 8 9 10");
+    EXPECT_EQ(mCollection.GetCaseDouble(7, mY), 8.25);
+    zo_CAttributeValue value;
+    mCollection.GetCaseValue(0, mX, value);
+    EXPECT_EQ(value.GetFlagWord(), 2) << "an unmoved whole number stays one";
+    mCollection.GetCaseValue(2, mX, value);
+    EXPECT_EQ(value.GetFlagWord(), 3);
+}
+
 TEST_F(CaseValueFunctions, LockedOrComputedAttributesStay) {
     mCollection.SetLocked(true);
     double delta = 5;
