@@ -1247,21 +1247,15 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
 void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,
                                                  const std::vector<uint8_t>& iDue, int64_t iDueCases,
                                                  std::vector<uint8_t>& ioKnown) {
-    // Place 0 takes the cases in no cell; a cell counts its values that are not finite numbers.
+    // Place 0 takes the cases in no cell.
     std::vector<double> sums(mCells.size() + 1, 0.0);
-    std::vector<uint32_t> odd(mCells.size() + 1, 0);
     const size_t n = mCaseCell.size();
     if (iDueCases * 8 > static_cast<int64_t>(n)) {
         // One pass in case order folds each cell's values in its own (ascending) order.
         const int32_t* cellOf = mCaseCell.data();
         double* sum = sums.data() + 1;
-        uint32_t* notFinite = odd.data() + 1;
-        for (size_t c = 0; c < n; ++c) {
-            const int32_t cell = cellOf[c];
-            const double x = iColumn[c];
-            sum[cell] += x;
-            notFinite[cell] += !(x - x == 0.0);
-        }
+        for (size_t c = 0; c < n; ++c)
+            sum[cellOf[c]] += iColumn[c];
     } else {
         for (size_t i = 0; i < mCells.size(); ++i) {
             if (!iDue[i])
@@ -1269,26 +1263,23 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
             const int32_t* cases = mCells[i].GetCases();
             const int32_t count = mCells[i].GetCaseCount();
             double sum = 0.0;
-            uint32_t notFinite = 0;
             // The cases lie a cache line apart or more: each value is asked for well ahead.
             constexpr int32_t kAhead = 64;
             for (int32_t k = 0; k < count; ++k) {
                 if (k + kAhead < count)
                     __builtin_prefetch(iColumn + cases[k + kAhead]);
-                const double x = iColumn[cases[k]];
-                sum += x;
-                notFinite += !(x - x == 0.0);
+                sum += iColumn[cases[k]];
             }
             sums[i + 1] = sum;
-            odd[i + 1] = notFinite;
         }
     }
     const size_t slots = ioKnown.size() / std::max<size_t>(mCells.size(), 1);
     const auto columns = static_cast<size_t>(mFormulaGrid->GetColumnCount());
     for (size_t i = 0; i < mCells.size(); ++i) {
         const int32_t count = mCells[i].GetCaseCount();
-        // An empty cell, or one with a missing value, a text or an error, is left to the function.
-        if (!iDue[i] || count == 0 || odd[i + 1] != 0)
+        // A sum of finite numbers only stays finite (unless it overflows): an empty cell, or one with a
+        // missing value, a text or an error (each a NaN in the column), is left to the function.
+        if (!iDue[i] || count == 0 || !std::isfinite(sums[i + 1]))
             continue;
         zo_CAttributeValue value;
         value.SetDouble(sums[i + 1] / count);

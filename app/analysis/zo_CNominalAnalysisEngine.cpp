@@ -511,18 +511,50 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         const auto n = static_cast<int32_t>(std::min<int64_t>(packedCount, caseCount));
         int32_t at = 0;
         iterator->First();
+        const auto nameAt = [&](int32_t iCase) {
+            for (; at < iCase; ++at)
+                iterator->Next();
+            iterator->GetValue(value);
+            zo_ValueToTextDefault(value, name);
+            return tally(name);
+        };
+        // The whole numbers 0 .. kSmall - 1, the usual codes of a category column, have slots of their own;
+        // a number's bits always lead to the same kind of slot.
+        constexpr int32_t kSmall = 1024;
+        std::vector<int32_t> small(kSmall, CNumberFirsts::kUnseen);
         for (int32_t c = 0; c < n; ++c) {
-            const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
-            int32_t first = -1;
-            if (bits != emptyBits) {
-                int32_t& known = numbers.Slot(bits);
-                if (known == CNumberFirsts::kUnseen) {
-                    for (; at < c; ++at)
-                        iterator->Next();
-                    iterator->GetValue(value);
-                    zo_ValueToTextDefault(value, name);
-                    known = tally(name);
+            // Without a selection, the run of cases from c on whose numbers are small ones already met.
+            if (!anySelected) {
+                const int32_t* smallFirst = small.data();
+                int32_t* count = counts.data();
+                for (; c < n; ++c) {
+                    const double number = packed[c];
+                    if (!(number >= 0.0 && number < kSmall))
+                        break;
+                    const auto k = static_cast<int32_t>(number);
+                    const int32_t first = smallFirst[k];
+                    if (std::bit_cast<uint64_t>(static_cast<double>(k)) != std::bit_cast<uint64_t>(number) ||
+                        first < 0)
+                        break;
+                    categoryOf[c] = first;
+                    ++count[first];
                 }
+                if (c == n)
+                    break;
+            }
+            const double number = packed[c];
+            const uint64_t bits = std::bit_cast<uint64_t>(number);
+            int32_t first = -1;
+            if (number >= 0.0 && number < kSmall &&
+                std::bit_cast<uint64_t>(static_cast<double>(static_cast<int32_t>(number))) == bits) {
+                int32_t& known = small[static_cast<size_t>(static_cast<int32_t>(number))];
+                if (known == CNumberFirsts::kUnseen)
+                    known = nameAt(c);
+                first = known;
+            } else if (bits != emptyBits) {
+                int32_t& known = numbers.Slot(bits);
+                if (known == CNumberFirsts::kUnseen)
+                    known = nameAt(c);
                 first = known;
             }
             record(c, first);

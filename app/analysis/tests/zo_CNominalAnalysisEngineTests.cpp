@@ -114,6 +114,45 @@ TEST_F(NominalEngine, ManyDistinctNumbersEachFormTheirCategory) {
     EXPECT_EQ(mEngine.GetSelectedCount(1), 0);
 }
 
+TEST_F(NominalEngine, EachCaseIsInTheCategoryOfItsNumbersName) {
+    // Whole numbers around the small codes' bounds, a negative zero, fractions and empty cases, met in
+    // runs and alone, without a selection and then with one.
+    const double numbers[] = {0, 1, 1, 2, -0.0, 0, 1023, 1024, 1023.5, -1, 0.5, 3, 3, 3, 1e300, 7, 1};
+    std::vector<zo_CAttributeValue> values;
+    for (int32_t round = 0; round < 40; ++round)
+        for (size_t k = 0; k < std::size(numbers); ++k)
+            values.push_back((round * 3 + static_cast<int32_t>(k)) % 11 == 0 ? zo_CAttributeValue()
+                                                                             : Num(numbers[k]));
+    CTestCollection data(static_cast<int32_t>(values.size()));
+    const zo_CAttributeReference x = data.AddValues("x", values);
+    Attach(data, x);
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        if (selected)
+            data->SetCasesSelected(5, true, 30);
+        mEngine.SetCategoryAttribute(zo_CAttributeReference());
+        mEngine.SetCategoryAttribute(x);
+        ASSERT_GT(mEngine.GetCategoryCount(), 0);
+        std::vector<int32_t> counts(static_cast<size_t>(mEngine.GetCategoryCount()));
+        for (size_t c = 0; c < values.size(); ++c) {
+            const int32_t category = mEngine.GetCaseCategory(static_cast<int32_t>(c));
+            if (values[c].IsEmpty()) {
+                EXPECT_EQ(category, -1) << c;
+                continue;
+            }
+            ASSERT_GE(category, 0) << c;
+            zan_CString expected;
+            zo_ValueToTextDefault(values[c], expected);
+            zan_CString name;
+            mEngine.GetCategoryName(category, name);
+            EXPECT_EQ(name.ToStdString(), expected.ToStdString()) << c;
+            ++counts[static_cast<size_t>(category)];
+        }
+        for (int32_t i = 0; i < mEngine.GetCategoryCount(); ++i)
+            EXPECT_EQ(mEngine.GetCellCount(i), counts[static_cast<size_t>(i)]) << i;
+    }
+}
+
 TEST_F(NominalEngine, EmptyValuesBelongToNoCategory) {
     CTestCollection data(4);
     Attach(data, data.AddValues("g", {{}, {}, {}, {}}));
