@@ -873,7 +873,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         ResolveReferences();
         if (!IsReady())
             return;
-        mCells.clear();
+        const int32_t previousRows = mRowCount;
+        const int32_t previousColumns = mColumnCount;
         mRowCount = 0;
         mColumnCount = 0;
         SBreakdown breakdown;
@@ -881,6 +882,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         const int32_t rows = breakdown.mRowEngine ? std::max(breakdown.mRowEngine->GetCategoryCount(), 1) : 1;
         const int32_t columns =
             breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
+        // A grid of the same shape keeps its cells, their room for cases and their last values (which the
+        // next computing replaces): memory given back and asked for again costs a page fault per page.
+        if (rows != previousRows || columns != previousColumns)
+            mCells.clear();
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
@@ -995,9 +1000,15 @@ void zo_CBreakdownAnalysisEngine::PrivFileCases(const std::vector<int32_t>& iCel
     const int32_t* cellOf = mCaseCell.data();
     int32_t** out = next.data();
     const size_t n = mCaseCell.size();
+    // Each cell's line a few ahead of its writes is asked for first: the processor's own prefetching
+    // follows far fewer streams of writes than there are cells.
     for (size_t c = 0; c < n; ++c)
-        if (const int32_t cell = cellOf[c]; cell >= 0)
-            *out[cell]++ = static_cast<int32_t>(c);
+        if (const int32_t cell = cellOf[c]; cell >= 0) {
+            int32_t* at = out[cell];
+            __builtin_prefetch(at + 64, 1);
+            *at = static_cast<int32_t>(c);
+            out[cell] = at + 1;
+        }
 }
 
 void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {

@@ -10,6 +10,7 @@
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CRunSetRunIterator.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_UTextUtilities.h"
 
@@ -492,7 +493,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             ++counts[static_cast<size_t>(iFirst)];
         if (anySelected && selection->Contains(iCase)) {
             mCaseSelected[static_cast<size_t>(iCase)] = 1;
-            mAnyCaseSelected = true;
+            PrivNoteFlags(static_cast<size_t>(iCase), static_cast<size_t>(iCase) + 1);
             if (iFirst >= 0)
                 ++selectedCounts[static_cast<size_t>(iFirst)];
         }
@@ -739,23 +740,39 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
 void zo_CNominalAnalysisEngine::PrivCountSelected() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
-    const bool any = selection && !selection->IsEmpty();
-    // Flags all clear already need no clearing.
-    if (mCaseSelected.size() != mCaseCategories.size() || mAnyCaseSelected)
-        mCaseSelected.assign(mCaseCategories.size(), 0);
+    const size_t n = mCaseCategories.size();
+    // Only the flags within the bounds of those set since the last clearing need clearing.
+    if (mCaseSelected.size() != n)
+        mCaseSelected.assign(n, 0);
+    else if (mAnyCaseSelected)
+        std::fill(mCaseSelected.begin() + static_cast<std::ptrdiff_t>(mFlagLow),
+                  mCaseSelected.begin() + static_cast<std::ptrdiff_t>(mFlagHigh), uint8_t{0});
     mAnyCaseSelected = false;
-    for (CCategory& category : mCategories) {
-        int32_t count = 0;
-        if (any) {
-            for (int32_t c : category.mCases) {
-                const bool selected = selection->Contains(c);
-                count += selected ? 1 : 0;
-                mCaseSelected[static_cast<size_t>(c)] = selected ? 1 : 0;
-                mAnyCaseSelected = mAnyCaseSelected || selected;
-            }
-        }
-        category.mSelectedCount = count;
+    for (CCategory& category : mCategories)
+        category.mSelectedCount = 0;
+    if (!selection || selection->IsEmpty())
+        return;
+    // The selected cases run by run, each flagged and counted in its category.
+    zan_CRunSetRunIterator runs(*selection);
+    for (zan_CRunSet::SRun run = runs.First(); runs.IsValid(); run = runs.Next()) {
+        const auto first = static_cast<size_t>(std::clamp<int64_t>(run.mFirst, 0, static_cast<int64_t>(n)));
+        const auto end = static_cast<size_t>(std::clamp<int64_t>(
+            int64_t{run.mFirst} + run.mCount, static_cast<int64_t>(first), static_cast<int64_t>(n)));
+        if (first == end)
+            continue;
+        std::fill(mCaseSelected.begin() + static_cast<std::ptrdiff_t>(first),
+                  mCaseSelected.begin() + static_cast<std::ptrdiff_t>(end), uint8_t{1});
+        PrivNoteFlags(first, end);
+        for (size_t c = first; c < end; ++c)
+            if (const int32_t category = mCaseCategories[c]; category >= 0)
+                ++mCategories[static_cast<size_t>(category)].mSelectedCount;
     }
+}
+
+void zo_CNominalAnalysisEngine::PrivNoteFlags(size_t iLow, size_t iHigh) {
+    mFlagLow = mAnyCaseSelected ? std::min(mFlagLow, iLow) : iLow;
+    mFlagHigh = mAnyCaseSelected ? std::max(mFlagHigh, iHigh) : iHigh;
+    mAnyCaseSelected = true;
 }
 
 bool zo_CNominalAnalysisEngine::PrivCountSelectedOf(const std::vector<int32_t>& iCases) {
@@ -771,7 +788,8 @@ bool zo_CNominalAnalysisEngine::PrivCountSelectedOf(const std::vector<int32_t>& 
         if (now == was)
             continue;
         was = now;
-        mAnyCaseSelected = mAnyCaseSelected || now != 0;
+        if (now)
+            PrivNoteFlags(static_cast<size_t>(c), static_cast<size_t>(c) + 1);
         const int32_t category = mCaseCategories[static_cast<size_t>(c)];
         if (category >= 0)
             mCategories[static_cast<size_t>(category)].mSelectedCount += now ? 1 : -1;

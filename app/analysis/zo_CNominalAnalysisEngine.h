@@ -148,6 +148,8 @@ private:
     /** Moves the pending cases; false when a name comes or goes and a rebuild must run instead. */
     bool PrivApplyPending(const zo_CAttributeReference& iReference, bool& oChanged);
     void PrivCountSelected();
+    /** Notes that the flags of the cases [iLow, iHigh) may be set. */
+    void PrivNoteFlags(size_t iLow, size_t iHigh);
     /** Counts the selection changes of the named cases; false when the tables do not cover them. */
     bool PrivCountSelectedOf(const std::vector<int32_t>& iCases);
     void PrivCaseName(const zo_CAttributeReference& iReference, int32_t iCase, zan_CString& oName);
@@ -161,8 +163,10 @@ private:
     std::map<SNameKey, int32_t, SNameKeyLess> mKeyIndex;
     // Whether each case was selected when the selected counts were last made.
     std::vector<uint8_t> mCaseSelected;
-    // Whether some flag of mCaseSelected is set.
+    // Whether some flag of mCaseSelected is set; every set flag then lies in [mFlagLow, mFlagHigh).
     bool mAnyCaseSelected = false;
+    size_t mFlagLow = 0;
+    size_t mFlagHigh = 0;
     // Cases whose values changed since the tables were last current.
     std::vector<int32_t> mPending;
     // Cases whose selection changed since the selected counts were last current.

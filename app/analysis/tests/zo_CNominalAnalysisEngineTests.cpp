@@ -10,6 +10,8 @@
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/zo_MFormulaList.h"
 
+#include "framework/core/zan_CRunSet.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -217,6 +219,43 @@ TEST_F(NominalEngine, SelectionChangesRecountSelectedCountsOnly) {
     EXPECT_EQ(mEngine.GetSelectedCount(1), 2);
     EXPECT_EQ(mEngine.GetRevision(), revision) << "no rebuild for a selection change";
     EXPECT_EQ(Categories(mEngine), "a:3 b:2");
+}
+
+TEST_F(NominalEngine, SelectedCountsAfterWholeSelectionsAndMovesEqualARebuilds) {
+    // 400 cases of four categories and some empty ones; selections too large to follow case by case.
+    std::vector<zo_CAttributeValue> values;
+    for (int32_t c = 0; c < 400; ++c)
+        values.push_back(c % 13 == 0 ? zo_CAttributeValue() : Text(std::string(1, "pqrs"[c % 4]).c_str()));
+    CTestCollection data(400);
+    const zo_CAttributeReference g = data.AddValues("g", values);
+    Attach(data, g);
+    const auto expectAsRebuilt = [&](const char* iStep) {
+        SCOPED_TRACE(iStep);
+        zo_CNominalAnalysisEngine rebuilt(0);
+        rebuilt.SetSource(data.Get());
+        rebuilt.SetCategoryAttribute(g);
+        ASSERT_EQ(Categories(mEngine), Categories(rebuilt));
+        for (int32_t i = 0; i < rebuilt.GetCategoryCount(); ++i)
+            EXPECT_EQ(mEngine.GetSelectedCount(i), rebuilt.GetSelectedCount(i)) << i;
+    };
+    expectAsRebuilt("none");
+    zan_CRunSet selection;
+    selection.AddRange(10, 209);
+    selection.AddRange(300, 389);
+    data->SetSelection(selection);
+    expectAsRebuilt("two runs");
+    zan_CRunSet other;
+    other.AddRange(0, 99);
+    data->SetSelection(other);
+    expectAsRebuilt("another run");
+    // A selected empty case given a value, and a selected case moved to another category.
+    data->SetCaseValue(13, g, Text("q"));
+    data->SetCaseValue(14, g, Text("p"));
+    expectAsRebuilt("moved");
+    data->SetSelection(zan_CRunSet());
+    expectAsRebuilt("cleared");
+    data->SetCaseValue(26, g, Text("s"));
+    expectAsRebuilt("moved unselected");
 }
 
 TEST_F(NominalEngine, ChiSquare) {
