@@ -258,6 +258,34 @@ TEST_F(NominalEngine, SelectedCountsAfterWholeSelectionsAndMovesEqualARebuilds) 
     expectAsRebuilt("moved unselected");
 }
 
+TEST_F(NominalEngine, EditsBeforeAndAfterTheCaseListsAreReadEqualARebuild) {
+    CTestCollection data(6);
+    const zo_CAttributeReference g = data.AddTexts("g", {"A", "b", "a", "b", "c", "A"});
+    Attach(data, g);
+    // Everything a rebuild answers: names, counts, each case's category and each category's cases.
+    const auto expectAsRebuilt = [&](const char* iStep) {
+        SCOPED_TRACE(iStep);
+        zo_CNominalAnalysisEngine rebuilt(0);
+        rebuilt.SetSource(data.Get());
+        rebuilt.SetCategoryAttribute(g);
+        ASSERT_EQ(Categories(mEngine), Categories(rebuilt));
+        for (int32_t c = 0; c < 6; ++c)
+            EXPECT_EQ(mEngine.GetCaseCategory(c), rebuilt.GetCaseCategory(c)) << c;
+        for (int32_t i = 0; i < rebuilt.GetCategoryCount(); ++i)
+            for (int32_t k = 0; k <= rebuilt.GetCellCount(i); ++k)
+                EXPECT_EQ(mEngine.GetCategoryCase(i, k), rebuilt.GetCategoryCase(i, k)) << i << " " << k;
+    };
+    EXPECT_EQ(Categories(mEngine), "A:3 b:2 c:1");
+    // The case a category is named after, written otherwise, renames it without moving.
+    data->SetCaseValue(0, g, Text("a"));
+    EXPECT_EQ(Categories(mEngine), "a:3 b:2 c:1");
+    // A case moved before any list was read, then one moved after.
+    data->SetCaseValue(1, g, Text("c"));
+    expectAsRebuilt("moved first");
+    data->SetCaseValue(0, g, Text("B"));
+    expectAsRebuilt("moved again");
+}
+
 TEST_F(NominalEngine, ChiSquare) {
     CTestCollection data(60);
     std::vector<std::string> names;
