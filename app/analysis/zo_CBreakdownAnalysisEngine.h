@@ -5,6 +5,7 @@
 #include "zo_CBreakdownCellNode.h"
 #include "zo_CCellCaseList.h"
 #include "zo_CCellFormulaGrid.h"
+#include "zo_LUnsetAllocator.h"
 #include "zo_UBreakdown.h"
 
 #include "app/formula/zo_MFormulaList.h"
@@ -219,7 +220,7 @@ private:
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
     int32_t mValueComputes = 0;
     // The cell index of every source case (-1 in none), and the cases whose values changed since.
-    std::vector<int32_t> mCaseCell;
+    std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mCaseCell;
     // Whether each cell lists its cases in ascending order.
     bool mCasesAscend = false;
     std::vector<int32_t> mPending;

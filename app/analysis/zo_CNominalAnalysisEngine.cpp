@@ -460,15 +460,19 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     const zo_CAttributeReference& iReference, std::map<SNameKey, CCategoryTally, SNameKeyLess>& ioTally) {
     zo_CCaseDataNode* source = GetSource();
     const int32_t caseCount = std::max(0, source->GetCaseCount());
-    mCaseSelected.assign(static_cast<size_t>(caseCount), 0);
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    // Without a selection there are no flags to keep.
+    if (anySelected)
+        mCaseSelected.assign(static_cast<size_t>(caseCount), 0);
+    else
+        mCaseSelected.clear();
     mAnyCaseSelected = false;
     std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
     if (!iterator) {
         mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
         return;
     }
-    const zan_CRunSet* selection = source->GetSelection();
-    const bool anySelected = selection && !selection->IsEmpty();
     int32_t next = 0;
     // Each distinct number and each distinct text is named and looked up in the tally once.
     CNumberFirsts numbers;
@@ -797,17 +801,21 @@ void zo_CNominalAnalysisEngine::PrivCountSelected() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const size_t n = mCaseCategories.size();
-    // Only the flags within the bounds of those set since the last clearing need clearing.
+    for (CCategory& category : mCategories)
+        category.mSelectedCount = 0;
+    // Without a selection there are no flags to keep; else only the flags within the bounds of those set
+    // since the last clearing need clearing.
+    if (!selection || selection->IsEmpty()) {
+        mCaseSelected.clear();
+        mAnyCaseSelected = false;
+        return;
+    }
     if (mCaseSelected.size() != n)
         mCaseSelected.assign(n, 0);
     else if (mAnyCaseSelected)
         std::fill(mCaseSelected.begin() + static_cast<std::ptrdiff_t>(mFlagLow),
                   mCaseSelected.begin() + static_cast<std::ptrdiff_t>(mFlagHigh), uint8_t{0});
     mAnyCaseSelected = false;
-    for (CCategory& category : mCategories)
-        category.mSelectedCount = 0;
-    if (!selection || selection->IsEmpty())
-        return;
     // The selected cases run by run, each flagged and counted in its category.
     zan_CRunSetRunIterator runs(*selection);
     for (zan_CRunSet::SRun run = runs.First(); runs.IsValid(); run = runs.Next()) {

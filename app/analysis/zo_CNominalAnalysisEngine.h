@@ -168,7 +168,7 @@ private:
     bool mSelectionValid = false;
     // The current categories by name, for moving single cases.
     std::map<SNameKey, int32_t, SNameKeyLess> mKeyIndex;
-    // Whether each case was selected when the selected counts were last made.
+    // Whether each case was selected when the selected counts were last made; empty when none was.
     std::vector<uint8_t> mCaseSelected;
     // Whether some flag of mCaseSelected is set; every set flag then lies in [mFlagLow, mFlagHigh).
     bool mAnyCaseSelected = false;
