@@ -980,12 +980,24 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
         cellOf[c] = in * static_cast<int32_t>(row * columns + column + 1) - 1;
     }
     std::fill(mCaseCell.begin() + static_cast<std::ptrdiff_t>(tabled), mCaseCell.end(), -1);
-    // Counted one place up, so that a case in no cell counts in place 0.
-    std::vector<int32_t> shifted(mCells.size() + 1, 0);
-    int32_t* counts = shifted.data() + 1;
-    for (size_t c = 0; c < tabled; ++c)
-        ++counts[cellOf[c]];
-    const std::vector<int32_t> cellCounts(shifted.begin() + 1, shifted.end());
+    // Counted one place up, so that a case in no cell counts in place 0; four cases at a time into four
+    // tallies, so that a cell met twice in a row does not wait for its own count.
+    const size_t places = mCells.size() + 1;
+    std::vector<int32_t> shifted(4 * places, 0);
+    int32_t* const tallies[4] = {shifted.data() + 1, shifted.data() + places + 1,
+                                 shifted.data() + 2 * places + 1, shifted.data() + 3 * places + 1};
+    size_t c = 0;
+    for (; c + 4 <= tabled; c += 4) {
+        ++tallies[0][cellOf[c]];
+        ++tallies[1][cellOf[c + 1]];
+        ++tallies[2][cellOf[c + 2]];
+        ++tallies[3][cellOf[c + 3]];
+    }
+    for (; c < tabled; ++c)
+        ++tallies[0][cellOf[c]];
+    std::vector<int32_t> cellCounts(mCells.size());
+    for (size_t i = 0; i < cellCounts.size(); ++i)
+        cellCounts[i] = tallies[0][i] + tallies[1][i] + tallies[2][i] + tallies[3][i];
     PrivFileCases(cellCounts);
     const zan_CRunSet* selection = source->GetSelection();
     if (selection && !selection->IsEmpty())
