@@ -12,7 +12,9 @@
 #include "app/formula/evaluation/zo_RunFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/functions/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_CCountFunction.h"
 #include "app/formula/functions/zo_CMeanFunction.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor_library/ME_Program.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
@@ -36,6 +38,24 @@ namespace {
 
 int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
     return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
+}
+
+/** The function of a program that is one aggregate call of iArgCount (0 or 1) arguments, the argument's
+    sub-program first: its pushes, the count, the cache slot, the id; null for any other program. */
+zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgCount) {
+    const std::vector<ME_Instruction>& code = iProgram.mInstructions;
+    const auto at = static_cast<size_t>(iArgCount);
+    if (code.size() != at + 5 ||
+        (iArgCount == 1 && (code[0].mOpcode != OP_PUSH || code[0].mOperand != 0.0)) ||
+        code[at].mOpcode != OP_PUSH || code[at].mOperand != iArgCount || code[at + 1].mOpcode != OP_PUSH ||
+        code[at + 2].mOpcode != OP_PUSH || code[at + 3].mOpcode != OP_CALL_AGGREGATE ||
+        code[at + 4].mOpcode != OP_END)
+        return nullptr;
+    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
+    const double id = code[at + 2].mOperand;
+    if (!(id >= 0 && id < static_cast<double>(registry.GetEntries().size()) && id == std::trunc(id)))
+        return nullptr;
+    return registry.GetFunction(static_cast<int32_t>(id));
 }
 
 } // namespace
@@ -1186,8 +1206,18 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     for (size_t slot = 0; slot < slots; ++slot) {
         zo_CFormula& formula =
             mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns);
-        if (const double* column = PrivMeanColumn(formula))
+        if (const double* column = PrivMeanColumn(formula)) {
             PrivStoreMeans(column, slot, due, dueCases, known);
+        } else if (PrivCountsCases(formula)) {
+            // count() gives the number of the cell's cases.
+            for (size_t i = 0; i < mCells.size(); ++i)
+                if (due[i]) {
+                    mCells[i].GetValues().Set(static_cast<int32_t>(slot) / columns,
+                                              static_cast<int32_t>(slot) % columns,
+                                              zo_UFunctionLibrary::MakeNumber(mCells[i].GetCaseCount()));
+                    known[i * slots + slot] = 1;
+                }
+        }
     }
     // The rest is evaluated cell by cell. A case read on its own costs some 500 times a case of a block
     // read: unless the cells to evaluate hold very few cases, one block read of each source column serves
@@ -1242,18 +1272,7 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
     iFormula.Check();
     const ME_Program* program = iFormula.GetProgram();
     zo_CNamespace* space = iFormula.GetNamespace();
-    if (!program || !space)
-        return nullptr;
-    // One aggregate call of one argument: its sub-program, the count, the cache slot, the function's id.
-    const std::vector<ME_Instruction>& code = program->mInstructions;
-    if (code.size() != 6 || code[0].mOpcode != OP_PUSH || code[0].mOperand != 0.0 ||
-        code[1].mOpcode != OP_PUSH || code[1].mOperand != 1.0 || code[2].mOpcode != OP_PUSH ||
-        code[3].mOpcode != OP_PUSH || code[4].mOpcode != OP_CALL_AGGREGATE || code[5].mOpcode != OP_END)
-        return nullptr;
-    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
-    const double id = code[3].mOperand;
-    if (!(id >= 0 && id < static_cast<double>(registry.GetEntries().size()) && id == std::trunc(id)) ||
-        !dynamic_cast<zo_CMeanFunction*>(registry.GetFunction(static_cast<int32_t>(id))))
+    if (!program || !space || !dynamic_cast<zo_CMeanFunction*>(SoleAggregateCall(*program, 1)))
         return nullptr;
     // The argument only reads an attribute of the cells' cases that no formula computes.
     const int32_t identifier = zo_PlainIdentifierOf(program->GetSubprogram(0));
@@ -1265,6 +1284,15 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
         mRootCellNode->HasAttributeFormula(attribute->GetReference()))
         return nullptr;
     return source->GetCaseDoublesInPlace(0, static_cast<int32_t>(n), attribute->GetReference());
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
+    if (!mRootCellNode->GetSource() || zo_CFunctionRegistry::sNestingCount != 0)
+        return false;
+    iFormula.Check();
+    const ME_Program* program = iFormula.GetProgram();
+    return program && iFormula.GetNamespace() &&
+           dynamic_cast<zo_CCountFunction*>(SoleAggregateCall(*program, 0));
 }
 
 void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,

@@ -194,6 +194,8 @@ private:
     /** The stored column of packed doubles whose mean over a cell's cases the formula is; null for any
         other formula, or while a cell's cases may not ascend. */
     [[nodiscard]] const double* PrivMeanColumn(zo_CFormula& iFormula);
+    /** Whether the formula is count() of the cell's cases. */
+    [[nodiscard]] bool PrivCountsCases(zo_CFormula& iFormula);
     /** Stores value iSlot of every due cell whose values in the column are all finite numbers: their sum
         in case order over their count, as the mean function folds them; marks those cells known. */
     void PrivStoreMeans(const double* iColumn, size_t iSlot, const std::vector<uint8_t>& iDue,

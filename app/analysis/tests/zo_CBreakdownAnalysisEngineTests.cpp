@@ -172,8 +172,9 @@ TEST(BreakdownEngine, TheCellChosenLastKeepsItsCasesThroughAMove) {
     CGrid grid({{2, 1, 3}, {1, 0, 2}});
     const zo_CAttributeReference v = grid.mData.AddNumbers("v", {0, 1, 2, 3, 4, 5, 6, 7, 8});
     zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+    // A count of v, which the engine evaluates through its node cell by cell.
     zo_CFormula count;
-    count.SetText(zan_CString(formula_test::Call("count", {})));
+    count.SetText(zan_CString(formula_test::Call("count", {formula_test::Id("v")})));
     engine.AppendFormulaCopy(count);
     zo_CAttributeValue value;
     // Every cell is computed; (b, z), with cases 7 and 8, is the last chosen.
