@@ -9,8 +9,14 @@
 #include "app/data/cases/zo_CCaseIterator.h"
 #include "app/data/cases/zo_CParallelCaseIterator.h"
 #include "app/data/zo_ErrorValues.h"
-#include "app/formula/zo_CFormula.h"
+#include "app/formula/evaluation/zo_RunFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/functions/zo_CFunctionRegistry.h"
+#include "app/formula/functions/zo_CCountFunction.h"
+#include "app/formula/functions/zo_CMeanFunction.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula_editor_library/ME_Program.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -32,6 +38,24 @@ namespace {
 
 int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
     return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
+}
+
+/** The function of a program that is one aggregate call of iArgCount (0 or 1) arguments, the argument's
+    sub-program first: its pushes, the count, the cache slot, the id; null for any other program. */
+zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgCount) {
+    const std::vector<ME_Instruction>& code = iProgram.mInstructions;
+    const auto at = static_cast<size_t>(iArgCount);
+    if (code.size() != at + 5 ||
+        (iArgCount == 1 && (code[0].mOpcode != OP_PUSH || code[0].mOperand != 0.0)) ||
+        code[at].mOpcode != OP_PUSH || code[at].mOperand != iArgCount || code[at + 1].mOpcode != OP_PUSH ||
+        code[at + 2].mOpcode != OP_PUSH || code[at + 3].mOpcode != OP_CALL_AGGREGATE ||
+        code[at + 4].mOpcode != OP_END)
+        return nullptr;
+    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
+    const double id = code[at + 2].mOperand;
+    if (!(id >= 0 && id < static_cast<double>(registry.GetEntries().size()) && id == std::trunc(id)))
+        return nullptr;
+    return registry.GetFunction(static_cast<int32_t>(id));
 }
 
 } // namespace
@@ -855,8 +879,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
     if (mCellsValid && mSelectionValid)
         return;
     // The root node may read a cell's cases where they are kept: the cells are made anew.
-    if (!mCellsValid)
+    if (!mCellsValid) {
         mRootCellNode->KeepOwnCases();
+        mCasesAscend = true;
+    }
     if (!mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2) {
         PrivComputeSingleCell();
         return;
@@ -867,7 +893,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         ResolveReferences();
         if (!IsReady())
             return;
-        mCells.clear();
+        const int32_t previousRows = mRowCount;
+        const int32_t previousColumns = mColumnCount;
         mRowCount = 0;
         mColumnCount = 0;
         SBreakdown breakdown;
@@ -875,6 +902,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         const int32_t rows = breakdown.mRowEngine ? std::max(breakdown.mRowEngine->GetCategoryCount(), 1) : 1;
         const int32_t columns =
             breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
+        // A grid of the same shape keeps its cells, their room for cases and their last values (which the
+        // next computing replaces): memory given back and asked for again costs a page fault per page.
+        if (rows != previousRows || columns != previousColumns)
+            mCells.clear();
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
@@ -921,6 +952,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
                         if (selected[static_cast<size_t>(cell.GetCase(k))])
                             cell.SetCaseSelected(k, true);
         } else {
+            mCasesAscend = false;
             std::fill(mCaseCell.begin(), mCaseCell.end(), -1);
             PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
                 if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
@@ -968,12 +1000,24 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
         cellOf[c] = in * static_cast<int32_t>(row * columns + column + 1) - 1;
     }
     std::fill(mCaseCell.begin() + static_cast<std::ptrdiff_t>(tabled), mCaseCell.end(), -1);
-    // Counted one place up, so that a case in no cell counts in place 0.
-    std::vector<int32_t> shifted(mCells.size() + 1, 0);
-    int32_t* counts = shifted.data() + 1;
-    for (size_t c = 0; c < tabled; ++c)
-        ++counts[cellOf[c]];
-    const std::vector<int32_t> cellCounts(shifted.begin() + 1, shifted.end());
+    // Counted one place up, so that a case in no cell counts in place 0; four cases at a time into four
+    // tallies, so that a cell met twice in a row does not wait for its own count.
+    const size_t places = mCells.size() + 1;
+    std::vector<int32_t> shifted(4 * places, 0);
+    int32_t* const tallies[4] = {shifted.data() + 1, shifted.data() + places + 1,
+                                 shifted.data() + 2 * places + 1, shifted.data() + 3 * places + 1};
+    size_t c = 0;
+    for (; c + 4 <= tabled; c += 4) {
+        ++tallies[0][cellOf[c]];
+        ++tallies[1][cellOf[c + 1]];
+        ++tallies[2][cellOf[c + 2]];
+        ++tallies[3][cellOf[c + 3]];
+    }
+    for (; c < tabled; ++c)
+        ++tallies[0][cellOf[c]];
+    std::vector<int32_t> cellCounts(mCells.size());
+    for (size_t i = 0; i < cellCounts.size(); ++i)
+        cellCounts[i] = tallies[0][i] + tallies[1][i] + tallies[2][i] + tallies[3][i];
     PrivFileCases(cellCounts);
     const zan_CRunSet* selection = source->GetSelection();
     if (selection && !selection->IsEmpty())
@@ -988,9 +1032,15 @@ void zo_CBreakdownAnalysisEngine::PrivFileCases(const std::vector<int32_t>& iCel
     const int32_t* cellOf = mCaseCell.data();
     int32_t** out = next.data();
     const size_t n = mCaseCell.size();
+    // Each cell's line a few ahead of its writes is asked for first: the processor's own prefetching
+    // follows far fewer streams of writes than there are cells.
     for (size_t c = 0; c < n; ++c)
-        if (const int32_t cell = cellOf[c]; cell >= 0)
-            *out[cell]++ = static_cast<int32_t>(c);
+        if (const int32_t cell = cellOf[c]; cell >= 0) {
+            int32_t* at = out[cell];
+            __builtin_prefetch(at + 64, 1);
+            *at = static_cast<int32_t>(c);
+            out[cell] = at + 1;
+        }
 }
 
 void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
@@ -1138,12 +1188,46 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     PrivEnsureFormulaTable();
     const int32_t rows = mFormulaGrid->GetRowCount();
     const int32_t columns = mFormulaGrid->GetColumnCount();
-    // A case read on its own costs some 500 times a case of a block read: unless the cells to compute
-    // hold very few cases, one block read of each source column serves them all.
+    const size_t slots = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+    std::vector<uint8_t> due(mCells.size(), 0);
+    int64_t dueCases = 0;
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        zo_CCellCaseList& cell = mCells[i];
+        if (mValuesValid && !cell.AreValuesStale())
+            continue;
+        due[i] = 1;
+        dueCases += cell.GetCaseCount();
+        cell.SetValuesStale(false);
+        cell.GetValues().Resize(rows, columns);
+        cell.GetValues().SetSource(&mFormulaGrid);
+    }
+    // A mean of a stored column is summed straight from it; known[cell * slots + slot] marks such values.
+    std::vector<uint8_t> known(mCells.size() * slots, 0);
+    for (size_t slot = 0; slot < slots; ++slot) {
+        zo_CFormula& formula =
+            mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns);
+        if (const double* column = PrivMeanColumn(formula)) {
+            PrivStoreMeans(column, slot, due, dueCases, known);
+        } else if (PrivCountsCases(formula)) {
+            // count() gives the number of the cell's cases.
+            for (size_t i = 0; i < mCells.size(); ++i)
+                if (due[i]) {
+                    mCells[i].GetValues().Set(static_cast<int32_t>(slot) / columns,
+                                              static_cast<int32_t>(slot) % columns,
+                                              zo_UFunctionLibrary::MakeNumber(mCells[i].GetCaseCount()));
+                    known[i * slots + slot] = 1;
+                }
+        }
+    }
+    // The rest is evaluated cell by cell. A case read on its own costs some 500 times a case of a block
+    // read: unless the cells to evaluate hold very few cases, one block read of each source column serves
+    // them all.
     int64_t pending = 0;
-    for (const zo_CCellCaseList& cell : mCells)
-        if (!mValuesValid || cell.AreValuesStale())
-            pending += cell.GetCaseCount();
+    for (size_t i = 0; i < mCells.size(); ++i)
+        if (due[i] && std::find(known.begin() + static_cast<std::ptrdiff_t>(i * slots),
+                                known.begin() + static_cast<std::ptrdiff_t>((i + 1) * slots),
+                                uint8_t{0}) != known.begin() + static_cast<std::ptrdiff_t>((i + 1) * slots))
+            pending += mCells[i].GetCaseCount();
     struct SColumnCache {
         SColumnCache(zo_CBreakdownCellNode& iNode, bool iOn) : mNode(iNode) { mNode.SetColumnCache(iOn); }
         ~SColumnCache() { mNode.SetColumnCache(false); }
@@ -1151,21 +1235,109 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     } cache(*mRootCellNode, pending * 512 > static_cast<int64_t>(mCaseCell.size()));
     for (int32_t r = 0; r < mRowCount; ++r)
         for (int32_t c = 0; c < mColumnCount; ++c) {
-            zo_CCellCaseList& cell = *PrivCell(r, c);
-            if (mValuesValid && !cell.AreValuesStale())
+            const size_t at =
+                static_cast<size_t>(r) * static_cast<size_t>(mColumnCount) + static_cast<size_t>(c);
+            if (!due[at] || slots == 0)
                 continue;
-            cell.SetValuesStale(false);
-            zo_CCellValueTable& values = cell.GetValues();
-            values.Resize(rows, columns);
-            if (rows == 0)
+            const uint8_t* cellKnown = known.data() + at * slots;
+            if (std::find(cellKnown, cellKnown + slots, uint8_t{0}) == cellKnown + slots)
                 continue;
+            zo_CCellValueTable& values = mCells[at].GetValues();
             mRootCellNode->SetCell(r, c);
-            values.SetSource(&mFormulaGrid);
-            values.Recompute();
+            // As the table's Recompute, formula by formula, for the values not known yet.
+            for (size_t slot = 0; slot < slots; ++slot) {
+                if (cellKnown[slot])
+                    continue;
+                const auto row = static_cast<int32_t>(slot) / columns;
+                const auto column = static_cast<int32_t>(slot) % columns;
+                zo_CFormula& formula = mFormulaGrid->GetAt(row, column);
+                formula.InvalidateCachedResults();
+                zo_CAttributeValue value;
+                formula.Evaluate(value, 0);
+                values.Set(row, column, value);
+            }
         }
     ++mValueComputes;
     mValuesValid = true;
     mSomeValuesStale = false;
+}
+
+const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula) {
+    zo_CCaseDataNode* source = mRootCellNode->GetSource();
+    const size_t n = mCaseCell.size();
+    // Inside another aggregate's evaluation the call may give the circular-reference error instead.
+    if (!mCasesAscend || !source || n == 0 || static_cast<size_t>(source->GetCaseCount()) != n ||
+        zo_CFunctionRegistry::sNestingCount != 0)
+        return nullptr;
+    iFormula.Check();
+    const ME_Program* program = iFormula.GetProgram();
+    zo_CNamespace* space = iFormula.GetNamespace();
+    if (!program || !space || !dynamic_cast<zo_CMeanFunction*>(SoleAggregateCall(*program, 1)))
+        return nullptr;
+    // The argument only reads an attribute of the cells' cases that no formula computes.
+    const int32_t identifier = zo_PlainIdentifierOf(program->GetSubprogram(0));
+    if (!space->IsValidIndex(identifier))
+        return nullptr;
+    const auto* attribute =
+        dynamic_cast<const zo_CCaseDataNamespace::CCaseAttribute*>(&space->GetIdentifier(identifier));
+    if (!attribute || !attribute->GetReference().IsResolved() ||
+        mRootCellNode->HasAttributeFormula(attribute->GetReference()))
+        return nullptr;
+    return source->GetCaseDoublesInPlace(0, static_cast<int32_t>(n), attribute->GetReference());
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
+    if (!mRootCellNode->GetSource() || zo_CFunctionRegistry::sNestingCount != 0)
+        return false;
+    iFormula.Check();
+    const ME_Program* program = iFormula.GetProgram();
+    return program && iFormula.GetNamespace() &&
+           dynamic_cast<zo_CCountFunction*>(SoleAggregateCall(*program, 0));
+}
+
+void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,
+                                                 const std::vector<uint8_t>& iDue, int64_t iDueCases,
+                                                 std::vector<uint8_t>& ioKnown) {
+    // Place 0 takes the cases in no cell.
+    std::vector<double> sums(mCells.size() + 1, 0.0);
+    const size_t n = mCaseCell.size();
+    if (iDueCases * 8 > static_cast<int64_t>(n)) {
+        // One pass in case order folds each cell's values in its own (ascending) order.
+        const int32_t* cellOf = mCaseCell.data();
+        double* sum = sums.data() + 1;
+        for (size_t c = 0; c < n; ++c)
+            sum[cellOf[c]] += iColumn[c];
+    } else {
+        for (size_t i = 0; i < mCells.size(); ++i) {
+            if (!iDue[i])
+                continue;
+            const int32_t* cases = mCells[i].GetCases();
+            const int32_t count = mCells[i].GetCaseCount();
+            double sum = 0.0;
+            // The cases lie a cache line apart or more: each value is asked for well ahead.
+            constexpr int32_t kAhead = 64;
+            for (int32_t k = 0; k < count; ++k) {
+                if (k + kAhead < count)
+                    __builtin_prefetch(iColumn + cases[k + kAhead]);
+                sum += iColumn[cases[k]];
+            }
+            sums[i + 1] = sum;
+        }
+    }
+    const size_t slots = ioKnown.size() / std::max<size_t>(mCells.size(), 1);
+    const auto columns = static_cast<size_t>(mFormulaGrid->GetColumnCount());
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        const int32_t count = mCells[i].GetCaseCount();
+        // A sum of finite numbers only stays finite (unless it overflows): an empty cell, or one with a
+        // missing value, a text or an error (each a NaN in the column), is left to the function.
+        if (!iDue[i] || count == 0 || !std::isfinite(sums[i + 1]))
+            continue;
+        zo_CAttributeValue value;
+        value.SetDouble(sums[i + 1] / count);
+        mCells[i].GetValues().Set(static_cast<int32_t>(iSlot / columns),
+                                  static_cast<int32_t>(iSlot % columns), value);
+        ioKnown[i * slots + iSlot] = 1;
+    }
 }
 
 int32_t zo_CBreakdownAnalysisEngine::PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase) {

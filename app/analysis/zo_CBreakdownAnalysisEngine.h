@@ -5,6 +5,7 @@
 #include "zo_CBreakdownCellNode.h"
 #include "zo_CCellCaseList.h"
 #include "zo_CCellFormulaGrid.h"
+#include "zo_LUnsetAllocator.h"
 #include "zo_UBreakdown.h"
 
 #include "app/formula/zo_MFormulaList.h"
@@ -190,6 +191,15 @@ private:
     [[nodiscard]] int32_t PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase);
     void PrivEnsureFormulaTable();
     void PrivEnsureCellValues();
+    /** The stored column of packed doubles whose mean over a cell's cases the formula is; null for any
+        other formula, or while a cell's cases may not ascend. */
+    [[nodiscard]] const double* PrivMeanColumn(zo_CFormula& iFormula);
+    /** Whether the formula is count() of the cell's cases. */
+    [[nodiscard]] bool PrivCountsCases(zo_CFormula& iFormula);
+    /** Stores value iSlot of every due cell whose values in the column are all finite numbers: their sum
+        in case order over their count, as the mean function folds them; marks those cells known. */
+    void PrivStoreMeans(const double* iColumn, size_t iSlot, const std::vector<uint8_t>& iDue,
+                        int64_t iDueCases, std::vector<uint8_t>& ioKnown);
     void PrivRebindFormulaTable();
     void PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn, zo_CAttributeValue& oValue);
     [[nodiscard]] std::unique_ptr<zo_CFormula> PrivNewFormula();
@@ -212,7 +222,9 @@ private:
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
     int32_t mValueComputes = 0;
     // The cell index of every source case (-1 in none), and the cases whose values changed since.
-    std::vector<int32_t> mCaseCell;
+    std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mCaseCell;
+    // Whether each cell lists its cases in ascending order.
+    bool mCasesAscend = false;
     std::vector<int32_t> mPending;
     bool mSomeValuesStale = false;
     // The cells whose values changed since TakeChangedCells, while mChangesKnown.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CCellValueTable.h"
+#include "zo_LUnsetAllocator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ public:
     }
     /** Room for the count of cases in all, so that adding them moves nothing. */
     void Reserve(int32_t iCount) { mCases.reserve(static_cast<size_t>(std::max(iCount, 0))); }
-    /** Makes the cell hold iCount cases, none selected, and gives their entries to fill in order. */
+    /** Makes the cell hold iCount cases, none selected, and gives their entries, unset, to fill in order. */
     [[nodiscard]] int32_t* ResetCases(int32_t iCount) {
         mCases.resize(static_cast<size_t>(std::max(iCount, 0)));
         mSelected.clear();
@@ -113,7 +114,8 @@ private:
     }
     std::vector<uint8_t>& PrivFlags() { return PrivFlags(mCases.size()); }
 
-    std::vector<int32_t> mCases;
+    // A cell resized for filing is written whole at once: its new entries are left unset.
+    std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mCases;
     // Empty while no flag was set since the cases were last cleared; else one per case.
     std::vector<uint8_t> mSelected;
     int32_t mSelectedCount = 0;

@@ -10,6 +10,7 @@
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CRunSetRunIterator.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_UTextUtilities.h"
 
@@ -316,7 +317,9 @@ int32_t zo_CNominalAnalysisEngine::GetCaseCategory(int32_t iCase) {
 int32_t zo_CNominalAnalysisEngine::GetCategoryCase(int32_t iCategory, int32_t iPosition) const {
     if (iCategory < 0 || iCategory >= static_cast<int32_t>(mCategories.size()))
         return -1;
-    const std::vector<int32_t>& cases = mCategories[static_cast<size_t>(iCategory)].mCases;
+    // Filing the lists on their first reading changes no answer.
+    const_cast<zo_CNominalAnalysisEngine*>(this)->PrivFileCategoryCases();
+    const auto& cases = mCategories[static_cast<size_t>(iCategory)].mCases;
     if (iPosition < 0 || iPosition >= static_cast<int32_t>(cases.size()))
         return -1;
     return cases[static_cast<size_t>(iPosition)];
@@ -360,6 +363,7 @@ void zo_CNominalAnalysisEngine::SelectCategory(int32_t iCategory, bool iExclusiv
     const zan_CRunSet* current = source->GetSelection();
     zan_CRunSet selection = current ? *current : zan_CRunSet();
     if (iCategory >= 0 && iCategory < static_cast<int32_t>(mCategories.size())) {
+        PrivFileCategoryCases();
         for (int32_t c : mCategories[static_cast<size_t>(iCategory)].mCases) {
             if (iToggle)
                 selection.Toggle(c);
@@ -433,6 +437,7 @@ void zo_CNominalAnalysisEngine::PrivUpdate() {
 
 void zo_CNominalAnalysisEngine::PrivClearCategories() {
     mCategories.clear();
+    mCasesFiled = true;
     mCaseCategories.clear();
     mCaseSelected.clear();
     mAnyCaseSelected = false;
@@ -455,14 +460,19 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     const zo_CAttributeReference& iReference, std::map<SNameKey, CCategoryTally, SNameKeyLess>& ioTally) {
     zo_CCaseDataNode* source = GetSource();
     const int32_t caseCount = std::max(0, source->GetCaseCount());
-    mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
-    mCaseSelected.assign(static_cast<size_t>(caseCount), 0);
-    mAnyCaseSelected = false;
-    std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
-    if (!iterator)
-        return;
     const zan_CRunSet* selection = source->GetSelection();
     const bool anySelected = selection && !selection->IsEmpty();
+    // Without a selection there are no flags to keep.
+    if (anySelected)
+        mCaseSelected.assign(static_cast<size_t>(caseCount), 0);
+    else
+        mCaseSelected.clear();
+    mAnyCaseSelected = false;
+    std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
+    if (!iterator) {
+        mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
+        return;
+    }
     int32_t next = 0;
     // Each distinct number and each distinct text is named and looked up in the tally once.
     CNumberFirsts numbers;
@@ -485,14 +495,13 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         }
         return at->second.mFirstIndex;
     };
-    int32_t* categoryOf = mCaseCategories.data();
-    const auto record = [&](int32_t iCase, int32_t iFirst) {
-        categoryOf[iCase] = iFirst;
+    // The counts of a case whose category is written.
+    const auto count = [&](int32_t iCase, int32_t iFirst) {
         if (iFirst >= 0)
             ++counts[static_cast<size_t>(iFirst)];
         if (anySelected && selection->Contains(iCase)) {
             mCaseSelected[static_cast<size_t>(iCase)] = 1;
-            mAnyCaseSelected = true;
+            PrivNoteFlags(static_cast<size_t>(iCase), static_cast<size_t>(iCase) + 1);
             if (iFirst >= 0)
                 ++selectedCounts[static_cast<size_t>(iFirst)];
         }
@@ -503,33 +512,77 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             byFirst[i]->mSelectedCount += selectedCounts[i];
         }
     };
-    // Over a packed view every case is a number or empty, never a text, and step p stands on case p.
+    // Over a packed view every case is a number or empty, never a text, and step p stands on case p: the
+    // categories are written once each, in case order, without a first writing of the table.
     int64_t packedCount = 0;
     uint64_t emptyBits = 0;
     if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
+        std::vector<int32_t>& categories = mCaseCategories;
+        categories.clear();
+        categories.reserve(static_cast<size_t>(caseCount));
         // The iterator is brought to a case only to name a number met there first.
         const auto n = static_cast<int32_t>(std::min<int64_t>(packedCount, caseCount));
         int32_t at = 0;
         iterator->First();
+        const auto nameAt = [&](int32_t iCase) {
+            for (; at < iCase; ++at)
+                iterator->Next();
+            iterator->GetValue(value);
+            zo_ValueToTextDefault(value, name);
+            return tally(name);
+        };
+        // The whole numbers 0 .. kSmall - 1, the usual codes of a category column, have slots of their own;
+        // a number's bits always lead to the same kind of slot.
+        constexpr int32_t kSmall = 1024;
+        std::vector<int32_t> small(kSmall, CNumberFirsts::kUnseen);
         for (int32_t c = 0; c < n; ++c) {
-            const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
-            int32_t first = -1;
-            if (bits != emptyBits) {
-                int32_t& known = numbers.Slot(bits);
-                if (known == CNumberFirsts::kUnseen) {
-                    for (; at < c; ++at)
-                        iterator->Next();
-                    iterator->GetValue(value);
-                    zo_ValueToTextDefault(value, name);
-                    known = tally(name);
+            // Without a selection, the run of cases from c on whose numbers are small ones already met.
+            if (!anySelected) {
+                const int32_t* smallFirst = small.data();
+                int32_t* tallies = counts.data();
+                for (; c < n; ++c) {
+                    const double number = packed[c];
+                    if (!(number >= 0.0 && number < kSmall))
+                        break;
+                    const auto k = static_cast<int32_t>(number);
+                    const int32_t first = smallFirst[k];
+                    if (std::bit_cast<uint64_t>(static_cast<double>(k)) != std::bit_cast<uint64_t>(number) ||
+                        first < 0)
+                        break;
+                    categories.push_back(first);
+                    ++tallies[first];
                 }
+                if (c == n)
+                    break;
+            }
+            const double number = packed[c];
+            const uint64_t bits = std::bit_cast<uint64_t>(number);
+            int32_t first = -1;
+            if (number >= 0.0 && number < kSmall &&
+                std::bit_cast<uint64_t>(static_cast<double>(static_cast<int32_t>(number))) == bits) {
+                int32_t& known = small[static_cast<size_t>(static_cast<int32_t>(number))];
+                if (known == CNumberFirsts::kUnseen)
+                    known = nameAt(c);
+                first = known;
+            } else if (bits != emptyBits) {
+                int32_t& known = numbers.Slot(bits);
+                if (known == CNumberFirsts::kUnseen)
+                    known = nameAt(c);
                 first = known;
             }
-            record(c, first);
+            categories.push_back(first);
+            count(c, first);
         }
+        categories.resize(static_cast<size_t>(caseCount), -1);
         finish();
         return;
     }
+    mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
+    int32_t* categoryOf = mCaseCategories.data();
+    const auto record = [&](int32_t iCase, int32_t iFirst) {
+        categoryOf[iCase] = iFirst;
+        count(iCase, iFirst);
+    };
     for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
         const int32_t c = iterator->GetIndex();
         if (c < 0 || c >= caseCount)
@@ -579,27 +632,28 @@ void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReferen
         category.mName = key.mName;
         category.mCount = entry.mCount;
         category.mSelectedCount = entry.mSelectedCount;
-        category.mCases.resize(static_cast<size_t>(entry.mCount));
         mCategories.push_back(std::move(category));
         renumber[static_cast<size_t>(entry.mFirstIndex)] = position;
         mKeyIndex.emplace_hint(mKeyIndex.end(), key, position);
         ++position;
     }
-    // Each category's cases filed in case order into the room counted for them.
-    std::vector<int32_t*> out(mCategories.size());
-    for (size_t i = 0; i < mCategories.size(); ++i)
-        out[i] = mCategories[i].mCases.data();
+    // Each case takes its category's place in order; the lists of cases wait for their first reading.
+    std::vector<int32_t> firstCases(mCategories.size(), -1);
     int32_t* categoryOf = mCaseCategories.data();
     const int32_t* to = renumber.data();
-    int32_t** into = out.data();
+    int32_t* firstCase = firstCases.data();
     for (size_t c = 0; c < mCaseCategories.size(); ++c) {
         const int32_t first = categoryOf[c];
         if (first < 0)
             continue;
         const int32_t category = to[first];
         categoryOf[c] = category;
-        *into[category]++ = static_cast<int32_t>(c);
+        if (firstCase[category] < 0)
+            firstCase[category] = static_cast<int32_t>(c);
     }
+    for (size_t i = 0; i < mCategories.size(); ++i)
+        mCategories[i].mFirstCase = firstCases[i];
+    mCasesFiled = mCategories.empty();
     bool changed = previous.size() != mCategories.size();
     for (size_t i = 0; !changed && i < previous.size(); ++i)
         changed = !(previous[i] == mCategories[i].mName);
@@ -654,22 +708,39 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
         const bool selected =
             c < static_cast<int32_t>(mCaseSelected.size()) && mCaseSelected[static_cast<size_t>(c)];
         if (from != target) {
+            // Lists of cases not filed yet are left to be filed from the table.
             if (from >= 0) {
                 CCategory& old = mCategories[static_cast<size_t>(from)];
-                const auto at = std::lower_bound(old.mCases.begin(), old.mCases.end(), c);
-                if (at != old.mCases.end() && *at == c) {
-                    const bool wasFirst = at == old.mCases.begin();
-                    old.mCases.erase(at);
+                bool wasFirst = false;
+                if (!mCasesFiled) {
+                    wasFirst = old.mFirstCase == c;
                     --old.mCount;
                     old.mSelectedCount -= selected ? 1 : 0;
-                    if (wasFirst)
-                        renamed.push_back(static_cast<size_t>(from));
+                    if (wasFirst) {
+                        old.mFirstCase = -1;
+                        for (size_t k = static_cast<size_t>(c) + 1; k < mCaseCategories.size(); ++k)
+                            if (mCaseCategories[k] == from) {
+                                old.mFirstCase = static_cast<int32_t>(k);
+                                break;
+                            }
+                    }
+                } else if (const auto at = std::lower_bound(old.mCases.begin(), old.mCases.end(), c);
+                           at != old.mCases.end() && *at == c) {
+                    wasFirst = at == old.mCases.begin();
+                    old.mCases.erase(at);
+                    old.mFirstCase = old.mCases.empty() ? -1 : old.mCases.front();
+                    --old.mCount;
+                    old.mSelectedCount -= selected ? 1 : 0;
                 }
+                if (wasFirst)
+                    renamed.push_back(static_cast<size_t>(from));
             }
             if (target >= 0) {
                 CCategory& now = mCategories[static_cast<size_t>(target)];
-                const auto at = std::lower_bound(now.mCases.begin(), now.mCases.end(), c);
-                now.mCases.insert(at, c);
+                if (mCasesFiled)
+                    now.mCases.insert(std::lower_bound(now.mCases.begin(), now.mCases.end(), c), c);
+                if (now.mFirstCase < 0 || c < now.mFirstCase)
+                    now.mFirstCase = c;
                 ++now.mCount;
                 now.mSelectedCount += selected ? 1 : 0;
             }
@@ -679,8 +750,7 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
         // Only the case a category is named after can change its name.
         if (target < 0)
             continue;
-        if (const std::vector<int32_t>& cases = mCategories[static_cast<size_t>(target)].mCases;
-            !cases.empty() && cases.front() == c)
+        if (mCategories[static_cast<size_t>(target)].mFirstCase == c)
             renamed.push_back(static_cast<size_t>(target));
     }
     // A category is named as its first case writes it.
@@ -688,9 +758,9 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
     renamed.erase(std::unique(renamed.begin(), renamed.end()), renamed.end());
     for (size_t g : renamed) {
         CCategory& category = mCategories[g];
-        if (category.mCases.empty())
+        if (category.mFirstCase < 0)
             continue;
-        PrivCaseName(iReference, category.mCases.front(), name);
+        PrivCaseName(iReference, category.mFirstCase, name);
         if (!(name == category.mName)) {
             category.mName = name;
             oChanged = true;
@@ -704,26 +774,69 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
     return true;
 }
 
+void zo_CNominalAnalysisEngine::PrivFileCategoryCases() {
+    if (mCasesFiled)
+        return;
+    // Counted from the table itself, then filed in case order into the room counted.
+    std::vector<int32_t> counts(mCategories.size(), 0);
+    for (const int32_t category : mCaseCategories)
+        if (category >= 0 && static_cast<size_t>(category) < counts.size())
+            ++counts[static_cast<size_t>(category)];
+    std::vector<int32_t*> out(mCategories.size());
+    for (size_t i = 0; i < mCategories.size(); ++i) {
+        mCategories[i].mCases.resize(static_cast<size_t>(counts[i]));
+        out[i] = mCategories[i].mCases.data();
+    }
+    const int32_t* categoryOf = mCaseCategories.data();
+    int32_t** into = out.data();
+    const auto n = static_cast<int32_t>(mCaseCategories.size());
+    const auto categories = static_cast<uint32_t>(mCategories.size());
+    for (int32_t c = 0; c < n; ++c)
+        if (const auto category = static_cast<uint32_t>(categoryOf[c]); category < categories)
+            *into[category]++ = c;
+    mCasesFiled = true;
+}
+
 void zo_CNominalAnalysisEngine::PrivCountSelected() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
-    const bool any = selection && !selection->IsEmpty();
-    // Flags all clear already need no clearing.
-    if (mCaseSelected.size() != mCaseCategories.size() || mAnyCaseSelected)
-        mCaseSelected.assign(mCaseCategories.size(), 0);
-    mAnyCaseSelected = false;
-    for (CCategory& category : mCategories) {
-        int32_t count = 0;
-        if (any) {
-            for (int32_t c : category.mCases) {
-                const bool selected = selection->Contains(c);
-                count += selected ? 1 : 0;
-                mCaseSelected[static_cast<size_t>(c)] = selected ? 1 : 0;
-                mAnyCaseSelected = mAnyCaseSelected || selected;
-            }
-        }
-        category.mSelectedCount = count;
+    const size_t n = mCaseCategories.size();
+    for (CCategory& category : mCategories)
+        category.mSelectedCount = 0;
+    // Without a selection there are no flags to keep; else only the flags within the bounds of those set
+    // since the last clearing need clearing.
+    if (!selection || selection->IsEmpty()) {
+        mCaseSelected.clear();
+        mAnyCaseSelected = false;
+        return;
     }
+    if (mCaseSelected.size() != n)
+        mCaseSelected.assign(n, 0);
+    else if (mAnyCaseSelected)
+        std::fill(mCaseSelected.begin() + static_cast<std::ptrdiff_t>(mFlagLow),
+                  mCaseSelected.begin() + static_cast<std::ptrdiff_t>(mFlagHigh), uint8_t{0});
+    mAnyCaseSelected = false;
+    // The selected cases run by run, each flagged and counted in its category.
+    zan_CRunSetRunIterator runs(*selection);
+    for (zan_CRunSet::SRun run = runs.First(); runs.IsValid(); run = runs.Next()) {
+        const auto first = static_cast<size_t>(std::clamp<int64_t>(run.mFirst, 0, static_cast<int64_t>(n)));
+        const auto end = static_cast<size_t>(std::clamp<int64_t>(
+            int64_t{run.mFirst} + run.mCount, static_cast<int64_t>(first), static_cast<int64_t>(n)));
+        if (first == end)
+            continue;
+        std::fill(mCaseSelected.begin() + static_cast<std::ptrdiff_t>(first),
+                  mCaseSelected.begin() + static_cast<std::ptrdiff_t>(end), uint8_t{1});
+        PrivNoteFlags(first, end);
+        for (size_t c = first; c < end; ++c)
+            if (const int32_t category = mCaseCategories[c]; category >= 0)
+                ++mCategories[static_cast<size_t>(category)].mSelectedCount;
+    }
+}
+
+void zo_CNominalAnalysisEngine::PrivNoteFlags(size_t iLow, size_t iHigh) {
+    mFlagLow = mAnyCaseSelected ? std::min(mFlagLow, iLow) : iLow;
+    mFlagHigh = mAnyCaseSelected ? std::max(mFlagHigh, iHigh) : iHigh;
+    mAnyCaseSelected = true;
 }
 
 bool zo_CNominalAnalysisEngine::PrivCountSelectedOf(const std::vector<int32_t>& iCases) {
@@ -739,7 +852,8 @@ bool zo_CNominalAnalysisEngine::PrivCountSelectedOf(const std::vector<int32_t>& 
         if (now == was)
             continue;
         was = now;
-        mAnyCaseSelected = mAnyCaseSelected || now != 0;
+        if (now)
+            PrivNoteFlags(static_cast<size_t>(c), static_cast<size_t>(c) + 1);
         const int32_t category = mCaseCategories[static_cast<size_t>(c)];
         if (category >= 0)
             mCategories[static_cast<size_t>(category)].mSelectedCount += now ? 1 : -1;

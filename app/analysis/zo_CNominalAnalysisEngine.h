@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CAnalysisEngine.h"
+#include "zo_LUnsetAllocator.h"
 #include "zo_UNominal.h"
 #include "zo_AnalysisCodes.h"
 
@@ -31,8 +32,10 @@ public:
         zan_CString mName;
         int32_t mCount = 0;
         int32_t mSelectedCount = 0;
-        /** The category's case indices, ascending. */
-        std::vector<int32_t> mCases;
+        /** The category's case indices, ascending, once filed; room made for filing is left unset. */
+        std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mCases;
+        /** The category's first case, whose value names it. */
+        int32_t mFirstCase = -1;
     };
     /** What one rebuild counts for a name: first-met order, cases and selected cases. */
     struct CCategoryTally {
@@ -148,6 +151,10 @@ private:
     /** Moves the pending cases; false when a name comes or goes and a rebuild must run instead. */
     bool PrivApplyPending(const zo_CAttributeReference& iReference, bool& oChanged);
     void PrivCountSelected();
+    /** Files each category's cases from the case table, unless they are filed. */
+    void PrivFileCategoryCases();
+    /** Notes that the flags of the cases [iLow, iHigh) may be set. */
+    void PrivNoteFlags(size_t iLow, size_t iHigh);
     /** Counts the selection changes of the named cases; false when the tables do not cover them. */
     bool PrivCountSelectedOf(const std::vector<int32_t>& iCases);
     void PrivCaseName(const zo_CAttributeReference& iReference, int32_t iCase, zan_CString& oName);
@@ -155,14 +162,18 @@ private:
 
     std::vector<CCategory> mCategories;
     std::vector<int32_t> mCaseCategories;
+    // Whether the categories' case lists are made: they are filed the first time they are read.
+    bool mCasesFiled = true;
     bool mCategoriesValid = false;
     bool mSelectionValid = false;
     // The current categories by name, for moving single cases.
     std::map<SNameKey, int32_t, SNameKeyLess> mKeyIndex;
-    // Whether each case was selected when the selected counts were last made.
+    // Whether each case was selected when the selected counts were last made; empty when none was.
     std::vector<uint8_t> mCaseSelected;
-    // Whether some flag of mCaseSelected is set.
+    // Whether some flag of mCaseSelected is set; every set flag then lies in [mFlagLow, mFlagHigh).
     bool mAnyCaseSelected = false;
+    size_t mFlagLow = 0;
+    size_t mFlagHigh = 0;
     // Cases whose values changed since the tables were last current.
     std::vector<int32_t> mPending;
     // Cases whose selection changed since the selected counts were last current.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 
 using namespace analysis_test;
@@ -171,8 +172,9 @@ TEST(BreakdownEngine, TheCellChosenLastKeepsItsCasesThroughAMove) {
     CGrid grid({{2, 1, 3}, {1, 0, 2}});
     const zo_CAttributeReference v = grid.mData.AddNumbers("v", {0, 1, 2, 3, 4, 5, 6, 7, 8});
     zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+    // A count of v, which the engine evaluates through its node cell by cell.
     zo_CFormula count;
-    count.SetText(zan_CString(formula_test::Call("count", {})));
+    count.SetText(zan_CString(formula_test::Call("count", {formula_test::Id("v")})));
     engine.AppendFormulaCopy(count);
     zo_CAttributeValue value;
     // Every cell is computed; (b, z), with cases 7 and 8, is the last chosen.
@@ -538,4 +540,103 @@ TEST(BreakdownEngine, TheCaseWalkReadsTheCategoriesEachCaseHas) {
     EXPECT_EQ(walk.mText, "0:0,0 2:0,1* 3:0,2 4:0,2 5:0,2 6:1,0 8:1,2* ");
     EXPECT_EQ(grid.mEngine.GetCellCaseCount(0, 0), 1);
     EXPECT_EQ(grid.mEngine.GetCellCaseCount(1, 2), 1);
+}
+
+TEST(BreakdownEngine, ACellsMeanIsTheFoldOfItsValuesInCaseOrder) {
+    // Rows a-d, columns x-z, (d, z) empty and every 50th case in no row; x of widely mixed magnitudes, so
+    // that another order of addition would differ in the last bits.
+    enum EEdit { kPlain, kMissing, kText, kInfinite };
+    for (const EEdit edit : {kPlain, kMissing, kText, kInfinite}) {
+        SCOPED_TRACE(static_cast<int>(edit));
+        constexpr int32_t kCases = 2000;
+        std::vector<std::string> rows;
+        std::vector<std::string> columns;
+        std::vector<zo_CAttributeValue> xs;
+        for (int32_t i = 0; i < kCases; ++i) {
+            const auto h = static_cast<uint32_t>(i) * 2654435761u;
+            std::string row(1, static_cast<char>('a' + (h >> 7) % 4));
+            std::string column(1, static_cast<char>('x' + (h >> 13) % 3));
+            if (row == "d" && column == "z")
+                column = "x";
+            if (i % 50 == 7)
+                row.clear();
+            rows.push_back(row);
+            columns.push_back(column);
+            xs.push_back(Num(static_cast<double>((i * 7919) % 1000 - 500) * std::pow(10.0, (i % 7) * 3 - 6)));
+        }
+        // One case of (b, y) edited.
+        int32_t edited = 0;
+        while (rows[static_cast<size_t>(edited)] != "b" || columns[static_cast<size_t>(edited)] != "y")
+            ++edited;
+        if (edit == kMissing)
+            xs[static_cast<size_t>(edited)] = zo_CAttributeValue();
+        else if (edit == kText)
+            xs[static_cast<size_t>(edited)] = Text("many");
+        else if (edit == kInfinite)
+            xs[static_cast<size_t>(edited)] = Num(INFINITY);
+        CTestCollection data(kCases);
+        const zo_CAttributeReference row = data.AddTexts("row", rows);
+        const zo_CAttributeReference column = data.AddTexts("column", columns);
+        const zo_CAttributeReference x = data.AddValues("x", xs);
+        zo_CNominalAnalysisEngine rowCells(0);
+        rowCells.SetSource(data.Get());
+        rowCells.SetCategoryAttribute(row);
+        zo_CNominalAnalysisEngine columnCells(0);
+        columnCells.SetSource(data.Get());
+        columnCells.SetCategoryAttribute(column);
+        zo_CBreakdownAnalysisEngine engine(0);
+        engine.SetSource(data.Get());
+        engine.SetAttributes({column, row}, {true, true});
+        engine.SetCategoryEngine(0, &columnCells);
+        engine.SetCategoryEngine(1, &rowCells);
+        zo_CFormula mean;
+        mean.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("x")})));
+        engine.AppendFormulaCopy(mean);
+        ASSERT_EQ(engine.GetRowCount(), 4);
+        ASSERT_EQ(engine.GetColumnCount(), 3);
+
+        // The numbers of the cell added one by one in case order, divided by their count; a text or no
+        // number at all gives an error.
+        const auto expectFolds = [&] {
+            for (int32_t r = 0; r < 4; ++r)
+                for (int32_t c = 0; c < 3; ++c) {
+                    zan_CString rowName;
+                    zan_CString columnName;
+                    engine.GetAttr1CategoryName(r, rowName);
+                    engine.GetAttr0CategoryName(c, columnName);
+                    SCOPED_TRACE(rowName.View());
+                    SCOPED_TRACE(columnName.View());
+                    double sum = 0.0;
+                    int32_t count = 0;
+                    bool text = false;
+                    for (size_t i = 0; i < xs.size(); ++i) {
+                        if (rowName.View() != rows[i] || columnName.View() != columns[i] || xs[i].IsEmpty())
+                            continue;
+                        if (xs[i].IsString())
+                            text = true;
+                        else
+                            sum += xs[i].GetDouble();
+                        ++count;
+                    }
+                    zo_CAttributeValue value;
+                    engine.GetCellValue(value, 0, r, c, 0);
+                    if (text || count == 0) {
+                        EXPECT_GE(formula_test::ErrorCode(value), 0);
+                        continue;
+                    }
+                    ASSERT_TRUE(value.IsNumber());
+                    EXPECT_EQ(std::bit_cast<uint64_t>(value.GetDouble()),
+                              std::bit_cast<uint64_t>(sum / count))
+                        << value.GetDouble() << " against " << sum / count;
+                }
+        };
+        expectFolds();
+        // One value changed, then one made missing: the cells that hold them are folded again.
+        xs[3] = Num(1e15);
+        data->SetCaseValue(3, x, xs[3]);
+        expectFolds();
+        xs[4] = zo_CAttributeValue();
+        data->SetCaseValue(4, x, xs[4]);
+        expectFolds();
+    }
 }

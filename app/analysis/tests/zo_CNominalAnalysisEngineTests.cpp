@@ -10,6 +10,8 @@
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/zo_MFormulaList.h"
 
+#include "framework/core/zan_CRunSet.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,6 +116,45 @@ TEST_F(NominalEngine, ManyDistinctNumbersEachFormTheirCategory) {
     EXPECT_EQ(mEngine.GetSelectedCount(1), 0);
 }
 
+TEST_F(NominalEngine, EachCaseIsInTheCategoryOfItsNumbersName) {
+    // Whole numbers around the small codes' bounds, a negative zero, fractions and empty cases, met in
+    // runs and alone, without a selection and then with one.
+    const double numbers[] = {0, 1, 1, 2, -0.0, 0, 1023, 1024, 1023.5, -1, 0.5, 3, 3, 3, 1e300, 7, 1};
+    std::vector<zo_CAttributeValue> values;
+    for (int32_t round = 0; round < 40; ++round)
+        for (size_t k = 0; k < std::size(numbers); ++k)
+            values.push_back((round * 3 + static_cast<int32_t>(k)) % 11 == 0 ? zo_CAttributeValue()
+                                                                             : Num(numbers[k]));
+    CTestCollection data(static_cast<int32_t>(values.size()));
+    const zo_CAttributeReference x = data.AddValues("x", values);
+    Attach(data, x);
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        if (selected)
+            data->SetCasesSelected(5, true, 30);
+        mEngine.SetCategoryAttribute(zo_CAttributeReference());
+        mEngine.SetCategoryAttribute(x);
+        ASSERT_GT(mEngine.GetCategoryCount(), 0);
+        std::vector<int32_t> counts(static_cast<size_t>(mEngine.GetCategoryCount()));
+        for (size_t c = 0; c < values.size(); ++c) {
+            const int32_t category = mEngine.GetCaseCategory(static_cast<int32_t>(c));
+            if (values[c].IsEmpty()) {
+                EXPECT_EQ(category, -1) << c;
+                continue;
+            }
+            ASSERT_GE(category, 0) << c;
+            zan_CString expected;
+            zo_ValueToTextDefault(values[c], expected);
+            zan_CString name;
+            mEngine.GetCategoryName(category, name);
+            EXPECT_EQ(name.ToStdString(), expected.ToStdString()) << c;
+            ++counts[static_cast<size_t>(category)];
+        }
+        for (int32_t i = 0; i < mEngine.GetCategoryCount(); ++i)
+            EXPECT_EQ(mEngine.GetCellCount(i), counts[static_cast<size_t>(i)]) << i;
+    }
+}
+
 TEST_F(NominalEngine, EmptyValuesBelongToNoCategory) {
     CTestCollection data(4);
     Attach(data, data.AddValues("g", {{}, {}, {}, {}}));
@@ -178,6 +219,71 @@ TEST_F(NominalEngine, SelectionChangesRecountSelectedCountsOnly) {
     EXPECT_EQ(mEngine.GetSelectedCount(1), 2);
     EXPECT_EQ(mEngine.GetRevision(), revision) << "no rebuild for a selection change";
     EXPECT_EQ(Categories(mEngine), "a:3 b:2");
+}
+
+TEST_F(NominalEngine, SelectedCountsAfterWholeSelectionsAndMovesEqualARebuilds) {
+    // 400 cases of four categories and some empty ones; selections too large to follow case by case.
+    std::vector<zo_CAttributeValue> values;
+    for (int32_t c = 0; c < 400; ++c)
+        values.push_back(c % 13 == 0 ? zo_CAttributeValue() : Text(std::string(1, "pqrs"[c % 4]).c_str()));
+    CTestCollection data(400);
+    const zo_CAttributeReference g = data.AddValues("g", values);
+    Attach(data, g);
+    const auto expectAsRebuilt = [&](const char* iStep) {
+        SCOPED_TRACE(iStep);
+        zo_CNominalAnalysisEngine rebuilt(0);
+        rebuilt.SetSource(data.Get());
+        rebuilt.SetCategoryAttribute(g);
+        ASSERT_EQ(Categories(mEngine), Categories(rebuilt));
+        for (int32_t i = 0; i < rebuilt.GetCategoryCount(); ++i)
+            EXPECT_EQ(mEngine.GetSelectedCount(i), rebuilt.GetSelectedCount(i)) << i;
+    };
+    expectAsRebuilt("none");
+    zan_CRunSet selection;
+    selection.AddRange(10, 209);
+    selection.AddRange(300, 389);
+    data->SetSelection(selection);
+    expectAsRebuilt("two runs");
+    zan_CRunSet other;
+    other.AddRange(0, 99);
+    data->SetSelection(other);
+    expectAsRebuilt("another run");
+    // A selected empty case given a value, and a selected case moved to another category.
+    data->SetCaseValue(13, g, Text("q"));
+    data->SetCaseValue(14, g, Text("p"));
+    expectAsRebuilt("moved");
+    data->SetSelection(zan_CRunSet());
+    expectAsRebuilt("cleared");
+    data->SetCaseValue(26, g, Text("s"));
+    expectAsRebuilt("moved unselected");
+}
+
+TEST_F(NominalEngine, EditsBeforeAndAfterTheCaseListsAreReadEqualARebuild) {
+    CTestCollection data(6);
+    const zo_CAttributeReference g = data.AddTexts("g", {"A", "b", "a", "b", "c", "A"});
+    Attach(data, g);
+    // Everything a rebuild answers: names, counts, each case's category and each category's cases.
+    const auto expectAsRebuilt = [&](const char* iStep) {
+        SCOPED_TRACE(iStep);
+        zo_CNominalAnalysisEngine rebuilt(0);
+        rebuilt.SetSource(data.Get());
+        rebuilt.SetCategoryAttribute(g);
+        ASSERT_EQ(Categories(mEngine), Categories(rebuilt));
+        for (int32_t c = 0; c < 6; ++c)
+            EXPECT_EQ(mEngine.GetCaseCategory(c), rebuilt.GetCaseCategory(c)) << c;
+        for (int32_t i = 0; i < rebuilt.GetCategoryCount(); ++i)
+            for (int32_t k = 0; k <= rebuilt.GetCellCount(i); ++k)
+                EXPECT_EQ(mEngine.GetCategoryCase(i, k), rebuilt.GetCategoryCase(i, k)) << i << " " << k;
+    };
+    EXPECT_EQ(Categories(mEngine), "A:3 b:2 c:1");
+    // The case a category is named after, written otherwise, renames it without moving.
+    data->SetCaseValue(0, g, Text("a"));
+    EXPECT_EQ(Categories(mEngine), "a:3 b:2 c:1");
+    // A case moved before any list was read, then one moved after.
+    data->SetCaseValue(1, g, Text("c"));
+    expectAsRebuilt("moved first");
+    data->SetCaseValue(0, g, Text("B"));
+    expectAsRebuilt("moved again");
 }
 
 TEST_F(NominalEngine, ChiSquare) {
