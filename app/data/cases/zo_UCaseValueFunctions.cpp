@@ -49,24 +49,43 @@ zo_CCaseDataNode* RowsOfOneNode(const zo_CCollectionOrder& iCases, std::vector<i
     return node;
 }
 
-/** Each row's value of the attribute read as ReadDouble reads it, plus the delta. */
-std::vector<double> ShiftedValues(zo_CCaseDataNode& iNode, const std::vector<int32_t>& iRows,
-                                  const zo_CAttributeReference& iAttribute, double iDelta) {
-    std::vector<double> values(iRows.size());
+/**
+ * The rows whose value of the attribute is a number, as ReadDouble reads it, each with that number plus the
+ * delta; a row holding text, no value or a NaN is left out.
+ */
+void ShiftedNumbers(zo_CCaseDataNode& iNode, const std::vector<int32_t>& iRows,
+                    const zo_CAttributeReference& iAttribute, double iDelta, std::vector<int32_t>& oRows,
+                    std::vector<double>& oValues) {
+    oRows.clear();
+    oValues.clear();
+    oRows.reserve(iRows.size());
+    oValues.reserve(iRows.size());
+    const auto keep = [&](int32_t iRow, double iValue) {
+        if (std::isnan(iValue))
+            return;
+        oRows.push_back(iRow);
+        oValues.push_back(iValue + iDelta);
+    };
     // Where the node keeps the rows' stretch as packed numbers, those are the values' doubles.
     const int32_t first = iRows.empty() ? 0 : iRows.front();
     const int32_t count = iRows.empty() ? 0 : iRows.back() - first + 1;
     if (const double* packed = count > 0 ? iNode.GetCaseDoublesInPlace(first, count, iAttribute) : nullptr) {
-        for (size_t k = 0; k < iRows.size(); ++k)
-            values[k] = packed[iRows[k] - first] + iDelta;
-        return values;
+        for (const int32_t row : iRows)
+            keep(row, packed[row - first]);
+        return;
     }
     zo_CAttributeValue value;
-    for (size_t k = 0; k < iRows.size(); ++k) {
-        iNode.GetCaseValue(iRows[k], iAttribute, value);
-        values[k] = value.GetDouble() + iDelta;
+    for (const int32_t row : iRows) {
+        iNode.GetCaseValue(row, iAttribute, value);
+        keep(row, value.GetDouble());
     }
-    return values;
+}
+
+/** Sets the rows' new values in one call, when there are any. */
+void SetShifted(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute,
+                const std::vector<int32_t>& iRows, const std::vector<double>& iValues) {
+    if (!iRows.empty())
+        iNode.SetCaseDoubles(iRows.data(), static_cast<int32_t>(iRows.size()), iAttribute, iValues.data());
 }
 
 } // namespace
@@ -80,15 +99,19 @@ void zo_ShiftCaseValues(zo_CCaseDataNode& iNode, const zo_CAttributeReference& i
     zan_CNotifierBracketGuard bracket(iNode);
     std::vector<int32_t> rows;
     if (zo_CCaseDataNode* node = RowsOfOneNode(iCases, rows)) {
-        const std::vector<double> values = ShiftedValues(*node, rows, iAttribute, ioDelta);
-        node->SetCaseDoubles(rows.data(), static_cast<int32_t>(rows.size()), iAttribute, values.data());
+        std::vector<int32_t> numbers;
+        std::vector<double> values;
+        ShiftedNumbers(*node, rows, iAttribute, ioDelta, numbers, values);
+        SetShifted(*node, iAttribute, numbers, values);
         return;
     }
     for (int32_t i = 0; i < iCases.GetCount(); ++i) {
         const zo_SCaseLocation& location = iCases.At(i);
         if (!location.node)
             continue;
-        location.node->SetCaseDouble(location.index, iAttribute, ReadDouble(location, iAttribute) + ioDelta);
+        const double value = ReadDouble(location, iAttribute);
+        if (!std::isnan(value))
+            location.node->SetCaseDouble(location.index, iAttribute, value + ioDelta);
     }
 }
 
@@ -111,15 +134,16 @@ void zo_ShiftCaseValuePairs(zo_CCaseDataNode& iNode, const zo_CAttributeReferenc
     // twice.
     std::vector<int32_t> rows;
     if (zo_CCaseDataNode* node = RowsOfOneNode(iCases, rows)) {
-        const auto count = static_cast<int32_t>(rows.size());
-        const std::vector<double> xs =
-            ioDeltaX != 0 ? ShiftedValues(*node, rows, iX, ioDeltaX) : std::vector<double>();
-        const std::vector<double> ys =
-            ioDeltaY != 0 ? ShiftedValues(*node, rows, iY, ioDeltaY) : std::vector<double>();
+        std::vector<int32_t> xRows;
+        std::vector<double> xs;
+        std::vector<int32_t> yRows;
+        std::vector<double> ys;
         if (ioDeltaX != 0)
-            node->SetCaseDoubles(rows.data(), count, iX, xs.data());
+            ShiftedNumbers(*node, rows, iX, ioDeltaX, xRows, xs);
         if (ioDeltaY != 0)
-            node->SetCaseDoubles(rows.data(), count, iY, ys.data());
+            ShiftedNumbers(*node, rows, iY, ioDeltaY, yRows, ys);
+        SetShifted(*node, iX, xRows, xs);
+        SetShifted(*node, iY, yRows, ys);
         return;
     }
     for (int32_t i = 0; i < iCases.GetCount(); ++i) {
@@ -128,9 +152,9 @@ void zo_ShiftCaseValuePairs(zo_CCaseDataNode& iNode, const zo_CAttributeReferenc
             continue;
         const double x = ReadDouble(location, iX);
         const double y = ReadDouble(location, iY);
-        if (ioDeltaX != 0)
+        if (ioDeltaX != 0 && !std::isnan(x))
             location.node->SetCaseDouble(location.index, iX, x + ioDeltaX);
-        if (ioDeltaY != 0)
+        if (ioDeltaY != 0 && !std::isnan(y))
             location.node->SetCaseDouble(location.index, iY, y + ioDeltaY);
     }
 }

@@ -9,8 +9,9 @@ class zo_CCollectionOrder;
 
 /**
  * Adds ioDelta to the attribute's value at every location (holder, row) of iCases, in list order, inside
- * one notification bracket on the node; a value that is not a number reads as not-a-number. When the
- * node is locked or the attribute's values come from a formula, nothing changes and ioDelta becomes 0.
+ * one notification bracket on the node; a location whose value is not a number (text, no value, a NaN)
+ * keeps it. When the node is locked or the attribute's values come from a formula, nothing changes and
+ * ioDelta becomes 0.
  */
 void zo_ShiftCaseValues(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute, double& ioDelta,
                         const zo_CCollectionOrder& iCases);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -128,6 +129,52 @@ TEST_F(CaseValueFunctions, ASelectionShiftsWithOneChangeOfItsStretchPerAttribute
     zo_ShiftCaseValues(mCollection, mX, delta, backwards);
     EXPECT_EQ(Column(mX), "0 10 23 30 40 53 60 73 80 90");
     EXPECT_EQ(changes.mLog, "[ 7+1  5+1  2+1 ]");
+}
+
+TEST_F(CaseValueFunctions, AShiftLeavesTextAndMissingValuesAsTheyAre) {
+    // Each value as a number, 'text' or - for a missing value.
+    const auto values = [this](const zo_CAttributeReference& iAttribute) {
+        std::string text;
+        zo_CAttributeValue value;
+        for (int32_t i = 0; i < 10; ++i) {
+            mCollection.GetCaseValue(i, iAttribute, value);
+            zan_CString caption;
+            value.GetText(caption);
+            text += i ? " " : "";
+            if (value.IsEmpty())
+                text += "-";
+            else if (!value.IsNumber())
+                text += "'" + caption.ToStdString() + "'";
+            else if (std::isnan(value.GetDouble()))
+                text += "nan";
+            else
+                text += std::to_string(static_cast<int>(value.GetDouble()));
+        }
+        return text;
+    };
+    zo_CCollectionOrder backwards;
+    for (int32_t i : {7, 5, 2})
+        backwards.InsertRows(&mCollection, i, 1, backwards.GetCount());
+    mCollection.SetCaseValue(5, mX, MakeText("five"));
+    mCollection.SetCaseValue(7, mX, zo_CAttributeValue());
+    mCollection.SetCaseValue(2, mY, MakeText("three"));
+    mCollection.SetCaseValue(7, mY, zo_CAttributeValue());
+    // Rows of one node in order move in one call; a list out of order moves case by case.
+    for (const zo_CCollectionOrder* cases : {&mCases, &backwards}) {
+        SCOPED_TRACE(cases == &mCases ? "in order" : "out of order");
+        double delta = 3;
+        zo_ShiftCaseValues(mCollection, mX, delta, *cases);
+        EXPECT_EQ(delta, 3);
+        EXPECT_EQ(values(mX), "0 10 23 30 40 'five' 60 - 80 90");
+        double dx = -3;
+        double dy = 2;
+        zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, *cases);
+        EXPECT_EQ(dx, -3);
+        EXPECT_EQ(dy, 2);
+        EXPECT_EQ(values(mX), "0 10 20 30 40 'five' 60 - 80 90");
+        EXPECT_EQ(values(mY), "1 2 'three' 4 5 8 7 - 9 10");
+        mCollection.SetCaseValue(5, mY, MakeDouble(6));
+    }
 }
 
 TEST_F(CaseValueFunctions, AFractionalShiftOfWholeNumbersKeepsEachValueAndItsKind) {
