@@ -175,6 +175,16 @@ TEST_F(CaseValueFunctions, AShiftLeavesTextAndMissingValuesAsTheyAre) {
         EXPECT_EQ(values(mY), "1 2 'three' 4 5 8 7 - 9 10");
         mCollection.SetCaseValue(5, mY, MakeDouble(6));
     }
+
+    // Numbers with a missing value, kept packed.
+    zo_CAttributeReference z;
+    mCollection.AddAttribute(z, zan_CString("z"), 0);
+    for (int32_t i = 0; i < 10; ++i)
+        mCollection.SetCaseValue(i, z, i == 5 ? zo_CAttributeValue() : MakeDouble(i * 10));
+    ASSERT_TRUE(z.GetAttribute()->AsCaseAttribute()->HoldsOnlyNumbers());
+    double delta = 1;
+    zo_ShiftCaseValues(mCollection, z, delta, mCases);
+    EXPECT_EQ(values(z), "0 10 21 30 40 - 60 71 80 90");
 }
 
 TEST_F(CaseValueFunctions, AFractionalShiftOfWholeNumbersKeepsEachValueAndItsKind) {
