@@ -216,8 +216,8 @@ SRobotFinding CRobot::PrivUndoCheck() {
                           ") holds other things than the start document: compare " + text + " with " +
                           mSetup.mWorkFolder + "/start.txt";
     }
-    if (mSetup.mVerbose)
-        std::printf("robot: undo check after %d undos: %s\n", undos, finding.IsFound() ? "differs" : "fine");
+    std::printf("robot: undo check after %d undos: %s\n", undos, finding.IsFound() ? "differs" : "fine");
+    std::fflush(stdout);
     return finding;
 }
 
@@ -482,7 +482,8 @@ void CRobot::PrivSend(const CRobotEvent& iEvent) {
             if (!windows[i].mPopup && static_cast<int>(i) != main)
                 others.push_back(windows[i].mId);
         if (!others.empty())
-            mDisplay.RequestClose(others[static_cast<std::size_t>(std::max(0, iEvent.mAmount)) % others.size()]);
+            mDisplay.RequestClose(
+                others[static_cast<std::size_t>(std::max(0, iEvent.mAmount)) % others.size()]);
         break;
     }
     case CRobotEvent::EKind::kSave: {
