@@ -472,3 +472,23 @@ QWidget* zan_GetActiveTopLevelWidget() {
 void zan_CallLater(std::function<void()> iCall) {
     QMetaObject::invokeMethod(qApp, std::move(iCall), Qt::QueuedConnection);
 }
+
+void zan_CallLaterOutsideNestedLoops(std::function<void()> iCall) {
+    static std::vector<std::function<void()>> waiting;
+    static const bool hooked = [] {
+        zan_win_CNestedLoopScope::AddExitHook([] {
+            std::vector<std::function<void()>> calls;
+            calls.swap(waiting);
+            for (std::function<void()>& call : calls)
+                zan_CallLaterOutsideNestedLoops(std::move(call));
+        });
+        return true;
+    }();
+    (void)hooked;
+    zan_CallLater([call = std::move(iCall)]() mutable {
+        if (zan_win_CNestedLoopScope::IsActive())
+            waiting.push_back(std::move(call));
+        else
+            call();
+    });
+}

@@ -140,3 +140,6 @@ void zan_SetWindowExceptionReporter(void (*iReporter)(const char*));
 [[nodiscard]] QWidget* zan_GetActiveTopLevelWidget();
 /// Runs the call from the event loop once the event being handled is over.
 void zan_CallLater(std::function<void()> iCall);
+/// The same, and when a nested event loop (a menu, a dialog) runs by then, once the outermost one has
+/// ended: for a call that deletes a window whose views may have started the loop.
+void zan_CallLaterOutsideNestedLoops(std::function<void()> iCall);

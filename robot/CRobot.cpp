@@ -141,33 +141,44 @@ bool CRobot::PrivDescribe(const std::string& iDocument, const std::string& iText
                       PrivQuote(iText) + " > " + PrivQuote(mSetup.mWorkFolder + "/check.log") + " 2>&1") == 0;
 }
 
-SRobotFinding CRobot::PrivUndoCheck() {
-    SRobotFinding finding;
-    int main = -1;
-    auto windows = PrivWindows(main);
-    // Every other window goes first: Escape to the active one, then each asked to close, topmost first
-    // (a modal dialog under a window kept above keeps that one from closing).
-    for (int round = 0; round < 6 && main >= 0 && windows.size() > 1; ++round) {
-        const std::uint64_t mainId = windows[static_cast<std::size_t>(main)].mId;
+std::string CRobot::PrivCloseOtherWindows(std::vector<SRobotWindow>& oWindows, int& oMain) {
+    oWindows = PrivWindows(oMain);
+    // Escape to the active one, then each asked to close, topmost first (a modal dialog under a window kept
+    // above keeps that one from closing). A pop-up (a tool tip, a menu) is no window of its own.
+    const auto others = [&] {
+        std::string titles;
+        for (const SRobotWindow& window : oWindows)
+            if (static_cast<int>(&window - oWindows.data()) != oMain && !window.mPopup)
+                titles += " \"" + window.mTitle + "\"";
+        return titles;
+    };
+    for (int round = 0; round < 6 && oMain >= 0 && !others().empty(); ++round) {
+        const std::uint64_t mainId = oWindows[static_cast<std::size_t>(oMain)].mId;
         mDisplay.Key("Escape", 0);
         mDisplay.Ping(mainId, mSetup.mPingLimitMs);
         if (round > 0) {
-            windows = PrivWindows(main);
-            for (std::size_t i = windows.size(); i-- > 0;)
-                if (!windows[i].mPopup && windows[i].mId != mainId)
-                    mDisplay.RequestClose(windows[i].mId);
+            oWindows = PrivWindows(oMain);
+            for (std::size_t i = oWindows.size(); i-- > 0;)
+                if (!oWindows[i].mPopup && oWindows[i].mId != mainId)
+                    mDisplay.RequestClose(oWindows[i].mId);
             mDisplay.Ping(mainId, mSetup.mPingLimitMs);
         }
-        windows = PrivWindows(main);
+        oWindows = PrivWindows(oMain);
     }
-    if (main < 0 || windows.size() != 1) {
-        std::string titles;
-        for (const SRobotWindow& window : windows)
-            titles += " \"" + window.mTitle + "\"";
-        if (main >= 0)
-            PrivRobotError("no undo check: windows stay open:" + titles);
-        else
-            std::printf("robot: no undo check: no main window\n");
+    return oMain >= 0 ? others() : std::string();
+}
+
+SRobotFinding CRobot::PrivUndoCheck() {
+    SRobotFinding finding;
+    int main = -1;
+    std::vector<SRobotWindow> windows;
+    const std::string staying = PrivCloseOtherWindows(windows, main);
+    if (main < 0) {
+        std::printf("robot: no undo check: no main window\n");
+        return finding;
+    }
+    if (!staying.empty()) {
+        PrivRobotError("no undo check: windows stay open:" + staying);
         return finding;
     }
     const std::uint64_t window = windows[static_cast<std::size_t>(main)].mId;
@@ -175,6 +186,27 @@ SRobotFinding CRobot::PrivUndoCheck() {
     // An edit in progress ends first, so that Ctrl+Z goes to the document's history.
     mDisplay.Key("Escape", 0);
     mDisplay.Key("Escape", 0);
+    // A document made by the events (File > New) may be the active one: its save asks for a name. Ctrl+Tab
+    // goes on to the next document window until a save asks nothing.
+    for (int turn = 0;; ++turn) {
+        mDisplay.Activate(window);
+        mDisplay.Key("s", 2);
+        mDisplay.Ping(window, mSetup.mPingLimitMs);
+        windows = PrivWindows(main);
+        const bool asked =
+            main < 0 || std::any_of(windows.begin(), windows.end(), [&](const SRobotWindow& iOther) {
+                return !iOther.mPopup && iOther.mId != window;
+            });
+        if (!asked)
+            break;
+        if (turn == 8 || !PrivCloseOtherWindows(windows, main).empty() || main < 0) {
+            std::printf("robot: no undo check: no document window saves without asking\n");
+            return PrivQuickCheck();
+        }
+        mDisplay.Activate(window);
+        mDisplay.Key("Tab", 2);
+        mDisplay.Ping(window, mSetup.mPingLimitMs);
+    }
     // Undo in steps of 40, saving after each, until a save has the bytes of the one before.
     std::string before;
     const auto start = Clock::now();
@@ -187,12 +219,30 @@ SRobotFinding CRobot::PrivUndoCheck() {
         finding = PrivFullCheck();
         if (finding.IsFound() || !mChild.IsRunning())
             return finding;
-        mDisplay.Activate(window);
-        mDisplay.Key("s", 2);
-        mDisplay.Ping(window, mSetup.mPingLimitMs);
-        windows = PrivWindows(main);
-        if (main < 0 || windows.size() != 1) {
-            std::printf("robot: no undo check: a window opened while undoing\n");
+        // Undoing may show a window again (an inspector, a component's own window): it goes, as before,
+        // and a save while one was there is not counted.
+        bool saved = false;
+        for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
+            const std::string opened = PrivCloseOtherWindows(windows, main);
+            if (main < 0 || !opened.empty() || windows[static_cast<std::size_t>(main)].mId != window) {
+                std::printf("robot: no undo check: a window opened while undoing stays:%s\n", opened.c_str());
+                return PrivQuickCheck();
+            }
+            mDisplay.Activate(window);
+            mDisplay.Key("s", 2);
+            mDisplay.Ping(window, mSetup.mPingLimitMs);
+            windows = PrivWindows(main);
+            saved =
+                main >= 0 && std::none_of(windows.begin(), windows.end(), [&](const SRobotWindow& iOther) {
+                    return !iOther.mPopup && iOther.mId != window;
+                });
+        }
+        if (!saved) {
+            std::string titles;
+            for (const SRobotWindow& other : windows)
+                if (!other.mPopup && other.mId != window)
+                    titles += " \"" + other.mTitle + "\"";
+            std::printf("robot: no undo check: a window opens at every save:%s\n", titles.c_str());
             return PrivQuickCheck();
         }
         const std::string now = PrivReadFile(mDocument);
@@ -216,8 +266,8 @@ SRobotFinding CRobot::PrivUndoCheck() {
                           ") holds other things than the start document: compare " + text + " with " +
                           mSetup.mWorkFolder + "/start.txt";
     }
-    if (mSetup.mVerbose)
-        std::printf("robot: undo check after %d undos: %s\n", undos, finding.IsFound() ? "differs" : "fine");
+    std::printf("robot: undo check after %d undos: %s\n", undos, finding.IsFound() ? "differs" : "fine");
+    std::fflush(stdout);
     return finding;
 }
 
@@ -482,7 +532,8 @@ void CRobot::PrivSend(const CRobotEvent& iEvent) {
             if (!windows[i].mPopup && static_cast<int>(i) != main)
                 others.push_back(windows[i].mId);
         if (!others.empty())
-            mDisplay.RequestClose(others[static_cast<std::size_t>(std::max(0, iEvent.mAmount)) % others.size()]);
+            mDisplay.RequestClose(
+                others[static_cast<std::size_t>(std::max(0, iEvent.mAmount)) % others.size()]);
         break;
     }
     case CRobotEvent::EKind::kSave: {

@@ -77,6 +77,8 @@ private:
     /// The document tool opens the document and saves it under the other path; a finding when it can't.
     SRobotFinding PrivRoundTrip(const std::string& iFrom, const std::string& iTo);
     SRobotFinding PrivStartFinding();
+    /// Closes every window of the program but the main one (pop-ups aside); the titles of those that stay.
+    std::string PrivCloseOtherWindows(std::vector<SRobotWindow>& oWindows, int& oMain);
     /// Undoes as far as the history goes and compares what the document holds with the start document.
     SRobotFinding PrivUndoCheck();
     /// The document tool's description of the document in the text file; false when it can't.

@@ -174,7 +174,9 @@ void zo_CCellAnalysisOrigin::FixAfterRead(const zan_CComponentReference& iOwn,
                                           const zan_CStorageSpec& iSpec) {
     if (iSpec.GetContextKind() != zan_CStorageSpec::kDocument)
         return;
-    mTableRef = zan_CComponentReference(iOwn.GetDocumentKey(), mTableRef.GetComponentKey());
+    // A table that went before the save stays a reference to no component.
+    if (mTableRef.GetComponentKey() != 0)
+        mTableRef = zan_CComponentReference(iOwn.GetDocumentKey(), mTableRef.GetComponentKey());
     auto* table = dynamic_cast<zo_CMeasuresTableComponent*>(
         cdc_ResolveReference(mTableRef.GetDocumentKey(), mTableRef.GetComponentKey()));
     if (table != nullptr && table->GetModel() != nullptr)

@@ -1141,6 +1141,13 @@ void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
     case zo_kAttributeNameChanged:
         for (auto& list : mLists)
             (void)list->ResolveAll(mSource);
+        // The cell engines know their attributes by name: they are made again under the new names.
+        if (mDeferring) {
+            mRebuildPending = true;
+        } else {
+            RebuildWorlds();
+            BroadcastCode(zo_kCaseValuesChanged);
+        }
         break;
     case zo_kSourceChanged:
     case zo_kSourceRemoved:

@@ -181,12 +181,18 @@ void zo_CTableFrame::PrivInstallKeyHandlers() {
 }
 
 void zo_CTableFrame::WriteLevel(zan_CWriteStream& ioStream) const {
+    // Cases or columns that went may leave the table scrolled beyond its end; reading scrolls only as far
+    // as the table reaches, so that is the place written.
+    const auto positionOf = [](const zan_CScrollInfo& iInfo) {
+        const double limit = std::max(iInfo.GetMinimum(), iInfo.GetMaximum() - iInfo.GetVisibleSize());
+        return std::clamp(iInfo.GetPosition(), iInfo.GetMinimum(), limit);
+    };
     zan_SPoint position;
     if (zan_CScroller* scroller = mScroller != nullptr ? mScroller->GetScroller() : nullptr) {
         if (const zan_CScrollInfo* info = scroller->GetInfo(1))
-            position.h = info->GetPosition();
+            position.h = positionOf(*info);
         if (const zan_CScrollInfo* info = scroller->GetInfo(2))
-            position.v = info->GetPosition();
+            position.v = positionOf(*info);
     }
     ioStream.WriteValues(position.h, position.v);
 }

@@ -25,7 +25,8 @@ class zo_CTitleBarView;
 /// Command 38917 starts the edit of row 0 in the column of the shared layout's target cell. The scroller,
 /// the table view and the case table's handlers come from the makers installed at start-up; without them
 /// the table is a plain table view of the body. Level `CTbF`: the table's scroll position, horizontal then
-/// vertical (two doubles); an empty level (older files) leaves the table at its start.
+/// vertical (two doubles), no further than the table reaches; an empty level (older files) leaves the table
+/// at its start.
 class zo_CTableFrame : public zo_CScrolledFilteredFrame {
     ZAN_ARCHIVABLE_CLASS(zo_CTableFrame, zo_CFilteredFrame, zan_FourCC("CTbF"))
 

@@ -19,7 +19,6 @@
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/views/zan_CTabView.h"
 #include "platform/zan_UWindowHelpers.h"
-#include "platform/zan_win_CNestedLoopScope.h"
 
 #include <cmath>
 #include <vector>
@@ -255,21 +254,8 @@ void zo_CInspectorWindow::ReceiveNotification(zan_CNotification& ioNotification)
 void zo_CInspectorWindow::PrivCloseLater(zan_HWND iHandle) {
     // A nested loop (a run polling for Escape, a dialog) may have been started by a view of the window:
     // its close waits for the outermost nested loop to end.
-    static std::vector<zan_HWND> waiting;
-    static const bool hooked = [] {
-        zan_win_CNestedLoopScope::AddExitHook([] {
-            std::vector<zan_HWND> handles;
-            handles.swap(waiting);
-            for (const zan_HWND handle : handles)
-                PrivCloseLater(handle);
-        });
-        return true;
-    }();
-    (void)hooked;
-    zan_CallLater([iHandle] {
-        if (zan_win_CNestedLoopScope::IsActive())
-            waiting.push_back(iHandle);
-        else if (zo_CInspectorWindow* window = FromHandle(iHandle))
+    zan_CallLaterOutsideNestedLoops([iHandle] {
+        if (zo_CInspectorWindow* window = FromHandle(iHandle))
             window->Close();
     });
 }

@@ -104,7 +104,9 @@ void zo_CDerivedCollectionOrigin::FixAfterRead(const zan_CComponentReference& iO
                                                const zan_CStorageSpec& iSpec) {
     if (iSpec.GetContextKind() != zan_CStorageSpec::kDocument)
         return;
-    mSourceRef->Set(iOwn.GetDocumentKey(), mSourceRef->GetComponentKey());
+    // A source that went before the save stays a reference to no component.
+    if (mSourceRef->GetComponentKey() != 0)
+        mSourceRef->Set(iOwn.GetDocumentKey(), mSourceRef->GetComponentKey());
     (void)RefreshSource();
 }
 

@@ -144,10 +144,10 @@ void zan_mfc_CComponentWindowWnd::closeEvent(QCloseEvent* iEvent) {
     // A formula edit runs its own loop over the windows it may have disabled: none closes until it ends.
     if (zo_CFormulaEditWindow::CountOpenWindows() > 0)
         return;
-    // The component window deletes this window, so it closes once the event is over; handles are never
-    // reused, so a window already closed by then is not found.
+    // The component window deletes this window, so it closes once the event is over and no menu or dialog
+    // opened from it runs; handles are never reused, so a window already closed by then is not found.
     const zan_HWND handle = GetHandle();
-    zan_CallLater([handle] {
+    zan_CallLaterOutsideNestedLoops([handle] {
         if (zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(handle))
             window->Close();
     });

@@ -191,8 +191,16 @@ cdc_CDefContainerInterface::CWindowOffsetMemo::CWindowOffsetMemo() : mOuter(sOff
 }
 
 cdc_CDefContainerInterface::CWindowOffsetMemo::~CWindowOffsetMemo() {
+    if (mShifted != nullptr && mShifted != this)
+        mShifted->mShiftWindow = nullptr;
     if (mOuter)
         sOffsetMemo = nullptr;
+}
+
+void cdc_CDefContainerInterface::CWindowOffsetMemo::ShiftWindow(zan_HWND iWindow, const zan_SPoint& iShift) {
+    mShifted = sOffsetMemo;
+    mShifted->mShiftWindow = iWindow;
+    mShifted->mShift = iShift;
 }
 
 zan_SPoint cdc_CDefContainerInterface::PrivFrameOffset(const zan_CView& iView) {
@@ -213,7 +221,11 @@ zan_SPoint cdc_CDefContainerInterface::PrivFrameOffset(const zan_CView& iView) {
         memo->mScroll = scroll;
         memo->mCorner = corner;
     }
-    return {location.h + memo->mScroll.h - memo->mCorner.h, location.v + memo->mScroll.v - memo->mCorner.v};
+    zan_SPoint offset(location.h + memo->mScroll.h - memo->mCorner.h,
+                      location.v + memo->mScroll.v - memo->mCorner.v);
+    if (window == memo->mShiftWindow)
+        offset = zan_SPoint(offset.h - memo->mShift.h, offset.v - memo->mShift.v);
+    return offset;
 }
 
 void cdc_CDefContainerInterface::AddFrameOffset(const zan_CView& iView, zan_SPoint& ioPoint) {

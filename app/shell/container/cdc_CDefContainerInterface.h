@@ -58,10 +58,15 @@ public:
         ~CWindowOffsetMemo();
         CWindowOffsetMemo(const CWindowOffsetMemo&) = delete;
         CWindowOffsetMemo& operator=(const CWindowOffsetMemo&) = delete;
+        /// The frames of the window are answered moved by minus the shift while the memo lives.
+        void ShiftWindow(zan_HWND iWindow, const zan_SPoint& iShift);
 
     private:
         friend class cdc_CDefContainerInterface;
         bool mOuter;
+        CWindowOffsetMemo* mShifted = nullptr; // the memo that answers, when this one shifted it
+        zan_HWND mShiftWindow = nullptr;
+        zan_SPoint mShift;
         const cdc_CDefContainerInterface* mFace = nullptr;
         zan_HWND mWindow = nullptr;
         zan_SPoint mScroll;

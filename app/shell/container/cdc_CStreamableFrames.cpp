@@ -94,7 +94,10 @@ std::int32_t cdc_CStreamableFrames::GetExpectedLevelSize() const {
 void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
     // Every frame's record holds its page position, worked out from its window's scroll position and
     // container, which do not change while the frames are written.
-    const cdc_CDefContainerInterface::CWindowOffsetMemo offsets;
+    cdc_CDefContainerInterface::CWindowOffsetMemo offsets;
+    const zan_SPoint shift = PrivReadingShift();
+    if (shift.h != 0.0 || shift.v != 0.0)
+        offsets.ShiftWindow(mContainer->GetHostWindow(), shift);
     zan_CSink& sink = ioStream.GetSink();
     if (sink.CanRewrite()) {
         // One pass over the frames, the count filled in after.
@@ -129,6 +132,45 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
         if (kinds.IsStored(*frame) && PrivNamesComponent(*frame))
             cdc_CFrameArchiver::Get().WriteRegistered(ioStream, *frame);
     }
+}
+
+zan_SPoint cdc_CStreamableFrames::PrivReadingShift() const {
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
+    const auto pageRectOf = [face](const zan_CComponentFrame& iFrame) {
+        zan_SPoint place;
+        if (face != nullptr)
+            face->AddFrameOffset(iFrame, place);
+        else
+            place = iFrame.GetLocation();
+        zan_SPoint size;
+        iFrame.GetSize(size);
+        return zan_SRect(place.h, place.v, place.h + size.h, place.v + size.v);
+    };
+    const auto& frames = mContainer->GetFrames();
+    // Almost every page lies wholly right of and below its corner: one look at each frame tells.
+    const bool off = std::any_of(frames.begin(), frames.end(), [&](const auto& iFrame) {
+        const zan_SRect rect = pageRectOf(*iFrame);
+        return rect.left < 0.0 || rect.top < 0.0;
+    });
+    if (!off)
+        return {};
+    // Reading takes the union of the frames it made, as the container unites them.
+    zan_SRect bounds;
+    bool first = true;
+    CStoredKinds kinds;
+    for (const auto& frame : frames) {
+        if (!kinds.IsStored(*frame) || !PrivNamesComponent(*frame))
+            continue;
+        const zan_SRect rect = pageRectOf(*frame);
+        if (first)
+            bounds = rect;
+        else
+            bounds.Union(rect);
+        first = false;
+    }
+    if (first || (bounds.left >= 0.0 && bounds.top >= 0.0))
+        return {};
+    return {bounds.left - 5.0, bounds.top - 5.0};
 }
 
 bool cdc_CStreamableFrames::PrivNamesComponent(const zan_CComponentFrame& iFrame) const {

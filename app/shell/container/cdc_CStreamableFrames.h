@@ -5,6 +5,7 @@
 
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_UFourCC.h"
+#include "framework/graphics/zan_SPoint.h"
 
 #include <cstdint>
 
@@ -40,6 +41,9 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     /// A guess at the level's size from the number of frames, so that a long record is given the long
     /// size form before it is written.
     [[nodiscard]] std::int32_t GetExpectedLevelSize() const;
+    /// Frames that reach left of or above the page are written moved as reading moves them (the written
+    /// frames' corner at (5, 5)), so that the document reopens to the bytes it was saved in; the page
+    /// keeps them where they are.
     void WriteLevel(zan_CWriteStream& ioStream) const;
     /// Fewer frames than counted (frames of unknown kinds left out) raises kShortError, the frames read
     /// staying in the container. A malformed frame record, or one whose component is not in the
@@ -50,6 +54,9 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
 
 private:
     [[nodiscard]] bool PrivNamesComponent(const zan_CComponentFrame& iFrame) const;
+    /// How far reading moves the written frames: the corner of their page rectangles less (5, 5) when it
+    /// lies left of or above the page, else none.
+    [[nodiscard]] zan_SPoint PrivReadingShift() const;
 
     cdc_CFrameContainer* mContainer;
     const cdc_CComponentContainer* mComponents = nullptr;

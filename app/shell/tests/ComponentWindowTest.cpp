@@ -7,6 +7,7 @@
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CNestedLoopScope.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -166,3 +167,24 @@ TEST_F(ComponentWindows, AComponentsWindowStaysOpenWhileAFormulaIsEdited) {
     mOpened.clear();
 }
 
+// A menu or a dialog opened from the window runs a nested loop over it: a close asked meanwhile waits for
+// the loop to end, so that what opened it returns to a window still there.
+TEST_F(ComponentWindows, AComponentsWindowClosesOnceTheNestedLoopsEnd) {
+    CGraph& graph = Add<CGraph>();
+    zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
+    ASSERT_NE(window, nullptr);
+    const zan_HWND handle = window->GetHandle();
+    {
+        const zan_win_CNestedLoopScope menu;
+        {
+            const zan_win_CNestedLoopScope dialog;
+            zan_GetWindowWidget(handle)->close();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zan_CComponentWindow::Find(&graph), window) << "open while a nested loop runs";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
+    mOpened.clear();
+}

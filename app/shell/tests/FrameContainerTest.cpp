@@ -226,7 +226,8 @@ TEST_F(Page, FramesKeepTheirPagePositionAcrossScrollOrigins) {
 TEST_F(Page, AMemoOfWindowOffsetsAnswersAsTheQuery) {
     zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
     CTestComponent& loose = NewComponent();
-    std::unique_ptr<zan_CComponentFrame> elsewhere(loose.CreateFrame(TestWindow(0x6000), zan_SRect(1, 2, 51, 62)));
+    std::unique_ptr<zan_CComponentFrame> elsewhere(
+        loose.CreateFrame(TestWindow(0x6000), zan_SRect(1, 2, 51, 62)));
     mInterface->mScroll = zan_SPoint(20, 100);
     const auto offsetOf = [this](const zan_CComponentFrame& iFrame) {
         zan_SPoint point;
@@ -422,6 +423,77 @@ TEST_F(Page, FramesOfKindsTheArchiverCannotWriteAreNotCounted) {
     zan_CReadStream stream(sink, true);
     back.Read(stream);
     EXPECT_EQ(page.GetFrameCount(), 1);
+}
+
+// A page whose frames reach left of or above its corner is written as reading places it again, so that the
+// document reopens to what it saved: the frames that are written count, the window's scroll position is
+// part of the page position, and the page on screen keeps its frames where they are.
+TEST_F(Page, FramesLeftOfOrAboveThePageAreWrittenWhereReadingPutsThem) {
+    struct SCase {
+        const char* mName;
+        zan_SRect mFirst; // window rectangles; the second frame is at (100, 300, 200, 400)
+        zan_SPoint mScroll;
+        bool mUnwrittenFarLeft;
+        zan_SRect mFirstRead;
+    };
+    const SCase cases[] = {
+        {"left", zan_SRect(-20, 40, 80, 140), zan_SPoint(), false, zan_SRect(5, 5, 105, 105)},
+        {"above", zan_SRect(30, -7, 130, 93), zan_SPoint(), false, zan_SRect(5, 5, 105, 105)},
+        {"both", zan_SRect(-3, -9, 97, 91), zan_SPoint(), false, zan_SRect(5, 5, 105, 105)},
+        {"scrolled onto the page", zan_SRect(-20, 40, 80, 140), zan_SPoint(50, 0), false,
+         zan_SRect(30, 40, 130, 140)},
+        {"scrolled off the page", zan_SRect(10, 40, 110, 140), zan_SPoint(-30, 0), false,
+         zan_SRect(5, 5, 105, 105)},
+        {"beside an unwritten frame", zan_SRect(-20, 40, 80, 140), zan_SPoint(), true,
+         zan_SRect(5, 5, 105, 105)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        CTestContainer written;
+        CTestPage shown(mWindow, zan_SRect(0, 0, 1000, 800));
+        mInterface->mDocument = &written;
+        mInterface->mPage = &shown;
+        mInterface->mScroll = c.mScroll;
+        auto add = [&](const zan_SRect& iRect) {
+            auto component = std::make_unique<CTestComponent>(&written);
+            CTestComponent& ref = *component;
+            written.AddComponent(std::move(component));
+            shown.AddFrame(std::unique_ptr<zan_CComponentFrame>(ref.CreateFrame(mWindow, iRect)));
+        };
+        add(c.mFirst);
+        add(zan_SRect(100, 300, 200, 400));
+        CTestComponent gone(&written); // never in the document: its frame is left out of the file
+        if (c.mUnwrittenFarLeft)
+            shown.AddFrame(std::unique_ptr<zan_CComponentFrame>(
+                gone.CreateFrame(mWindow, zan_SRect(-300, 0, -250, 50))));
+        zo_CDocumentContent content;
+        zan_CDequeSink sink;
+        cdc_CStreamableFrames frames(shown);
+        zo_WriteDocumentFile(sink, content, written, frames);
+        const auto bytes = TakeBytes(sink);
+        EXPECT_EQ(shown.GetFrames()[0]->GetFrameRect(), c.mFirst) << c.mName;
+
+        CTestContainer document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        mInterface->mDocument = &document;
+        mInterface->mPage = &page;
+        mInterface->mScroll = zan_SPoint();
+        zo_CDocumentContent readContent;
+        cdc_CStreamableFrames read(page);
+        zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zo_ReadDocumentFile(in, readContent, document, read);
+        ASSERT_EQ(page.GetFrameCount(), 2) << c.mName;
+        EXPECT_EQ(page.GetFrames()[0]->GetFrameRect(), c.mFirstRead) << c.mName;
+        zan_CDequeSink again;
+        cdc_CStreamableFrames readAgain(page);
+        zo_WriteDocumentFile(again, readContent, document, readAgain);
+        EXPECT_TRUE(TakeBytes(again) == bytes) << c.mName;
+        page.DeselectAllFrames();
+        shown.DeselectAllFrames();
+    }
+    mInterface->mScroll = zan_SPoint();
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
 }
 
 TEST_F(Page, UnknownFrameKindsKeepTheirLevelsAndFollowMoves) {

@@ -226,3 +226,21 @@ TEST_F(CellAnalysisOrigin, ATableThatGoesLeavesTheCasesAsTheyWere) {
     origin.Update();
     EXPECT_EQ(cells.GetCaseCount(), 2);
 }
+
+TEST_F(CellAnalysisOrigin, AnOriginWhoseTableWentReadsBackWithoutOne) {
+    Attach();
+    zo_CCollection cells(0);
+    zo_CCellAnalysisOrigin origin(&cells, zan_CComponentReference(), *Model().GetAnalysis());
+    const auto write = [](const zo_CCollectionOrigin& iOrigin) {
+        return CaptureBytes([&](zan_CWriteStream& s) { zo_CCollectionOriginArchiver::Get().WriteOrigin(s, iOrigin); });
+    };
+    const Bytes stored = write(origin);
+    std::unique_ptr<zo_CCollectionOrigin> read;
+    (void)ReadBytes(stored, [&](zan_CReadStream& s) { read = zo_CCollectionOriginArchiver::Get().ReadOrigin(s); });
+    ASSERT_NE(read, nullptr);
+    read->FixAfterRead(mCollection->GetReference(), zan_CStorageSpec(zan_CStorageSpec::kDocument, 0));
+    auto& back = dynamic_cast<zo_CCellAnalysisOrigin&>(*read);
+    EXPECT_TRUE(back.GetTableRef().IsEmpty());
+    EXPECT_EQ(back.GetAnalysis(), nullptr);
+    EXPECT_EQ(write(*read), stored);
+}

@@ -204,6 +204,30 @@ TEST(MeasuresAnalysis, NumericAttributesChooseWhatTheEmptyArgumentStandsFor) {
     EXPECT_EQ(analysis.GetAxisList(1).GetCount(), 1);
 }
 
+// The formulas' empty argument stands for the numeric attribute under its new name, as after reading.
+TEST(MeasuresAnalysis, RenamedAttributesKeepTheirCellsAndMarginsComputed) {
+    for (const bool inBracket : {false, true}) {
+        SCOPED_TRACE(inBracket ? "in a bracket" : "alone");
+        CTable table;
+        zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+        analysis.AddNumericAttribute(table.mW, 0);
+        analysis.AddCategoricalAttribute(table.mG, 1);
+        ASSERT_EQ(table.Cell(0, 2), "75");
+        if (inBracket)
+            table.mData->BeginBracket();
+        table.mData->RenameAttribute(table.mW, zan_CString("wide"));
+        table.mData->RenameAttribute(table.mG, zan_CString("group"));
+        if (inBracket)
+            table.mData->EndBracket();
+        table.mPlatform.RunPosted();
+        EXPECT_EQ(table.Cell(0, 2), "75");
+        EXPECT_EQ(table.Cell(0, 2, 1), "4");
+        EXPECT_EQ(table.Summary(0, 0), "50");
+        EXPECT_EQ(table.Header(0, 0, 0), "wide");
+        EXPECT_EQ(table.Header(1, 2, 0), "group");
+    }
+}
+
 TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {
     CTable table;
     zo_CMeasuresAnalysis& analysis = *table.mAnalysis;

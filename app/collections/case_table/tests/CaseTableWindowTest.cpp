@@ -36,6 +36,9 @@
 #include "framework/ui/controls/zan_CScrollBar.h"
 #include "framework/ui/views/zan_CScroller.h"
 #include "framework/ui/views/zan_CScrollInfo.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -754,4 +757,56 @@ TEST_F(CaseTableWindow, TheWheelPassesToThePageWhenTheTableCanScrollNoFurther) {
         wheel(overTable, 120);
     EXPECT_EQ(rows.GetPosition(), 0.0);
     EXPECT_EQ(page(), 0.0) << "the wheel over the table at its top scrolls the page";
+}
+
+// A table scrolled to its end keeps its scroll position when cases go; the file holds the position that
+// reading gives back, which lies within what is left.
+TEST_F(CaseTableWindow, TheScrollPositionWrittenIsTheOneReadingGivesBack) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    std::vector<double> values;
+    for (int i = 0; i < 200; ++i)
+        values.push_back(i);
+    zo_CCollection& collection = *collectionFrame->GetCollection();
+    coltest::AddNumbers(collection, "v", values);
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+    zan_CScrollInfo& rows = *frame->GetScroller()->GetScroller()->GetInfo(2);
+    const auto written = [&] {
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, true);
+        frame->WriteLevel(out);
+        sink.SetPosition(0);
+        zan_CReadStream in(sink, true);
+        double horizontal = -1.0;
+        double vertical = -1.0;
+        in.ReadValues(horizontal, vertical);
+        return vertical;
+    };
+    ASSERT_TRUE(rows.ScrollTo(300.0));
+    EXPECT_EQ(written(), 300.0);
+    ASSERT_TRUE(rows.ScrollTo(1e9));
+    const double end = rows.GetPosition();
+    EXPECT_EQ(written(), end);
+
+    collection.RemoveCases(20, 180);
+    QCoreApplication::processEvents();
+    const double left = std::max(rows.GetMinimum(), rows.GetMaximum() - rows.GetVisibleSize());
+    ASSERT_LT(left, end);
+    EXPECT_EQ(written(), left);
 }

@@ -334,3 +334,24 @@ TEST_F(SimulationSettings, ReadOriginsFindTheirSourceInTheDocumentRead) {
         EXPECT_ANY_THROW((void)zo_CCollectionOriginArchiver::Get().ReadOrigin(cutStream));
     }
 }
+
+// An origin whose source went (a reference to no component) is read back as one, so that the document
+// saves again to the same bytes.
+TEST_F(SimulationSettings, AnOriginWithoutASourceReadsBackWithoutOne) {
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CSamplerModel model(&CollectionOf(target), zan_CComponentReference());
+    const auto write = [](const zo_CCollectionOrigin& iOrigin) {
+        return Written([&](zan_CWriteStream& s) { zo_CCollectionOriginArchiver::Get().WriteOrigin(s, iOrigin); });
+    };
+    const Bytes stored = write(model);
+    zan_CMemorySink sink(stored.data(), static_cast<std::int32_t>(stored.size()));
+    zan_CReadStream stream(sink, true);
+    std::unique_ptr<zo_CCollectionOrigin> read = zo_CCollectionOriginArchiver::Get().ReadOrigin(stream);
+    ASSERT_NE(read, nullptr);
+    read->SetCollection(&CollectionOf(target));
+    read->FixAfterRead(target.GetReference(), zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &mDocument));
+    auto* sampler = dynamic_cast<zo_CSamplerModel*>(read.get());
+    ASSERT_NE(sampler, nullptr);
+    EXPECT_EQ(sampler->GetSource(), nullptr);
+    EXPECT_EQ(write(*read), stored);
+}
