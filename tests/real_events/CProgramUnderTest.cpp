@@ -283,19 +283,38 @@ bool CProgramUnderTest::AnswerFileDialog(const std::string& iPath) {
     if (!WaitUntil([] { return qobject_cast<QFileDialog*>(PrivModal()) != nullptr; }))
         return false;
     Settle(300);
-    const QPoint field = OnMain([] {
+    const auto fileNameEdit = []() -> QLineEdit* {
         auto* dialog = qobject_cast<QFileDialog*>(PrivModal());
+        if (!dialog)
+            return nullptr;
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
             if (edit->isVisible() && edit->objectName() == QStringLiteral("fileNameEdit"))
-                return edit->mapToGlobal(edit->rect().center());
+                return edit;
         }
-        return QPoint(-1, -1);
-    });
-    if (field.x() < 0)
-        return false;
-    mInput.Click(field);
-    mInput.Key(XK_a, CXTestInjector::kControl);
-    mInput.Type(iPath);
+        return nullptr;
+    };
+    // A dialog still settling under load can lose the first keys, so the name is typed again until
+    // the field holds it.
+    const QString wanted = QString::fromStdString(iPath);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPoint field = OnMain([&] {
+            QLineEdit* edit = fileNameEdit();
+            return edit ? edit->mapToGlobal(edit->rect().center()) : QPoint(-1, -1);
+        });
+        if (field.x() < 0)
+            return false;
+        mInput.Click(field);
+        mInput.Key(XK_a, CXTestInjector::kControl);
+        mInput.Type(iPath);
+        const bool typed = WaitUntil(
+            [&] {
+                QLineEdit* edit = fileNameEdit();
+                return edit && edit->text() == wanted;
+            },
+            std::chrono::milliseconds(2000));
+        if (typed)
+            break;
+    }
     Settle(300);
     mInput.Key(XK_Return);
     return WaitUntil([] { return qobject_cast<QFileDialog*>(PrivModal()) == nullptr; });
