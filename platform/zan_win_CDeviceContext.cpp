@@ -1,5 +1,6 @@
 // zan_win_CDeviceContext: the device context, the drawing layer's stand-in for the system's one.
 #include "zan_win_CDeviceContext.h"
+#include "zan_win_UPixelRows.h"
 
 #include "zan_win_CFrameBits.h"
 #include "zan_win_CImageSurface.h"
@@ -108,17 +109,11 @@ QPainter::CompositionMode PrivCompositionFor(int iRop) {
     }
 }
 
-// Clip rectangles may come from any 32-bit values; keep their arithmetic far from overflow.
-std::int32_t PrivClampCoord(std::int32_t iValue) {
-    constexpr std::int32_t kLimit = 1 << 29;
-    return std::clamp(iValue, -kLimit, kLimit);
-}
-
 QRect PrivQRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom) {
-    iLeft = PrivClampCoord(iLeft);
-    iTop = PrivClampCoord(iTop);
-    iRight = PrivClampCoord(iRight);
-    iBottom = PrivClampCoord(iBottom);
+    iLeft = zan_win_ClampCoord(iLeft);
+    iTop = zan_win_ClampCoord(iTop);
+    iRight = zan_win_ClampCoord(iRight);
+    iBottom = zan_win_ClampCoord(iBottom);
     return {iLeft, iTop, iRight - iLeft, iBottom - iTop};
 }
 
@@ -550,10 +545,10 @@ void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY) {
 
 void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                        std::int32_t iBottom) {
-    std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
-    std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
-    std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
-    std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
+    std::int32_t left = zan_win_ClampCoord(std::min(iLeft, iRight));
+    std::int32_t right = zan_win_ClampCoord(std::max(iLeft, iRight));
+    std::int32_t top = zan_win_ClampCoord(std::min(iTop, iBottom));
+    std::int32_t bottom = zan_win_ClampCoord(std::max(iTop, iBottom));
     if (mRop == zan_win_UGdi::kR2Nop) {
         return;
     }
@@ -633,10 +628,10 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
     const QColor color = mImpl->solidColor;
     for (std::int32_t i = 0; i < iCount; ++i) {
         const zan_win_SIntRect& r = iRects[i];
-        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
-        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
-        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
-        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        const std::int32_t left = zan_win_ClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = zan_win_ClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = zan_win_ClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = zan_win_ClampCoord(std::max(r.top, r.bottom));
         if (right - left > 1 && bottom - top > 1) {
             painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), color);
         }
@@ -649,25 +644,6 @@ namespace {
 // check of QImage::bits, which costs more than a small shape's pixels.
 uchar* PrivWritableBits(QImage& ioImage) {
     return ioImage.isDetached() ? const_cast<uchar*>(ioImage.constBits()) : ioImage.bits();
-}
-
-// Pixels from .. to - 1 of a row set to one value, four at a time where there are four: a small
-// shape's short rows cost a few stores each.
-inline void PrivFillRow(std::uint32_t* ioRow, int iFrom, int iTo, std::uint32_t iPixel) noexcept {
-    const int count = iTo - iFrom;
-    std::uint32_t* const at = ioRow + iFrom;
-    if (count < 4) {
-        for (int x = 0; x < count; ++x) {
-            at[x] = iPixel;
-        }
-        return;
-    }
-    const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
-    for (int x = 0; x + 4 <= count; x += 4) {
-        std::memcpy(at + x, four, sizeof four);
-    }
-    // The last four, overlapping those before them.
-    std::memcpy(at + count - 4, four, sizeof four);
 }
 
 } // namespace
@@ -763,7 +739,7 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
             return;
         }
         for (int y = y0; y < y1; ++y) {
-            PrivFillRow(reinterpret_cast<std::uint32_t*>(bits + y * stride), x0, x1, iPixel);
+            zan_win_FillPixelRow(reinterpret_cast<std::uint32_t*>(bits + y * stride), x0, x1, iPixel);
         }
     };
     // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits and
@@ -784,10 +760,10 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
     for (std::int32_t i = 0; i < iCount; ++i) {
         // Each rectangle as Rectangle draws it.
         const zan_win_SIntRect& r = iRects[i];
-        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
-        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
-        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
-        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        const std::int32_t left = zan_win_ClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = zan_win_ClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = zan_win_ClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = zan_win_ClampCoord(std::max(r.top, r.bottom));
         if (!hasPen) {
             if (hasBrush && right - left > 1 && bottom - top > 1) {
                 fill(left, top, right - left - 1, bottom - top - 1, brushPixel);
@@ -843,10 +819,10 @@ bool zan_win_CDeviceContext::StartFrameBits(const zan_win_SIntRect& iArea, zan_w
         return false;
     }
     const QSize size = mImpl->surface->GetImage().size();
-    const zan_win_SIntRect area{std::max(PrivClampCoord(iArea.left) + mViewportOrg.x, 0),
-                                std::max(PrivClampCoord(iArea.top) + mViewportOrg.y, 0),
-                                std::min(PrivClampCoord(iArea.right) + mViewportOrg.x, size.width()),
-                                std::min(PrivClampCoord(iArea.bottom) + mViewportOrg.y, size.height())};
+    const zan_win_SIntRect area{std::max(zan_win_ClampCoord(iArea.left) + mViewportOrg.x, 0),
+                                std::max(zan_win_ClampCoord(iArea.top) + mViewportOrg.y, 0),
+                                std::min(zan_win_ClampCoord(iArea.right) + mViewportOrg.x, size.width()),
+                                std::min(zan_win_ClampCoord(iArea.bottom) + mViewportOrg.y, size.height())};
     if (!PrivBoxInside(box, area)) {
         return false;
     }
@@ -908,7 +884,7 @@ bool zan_win_CDeviceContext::PrivEllipseDirect(std::int32_t iLeft, std::int32_t 
                 std::min(iLeft + static_cast<int>(a + half + 0.5) + mViewportOrg.x, box.right() + 1);
             if (to > from) {
                 auto* line = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-                PrivFillRow(line, from, to, pixel);
+                zan_win_FillPixelRow(line, from, to, pixel);
             }
         }
     }
@@ -918,10 +894,10 @@ bool zan_win_CDeviceContext::PrivEllipseDirect(std::int32_t iLeft, std::int32_t 
 
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                      std::int32_t iBottom) {
-    const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
-    const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
-    const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
-    const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
+    const std::int32_t left = zan_win_ClampCoord(std::min(iLeft, iRight));
+    const std::int32_t right = zan_win_ClampCoord(std::max(iLeft, iRight));
+    const std::int32_t top = zan_win_ClampCoord(std::min(iTop, iBottom));
+    const std::int32_t bottom = zan_win_ClampCoord(std::max(iTop, iBottom));
     if (mRop == zan_win_UGdi::kR2Nop) {
         return;
     }
@@ -969,10 +945,10 @@ void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std:
 void zan_win_CDeviceContext::RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                        std::int32_t iBottom, std::int32_t iCornerWidth,
                                        std::int32_t iCornerHeight) {
-    const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
-    const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
-    const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
-    const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
+    const std::int32_t left = zan_win_ClampCoord(std::min(iLeft, iRight));
+    const std::int32_t right = zan_win_ClampCoord(std::max(iLeft, iRight));
+    const std::int32_t top = zan_win_ClampCoord(std::min(iTop, iBottom));
+    const std::int32_t bottom = zan_win_ClampCoord(std::max(iTop, iBottom));
     if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return;
     }
@@ -1074,8 +1050,8 @@ void zan_win_CDeviceContext::StampImage(const zan_win_CStamp& iStamp, const zan_
             int touchedRight = left;
             int touchedBottom = top;
             for (std::int32_t i = 0; i < iCount; ++i) {
-                const int x0 = PrivClampCoord(iPoints[i].x) + mViewportOrg.x;
-                const int y0 = PrivClampCoord(iPoints[i].y) + mViewportOrg.y;
+                const int x0 = zan_win_ClampCoord(iPoints[i].x) + mViewportOrg.x;
+                const int y0 = zan_win_ClampCoord(iPoints[i].y) + mViewportOrg.y;
                 if (x0 >= right || y0 >= bottom || x0 + width <= left || y0 + height <= top) {
                     continue;
                 }
@@ -1122,8 +1098,8 @@ void zan_win_CDeviceContext::StampImage(const zan_win_CStamp& iStamp, const zan_
     mAppliedRop = -1;
     const QImage& image = iStamp.GetImage();
     for (std::int32_t i = 0; i < iCount; ++i) {
-        const std::int32_t x = PrivClampCoord(iPoints[i].x);
-        const std::int32_t y = PrivClampCoord(iPoints[i].y);
+        const std::int32_t x = zan_win_ClampCoord(iPoints[i].x);
+        const std::int32_t y = zan_win_ClampCoord(iPoints[i].y);
         painter.drawImage(x, y, image);
         PrivTouch(x, y, x + width, y + height);
     }

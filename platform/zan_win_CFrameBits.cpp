@@ -1,5 +1,6 @@
 // zan_win_CFrameBits: the pixels that many frames' edges cover, gathered as bits and coloured at once.
 #include "zan_win_CFrameBits.h"
+#include "zan_win_UPixelRows.h"
 
 #include <algorithm>
 #include <array>
@@ -7,30 +8,6 @@
 #include <cstring>
 
 namespace {
-
-// Frame coordinates may come from any 32-bit values; keep their arithmetic far from overflow.
-std::int32_t PrivClampCoord(std::int32_t iValue) {
-    constexpr std::int32_t kLimit = 1 << 29;
-    return std::clamp(iValue, -kLimit, kLimit);
-}
-
-// Pixels from .. to - 1 of a row set to one value, four at a time where there are four.
-inline void PrivFillRow(std::uint32_t* ioRow, int iFrom, int iTo, std::uint32_t iPixel) noexcept {
-    const int count = iTo - iFrom;
-    std::uint32_t* const at = ioRow + iFrom;
-    if (count < 4) {
-        for (int x = 0; x < count; ++x) {
-            at[x] = iPixel;
-        }
-        return;
-    }
-    const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
-    for (int x = 0; x + 4 <= count; x += 4) {
-        std::memcpy(at + x, four, sizeof four);
-    }
-    // The last four, overlapping those before them.
-    std::memcpy(at + count - 4, four, sizeof four);
-}
 
 // The 64 pixels of a word whose set bits take the pixel, four at a time without a branch: the edges of
 // many frames make short runs, which would cost a branch each.
@@ -148,10 +125,10 @@ void PrivMarkFrames(const SFrameBits& iBits, const zan_win_SIntRect* iRects, std
                     int iPenWidth, int iDx, int iDy) {
     for (std::int32_t i = 0; i < iCount; ++i) {
         const zan_win_SIntRect& r = iRects[i];
-        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
-        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
-        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
-        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        const std::int32_t left = zan_win_ClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = zan_win_ClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = zan_win_ClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = zan_win_ClampCoord(std::max(r.top, r.bottom));
         if (right <= left || bottom <= top) {
             continue;
         }
@@ -342,14 +319,14 @@ void zan_win_CFrameBits::Fill(std::uint8_t* ioPixels, std::ptrdiff_t iStride, co
             }
             std::uint32_t* const at = pixels + word * 64;
             if (set == all) {
-                PrivFillRow(at, 0, 64, iPixel);
+                zan_win_FillPixelRow(at, 0, 64, iPixel);
             } else if (set != 0 && word != firstWord && word != lastWord) {
                 PrivBlendWord(at, set, iPixel);
             } else {
                 while (set != 0) {
                     const int start = std::countr_zero(set);
                     const int run = std::countr_one(set >> start);
-                    PrivFillRow(at, start, start + run, iPixel);
+                    zan_win_FillPixelRow(at, start, start + run, iPixel);
                     set = run + start >= 64 ? 0 : set & (all << (start + run));
                 }
             }

@@ -167,17 +167,12 @@ void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<con
 
 // Rectangles go to the device converted as PrivDrawOneShape converts them: a few in runs, many in one
 // run, so that the device can take them all at once.
-void PrivDrawRectRuns(zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
-                      std::span<const zan_SRect> iRects, std::int32_t iPaintMode) {
-    zan_win_CDeviceContext* device = &ioDevice;
-    constexpr std::size_t kFew = 256;
-    constexpr std::size_t kMany = 4096;
-    zan_win_SIntRect few[kFew];
-    std::vector<zan_win_SIntRect> many(iRects.size() >= kMany ? iRects.size() : 0);
-    zan_win_SIntRect* run = many.empty() ? few : many.data();
-    const std::size_t kRun = many.empty() ? kFew : many.size();
+// Maps the rects to device pixels (each one wider and taller when iWiden) and hands them to iSink a run of
+// up to iRoom at a time, passing over empty ones.
+template <class Sink>
+void PrivForDeviceRectRuns(const zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, bool iWiden,
+                           zan_win_SIntRect* ioRun, std::size_t iRoom, const Sink& iSink) {
     std::size_t count = 0;
-    const bool widen = (iPaintMode & zan_kPaintFrame) == 0;
     for (const zan_SRect& rect : iRects) {
         if (rect.IsEmpty()) {
             continue;
@@ -185,18 +180,32 @@ void PrivDrawRectRuns(zan_win_CDeviceContext& ioDevice, const zan_CGraphicsConte
         zan_SRect mapped = rect;
         iContext.MapRect(mapped);
         mapped.Normalize();
-        zan_win_SIntRect& r = run[count++];
+        zan_win_SIntRect& r = ioRun[count++];
         mapped.ToIntRect(r);
-        if (widen) {
+        if (iWiden) {
             r.right += 1;
             r.bottom += 1;
         }
-        if (count == kRun) {
-            device->Rectangles(run, static_cast<std::int32_t>(count));
+        if (count == iRoom) {
+            iSink(ioRun, static_cast<std::int32_t>(count));
             count = 0;
         }
     }
-    device->Rectangles(run, static_cast<std::int32_t>(count));
+    iSink(ioRun, static_cast<std::int32_t>(count));
+}
+
+void PrivDrawRectRuns(zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
+                      std::span<const zan_SRect> iRects, std::int32_t iPaintMode) {
+    constexpr std::size_t kFew = 256;
+    constexpr std::size_t kMany = 4096;
+    zan_win_SIntRect few[kFew];
+    std::vector<zan_win_SIntRect> many(iRects.size() >= kMany ? iRects.size() : 0);
+    zan_win_SIntRect* run = many.empty() ? few : many.data();
+    const std::size_t room = many.empty() ? kFew : many.size();
+    const bool widen = (iPaintMode & zan_kPaintFrame) == 0;
+    PrivForDeviceRectRuns(iContext, iRects, widen, run, room, [&](const zan_win_SIntRect* iRun, std::int32_t iCount) {
+        ioDevice.Rectangles(iRun, iCount);
+    });
 }
 
 } // namespace
@@ -234,21 +243,9 @@ void zan_MarkFrames(const zan_CGraphicsContext& iContext, std::span<const zan_SR
     // Converted as zan_DrawRects converts frames, a run at a time.
     constexpr std::size_t kRun = 4096;
     zan_win_SIntRect run[kRun];
-    std::size_t count = 0;
-    for (const zan_SRect& rect : iRects) {
-        if (rect.IsEmpty()) {
-            continue;
-        }
-        zan_SRect mapped = rect;
-        iContext.MapRect(mapped);
-        mapped.Normalize();
-        mapped.ToIntRect(run[count++]);
-        if (count == kRun) {
-            ioBits.Mark(run, static_cast<std::int32_t>(count));
-            count = 0;
-        }
-    }
-    ioBits.Mark(run, static_cast<std::int32_t>(count));
+    PrivForDeviceRectRuns(iContext, iRects, false, run, kRun, [&](const zan_win_SIntRect* iRun, std::int32_t iCount) {
+        ioBits.Mark(iRun, iCount);
+    });
 }
 
 bool zan_DrawFrameBits(zan_CGraphicsContext& iContext, zan_win_CFrameBits& ioBits,

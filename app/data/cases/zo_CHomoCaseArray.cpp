@@ -57,11 +57,11 @@ bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_
     return j == iB.GetCount();
 }
 
-// Pairs the columns as CopyRows does and inserts the source's rows at the runs in one pass where the storages
-// allow; the columns done so go into oDone.
-void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
-                      const std::vector<zan_CRunSet::SRun>& iRuns,
-                      std::vector<const zo_CCaseAttribute*>& oDone) {
+// Pairs the columns as ListsMatch does, position by position, passing over the target's computed columns,
+// and calls iFunction with each pair of plain columns.
+template <class Function>
+void ForEachColumnPair(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
+                       const Function& iFunction) {
     for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
         zo_CAttribute* target = iTarget.GetAt(i);
         const zo_CAttribute* source = iSource.GetAt(j);
@@ -70,16 +70,26 @@ void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSour
         ++j;
         if (target->GetSubAttributes()) {
             if (source->GetSubAttributes())
-                InsertRowsAtOnce(*target->GetSubAttributes(), *source->GetSubAttributes(), iRuns, oDone);
+                ForEachColumnPair(*target->GetSubAttributes(), *source->GetSubAttributes(), iFunction);
             continue;
         }
-        if (target->HasFormula())
-            continue;
-        auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target->AsCaseAttribute());
-        const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source->AsCaseAttribute());
-        if (toColumn && fromColumn && toColumn->InsertEntrySetFrom(*fromColumn, iRuns))
-            oDone.push_back(target->AsCaseAttribute());
+        iFunction(*target, *source);
     }
+}
+
+// Inserts the source's rows at the runs in one pass where the storages allow; the columns done so go into
+// oDone.
+void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
+                      const std::vector<zan_CRunSet::SRun>& iRuns,
+                      std::vector<const zo_CCaseAttribute*>& oDone) {
+    ForEachColumnPair(iTarget, iSource, [&](zo_CAttribute& target, const zo_CAttribute& source) {
+        if (target.HasFormula())
+            return;
+        auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target.AsCaseAttribute());
+        const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source.AsCaseAttribute());
+        if (toColumn && fromColumn && toColumn->InsertEntrySetFrom(*fromColumn, iRuns))
+            oDone.push_back(target.AsCaseAttribute());
+    });
 }
 
 // Copies the spans' rows column by column, passing over the target columns in iSkip.
@@ -87,30 +97,20 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
               const std::vector<zo_CHomoCaseArray::SRowSpan>& iSpans,
               const std::vector<const zo_CCaseAttribute*>& iSkip = {}) {
     zo_CAttributeValue value;
-    // Pairs as ListsMatch does: position by position, passing over the target's computed columns.
-    for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
-        zo_CAttribute* target = iTarget.GetAt(i);
-        const zo_CAttribute* source = iSource.GetAt(j);
-        if (IsComputedColumnMissingFrom(*target, source))
-            continue;
-        ++j;
-        if (target->GetSubAttributes()) {
-            if (source->GetSubAttributes())
-                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iSpans, iSkip);
-            continue;
-        }
-        zo_CCaseAttribute* to = target->AsCaseAttribute();
+    ForEachColumnPair(iTarget, iSource, [&](zo_CAttribute& target, const zo_CAttribute& source) {
+        zo_CCaseAttribute* to = target.AsCaseAttribute();
         if (to && std::find(iSkip.begin(), iSkip.end(), to) != iSkip.end())
-            continue;
-        const zo_CCaseAttribute* from = source->AsCaseAttribute();
-        if (!to || !from || target->HasFormula())
-            continue;
+            return;
+        const zo_CCaseAttribute* from = source.AsCaseAttribute();
+        if (!to || !from || target.HasFormula())
+            return;
         auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(to);
         const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(from);
         if (toColumn && fromColumn && toColumn->CopyEntrySpansFrom(*fromColumn, iSpans))
-            continue;
+            return;
         for (const auto& span : iSpans) {
-            const_cast<zo_CCaseAttribute*>(from)->PrepareCases(span.mOtherFirst, span.mOtherFirst, span.mCount);
+            const_cast<zo_CCaseAttribute*>(from)->PrepareCases(span.mOtherFirst, span.mOtherFirst,
+                                                               span.mCount);
             if (toColumn && fromColumn &&
                 toColumn->CopyEntriesFrom(*fromColumn, span.mOtherFirst, span.mFirst, span.mCount))
                 continue;
@@ -119,7 +119,7 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
                 to->SetValue(span.mFirst + k, value);
             }
         }
-    }
+    });
 }
 
 } // namespace
