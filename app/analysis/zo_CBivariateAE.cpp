@@ -19,6 +19,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 double ValueOf(const zo_CCaseIterator& iIterator) {
@@ -31,6 +35,52 @@ template <class Get> double MedianOf(size_t iStart, size_t iCount, Get iGet) {
     if (iCount % 2 == 1)
         return iGet(half);
     return 0.5 * (iGet(half - 1) + iGet(half));
+}
+
+/**
+ * The range of the residuals y - (slope * x + intercept) of the pairs, as CGetMaxAndMinResidualsFunc::Take
+ * folds them in order (NaNs skipped, a tie taken). The lanes fold the same way; only a range ending at
+ * zero depends on the order (the last zero's sign), and is folded again in order.
+ */
+void RangeOfResiduals(const double* iXs, const double* iYs, size_t iCount, double iSlope, double iIntercept,
+                      zo_CBivariateAE::CGetMaxAndMinResidualsFunc& ioRange, double& ioMin, double& ioMax) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const double startMin = ioMin;
+    const double startMax = ioMax;
+    const __m128d slope = _mm_set1_pd(iSlope);
+    const __m128d intercept = _mm_set1_pd(iIntercept);
+    __m128d low[2] = {_mm_set1_pd(startMin), _mm_set1_pd(startMin)};
+    __m128d high[2] = {_mm_set1_pd(startMax), _mm_set1_pd(startMax)};
+    for (; i + 4 <= iCount; i += 4)
+        for (size_t k = 0; k < 2; ++k) {
+            const __m128d x = _mm_loadu_pd(iXs + i + 2 * k);
+            const __m128d r =
+                _mm_sub_pd(_mm_loadu_pd(iYs + i + 2 * k), _mm_add_pd(_mm_mul_pd(slope, x), intercept));
+            const __m128d below = _mm_cmple_pd(r, low[k]);
+            low[k] = _mm_or_pd(_mm_and_pd(below, r), _mm_andnot_pd(below, low[k]));
+            const __m128d above = _mm_cmpge_pd(r, high[k]);
+            high[k] = _mm_or_pd(_mm_and_pd(above, r), _mm_andnot_pd(above, high[k]));
+        }
+    double lanes[8];
+    _mm_storeu_pd(lanes, low[0]);
+    _mm_storeu_pd(lanes + 2, low[1]);
+    _mm_storeu_pd(lanes + 4, high[0]);
+    _mm_storeu_pd(lanes + 6, high[1]);
+    for (size_t k = 0; k < 4; ++k) {
+        ioMin = std::min(ioMin, lanes[k]);
+        ioMax = std::max(ioMax, lanes[4 + k]);
+    }
+    for (size_t k = i; k < iCount; ++k)
+        ioRange.Take(iYs[k] - (iSlope * iXs[k] + iIntercept));
+    if (ioMin != 0.0 && ioMax != 0.0)
+        return;
+    ioMin = startMin;
+    ioMax = startMax;
+    i = 0;
+#endif
+    for (; i < iCount; ++i)
+        ioRange.Take(iYs[i] - (iSlope * iXs[i] + iIntercept));
 }
 
 } // namespace
@@ -337,16 +387,15 @@ void zo_CBivariateAE::GetMinAndMaxResiduals(double iSlope, double iIntercept, zo
     const double* ys = nullptr;
     int32_t cases = 0;
     if (!iFormula && PrivColumnsInPlace(xs, ys, cases)) {
-        for (int32_t i = 0; i < cases; ++i)
-            range.Take(ys[i] - (iSlope * xs[i] + iIntercept));
+        RangeOfResiduals(xs, ys, static_cast<size_t>(cases), iSlope, iIntercept, range, oMin, oMax);
         return;
     }
     // A pair with a NaN coordinate has a NaN residual, which the range skips: the kept pairs serve.
     const CComputeSums& pairs = PrivPairs();
     if (!iFormula) {
         // The line's residuals as its evaluator computes them, without a call per pair.
-        for (size_t i = 0; i < pairs.mX.size(); ++i)
-            range.Take(pairs.mY[i] - (iSlope * pairs.mX[i] + iIntercept));
+        RangeOfResiduals(pairs.mX.data(), pairs.mY.data(), pairs.mX.size(), iSlope, iIntercept, range, oMin,
+                         oMax);
         return;
     }
     const std::unique_ptr<zo_CEvaluator> evaluator = NewEvaluator(iSlope, iIntercept, iFormula);

@@ -656,3 +656,45 @@ TEST(BivariateEngine, ResidualsReadWhereTheValuesLieEqualThoseOfTheKeptPairs) {
         EXPECT_EQ(std::bit_cast<uint64_t>(high), std::bit_cast<uint64_t>(expectedHigh));
     }
 }
+
+TEST(BivariateEngine, ResidualRangeIsTheInOrderFold) {
+    // Against y = 0 the residuals are the y values; ranges ending at a zero take the last zero's sign,
+    // wherever it lies among the pieces the range is gathered in.
+    const double nan = std::nan("");
+    struct SCase {
+        const char* mName;
+        std::vector<double> mY;
+    };
+    const SCase cases[] = {
+        {"low at a last negative zero", {1, 0.0, 2, 6, 3, 4, -0.0, 5, 7}},
+        {"low at a last positive zero", {-0.0, 0.0, 1, 2, 3, 4, 5, 6, 8, 9}},
+        {"high at a last negative zero", {-3, -1, 0.0, -2, -4, -5, -6, -0.0, -7}},
+        {"NaNs and ties", {nan, 2, -7, 2, nan, -7, 9, 9, -7, nan, 1}},
+        {"every residual NaN", {nan, nan, nan, nan, nan}},
+        {"fewer than a piece", {-0.0, 0.0, -1}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        double expectedLow = std::numeric_limits<double>::max();
+        double expectedHigh = -std::numeric_limits<double>::max();
+        zo_CBivariateAE::CGetMaxAndMinResidualsFunc fold(expectedLow, expectedHigh);
+        for (const double y : c.mY)
+            fold.Take(y);
+        std::vector<double> xs(c.mY.size());
+        for (size_t i = 0; i < xs.size(); ++i)
+            xs[i] = static_cast<double>(i) - 4.0;
+        // Read from the columns, and from the kept pairs when a case holds a text.
+        std::vector<zo_CAttributeValue> withText = CScatter::Values(xs);
+        withText.push_back(Text("a"));
+        std::vector<double> ys = c.mY;
+        ys.push_back(-100.0);
+        for (const bool text : {false, true}) {
+            CScatter scatter = text ? CScatter(withText, CScatter::Values(ys)) : CScatter(xs, c.mY);
+            double low = 0.0;
+            double high = 0.0;
+            scatter.mEngine.GetMinAndMaxResiduals(0.0, 0.0, nullptr, low, high);
+            EXPECT_EQ(std::bit_cast<uint64_t>(low), std::bit_cast<uint64_t>(expectedLow));
+            EXPECT_EQ(std::bit_cast<uint64_t>(high), std::bit_cast<uint64_t>(expectedHigh));
+        }
+    }
+}
