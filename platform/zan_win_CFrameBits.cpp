@@ -7,6 +7,11 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZAN_WIN_FRAME_BITS_VECTOR 1
+#endif
+
 namespace {
 
 // The 64 pixels of a word whose set bits take the pixel, four at a time without a branch: the edges of
@@ -289,6 +294,136 @@ void zan_win_CFrameBits::Seal() {
     mColumnWhole = {};
 }
 
+namespace {
+
+// The box's columns of a sealed area's bit lines, in area-relative words, the first and last cut to it.
+struct SFillBox {
+    const std::uint64_t* rows;
+    std::size_t rowWords;
+    int areaLeft;
+    int areaTop;
+    int top;
+    int bottom;
+    std::size_t firstWord;
+    std::size_t lastWord;
+    std::uint64_t head;
+    std::uint64_t tail;
+};
+
+// Each row's words handed to the word writer with the bits the box keeps.
+template <typename TWord>
+inline void PrivFillRows(const SFillBox& iBox, std::uint8_t* ioPixels, std::ptrdiff_t iStride,
+                         std::uint32_t iPixel, TWord iWord) {
+    for (int y = iBox.top; y < iBox.bottom; ++y) {
+        const std::uint64_t* const line =
+            iBox.rows + static_cast<std::size_t>(y - iBox.areaTop) * iBox.rowWords;
+        auto* const pixels = reinterpret_cast<std::uint32_t*>(ioPixels + y * iStride) + iBox.areaLeft;
+        for (std::size_t word = iBox.firstWord; word <= iBox.lastWord; ++word) {
+            std::uint64_t set = line[word];
+            if (word == iBox.firstWord) {
+                set &= iBox.head;
+            }
+            if (word == iBox.lastWord) {
+                set &= iBox.tail;
+            }
+            if (set != 0) {
+                iWord(pixels + word * 64, set, iPixel, word == iBox.firstWord || word == iBox.lastWord);
+            }
+        }
+    }
+}
+
+void PrivFillPortable(const SFillBox& iBox, std::uint8_t* ioPixels, std::ptrdiff_t iStride,
+                      std::uint32_t iPixel) {
+    PrivFillRows(iBox, ioPixels, iStride, iPixel,
+                 [](std::uint32_t* ioAt, std::uint64_t iSet, std::uint32_t iValue, bool iEnd) {
+                     const std::uint64_t all = ~std::uint64_t{0};
+                     if (iSet == all) {
+                         zan_win_FillPixelRow(ioAt, 0, 64, iValue);
+                     } else if (!iEnd) {
+                         PrivBlendWord(ioAt, iSet, iValue);
+                     } else {
+                         // A word at the box's edge may reach past the image: its runs are written alone.
+                         while (iSet != 0) {
+                             const int start = std::countr_zero(iSet);
+                             const int run = std::countr_one(iSet >> start);
+                             zan_win_FillPixelRow(ioAt, start, start + run, iValue);
+                             iSet = run + start >= 64 ? 0 : iSet & (all << (start + run));
+                         }
+                     }
+                 });
+}
+
+#if defined(ZAN_WIN_FRAME_BITS_VECTOR)
+// Masked stores write the set bits' pixels alone and touch nothing else, past the image's end included.
+struct SWordAvx2 {
+    [[gnu::target("avx2")]] void operator()(std::uint32_t* ioAt, std::uint64_t iSet, std::uint32_t iPixel,
+                                            bool /*iEnd*/) const {
+        const __m256i pixel = _mm256_set1_epi32(static_cast<int>(iPixel));
+        const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+        for (int k = 0; k < 8; ++k) {
+            const auto eight = static_cast<int>((iSet >> (8 * k)) & 0xFFu);
+            if (eight != 0) {
+                const __m256i mask =
+                    _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(eight), lanes), lanes);
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(ioAt + 8 * k), mask, pixel);
+            }
+        }
+    }
+};
+
+struct SWordAvx512 {
+    [[gnu::target("avx512f")]] void operator()(std::uint32_t* ioAt, std::uint64_t iSet, std::uint32_t iPixel,
+                                               bool /*iEnd*/) const {
+        const __m512i pixel = _mm512_set1_epi32(static_cast<int>(iPixel));
+        for (int k = 0; k < 4; ++k) {
+            _mm512_mask_storeu_epi32(ioAt + 16 * k, static_cast<__mmask16>(iSet >> (16 * k)), pixel);
+        }
+    }
+};
+
+[[gnu::target("avx2"), gnu::flatten]] void PrivFillAvx2(const SFillBox& iBox, std::uint8_t* ioPixels,
+                                                        std::ptrdiff_t iStride, std::uint32_t iPixel) {
+    PrivFillRows(iBox, ioPixels, iStride, iPixel, SWordAvx2{});
+}
+
+[[gnu::target("avx512f"), gnu::flatten]] void PrivFillAvx512(const SFillBox& iBox, std::uint8_t* ioPixels,
+                                                             std::ptrdiff_t iStride, std::uint32_t iPixel) {
+    PrivFillRows(iBox, ioPixels, iStride, iPixel, SWordAvx512{});
+}
+#endif
+
+zan_win_CFrameBits::EFillKind PrivWidestFill() {
+#if defined(ZAN_WIN_FRAME_BITS_VECTOR)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) {
+        return zan_win_CFrameBits::kFillAvx512;
+    }
+    if (__builtin_cpu_supports("avx2")) {
+        return zan_win_CFrameBits::kFillAvx2;
+    }
+#endif
+    return zan_win_CFrameBits::kFillPortable;
+}
+
+zan_win_CFrameBits::EFillKind& PrivFillKind() {
+    static zan_win_CFrameBits::EFillKind kind = PrivWidestFill();
+    return kind;
+}
+
+} // namespace
+
+zan_win_CFrameBits::EFillKind zan_win_CFrameBits::GetWidestFill() {
+    static const EFillKind widest = PrivWidestFill();
+    return widest;
+}
+
+zan_win_CFrameBits::EFillKind zan_win_CFrameBits::UseFill(EFillKind iKind) {
+    const EFillKind before = PrivFillKind();
+    PrivFillKind() = std::min(iKind, GetWidestFill());
+    return before;
+}
+
 void zan_win_CFrameBits::Fill(std::uint8_t* ioPixels, std::ptrdiff_t iStride, const zan_win_SIntRect& iBox,
                               std::uint32_t iPixel) const {
     const int left = std::max(iBox.left, mArea.left);
@@ -298,38 +433,30 @@ void zan_win_CFrameBits::Fill(std::uint8_t* ioPixels, std::ptrdiff_t iStride, co
     if (!mSealed || left >= right || top >= bottom) {
         return;
     }
-    // The box's columns in the area's bit lines: whole words, the first and last cut to the box.
     const int from = left - mArea.left;
     const int to = right - mArea.left;
-    const auto firstWord = static_cast<std::size_t>(from >> 6);
-    const auto lastWord = static_cast<std::size_t>((to - 1) >> 6);
     const std::uint64_t all = ~std::uint64_t{0};
-    const std::uint64_t head = all << (from & 63);
-    const std::uint64_t tail = all >> (-to & 63);
-    for (int y = top; y < bottom; ++y) {
-        const std::uint64_t* const line = mRows.data() + static_cast<std::size_t>(y - mArea.top) * mRowWords;
-        auto* const pixels = reinterpret_cast<std::uint32_t*>(ioPixels + y * iStride) + mArea.left;
-        for (std::size_t word = firstWord; word <= lastWord; ++word) {
-            std::uint64_t set = line[word];
-            if (word == firstWord) {
-                set &= head;
-            }
-            if (word == lastWord) {
-                set &= tail;
-            }
-            std::uint32_t* const at = pixels + word * 64;
-            if (set == all) {
-                zan_win_FillPixelRow(at, 0, 64, iPixel);
-            } else if (set != 0 && word != firstWord && word != lastWord) {
-                PrivBlendWord(at, set, iPixel);
-            } else {
-                while (set != 0) {
-                    const int start = std::countr_zero(set);
-                    const int run = std::countr_one(set >> start);
-                    zan_win_FillPixelRow(at, start, start + run, iPixel);
-                    set = run + start >= 64 ? 0 : set & (all << (start + run));
-                }
-            }
-        }
+    const SFillBox box{mRows.data(),
+                       mRowWords,
+                       mArea.left,
+                       mArea.top,
+                       top,
+                       bottom,
+                       static_cast<std::size_t>(from >> 6),
+                       static_cast<std::size_t>((to - 1) >> 6),
+                       all << (from & 63),
+                       all >> (-to & 63)};
+    switch (PrivFillKind()) {
+#if defined(ZAN_WIN_FRAME_BITS_VECTOR)
+    case kFillAvx512:
+        PrivFillAvx512(box, ioPixels, iStride, iPixel);
+        return;
+    case kFillAvx2:
+        PrivFillAvx2(box, ioPixels, iStride, iPixel);
+        return;
+#endif
+    default:
+        PrivFillPortable(box, ioPixels, iStride, iPixel);
+        return;
     }
 }

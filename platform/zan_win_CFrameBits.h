@@ -15,6 +15,13 @@
 /// groups they are marked, so sealed bits can be coloured again for as long as the frames stand.
 class zan_win_CFrameBits {
 public:
+    /// How Fill writes a word's pixels: plain code, or the processor's widest masked stores.
+    enum EFillKind { kFillPortable, kFillAvx2, kFillAvx512 };
+    /// The widest kind this processor runs.
+    [[nodiscard]] static EFillKind GetWidestFill();
+    /// Fill writes with the kind (no wider than the processor runs) from now on; gives the kind before.
+    static EFillKind UseFill(EFillKind iKind);
+
     /// Empty bits over the area, for frames of the pen width whose logical units the origin moves into
     /// the image.
     void Reset(const zan_win_SIntRect& iArea, int iPenWidth, const zan_win_SIntPoint& iOrigin);

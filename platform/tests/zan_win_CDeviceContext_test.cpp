@@ -355,6 +355,68 @@ TEST(zan_win_CDeviceContext, FrameBitsKeptAndFilledAgainGiveThePixelsOfTheFrames
     }
 }
 
+TEST(zan_win_CDeviceContext, FrameBitsFilledEveryWayTouchOnlyTheFramesPixels) {
+    // Each way of writing the bits this processor runs gives, over an image already drawn in, the
+    // painter's pixels: the frames' pixels set, every other pixel left, up to the image's last pixel.
+    Objects o;
+    zan_win_CPen red(kPenSolid, 1, 0x000000D0);
+    std::vector<zan_win_SIntRect> rects;
+    std::uint32_t state = 5;
+    const auto next = [&state](int iRange) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(iRange));
+    };
+    for (int i = 0; i < 400; ++i) {
+        const int left = next(170) - 10;
+        const int top = next(100) - 10;
+        rects.push_back({left, top, left + next(60) + 1, top + next(50) + 1});
+    }
+    // The area ends at the image's right and bottom edges, inside a bit word.
+    const zan_win_SIntRect area{0, 0, 150, 90};
+    zan_win_CFrameBits bits;
+    {
+        zan_win_CImageSurface first(150, 90);
+        zan_win_CDeviceContext dc(first);
+        dc.SelectPen(&red);
+        dc.SelectBrush(&o.nullBrush);
+        dc.IntersectClipRect(area.left, area.top, area.right, area.bottom);
+        ASSERT_TRUE(dc.StartFrameBits(area, bits));
+        bits.Mark(rects.data(), static_cast<std::int32_t>(rects.size()));
+        bits.Seal();
+    }
+    const zan_win_CFrameBits::EFillKind before =
+        zan_win_CFrameBits::UseFill(zan_win_CFrameBits::kFillPortable);
+    for (const auto kind : {zan_win_CFrameBits::kFillPortable, zan_win_CFrameBits::kFillAvx2,
+                            zan_win_CFrameBits::kFillAvx512}) {
+        if (kind > zan_win_CFrameBits::GetWidestFill())
+            continue;
+        (void)zan_win_CFrameBits::UseFill(kind);
+        for (const int clip : {0, 1}) {
+            zan_win_CImageSurface kept(150, 90);
+            zan_win_CImageSurface apart(150, 90);
+            kept.GetImage().fill(0xFF336699u);
+            apart.GetImage().fill(0xFF336699u);
+            zan_win_CDeviceContext one(kept);
+            zan_win_CDeviceContext each(apart);
+            for (zan_win_CDeviceContext* dc : {&one, &each}) {
+                dc->IntersectClipRect(area.left, area.top, area.right, area.bottom);
+                if (clip == 1)
+                    dc->IntersectClipRect(5, 3, 141, 77);
+                dc->SelectPen(&red);
+                dc->SelectBrush(&o.nullBrush);
+            }
+            ASSERT_NE(each.GetPreparedPainter(), nullptr);
+            ASSERT_TRUE(one.FillFrameBits(bits));
+            for (const zan_win_SIntRect& r : rects)
+                each.Rectangle(r.left, r.top, r.right, r.bottom);
+            kept.EndDrawing();
+            apart.EndDrawing();
+            EXPECT_EQ(kept.GetImage(), apart.GetImage()) << "kind " << kind << " clip " << clip;
+        }
+    }
+    (void)zan_win_CFrameBits::UseFill(before);
+}
+
 TEST(zan_win_CDeviceContext, ShapesDrawnOneByOneIntoThePixelsMatchThePaintersOwn) {
     // Without a painter at work, single rectangles and small dots are written into the pixels; with one,
     // the painter draws them. Both give the same pixels.
