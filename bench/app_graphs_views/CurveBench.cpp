@@ -2,7 +2,9 @@
 // offscreen image by the function plot view, against a baseline measured in the same run: one pass over the
 // same values in a plain vector computing their mean and standard deviation. The ratio is that of a
 // repaint with nothing changed; after_change_ratio that of the drawing after one value changed, which
-// computes the summaries again.
+// computes the summaries again. The standard deviation is the corrected two-pass one (a pass for the mean,
+// then one over the deviations from it, both in case order), so after_change_to_two_pass compares that
+// drawing with the same two passes in plain loops.
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
@@ -132,6 +134,24 @@ double MeanAndSd(const std::vector<double>& iValues) {
     return mean + std::sqrt((squares - n * mean * mean) / (n - 1.0));
 }
 
+/// The mean and standard deviation as the summaries compute them: the sum in order, then the deviations from
+/// the mean and their squares in order, SS = B - A * A / n.
+double MeanAndSdTwoPasses(const std::vector<double>& iValues) {
+    double sum = 0.0;
+    for (const double value : iValues)
+        sum += value;
+    const double n = static_cast<double>(iValues.size());
+    const double mean = sum / n;
+    double deviations = 0.0;
+    double squares = 0.0;
+    for (const double value : iValues) {
+        const double d = value - mean;
+        deviations += d;
+        squares += d * d;
+    }
+    return mean + std::sqrt((squares - deviations * deviations / n) / (n - 1.0));
+}
+
 void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
     SCurve& curve = Curve();
     zan_win_CImageSurface surface(kWidth, kHeight);
@@ -139,6 +159,7 @@ void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
     double curveSeconds = 0.0;
     double changedSeconds = 0.0;
     double baselineSeconds = 0.0;
+    double twoPassSeconds = 0.0;
     for (auto _ : ioState) {
         Clock::time_point start = Clock::now();
         curve.Draw(surface);
@@ -146,6 +167,9 @@ void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
         start = Clock::now();
         benchmark::DoNotOptimize(MeanAndSd(curve.values));
         baselineSeconds += Since(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(MeanAndSdTwoPasses(curve.values));
+        twoPassSeconds += Since(start);
         // One value changed and put back by the next iteration's change.
         double& first = curve.values.front();
         first = std::nextafter(first, first > 50.0 ? 0.0 : 100.0);
@@ -160,6 +184,8 @@ void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
     ioState.counters["mean_sd_pass_ms"] =
         1000.0 * baselineSeconds / static_cast<double>(ioState.iterations());
     ioState.counters["ratio"] = curveSeconds / baselineSeconds;
+    ioState.counters["two_pass_ms"] = 1000.0 * twoPassSeconds / static_cast<double>(ioState.iterations());
+    ioState.counters["after_change_to_two_pass"] = changedSeconds / twoPassSeconds;
 }
 
 } // namespace
