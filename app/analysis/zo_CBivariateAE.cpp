@@ -414,7 +414,7 @@ public:
     }
 
 private:
-    const std::vector<int32_t>* mTable;
+    const zo_CNominalAnalysisEngine::CCaseTable* mTable;
 };
 
 } // namespace
