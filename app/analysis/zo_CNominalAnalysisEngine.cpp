@@ -536,20 +536,59 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         // The whole numbers 0 .. kSmall - 1, the usual codes of a category column, have slots of their own;
         // a number's bits always lead to the same kind of slot.
         constexpr int32_t kSmall = 1024;
+        constexpr uint64_t kSmallBits = std::bit_cast<uint64_t>(static_cast<double>(kSmall));
         std::vector<int32_t> small(kSmall, CNumberFirsts::kUnseen);
+        // The small whole numbers among the first cases are tallied first, in order of value: the categories
+        // of such codes then usually take their places without being renumbered after the walk. They are
+        // named in case order by an iterator of their own.
+        {
+            std::vector<int32_t> firstAt(kSmall, -1);
+            std::vector<int32_t> met;
+            for (int32_t c = 0; c < std::min(n, 4096); ++c) {
+                const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
+                if (bits >= kSmallBits)
+                    continue;
+                const double number = std::bit_cast<double>(bits);
+                const auto k = static_cast<int32_t>(number);
+                if (static_cast<double>(k) != number || firstAt[static_cast<size_t>(k)] >= 0)
+                    continue;
+                firstAt[static_cast<size_t>(k)] = c;
+                met.push_back(k);
+            }
+            std::unique_ptr<zo_CCaseIterator> looking =
+                met.empty() ? nullptr : source->NewValueIterator(iReference);
+            if (looking) {
+                std::vector<std::pair<int32_t, zan_CString>> named;
+                int32_t lookingAt = 0;
+                looking->First();
+                for (const int32_t k : met) {
+                    for (; lookingAt < firstAt[static_cast<size_t>(k)]; ++lookingAt)
+                        looking->Next();
+                    looking->GetValue(value);
+                    zo_ValueToTextDefault(value, name);
+                    named.emplace_back(k, name);
+                }
+                std::sort(named.begin(), named.end(),
+                          [](const auto& iA, const auto& iB) { return iA.first < iB.first; });
+                for (const auto& [k, text] : named)
+                    small[static_cast<size_t>(k)] = tally(text, firstAt[static_cast<size_t>(k)]);
+            }
+        }
         for (int32_t c = 0; c < n; ++c) {
             // Without a selection, the run of cases from c on whose numbers are small ones already met.
             if (!anySelected) {
                 const int32_t* smallFirst = small.data();
                 int32_t* tallies = counts.data();
                 for (; c < n; ++c) {
-                    const double number = packed[c];
-                    if (!(number >= 0.0 && number < kSmall))
+                    // Bits below those of kSmall are exactly the numbers from +0 up to it: never a negative
+                    // number, -0 or a NaN; among those a whole number equals its conversion.
+                    const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
+                    if (bits >= kSmallBits)
                         break;
+                    const double number = std::bit_cast<double>(bits);
                     const auto k = static_cast<int32_t>(number);
                     const int32_t first = smallFirst[k];
-                    if (std::bit_cast<uint64_t>(static_cast<double>(k)) != std::bit_cast<uint64_t>(number) ||
-                        first < 0)
+                    if (static_cast<double>(k) != number || first < 0)
                         break;
                     categories[c] = first;
                     ++tallies[first];
