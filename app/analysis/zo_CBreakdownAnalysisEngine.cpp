@@ -62,7 +62,9 @@ zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgC
 } // namespace
 
 template <class Func> void zo_CBreakdownAnalysisEngine::PrivWithCaseCells(Func iFunc) {
-    if (mNarrowCaseCells)
+    if (mCaseCellBytes == 1)
+        iFunc(mCaseCellByte.data());
+    else if (mCaseCellBytes == 2)
         iFunc(mCaseCellNarrow.data());
     else
         iFunc(mCaseCellWide.data());
@@ -1069,30 +1071,31 @@ void zo_CBreakdownAnalysisEngine::PrivNoteCellSizes() {
 }
 
 void zo_CBreakdownAnalysisEngine::PrivResetCaseCells(size_t iCount, bool iClear) {
-    const bool narrow = mCells.size() < 65535;
-    if (narrow != mNarrowCaseCells || iCount == 0) {
-        // The other width's memory goes back.
+    const int32_t bytes = mCells.size() < 255 ? 1 : mCells.size() < 65535 ? 2 : 4;
+    if (bytes != mCaseCellBytes || iCount == 0) {
+        // The other widths' memory goes back.
+        decltype(mCaseCellByte)().swap(mCaseCellByte);
         decltype(mCaseCellNarrow)().swap(mCaseCellNarrow);
         decltype(mCaseCellWide)().swap(mCaseCellWide);
     }
-    mNarrowCaseCells = narrow;
+    mCaseCellBytes = bytes;
     mCaseCellCount = iCount;
-    if (narrow) {
+    if (bytes == 1)
+        mCaseCellByte.resize(iCount);
+    else if (bytes == 2)
         mCaseCellNarrow.resize(iCount);
-        if (iClear)
-            std::fill(mCaseCellNarrow.begin(), mCaseCellNarrow.end(), uint16_t{0});
-    } else {
+    else
         mCaseCellWide.resize(iCount);
-        if (iClear)
-            std::fill(mCaseCellWide.begin(), mCaseCellWide.end(), 0);
-    }
+    if (iClear)
+        PrivWithCaseCells([&](auto* iCellOf) {
+            std::fill(iCellOf, iCellOf + iCount, std::remove_pointer_t<decltype(iCellOf)>{0});
+        });
 }
 
 void zo_CBreakdownAnalysisEngine::PrivSetCaseCell(size_t iCase, int32_t iCell) {
-    if (mNarrowCaseCells)
-        mCaseCellNarrow[iCase] = static_cast<uint16_t>(iCell + 1);
-    else
-        mCaseCellWide[iCase] = iCell + 1;
+    PrivWithCaseCells([&](auto* iCellOf) {
+        iCellOf[iCase] = static_cast<std::remove_pointer_t<decltype(iCellOf)>>(iCell + 1);
+    });
 }
 
 void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {

@@ -180,11 +180,14 @@ private:
     void PrivResetCaseCells(size_t iCount, bool iClear);
     /** Notes the largest cell's count and the count of all cells, once the cells are made or moved. */
     void PrivNoteCellSizes();
-    /** Calls iFunc with the case-cell table's entries (uint16_t* or int32_t*), one place up. */
+    /** Calls iFunc with the case-cell table's entries (uint8_t*, uint16_t* or int32_t*), one place up. */
     template <class Func> void PrivWithCaseCells(Func iFunc);
     /** The case's cell, -1 in none; 0 <= iCase < the table's count. */
     [[nodiscard]] int32_t PrivCaseCellOf(size_t iCase) const {
-        return (mNarrowCaseCells ? int32_t{mCaseCellNarrow[iCase]} : mCaseCellWide[iCase]) - 1;
+        return (mCaseCellBytes == 1   ? int32_t{mCaseCellByte[iCase]}
+                : mCaseCellBytes == 2 ? int32_t{mCaseCellNarrow[iCase]}
+                                      : mCaseCellWide[iCase]) -
+               1;
     }
     void PrivSetCaseCell(size_t iCase, int32_t iCell);
     void PrivUpdateCellSelection();
@@ -235,12 +238,14 @@ private:
     std::vector<zo_CAttributeReference> mPlaceholderAttributes;
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
     int32_t mValueComputes = 0;
-    // The cell of every source case one place up (0 in none): 16 bits a case while the grid has fewer than
-    // 65,535 cells, else 32. Entries made for filing are left unset until written.
+    // The cell of every source case one place up (0 in none), in the fewest bytes of 1, 2 or 4 that hold
+    // every place of the grid; one of the three is used. Entries made for filing are left unset until
+    // written.
+    std::vector<uint8_t, zo_LUnsetAllocator<uint8_t>> mCaseCellByte;
     std::vector<uint16_t, zo_LUnsetAllocator<uint16_t>> mCaseCellNarrow;
     std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mCaseCellWide;
     size_t mCaseCellCount = 0;
-    bool mNarrowCaseCells = false;
+    int32_t mCaseCellBytes = 4;
     // The cases whose values changed since the cells were made.
     // Whether each cell lists its cases in ascending order.
     bool mCasesAscend = false;

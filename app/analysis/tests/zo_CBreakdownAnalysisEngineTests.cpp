@@ -642,13 +642,13 @@ TEST(BreakdownEngine, ACellsMeanIsTheFoldOfItsValuesInCaseOrder) {
 }
 
 TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
-    // Number codes on both axes (9999 a row of its own), count() and mean(x); the second grid has more
-    // than 65,535 cells.
+    // Number codes on both axes (9999 a row of its own), count() and mean(x), in grids of fewer than 255
+    // cells, of fewer than 65,535 and of more.
     struct SGrid {
         int32_t mRows;
         int32_t mColumns;
     };
-    for (const SGrid shape : {SGrid{4, 5}, SGrid{256, 257}}) {
+    for (const SGrid shape : {SGrid{4, 5}, SGrid{20, 21}, SGrid{256, 257}}) {
         SCOPED_TRACE(shape.mRows * shape.mColumns);
         const int32_t cases = shape.mRows * shape.mColumns + 500;
         std::vector<double> rows;
