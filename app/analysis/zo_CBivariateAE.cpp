@@ -463,7 +463,7 @@ public:
     }
 
 private:
-    const std::vector<int32_t>* mTable;
+    const zo_CNominalAnalysisEngine::CCaseTable* mTable;
 };
 
 } // namespace

@@ -33,6 +33,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -59,6 +60,15 @@ zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgC
 }
 
 } // namespace
+
+template <class Func> void zo_CBreakdownAnalysisEngine::PrivWithCaseCells(Func iFunc) {
+    if (mCaseCellBytes == 1)
+        iFunc(mCaseCellByte.data());
+    else if (mCaseCellBytes == 2)
+        iFunc(mCaseCellNarrow.data());
+    else
+        iFunc(mCaseCellWide.data());
+}
 
 zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey)
     : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this, true)) {
@@ -139,7 +149,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
             break;
         // A few changed cases move between cells in place; anything else rebuilds the grid.
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
-        const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCell.size()) / 100);
+        const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCellCount) / 100);
         if (mCellsValid && change && !IsWholeColumnChange() && !IsFromRootOnly(ioNotification) &&
             change->GetFirst() >= 0 && change->GetCount() >= 0 &&
             static_cast<int64_t>(mPending.size()) + change->GetCount() <= limit) {
@@ -293,6 +303,9 @@ int32_t zo_CBreakdownAnalysisEngine::GetMaxRowTotal() {
 
 int32_t zo_CBreakdownAnalysisEngine::GetTotalCount() {
     PrivEnsureCells();
+    // Every cell's node asks for it: kept while the cells are.
+    if (mCellsValid)
+        return mTotalCount;
     int32_t total = 0;
     for (const zo_CCellCaseList& cell : mCells)
         total += cell.GetCaseCount();
@@ -412,9 +425,10 @@ template <class Visit> void zo_CBreakdownAnalysisEngine::PrivForEachCase(Visit i
     if (rows && columns && breakdown.mRowEngine && breakdown.mColumnEngine) {
         // A case without a value of either attribute has no category there (-1). The engines' case tables
         // are read as GetCaseCategory reads them: none means category 0, a case past the table none.
-        const std::vector<int32_t>& rowTable = breakdown.mRowEngine->GetCaseCategories();
-        const std::vector<int32_t>& columnTable = breakdown.mColumnEngine->GetCaseCategories();
-        const auto categoryOf = [](const std::vector<int32_t>& iTable, int32_t iCase) {
+        const zo_CNominalAnalysisEngine::CCaseTable& rowTable = breakdown.mRowEngine->GetCaseCategories();
+        const zo_CNominalAnalysisEngine::CCaseTable& columnTable =
+            breakdown.mColumnEngine->GetCaseCategories();
+        const auto categoryOf = [](const zo_CNominalAnalysisEngine::CCaseTable& iTable, int32_t iCase) {
             if (iTable.empty())
                 return 0;
             return static_cast<size_t>(iCase) < iTable.size() ? iTable[static_cast<size_t>(iCase)] : -1;
@@ -735,7 +749,7 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
     if ((iRow != -1 && (iRow < 0 || iRow >= mRowCount)) ||
         (iColumn != -1 && (iColumn < 0 || iColumn >= mColumnCount)))
         return;
-    const int32_t n = static_cast<int32_t>(mCaseCell.size());
+    const auto n = static_cast<int32_t>(mCaseCellCount);
     if (iRow == -1 && iColumn == -1) {
         // Every cell: the source cases in order that lie in one; all of them when the cells hold them all.
         if (GetTotalCount() == n) {
@@ -747,10 +761,12 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         oCases.resize(static_cast<size_t>(n));
         int32_t* out = oCases.data();
         size_t count = 0;
-        for (int32_t i = 0; i < n; ++i) {
-            out[count] = i;
-            count += mCaseCell[static_cast<size_t>(i)] >= 0 ? 1 : 0;
-        }
+        PrivWithCaseCells([&](const auto* iCellOf) {
+            for (int32_t i = 0; i < n; ++i) {
+                out[count] = i;
+                count += iCellOf[i] != 0 ? 1 : 0;
+            }
+        });
         oCases.resize(count);
         return;
     }
@@ -915,14 +931,12 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         const size_t caseCount = static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0));
         if (PrivFileByCategoryTables(breakdown, caseCount)) {
             mPending.clear();
-            mMaxCellCount = 0;
-            for (const zo_CCellCaseList& cell : mCells)
-                mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+            PrivNoteCellSizes();
             mCellsValid = true;
             mSelectionValid = true;
             return;
         }
-        mCaseCell.assign(caseCount, -1);
+        PrivResetCaseCells(caseCount, true);
         std::vector<int32_t> cellCounts(mCells.size(), 0);
         std::vector<uint8_t> selected;
         bool inCaseOrder = true;
@@ -936,7 +950,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             }
             previous = iCase;
             const int32_t cell = iRow * columns + iColumn;
-            mCaseCell[static_cast<size_t>(iCase)] = cell;
+            PrivSetCaseCell(static_cast<size_t>(iCase), cell);
             ++cellCounts[static_cast<size_t>(cell)];
             if (iSelected) {
                 if (selected.empty())
@@ -953,19 +967,18 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
                             cell.SetCaseSelected(k, true);
         } else {
             mCasesAscend = false;
-            std::fill(mCaseCell.begin(), mCaseCell.end(), -1);
+            PrivResetCaseCells(caseCount, true);
             PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
                 if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
                     cell->AddCase(iCase, iSelected);
-                    if (iCase >= 0 && static_cast<size_t>(iCase) < mCaseCell.size())
-                        mCaseCell[static_cast<size_t>(iCase)] = static_cast<int32_t>(cell - mCells.data());
+                    if (iCase >= 0 && static_cast<size_t>(iCase) < mCaseCellCount)
+                        PrivSetCaseCell(static_cast<size_t>(iCase),
+                                        static_cast<int32_t>(cell - mCells.data()));
                 }
             });
         }
         mPending.clear();
-        mMaxCellCount = 0;
-        for (const zo_CCellCaseList& cell : mCells)
-            mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+        PrivNoteCellSizes();
         mCellsValid = true;
         mSelectionValid = true;
         return;
@@ -980,44 +993,47 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
         !iBreakdown.mColumnEngine || !source)
         return false;
     // An empty table puts every case in category 0: the walk's case.
-    const std::vector<int32_t>& rowTable = iBreakdown.mRowEngine->GetCaseCategories();
-    const std::vector<int32_t>& columnTable = iBreakdown.mColumnEngine->GetCaseCategories();
+    const zo_CNominalAnalysisEngine::CCaseTable& rowTable = iBreakdown.mRowEngine->GetCaseCategories();
+    const zo_CNominalAnalysisEngine::CCaseTable& columnTable = iBreakdown.mColumnEngine->GetCaseCategories();
     if (rowTable.empty() || columnTable.empty())
         return false;
     // A case past either table, or with no category in either, is in no cell.
-    mCaseCell.resize(iCaseCount);
+    PrivResetCaseCells(iCaseCount, false);
     const size_t tabled = std::min({iCaseCount, rowTable.size(), columnTable.size()});
     const int32_t* rowOf = rowTable.data();
     const int32_t* columnOf = columnTable.data();
-    int32_t* cellOf = mCaseCell.data();
     const auto rows = static_cast<uint32_t>(mRowCount);
     const auto columns = static_cast<uint32_t>(mColumnCount);
-    // Without branches, so that the compiler may take several cases at a time.
-    for (size_t c = 0; c < tabled; ++c) {
-        const auto row = static_cast<uint32_t>(rowOf[c]);
-        const auto column = static_cast<uint32_t>(columnOf[c]);
-        const int32_t in = static_cast<int32_t>((row < rows) & (column < columns));
-        cellOf[c] = in * static_cast<int32_t>(row * columns + column + 1) - 1;
-    }
-    std::fill(mCaseCell.begin() + static_cast<std::ptrdiff_t>(tabled), mCaseCell.end(), -1);
-    // Counted one place up, so that a case in no cell counts in place 0; four cases at a time into four
-    // tallies, so that a cell met twice in a row does not wait for its own count.
+    // Each cell counted in its place (0 for no cell); four cases at a time into four tallies, so that a
+    // cell met twice in a row does not wait for its own count.
     const size_t places = mCells.size() + 1;
     std::vector<int32_t> shifted(4 * places, 0);
-    int32_t* const tallies[4] = {shifted.data() + 1, shifted.data() + places + 1,
-                                 shifted.data() + 2 * places + 1, shifted.data() + 3 * places + 1};
-    size_t c = 0;
-    for (; c + 4 <= tabled; c += 4) {
-        ++tallies[0][cellOf[c]];
-        ++tallies[1][cellOf[c + 1]];
-        ++tallies[2][cellOf[c + 2]];
-        ++tallies[3][cellOf[c + 3]];
-    }
-    for (; c < tabled; ++c)
-        ++tallies[0][cellOf[c]];
+    PrivWithCaseCells([&](auto* iCellOf) {
+        using TEntry = std::remove_pointer_t<decltype(iCellOf)>;
+        // Without branches, so that the compiler may take several cases at a time.
+        for (size_t c = 0; c < tabled; ++c) {
+            const auto row = static_cast<uint32_t>(rowOf[c]);
+            const auto column = static_cast<uint32_t>(columnOf[c]);
+            const uint32_t in = static_cast<uint32_t>((row < rows) & (column < columns));
+            iCellOf[c] = static_cast<TEntry>(in * (row * columns + column + 1));
+        }
+        std::fill(iCellOf + tabled, iCellOf + iCaseCount, TEntry{0});
+        int32_t* const tallies[4] = {shifted.data(), shifted.data() + places, shifted.data() + 2 * places,
+                                     shifted.data() + 3 * places};
+        size_t c = 0;
+        for (; c + 4 <= tabled; c += 4) {
+            ++tallies[0][iCellOf[c]];
+            ++tallies[1][iCellOf[c + 1]];
+            ++tallies[2][iCellOf[c + 2]];
+            ++tallies[3][iCellOf[c + 3]];
+        }
+        for (; c < tabled; ++c)
+            ++tallies[0][iCellOf[c]];
+    });
     std::vector<int32_t> cellCounts(mCells.size());
     for (size_t i = 0; i < cellCounts.size(); ++i)
-        cellCounts[i] = tallies[0][i] + tallies[1][i] + tallies[2][i] + tallies[3][i];
+        cellCounts[i] = shifted[i + 1] + shifted[places + i + 1] + shifted[2 * places + i + 1] +
+                        shifted[3 * places + i + 1];
     PrivFileCases(cellCounts);
     const zan_CRunSet* selection = source->GetSelection();
     if (selection && !selection->IsEmpty())
@@ -1026,21 +1042,60 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
 }
 
 void zo_CBreakdownAnalysisEngine::PrivFileCases(const std::vector<int32_t>& iCellCounts) {
-    std::vector<int32_t*> next(mCells.size());
+    // Place 0 stands for no cell and is never written.
+    std::vector<int32_t*> next(mCells.size() + 1, nullptr);
     for (size_t i = 0; i < mCells.size(); ++i)
-        next[i] = mCells[i].ResetCases(iCellCounts[i]);
-    const int32_t* cellOf = mCaseCell.data();
+        next[i + 1] = mCells[i].ResetCases(iCellCounts[i]);
     int32_t** out = next.data();
-    const size_t n = mCaseCell.size();
+    const size_t n = mCaseCellCount;
     // Each cell's line a few ahead of its writes is asked for first: the processor's own prefetching
     // follows far fewer streams of writes than there are cells.
-    for (size_t c = 0; c < n; ++c)
-        if (const int32_t cell = cellOf[c]; cell >= 0) {
-            int32_t* at = out[cell];
-            __builtin_prefetch(at + 64, 1);
-            *at = static_cast<int32_t>(c);
-            out[cell] = at + 1;
-        }
+    PrivWithCaseCells([&](const auto* iCellOf) {
+        for (size_t c = 0; c < n; ++c)
+            if (const size_t cell = iCellOf[c]; cell != 0) {
+                int32_t* at = out[cell];
+                __builtin_prefetch(at + 64, 1);
+                *at = static_cast<int32_t>(c);
+                out[cell] = at + 1;
+            }
+    });
+}
+
+void zo_CBreakdownAnalysisEngine::PrivNoteCellSizes() {
+    mMaxCellCount = 0;
+    mTotalCount = 0;
+    for (const zo_CCellCaseList& cell : mCells) {
+        mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+        mTotalCount += cell.GetCaseCount();
+    }
+}
+
+void zo_CBreakdownAnalysisEngine::PrivResetCaseCells(size_t iCount, bool iClear) {
+    const int32_t bytes = mCells.size() < 255 ? 1 : mCells.size() < 65535 ? 2 : 4;
+    if (bytes != mCaseCellBytes || iCount == 0) {
+        // The other widths' memory goes back.
+        decltype(mCaseCellByte)().swap(mCaseCellByte);
+        decltype(mCaseCellNarrow)().swap(mCaseCellNarrow);
+        decltype(mCaseCellWide)().swap(mCaseCellWide);
+    }
+    mCaseCellBytes = bytes;
+    mCaseCellCount = iCount;
+    if (bytes == 1)
+        mCaseCellByte.resize(iCount);
+    else if (bytes == 2)
+        mCaseCellNarrow.resize(iCount);
+    else
+        mCaseCellWide.resize(iCount);
+    if (iClear)
+        PrivWithCaseCells([&](auto* iCellOf) {
+            std::fill(iCellOf, iCellOf + iCount, std::remove_pointer_t<decltype(iCellOf)>{0});
+        });
+}
+
+void zo_CBreakdownAnalysisEngine::PrivSetCaseCell(size_t iCase, int32_t iCell) {
+    PrivWithCaseCells([&](auto* iCellOf) {
+        iCellOf[iCase] = static_cast<std::remove_pointer_t<decltype(iCellOf)>>(iCell + 1);
+    });
 }
 
 void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
@@ -1062,8 +1117,11 @@ void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
         if (anySelected)
             PrivUpdateCellSelection();
         mPending.clear();
-        mCaseCell.assign(static_cast<size_t>(std::max(n, 0)), 0);
-        mMaxCellCount = n;
+        PrivResetCaseCells(static_cast<size_t>(std::max(n, 0)), false);
+        PrivWithCaseCells([&](auto* iCellOf) {
+            std::fill(iCellOf, iCellOf + mCaseCellCount, std::remove_pointer_t<decltype(iCellOf)>{1});
+        });
+        PrivNoteCellSizes();
         mCellsValid = true;
         mSelectionValid = true;
         return;
@@ -1232,7 +1290,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
         SColumnCache(zo_CBreakdownCellNode& iNode, bool iOn) : mNode(iNode) { mNode.SetColumnCache(iOn); }
         ~SColumnCache() { mNode.SetColumnCache(false); }
         zo_CBreakdownCellNode& mNode;
-    } cache(*mRootCellNode, pending * 512 > static_cast<int64_t>(mCaseCell.size()));
+    } cache(*mRootCellNode, pending * 512 > static_cast<int64_t>(mCaseCellCount));
     for (int32_t r = 0; r < mRowCount; ++r)
         for (int32_t c = 0; c < mColumnCount; ++c) {
             const size_t at =
@@ -1264,7 +1322,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
 
 const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula) {
     zo_CCaseDataNode* source = mRootCellNode->GetSource();
-    const size_t n = mCaseCell.size();
+    const size_t n = mCaseCellCount;
     // Inside another aggregate's evaluation the call may give the circular-reference error instead.
     if (!mCasesAscend || !source || n == 0 || static_cast<size_t>(source->GetCaseCount()) != n ||
         zo_CFunctionRegistry::sNestingCount != 0)
@@ -1300,13 +1358,14 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
                                                  std::vector<uint8_t>& ioKnown) {
     // Place 0 takes the cases in no cell.
     std::vector<double> sums(mCells.size() + 1, 0.0);
-    const size_t n = mCaseCell.size();
+    const size_t n = mCaseCellCount;
     if (iDueCases * 8 > static_cast<int64_t>(n)) {
         // One pass in case order folds each cell's values in its own (ascending) order.
-        const int32_t* cellOf = mCaseCell.data();
-        double* sum = sums.data() + 1;
-        for (size_t c = 0; c < n; ++c)
-            sum[cellOf[c]] += iColumn[c];
+        double* sum = sums.data();
+        PrivWithCaseCells([&](const auto* iCellOf) {
+            for (size_t c = 0; c < n; ++c)
+                sum[iCellOf[c]] += iColumn[c];
+        });
     } else {
         for (size_t i = 0; i < mCells.size(); ++i) {
             if (!iDue[i])
@@ -1370,7 +1429,7 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
     const std::vector<int32_t> pending = std::move(mPending);
     mPending.clear();
     zo_CCaseDataNode* source = GetSource();
-    if (!source || static_cast<int32_t>(mCaseCell.size()) != source->GetCaseCount())
+    if (!source || mCaseCellCount != static_cast<size_t>(std::max(source->GetCaseCount(), 0)))
         return false;
     const bool single = !mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2;
     SBreakdown breakdown;
@@ -1389,9 +1448,9 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
     const zan_CRunSet* selection = source->GetSelection();
     const bool anySelected = selection && !selection->IsEmpty();
     for (int32_t c : pending) {
-        if (c < 0 || c >= static_cast<int32_t>(mCaseCell.size()))
+        if (c < 0 || static_cast<size_t>(c) >= mCaseCellCount)
             continue;
-        const int32_t before = mCaseCell[static_cast<size_t>(c)];
+        const int32_t before = PrivCaseCellOf(static_cast<size_t>(c));
         const int32_t after = single ? 0 : PrivCellOfCase(breakdown, c);
         if (after == -2)
             return false;
@@ -1412,11 +1471,9 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
             mCells[static_cast<size_t>(after)].SetValuesStale(true);
             mSomeValuesStale = true;
         }
-        mCaseCell[static_cast<size_t>(c)] = after;
+        PrivSetCaseCell(static_cast<size_t>(c), after);
     }
-    mMaxCellCount = 0;
-    for (const zo_CCellCaseList& cell : mCells)
-        mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+    PrivNoteCellSizes();
     return true;
 }
 
@@ -1439,7 +1496,7 @@ void zo_CBreakdownAnalysisEngine::PrivEvaluate(zo_CFormula& iFormula, int32_t iR
     // A line or the whole grid holding many cases reads them from one block read of each column.
     const bool cache =
         !mRootCellNode->CachesColumns() &&
-        static_cast<int64_t>(mRootCellNode->GetCaseCount()) * 512 > static_cast<int64_t>(mCaseCell.size());
+        static_cast<int64_t>(mRootCellNode->GetCaseCount()) * 512 > static_cast<int64_t>(mCaseCellCount);
     struct SCacheGuard {
         zo_CBreakdownCellNode& mNode;
         bool mOn;

@@ -173,8 +173,23 @@ private:
     void PrivComputeSingleCell();
     /** Files every case by the two engines' category tables; false when the walk must do it. */
     bool PrivFileByCategoryTables(const SBreakdown& iBreakdown, size_t iCaseCount);
-    /** Files the cases of mCaseCell, in case order, into cells sized from the counts. */
+    /** Files the cases of the case-cell table, in case order, into cells sized from the counts. */
     void PrivFileCases(const std::vector<int32_t>& iCellCounts);
+    /** Makes the case-cell table hold iCount entries for the current grid, all in no cell with iClear,
+        else unset. */
+    void PrivResetCaseCells(size_t iCount, bool iClear);
+    /** Notes the largest cell's count and the count of all cells, once the cells are made or moved. */
+    void PrivNoteCellSizes();
+    /** Calls iFunc with the case-cell table's entries (uint8_t*, uint16_t* or int32_t*), one place up. */
+    template <class Func> void PrivWithCaseCells(Func iFunc);
+    /** The case's cell, -1 in none; 0 <= iCase < the table's count. */
+    [[nodiscard]] int32_t PrivCaseCellOf(size_t iCase) const {
+        return (mCaseCellBytes == 1   ? int32_t{mCaseCellByte[iCase]}
+                : mCaseCellBytes == 2 ? int32_t{mCaseCellNarrow[iCase]}
+                                      : mCaseCellWide[iCase]) -
+               1;
+    }
+    void PrivSetCaseCell(size_t iCase, int32_t iCell);
     void PrivUpdateCellSelection();
     void PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight, int32_t iBottom, int32_t iMode);
     void PrivClearFlags();
@@ -210,6 +225,8 @@ private:
     int32_t mRowCount = 0;
     int32_t mColumnCount = 0;
     int32_t mMaxCellCount = 0;
+    // The cases in all cells, while the cells are valid.
+    int32_t mTotalCount = 0;
     bool mCellsValid = false;
     bool mSelectionValid = false;
     bool mValuesValid = false;
@@ -221,8 +238,15 @@ private:
     std::vector<zo_CAttributeReference> mPlaceholderAttributes;
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
     int32_t mValueComputes = 0;
-    // The cell index of every source case (-1 in none), and the cases whose values changed since.
-    std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mCaseCell;
+    // The cell of every source case one place up (0 in none), in the fewest bytes of 1, 2 or 4 that hold
+    // every place of the grid; one of the three is used. Entries made for filing are left unset until
+    // written.
+    std::vector<uint8_t, zo_LUnsetAllocator<uint8_t>> mCaseCellByte;
+    std::vector<uint16_t, zo_LUnsetAllocator<uint16_t>> mCaseCellNarrow;
+    std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mCaseCellWide;
+    size_t mCaseCellCount = 0;
+    int32_t mCaseCellBytes = 4;
+    // The cases whose values changed since the cells were made.
     // Whether each cell lists its cases in ascending order.
     bool mCasesAscend = false;
     std::vector<int32_t> mPending;

@@ -370,8 +370,9 @@ void zo_CFreqDistAnalysisEngine::FillBins() {
     // are NaN, which no bin takes, as the iterator skips every value that is not a number.
     const int32_t n = source->GetCaseCount();
     if (const double* packed = n > 0 ? source->GetCaseDoublesInPlace(0, n, reference) : nullptr) {
-        static const std::vector<int32_t> kEveryCaseInTheFirst;
-        const std::vector<int32_t>& categories = cells ? cells->GetCaseCategories() : kEveryCaseInTheFirst;
+        static const zo_CNominalAnalysisEngine::CCaseTable kEveryCaseInTheFirst;
+        const zo_CNominalAnalysisEngine::CCaseTable& categories =
+            cells ? cells->GetCaseCategories() : kEveryCaseInTheFirst;
         const auto known = static_cast<int32_t>(categories.size());
         for (int32_t c = 0; c < n; ++c) {
             const double value = packed[c];

@@ -483,12 +483,14 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     std::vector<int32_t> selectedCounts;
     zan_CString name;
     zo_CAttributeValue value;
-    auto tally = [&](const zan_CString& iName) -> int32_t {
+    // Named at case iCase; the cases come in ascending order, so a name's first case is where it is met.
+    auto tally = [&](const zan_CString& iName, int32_t iCase) -> int32_t {
         if (iName.IsEmpty())
             return -1;
         auto [at, inserted] = ioTally.try_emplace(PrivMakeKey(iName));
         if (inserted) {
             at->second.mFirstIndex = next++;
+            at->second.mFirstCase = iCase;
             byFirst.push_back(&at->second);
             counts.push_back(0);
             selectedCounts.push_back(0);
@@ -517,9 +519,9 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     int64_t packedCount = 0;
     uint64_t emptyBits = 0;
     if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
-        std::vector<int32_t>& categories = mCaseCategories;
-        categories.clear();
-        categories.reserve(static_cast<size_t>(caseCount));
+        // Every entry is written below, in case order.
+        mCaseCategories.resize(static_cast<size_t>(caseCount));
+        int32_t* categories = mCaseCategories.data();
         // The iterator is brought to a case only to name a number met there first.
         const auto n = static_cast<int32_t>(std::min<int64_t>(packedCount, caseCount));
         int32_t at = 0;
@@ -529,27 +531,66 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
                 iterator->Next();
             iterator->GetValue(value);
             zo_ValueToTextDefault(value, name);
-            return tally(name);
+            return tally(name, iCase);
         };
         // The whole numbers 0 .. kSmall - 1, the usual codes of a category column, have slots of their own;
         // a number's bits always lead to the same kind of slot.
         constexpr int32_t kSmall = 1024;
+        constexpr uint64_t kSmallBits = std::bit_cast<uint64_t>(static_cast<double>(kSmall));
         std::vector<int32_t> small(kSmall, CNumberFirsts::kUnseen);
+        // The small whole numbers among the first cases are tallied first, in order of value: the categories
+        // of such codes then usually take their places without being renumbered after the walk. They are
+        // named in case order by an iterator of their own.
+        {
+            std::vector<int32_t> firstAt(kSmall, -1);
+            std::vector<int32_t> met;
+            for (int32_t c = 0; c < std::min(n, 4096); ++c) {
+                const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
+                if (bits >= kSmallBits)
+                    continue;
+                const double number = std::bit_cast<double>(bits);
+                const auto k = static_cast<int32_t>(number);
+                if (static_cast<double>(k) != number || firstAt[static_cast<size_t>(k)] >= 0)
+                    continue;
+                firstAt[static_cast<size_t>(k)] = c;
+                met.push_back(k);
+            }
+            std::unique_ptr<zo_CCaseIterator> looking =
+                met.empty() ? nullptr : source->NewValueIterator(iReference);
+            if (looking) {
+                std::vector<std::pair<int32_t, zan_CString>> named;
+                int32_t lookingAt = 0;
+                looking->First();
+                for (const int32_t k : met) {
+                    for (; lookingAt < firstAt[static_cast<size_t>(k)]; ++lookingAt)
+                        looking->Next();
+                    looking->GetValue(value);
+                    zo_ValueToTextDefault(value, name);
+                    named.emplace_back(k, name);
+                }
+                std::sort(named.begin(), named.end(),
+                          [](const auto& iA, const auto& iB) { return iA.first < iB.first; });
+                for (const auto& [k, text] : named)
+                    small[static_cast<size_t>(k)] = tally(text, firstAt[static_cast<size_t>(k)]);
+            }
+        }
         for (int32_t c = 0; c < n; ++c) {
             // Without a selection, the run of cases from c on whose numbers are small ones already met.
             if (!anySelected) {
                 const int32_t* smallFirst = small.data();
                 int32_t* tallies = counts.data();
                 for (; c < n; ++c) {
-                    const double number = packed[c];
-                    if (!(number >= 0.0 && number < kSmall))
+                    // Bits below those of kSmall are exactly the numbers from +0 up to it: never a negative
+                    // number, -0 or a NaN; among those a whole number equals its conversion.
+                    const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
+                    if (bits >= kSmallBits)
                         break;
+                    const double number = std::bit_cast<double>(bits);
                     const auto k = static_cast<int32_t>(number);
                     const int32_t first = smallFirst[k];
-                    if (std::bit_cast<uint64_t>(static_cast<double>(k)) != std::bit_cast<uint64_t>(number) ||
-                        first < 0)
+                    if (static_cast<double>(k) != number || first < 0)
                         break;
-                    categories.push_back(first);
+                    categories[c] = first;
                     ++tallies[first];
                 }
                 if (c == n)
@@ -570,10 +611,10 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
                     known = nameAt(c);
                 first = known;
             }
-            categories.push_back(first);
+            categories[c] = first;
             count(c, first);
         }
-        categories.resize(static_cast<size_t>(caseCount), -1);
+        std::fill(categories + n, categories + caseCount, -1);
         finish();
         return;
     }
@@ -583,10 +624,14 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         categoryOf[iCase] = iFirst;
         count(iCase, iFirst);
     };
+    bool ascending = true;
+    int32_t last = -1;
     for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
         const int32_t c = iterator->GetIndex();
         if (c < 0 || c >= caseCount)
             continue;
+        ascending = ascending && c > last;
+        last = c;
         int32_t first = -1;
         if (iterator->IsEmpty()) {
             first = -1;
@@ -595,23 +640,27 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             const std::string_view text = name.View();
             auto found = texts.find(text);
             if (found == texts.end())
-                found = texts.emplace(std::string(text), tally(name)).first;
+                found = texts.emplace(std::string(text), tally(name, c)).first;
             first = found->second;
         } else if (iterator->IsNumber()) {
             int32_t& known = numbers.Slot(std::bit_cast<uint64_t>(iterator->GetDouble()));
             if (known == CNumberFirsts::kUnseen) {
                 iterator->GetValue(value);
                 zo_ValueToTextDefault(value, name);
-                known = tally(name);
+                known = tally(name, c);
             }
             first = known;
         } else {
             iterator->GetValue(value);
             zo_ValueToTextDefault(value, name);
-            first = tally(name);
+            first = tally(name, c);
         }
         record(c, first);
     }
+    // Out of case order a name's first case is found by the renumbering instead.
+    if (!ascending)
+        for (auto& [key, entry] : ioTally)
+            entry.mFirstCase = -2;
     finish();
 }
 
@@ -624,35 +673,41 @@ void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReferen
     PrivClearCategories();
     std::map<SNameKey, CCategoryTally, SNameKeyLess> tally;
     PrivCollectCategories(iReference, tally);
-    std::vector<int32_t> renumber(tally.size(), -1);
+    // renumber[first + 1] is the category of first-met index first; place 0 keeps -1 (no category).
+    std::vector<int32_t> renumber(tally.size() + 1, -1);
     mCategories.reserve(tally.size());
     int32_t position = 0;
+    bool identity = true;
+    bool firstCasesKnown = true;
     for (const auto& [key, entry] : tally) {
         CCategory category;
         category.mName = key.mName;
         category.mCount = entry.mCount;
         category.mSelectedCount = entry.mSelectedCount;
+        category.mFirstCase = entry.mFirstCase;
+        firstCasesKnown = firstCasesKnown && entry.mFirstCase != -2;
         mCategories.push_back(std::move(category));
-        renumber[static_cast<size_t>(entry.mFirstIndex)] = position;
+        renumber[static_cast<size_t>(entry.mFirstIndex) + 1] = position;
+        identity = identity && entry.mFirstIndex == position;
         mKeyIndex.emplace_hint(mKeyIndex.end(), key, position);
         ++position;
     }
     // Each case takes its category's place in order; the lists of cases wait for their first reading.
-    std::vector<int32_t> firstCases(mCategories.size(), -1);
     int32_t* categoryOf = mCaseCategories.data();
-    const int32_t* to = renumber.data();
-    int32_t* firstCase = firstCases.data();
-    for (size_t c = 0; c < mCaseCategories.size(); ++c) {
-        const int32_t first = categoryOf[c];
-        if (first < 0)
-            continue;
-        const int32_t category = to[first];
-        categoryOf[c] = category;
-        if (firstCase[category] < 0)
-            firstCase[category] = static_cast<int32_t>(c);
+    const size_t n = mCaseCategories.size();
+    if (!identity) {
+        const int32_t* to = renumber.data() + 1;
+        for (size_t c = 0; c < n; ++c)
+            categoryOf[c] = to[categoryOf[c]];
     }
-    for (size_t i = 0; i < mCategories.size(); ++i)
-        mCategories[i].mFirstCase = firstCases[i];
+    if (!firstCasesKnown) {
+        std::vector<int32_t> firstCases(mCategories.size(), -1);
+        for (size_t c = n; c-- > 0;)
+            if (const int32_t category = categoryOf[c]; category >= 0)
+                firstCases[static_cast<size_t>(category)] = static_cast<int32_t>(c);
+        for (size_t i = 0; i < mCategories.size(); ++i)
+            mCategories[i].mFirstCase = firstCases[i];
+    }
     mCasesFiled = mCategories.empty();
     bool changed = previous.size() != mCategories.size();
     for (size_t i = 0; !changed && i < previous.size(); ++i)

@@ -37,12 +37,15 @@ public:
         /** The category's first case, whose value names it. */
         int32_t mFirstCase = -1;
     };
-    /** What one rebuild counts for a name: first-met order, cases and selected cases. */
+    /** What one rebuild counts for a name: first-met order, cases, selected cases and the first case. */
     struct CCategoryTally {
         int32_t mFirstIndex = 0;
         int32_t mCount = 0;
         int32_t mSelectedCount = 0;
+        int32_t mFirstCase = -1;
     };
+    /** The category of each case; room made for a rebuild is left unset until written. */
+    using CCaseTable = std::vector<int32_t, zo_LUnsetAllocator<int32_t>>;
     /** Answers true, storing the index, for the category whose name equals mName exactly. */
     class CCategoryNameEqualsFunc : public zo_UNominal::CTestCategoryFunc {
     public:
@@ -96,7 +99,7 @@ public:
     [[nodiscard]] int32_t GetCaseCategory(int32_t iCase);
     /** Brought up to date, the category of each case by position (GetCaseCategory of a case past its end
      *  is -1); empty when every case is in category 0. Valid until the engine changes. */
-    [[nodiscard]] const std::vector<int32_t>& GetCaseCategories() {
+    [[nodiscard]] const CCaseTable& GetCaseCategories() {
         PrivUpdate();
         return mCaseCategories;
     }
@@ -161,7 +164,7 @@ private:
     void PrivMarkStale();
 
     std::vector<CCategory> mCategories;
-    std::vector<int32_t> mCaseCategories;
+    CCaseTable mCaseCategories;
     // Whether the categories' case lists are made: they are filed the first time they are read.
     bool mCasesFiled = true;
     bool mCategoriesValid = false;

@@ -640,3 +640,91 @@ TEST(BreakdownEngine, ACellsMeanIsTheFoldOfItsValuesInCaseOrder) {
         expectFolds();
     }
 }
+
+TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
+    // Number codes on both axes (9999 a row of its own), count() and mean(x), in grids of fewer than 255
+    // cells, of fewer than 65,535 and of more.
+    struct SGrid {
+        int32_t mRows;
+        int32_t mColumns;
+    };
+    for (const SGrid shape : {SGrid{4, 5}, SGrid{20, 21}, SGrid{256, 257}}) {
+        SCOPED_TRACE(shape.mRows * shape.mColumns);
+        const int32_t cases = shape.mRows * shape.mColumns + 500;
+        std::vector<double> rows;
+        std::vector<double> columns;
+        std::vector<double> xs;
+        for (int32_t i = 0; i < cases; ++i) {
+            const auto h = static_cast<uint32_t>(i) * 2654435761u;
+            rows.push_back(i % 97 == 5 ? 9999.0 : static_cast<double>(i % shape.mRows));
+            columns.push_back(static_cast<double>((i / shape.mRows) % shape.mColumns));
+            xs.push_back(static_cast<double>(h % 1000) * std::pow(10.0, static_cast<double>(i % 5) - 2));
+        }
+        CTestCollection data(cases);
+        const zo_CAttributeReference row = data.AddNumbers("row", rows);
+        const zo_CAttributeReference column = data.AddNumbers("column", columns);
+        const zo_CAttributeReference x = data.AddNumbers("x", xs);
+        struct SEngines {
+            zo_CNominalAnalysisEngine mRows{0};
+            zo_CNominalAnalysisEngine mColumns{0};
+            zo_CBreakdownAnalysisEngine mTable{0};
+        };
+        const auto attach = [&](SEngines& ioEngines) {
+            ioEngines.mRows.SetSource(data.Get());
+            ioEngines.mRows.SetCategoryAttribute(row);
+            ioEngines.mColumns.SetSource(data.Get());
+            ioEngines.mColumns.SetCategoryAttribute(column);
+            ioEngines.mTable.SetSource(data.Get());
+            ioEngines.mTable.SetAttributes({column, row}, {true, true});
+            ioEngines.mTable.SetCategoryEngine(0, &ioEngines.mColumns);
+            ioEngines.mTable.SetCategoryEngine(1, &ioEngines.mRows);
+            for (const char* text : {"count", "mean"}) {
+                zo_CFormula formula;
+                formula.SetText(zan_CString(text[0] == 'c'
+                                                ? formula_test::Call("count", {})
+                                                : formula_test::Call("mean", {formula_test::Id("x")})));
+                ioEngines.mTable.AppendFormulaCopy(formula);
+            }
+        };
+        // The grid's shape, then each cell's cases and the bits of its two values, then the cases in cells.
+        const auto dump = [](zo_CBreakdownAnalysisEngine& iTable) {
+            std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
+                                             static_cast<uint64_t>(iTable.GetColumnCount())};
+            for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+                for (int32_t c = 0; c < iTable.GetColumnCount(); ++c) {
+                    for (int32_t f = 0; f < 2; ++f) {
+                        zo_CAttributeValue value;
+                        iTable.GetCellValue(value, f, r, c, 0);
+                        figures.push_back(std::bit_cast<uint64_t>(value.GetDouble()));
+                    }
+                    const zo_CCellCaseList* cell = iTable.FindCell(r, c);
+                    figures.push_back(static_cast<uint64_t>(cell->GetCaseCount()));
+                    figures.insert(figures.end(), cell->GetCases(), cell->GetCases() + cell->GetCaseCount());
+                }
+            std::vector<int32_t> all;
+            iTable.CollectCases(-1, -1, all);
+            figures.push_back(all.size());
+            return figures;
+        };
+        SEngines kept;
+        attach(kept);
+        const std::vector<uint64_t> start = dump(kept.mTable);
+        EXPECT_EQ(start[0], static_cast<uint64_t>(shape.mRows + 1));
+        EXPECT_EQ(start[1], static_cast<uint64_t>(shape.mColumns));
+        // A value, a case moved to another cell, one into the code row 9999 and one taken out of every cell;
+        // in the small grid a text as well, which leaves every mean to the function.
+        std::vector<std::pair<zo_CAttributeReference, zo_CAttributeValue>> edits = {
+            {x, Num(12345.5)}, {row, Num(1)}, {row, Num(9999)}, {column, zo_CAttributeValue()}};
+        if (shape.mRows < 100)
+            edits.emplace_back(x, Text("n"));
+        int32_t at = 3;
+        for (const auto& [reference, value] : edits) {
+            data->SetCaseValue(at, reference, value);
+            at += shape.mRows + 1;
+            SEngines fresh;
+            attach(fresh);
+            ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable));
+        }
+        EXPECT_NE(dump(kept.mTable), start);
+    }
+}

@@ -118,13 +118,18 @@ TEST_F(NominalEngine, ManyDistinctNumbersEachFormTheirCategory) {
 
 TEST_F(NominalEngine, EachCaseIsInTheCategoryOfItsNumbersName) {
     // Whole numbers around the small codes' bounds, a negative zero, fractions and empty cases, met in
-    // runs and alone, without a selection and then with one.
+    // runs and alone, without a selection and then with one; past the first few thousand cases the small
+    // codes 5 and 4 come for the first time, in that order.
     const double numbers[] = {0, 1, 1, 2, -0.0, 0, 1023, 1024, 1023.5, -1, 0.5, 3, 3, 3, 1e300, 7, 1};
     std::vector<zo_CAttributeValue> values;
     for (int32_t round = 0; round < 40; ++round)
         for (size_t k = 0; k < std::size(numbers); ++k)
             values.push_back((round * 3 + static_cast<int32_t>(k)) % 11 == 0 ? zo_CAttributeValue()
                                                                              : Num(numbers[k]));
+    while (values.size() < 5000)
+        values.push_back(Num(static_cast<double>(values.size() % 3)));
+    for (const double late : {5.0, 7.0, 4.0, 5.0})
+        values.push_back(Num(late));
     CTestCollection data(static_cast<int32_t>(values.size()));
     const zo_CAttributeReference x = data.AddValues("x", values);
     Attach(data, x);
@@ -150,8 +155,15 @@ TEST_F(NominalEngine, EachCaseIsInTheCategoryOfItsNumbersName) {
             EXPECT_EQ(name.ToStdString(), expected.ToStdString()) << c;
             ++counts[static_cast<size_t>(category)];
         }
-        for (int32_t i = 0; i < mEngine.GetCategoryCount(); ++i)
+        // Each category's first case is the first of its name.
+        std::vector<int32_t> firsts(counts.size(), -1);
+        for (size_t c = values.size(); c-- > 0;)
+            if (const int32_t category = mEngine.GetCaseCategory(static_cast<int32_t>(c)); category >= 0)
+                firsts[static_cast<size_t>(category)] = static_cast<int32_t>(c);
+        for (int32_t i = 0; i < mEngine.GetCategoryCount(); ++i) {
             EXPECT_EQ(mEngine.GetCellCount(i), counts[static_cast<size_t>(i)]) << i;
+            EXPECT_EQ(mEngine.GetCategoryCase(i, 0), firsts[static_cast<size_t>(i)]) << i;
+        }
     }
 }
 

@@ -204,9 +204,9 @@ void zo_CSimpleDotPlotView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNod
     zo_CAttributeReference reference;
     engine->GetRoleAttributeRef(0, reference);
     // Without a cell attribute (or categories) every case lies in cell 0; a case past the categories in none.
-    static const std::vector<std::int32_t> kNoCategories;
+    static const zo_CNominalAnalysisEngine::CCaseTable kNoCategories;
     zo_CNominalAnalysisEngine* cells = engine->GetCellAxisEngine();
-    const std::vector<std::int32_t>& categories =
+    const zo_CNominalAnalysisEngine::CCaseTable& categories =
         cells != nullptr ? cells->GetCaseCategories() : kNoCategories;
     const auto categoryCount = static_cast<std::int32_t>(categories.size());
     // The hits come in case order: each run of them goes into the selection at once.
