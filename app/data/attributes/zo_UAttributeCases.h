@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class zo_CAttributeList;
 class zo_CCaseAttribute;
@@ -11,6 +12,8 @@ class zo_CAttributeValue;
 
 /** InsertCases(at, count) on every case attribute of the list, descending into composites, in list order. */
 void zo_InsertCasesIntoAttributes(zo_CAttributeList& ioList, int32_t iAt, int32_t iCount);
+/** The case attributes zo_InsertCasesIntoAttributes reaches, appended in the order it reaches them. */
+void zo_CollectCaseColumns(zo_CAttributeList& iList, std::vector<zo_CCaseAttribute*>& ioColumns);
 
 /**
  * SetValue of the one value to the member's cases first .. first + count - 1 that exist, unless the member
