@@ -60,9 +60,8 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
 
 void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                         double iNumber) {
-    zo_CAttributeValue value;
-    value.SetDouble(iNumber);
-    zo_FillMemberCases(iMember, iFirst, iCount, value);
+    if (zo_CCaseAttribute* column = PrivStoredColumn(iMember, iFirst, iCount))
+        column->FillDouble(iFirst, iCount, iNumber);
 }
 
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
