@@ -187,6 +187,14 @@ void zo_CHomoCaseAttribute::FillDouble(int32_t iFirst, int32_t iCount, double iN
     FillValue(iFirst, iCount, value);
 }
 
+void zo_CHomoCaseAttribute::FillText(int32_t iFirst, int32_t iCount, const zan_CString& iText) {
+    if (iCount <= 0 || mCaseData->FillHeldText(iFirst, iCount, iText))
+        return;
+    zo_CAttributeValue value;
+    value.SetText(iText);
+    FillValue(iFirst, iCount, value);
+}
+
 int32_t zo_CHomoCaseAttribute::GetLevelSize() const {
     return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
 }

@@ -64,6 +64,12 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
         column->FillDouble(iFirst, iCount, iNumber);
 }
 
+void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
+                        const zan_CString& iText) {
+    if (zo_CCaseAttribute* column = PrivStoredColumn(iMember, iFirst, iCount))
+        column->FillText(iFirst, iCount, iText);
+}
+
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                          const double* iValues) {
     const int32_t asked = iFirst;

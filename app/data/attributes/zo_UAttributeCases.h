@@ -9,6 +9,7 @@ class zo_CCaseAttribute;
 class zo_CCaseDataNode;
 class zo_CAttributeReference;
 class zo_CAttributeValue;
+class zan_CString;
 
 /** InsertCases(at, count) on every case attribute of the list, descending into composites, in list order. */
 void zo_InsertCasesIntoAttributes(zo_CAttributeList& ioList, int32_t iAt, int32_t iCount);
@@ -24,6 +25,9 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
 /** zo_FillMemberCases of a number. */
 void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                         double iNumber);
+/** zo_FillMemberCases of a text. */
+void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
+                        const zan_CString& iText);
 /** SetDouble of value k to the member's case first + k for the cases that exist, on the same terms. */
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                          const double* iValues);
