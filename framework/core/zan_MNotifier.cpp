@@ -85,7 +85,8 @@ void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t
         DepthGuard(const DepthGuard&) = delete;
         DepthGuard& operator=(const DepthGuard&) = delete;
         ~DepthGuard() {
-            if (--mNotifier.mState->mDepth == 0) {
+            SState& state = *mNotifier.mState;
+            if (--state.mDepth == 0 && !(state.mWaiting.empty() && state.mMarked.empty())) {
                 mNotifier.PrivPurge();
             }
         }
@@ -95,9 +96,11 @@ void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t
     // Nothing is erased while the depth is above 0, so the iterator stays valid; registrations added for
     // this code during the broadcast land before the end of its range and are reached.
     const int32_t key = KeyOf(ioNotification.GetCode());
+    const std::vector<const zan_MReceiver*>& waiting = mState->mWaiting;
     for (auto it = registrations.lower_bound(key); it != registrations.end() && it->first == key; ++it) {
         zan_MReceiver* receiver = it->second;
-        if (receiver != nullptr && !PrivIsWaiting(receiver) && receiver->IsReceivingEnabled() &&
+        if (receiver != nullptr && (waiting.empty() || !PrivIsWaiting(receiver)) &&
+            receiver->IsReceivingEnabled() &&
             (iOtherCode == nullptr || !IsRegistered(receiver, *iOtherCode))) {
             receiver->ReceiveNotification(ioNotification);
         }

@@ -17,6 +17,7 @@ void zo_CCaseTableSharedLayout::SetSource(zo_CCaseDataNode* iSource) {
         return;
     ClearSelectionKind();
     mSource = iSource;
+    PrivEntriesChanged();
     PrivRebuild();
     UpdateRowCount();
 }
@@ -63,7 +64,8 @@ std::int32_t zo_CCaseTableSharedLayout::GetColumnOfAttribute(const zo_CAttribute
     return kUndefined;
 }
 
-void zo_CCaseTableSharedLayout::GetEntryAttribute(std::int32_t iEntry, zo_CAttributeReference& oReference) const {
+void zo_CCaseTableSharedLayout::GetEntryAttribute(std::int32_t iEntry,
+                                                  zo_CAttributeReference& oReference) const {
     if (iEntry < 0 || iEntry >= GetEntryCount()) {
         oReference = zo_CAttributeReference();
         return;
@@ -129,6 +131,12 @@ void zo_CCaseTableSharedLayout::MoveColumn(std::int32_t iFrom, std::int32_t iTo)
 }
 
 void zo_CCaseTableSharedLayout::AddMissingAttributes() {
+    // Nothing about the attributes or the entries changed since a walk that left none missing.
+    const std::uint64_t stamp = zo_CAttribute::GetStructureStamp();
+    if (mCompleteAtStamp != 0 && mCompleteAtStamp == stamp)
+        return;
+    mCompleteAtStamp = 0;
+    const std::uint64_t changes = mEntryChanges;
     if (!IsSourceConnected())
         return;
     std::unique_ptr<zo_CAttributeIterator> it = mSource->NewAttributeIterator();
@@ -146,6 +154,9 @@ void zo_CCaseTableSharedLayout::AddMissingAttributes() {
             valid = it->Next(current);
         }
     }
+    // Receivers of the inserted columns may have changed the entries again.
+    if (changes == mEntryChanges)
+        mCompleteAtStamp = stamp;
 }
 
 void zo_CCaseTableSharedLayout::RemoveVanishedAttributes() {
@@ -154,6 +165,7 @@ void zo_CCaseTableSharedLayout::RemoveVanishedAttributes() {
     std::int32_t column = 0;
     std::vector<SColumnEntry> kept;
     kept.reserve(mColumns.size());
+    PrivEntriesChanged();
     for (SColumnEntry& entry : mColumns) {
         if (PrivOwns(entry.mAttribute)) {
             kept.push_back(std::move(entry));
@@ -174,6 +186,7 @@ void zo_CCaseTableSharedLayout::RemoveVanishedAttributes() {
 void zo_CCaseTableSharedLayout::RemoveAllColumns() {
     const std::int32_t count = GetEntryCount();
     mColumns.clear();
+    PrivEntriesChanged();
     if (mSelectionKind == 3)
         ClearSelectionKind();
     if (count > 0)
@@ -181,6 +194,7 @@ void zo_CCaseTableSharedLayout::RemoveAllColumns() {
 }
 
 void zo_CCaseTableSharedLayout::ResolveAttributes() {
+    PrivEntriesChanged();
     if (!IsSourceConnected())
         return;
     for (SColumnEntry& entry : mColumns)
@@ -259,6 +273,7 @@ void zo_CCaseTableSharedLayout::WriteLevel(zan_CWriteStream& ioStream) const {
 
 void zo_CCaseTableSharedLayout::ReadLevel(zan_CReadStream& ioStream) {
     mColumns.clear();
+    PrivEntriesChanged();
     static_cast<void>(ioStream.ReadUInt8());
     const std::int32_t count = ioStream.ReadInt32();
     // Every entry takes at least its two flag bytes.
@@ -315,6 +330,7 @@ bool zo_CCaseTableSharedLayout::PrivIsTableCaseAttribute(const zo_CAttributeRefe
 
 void zo_CCaseTableSharedLayout::PrivRebuild() {
     mColumns.clear();
+    PrivEntriesChanged();
     if (!IsSourceConnected())
         return;
     std::unique_ptr<zo_CAttributeIterator> it = mSource->NewAttributeIterator();
@@ -330,8 +346,9 @@ void zo_CCaseTableSharedLayout::PrivInsertEntry(const zo_CAttributeReference& iR
         return;
     std::int32_t position = GetEntryCount();
     if (iFollowing.GetAttribute() == nullptr && iFollowing.GetList() == nullptr) {
-        const auto unresolved = std::find_if(mColumns.begin(), mColumns.end(),
-                                             [](const SColumnEntry& e) { return !e.mAttribute.IsResolved(); });
+        const auto unresolved = std::find_if(mColumns.begin(), mColumns.end(), [](const SColumnEntry& e) {
+            return !e.mAttribute.IsResolved();
+        });
         position = static_cast<std::int32_t>(unresolved - mColumns.begin());
     } else if (const std::int32_t found = PrivFindEntry(iFollowing); found != kUndefined) {
         position = found;

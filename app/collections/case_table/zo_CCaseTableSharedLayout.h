@@ -99,11 +99,21 @@ private:
     void PrivRebuild();
     void PrivInsertEntry(const zo_CAttributeReference& iReference, const zo_CAttributeReference& iFollowing);
     void PrivClearAttributeSelection();
+    /** The source or the entries changed: the next AddMissingAttributes walks the attributes again. */
+    void PrivEntriesChanged() {
+        mCompleteAtStamp = 0;
+        ++mEntryChanges;
+    }
     void PrivBroadcastColumns(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount,
                               std::int32_t iThird);
 
     zo_CCaseDataNode* mSource = nullptr;
     std::vector<SColumnEntry> mColumns;
+    // The attribute structure stamp at the start of the last AddMissingAttributes walk over this source
+    // and these entries (0: none since they changed); while it holds, the walk would find nothing missing.
+    std::uint64_t mCompleteAtStamp = 0;
+    // Counts the changes of source or entries that can leave an attribute without its entry.
+    std::uint64_t mEntryChanges = 0;
     std::int32_t mSelectionKind = 0;
     std::int32_t mRowCount = 0;
     zan_CTableCell mTargetCell;

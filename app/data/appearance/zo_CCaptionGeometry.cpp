@@ -144,9 +144,7 @@ void zo_CCaptionGeometry::FillCases(int32_t iFirst, int32_t iCount, const zan_CS
         SetCaptionOffset(iOffset, -1, false);
         return;
     }
-    zo_CAttributeValue text;
-    text.SetText(iText);
-    zo_FillMemberCases(mCaptionText, iFirst, iCount, text);
+    zo_FillMemberCases(mCaptionText, iFirst, iCount, iText);
     zo_FillMemberCases(mX, iFirst, iCount, iOffset.h);
     zo_FillMemberCases(mY, iFirst, iCount, iOffset.v);
 }

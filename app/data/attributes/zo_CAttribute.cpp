@@ -7,6 +7,8 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_UTextUtilities.h"
 
+std::atomic<uint64_t> zo_CAttribute::sStructureStamp{1};
+
 zo_CAttribute::zo_CAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags) : mOwner(iOwner), mFlags(iFlags) {}
 
 zo_CAttribute::zo_CAttribute(const zo_CAttribute& iOther)
@@ -40,6 +42,8 @@ void zo_CAttribute::SetFormula(std::unique_ptr<zo_MFormula> /*iFormula*/) {}
 void zo_CAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> /*iNamespace*/) {}
 
 void zo_CAttribute::CopyFrom(const zo_CAttribute& iOther) {
+    if (mFlags != iOther.mFlags)
+        NoteStructureChange();
     mName = iOther.mName;
     mFlags = iOther.mFlags;
 }
@@ -55,6 +59,7 @@ void zo_CAttribute::WriteLevel(zan_CWriteStream& iStream) const {
 }
 
 void zo_CAttribute::ReadLevel(zan_CReadStream& iStream) {
+    NoteStructureChange();
     mName.Clear();
     mFlags = 0;
     mProperties.reset();

@@ -7,6 +7,7 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_UFourCC.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -75,7 +76,11 @@ public:
 
     [[nodiscard]] const zan_CString& Name() const { return mName; }
     [[nodiscard]] zo_MAttributeOwner* GetOwner() const { return mOwner; }
-    void SetFlags(int32_t iFlags) { mFlags = iFlags; }
+    void SetFlags(int32_t iFlags) {
+        if (iFlags != mFlags)
+            NoteStructureChange();
+        mFlags = iFlags;
+    }
     [[nodiscard]] int32_t GetFlags() const { return mFlags; }
     /** Made on first request: most attributes never have a property. */
     [[nodiscard]] zan_CSimplePropertyList* GetProperties();
@@ -85,6 +90,16 @@ public:
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
     void ReadLevel(zan_CReadStream& iStream);
+
+    /**
+     * A count that moves on whenever any attribute list gains, loses or replaces an attribute, an
+     * attribute's flags change, or a case data client takes another source: a walk over a node's attributes
+     * finds the same attributes, with the same flags, while the count stays where it was when the walk began.
+     */
+    [[nodiscard]] static uint64_t GetStructureStamp() {
+        return sStructureStamp.load(std::memory_order_relaxed);
+    }
+    static void NoteStructureChange() { sStructureStamp.fetch_add(1, std::memory_order_relaxed); }
 
 protected:
     /** The column kinds name themselves here while they live. */
@@ -97,6 +112,7 @@ private:
     int32_t mFlags;
     // Null until a property is asked for.
     std::unique_ptr<zan_CSimplePropertyList> mProperties;
+    static std::atomic<uint64_t> sStructureStamp;
 };
 
 /** The implementation base between the attribute and its concrete kinds; copies formulas in CopyFrom. */

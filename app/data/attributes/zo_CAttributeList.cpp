@@ -20,7 +20,10 @@ zo_CAttributeList::zo_CAttributeList(const zo_CAttributeList& iOther)
             mAttributes.push_back(std::move(clone));
 }
 
-zo_CAttributeList::~zo_CAttributeList() = default;
+zo_CAttributeList::~zo_CAttributeList() {
+    if (!mAttributes.empty())
+        zo_CAttribute::NoteStructureChange();
+}
 
 void zo_CAttributeList::SetOwner(zo_MAttributeOwner* iOwner) {
     mOwner = iOwner;
@@ -29,6 +32,7 @@ void zo_CAttributeList::SetOwner(zo_MAttributeOwner* iOwner) {
 }
 
 zo_CAttribute* zo_CAttributeList::Add(std::unique_ptr<zo_CAttribute> iAttribute) {
+    zo_CAttribute::NoteStructureChange();
     iAttribute->SetOwner(mOwner);
     auto position = mAttributes.end();
     if (!(iAttribute->GetFlags() & zo_CAttribute::kAttrKeepLast)) {
@@ -45,6 +49,7 @@ zo_CAttribute* zo_CAttributeList::InsertBefore(const zo_CAttributeReference& iBe
     const int32_t index = list ? list->IndexOf(iBefore.GetAttribute()) : -1;
     if (index < 0)
         return Add(std::move(iAttribute));
+    zo_CAttribute::NoteStructureChange();
     iAttribute->SetOwner(mOwner);
     return list->mAttributes.insert(list->mAttributes.begin() + index, std::move(iAttribute))->get();
 }
@@ -53,6 +58,7 @@ std::unique_ptr<zo_CAttribute> zo_CAttributeList::Remove(const zo_CAttributeRefe
     const int32_t index = IndexOf(iReference.GetAttribute());
     if (index < 0)
         return nullptr;
+    zo_CAttribute::NoteStructureChange();
     std::unique_ptr<zo_CAttribute> attribute = std::move(mAttributes[index]);
     mAttributes.erase(mAttributes.begin() + index);
     return attribute;
@@ -63,6 +69,7 @@ void zo_CAttributeList::Delete(const zo_CAttributeReference& iReference) {
 }
 
 void zo_CAttributeList::DeleteAll() {
+    zo_CAttribute::NoteStructureChange();
     mAttributes.clear();
 }
 
@@ -168,8 +175,10 @@ void zo_CAttributeList::ReadLevel(zan_CReadStream& iStream) {
         for (; entries < count; ++entries) {
             std::unique_ptr<zo_CAttribute> attribute;
             zo_CAttributeArchiver::Instance().ReadAttribute(iStream, this, attribute);
-            if (attribute)
+            if (attribute) {
+                zo_CAttribute::NoteStructureChange();
                 mAttributes.push_back(std::move(attribute));
+            }
         }
     } catch (const std::exception&) {
         if (entries < count)

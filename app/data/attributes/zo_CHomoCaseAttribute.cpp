@@ -179,6 +179,22 @@ void zo_CHomoCaseAttribute::FillValue(int32_t iFirst, int32_t iCount, const zo_C
     mCaseData->FillValue(iFirst, iCount, iValue);
 }
 
+void zo_CHomoCaseAttribute::FillDouble(int32_t iFirst, int32_t iCount, double iNumber) {
+    if (iCount <= 0 || mCaseData->FillHeldDouble(iFirst, iCount, iNumber))
+        return;
+    zo_CAttributeValue value;
+    value.SetDouble(iNumber);
+    FillValue(iFirst, iCount, value);
+}
+
+void zo_CHomoCaseAttribute::FillText(int32_t iFirst, int32_t iCount, const zan_CString& iText) {
+    if (iCount <= 0 || mCaseData->FillHeldText(iFirst, iCount, iText))
+        return;
+    zo_CAttributeValue value;
+    value.SetText(iText);
+    FillValue(iFirst, iCount, value);
+}
+
 int32_t zo_CHomoCaseAttribute::GetLevelSize() const {
     return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
 }

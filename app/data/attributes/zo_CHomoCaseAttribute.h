@@ -85,6 +85,8 @@ public:
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
     void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    void FillDouble(int32_t iFirst, int32_t iCount, double iNumber) override;
+    void FillText(int32_t iFirst, int32_t iCount, const zan_CString& iText) override;
     void InvalidateCases(int32_t iFirst, int32_t iCount) override {
         mCaseData->InvalidateCases(iFirst, iCount);
     }

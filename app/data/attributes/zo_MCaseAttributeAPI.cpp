@@ -7,6 +7,18 @@
 
 #include <vector>
 
+void zo_MCaseAttributeAPI::FillDouble(int32_t iFirst, int32_t iCount, double iNumber) {
+    zo_CAttributeValue value;
+    value.SetDouble(iNumber);
+    FillValue(iFirst, iCount, value);
+}
+
+void zo_MCaseAttributeAPI::FillText(int32_t iFirst, int32_t iCount, const zan_CString& iText) {
+    zo_CAttributeValue value;
+    value.SetText(iText);
+    FillValue(iFirst, iCount, value);
+}
+
 void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     std::vector<zan_CRunSet::SRun> runs;
     zan_CRunSetRunIterator it(iRuns);

@@ -92,6 +92,10 @@ public:
         for (int32_t k = 0; k < iCount; ++k)
             SetValue(iFirst + k, iValue);
     }
+    /** FillValue of the number. */
+    virtual void FillDouble(int32_t iFirst, int32_t iCount, double iNumber);
+    /** FillValue of the text. */
+    virtual void FillText(int32_t iFirst, int32_t iCount, const zan_CString& iText);
     /** Marks computed entries stale (formula columns). */
     virtual void InvalidateCases(int32_t /*iFirst*/, int32_t /*iCount*/) {}
     virtual void InvalidateAllCases() {}

@@ -21,6 +21,16 @@ void zo_InsertCasesIntoAttributes(zo_CAttributeList& ioList, int32_t iAt, int32_
     }
 }
 
+void zo_CollectCaseColumns(zo_CAttributeList& iList, std::vector<zo_CCaseAttribute*>& ioColumns) {
+    for (int32_t i = 0; i < iList.GetCount(); ++i) {
+        zo_CAttribute* attribute = iList.GetAt(i);
+        if (zo_CAttributeList* sub = attribute->GetSubAttributes())
+            zo_CollectCaseColumns(*sub, ioColumns);
+        else if (zo_CCaseAttribute* column = attribute->AsCaseAttribute())
+            ioColumns.push_back(column);
+    }
+}
+
 namespace {
 
 /** The member's column unless a formula computes it, and the part of first .. first + count - 1 it has. */
@@ -50,9 +60,14 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
 
 void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                         double iNumber) {
-    zo_CAttributeValue value;
-    value.SetDouble(iNumber);
-    zo_FillMemberCases(iMember, iFirst, iCount, value);
+    if (zo_CCaseAttribute* column = PrivStoredColumn(iMember, iFirst, iCount))
+        column->FillDouble(iFirst, iCount, iNumber);
+}
+
+void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
+                        const zan_CString& iText) {
+    if (zo_CCaseAttribute* column = PrivStoredColumn(iMember, iFirst, iCount))
+        column->FillText(iFirst, iCount, iText);
 }
 
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,

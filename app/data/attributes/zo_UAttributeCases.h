@@ -2,15 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class zo_CAttributeList;
 class zo_CCaseAttribute;
 class zo_CCaseDataNode;
 class zo_CAttributeReference;
 class zo_CAttributeValue;
+class zan_CString;
 
 /** InsertCases(at, count) on every case attribute of the list, descending into composites, in list order. */
 void zo_InsertCasesIntoAttributes(zo_CAttributeList& ioList, int32_t iAt, int32_t iCount);
+/** The case attributes zo_InsertCasesIntoAttributes reaches, appended in the order it reaches them. */
+void zo_CollectCaseColumns(zo_CAttributeList& iList, std::vector<zo_CCaseAttribute*>& ioColumns);
 
 /**
  * SetValue of the one value to the member's cases first .. first + count - 1 that exist, unless the member
@@ -21,6 +25,9 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
 /** zo_FillMemberCases of a number. */
 void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                         double iNumber);
+/** zo_FillMemberCases of a text. */
+void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
+                        const zan_CString& iText);
 /** SetDouble of value k to the member's case first + k for the cases that exist, on the same terms. */
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                          const double* iValues);

@@ -59,6 +59,8 @@ void zo_CCaseDataClient::SetName(const zan_CString& iName) {
 void zo_CCaseDataClient::SetSource(zo_CCaseDataNode* iSource) {
     if (iSource == mSource)
         return;
+    // Another source brings other attributes.
+    zo_CAttribute::NoteStructureChange();
     if (mSource) {
         StopListeningToAll(mSource);
         mSource = nullptr;
@@ -517,6 +519,7 @@ void zo_CCaseDataClient::ReceiveNotification(zan_CNotification& ioNotification) 
     } else if (code == zan_kBracketEndCode) {
         zan_MNotifier::EndBracket();
     } else if (code == zan_kNotifierDyingCode) {
+        zo_CAttribute::NoteStructureChange();
         mSource = nullptr;
         mSelectionValid = false;
         SourceChanged();

@@ -1,6 +1,7 @@
 // A block of cases that all have the same attributes: rows by columns.
 #include "zo_CHomoCaseArray.h"
 
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/attributes/zo_CCompositeAttribute.h"
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
@@ -159,7 +160,17 @@ void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLoca
 void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
-    zo_InsertCasesIntoAttributes(*GetAttributeList(), iAt, iCount);
+    // The columns of the lists as zo_InsertCasesIntoAttributes walks them, gathered again only after
+    // some attribute list or flag changed.
+    const uint64_t stamp = zo_CAttribute::GetStructureStamp();
+    if (mInsertColumns.mStamp != stamp) {
+        mInsertColumns.mColumns.clear();
+        mInsertColumns.mStamp = 0;
+        zo_CollectCaseColumns(*GetAttributeList(), mInsertColumns.mColumns);
+        mInsertColumns.mStamp = stamp;
+    }
+    for (zo_CCaseAttribute* column : mInsertColumns.mColumns)
+        column->InsertCases(iAt, iCount);
     mCaseCount += iCount;
 }
 

@@ -4,7 +4,10 @@
 #include "zo_CCaseDataHolder.h"
 #include "zo_CHomoCaseData.h"
 
+#include <cstdint>
 #include <vector>
+
+class zo_CCaseAttribute;
 
 /**
  * A holder whose every column holds exactly one value per row; row i is case i. Sends no case-data
@@ -78,5 +81,20 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** The columns InsertCases reaches, in the order it reaches them, kept while the attribute structure
+     * stamp stays where it was when they were gathered; a copy gathers its own. */
+    struct SInsertColumns {
+        SInsertColumns() = default;
+        SInsertColumns(const SInsertColumns&) {}
+        SInsertColumns& operator=(const SInsertColumns&) {
+            mColumns.clear();
+            mStamp = 0;
+            return *this;
+        }
+        std::vector<zo_CCaseAttribute*> mColumns;
+        uint64_t mStamp = 0;
+    };
+
     int32_t mCaseCount = 0;
+    SInsertColumns mInsertColumns;
 };

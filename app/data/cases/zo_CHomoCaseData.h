@@ -42,6 +42,14 @@ public:
     [[nodiscard]] virtual bool CanHoldText(const zan_CString& /*iText*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldExtraWord(uint16_t /*iExtra*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldValue(const zo_CAttributeValue& /*iValue*/) const { return false; }
+    /** FillDouble when this storage holds the number as it stands; otherwise changes nothing and answers
+     * false. */
+    virtual bool FillHeldDouble(int32_t /*iFirst*/, int32_t /*iCount*/, double /*iNumber*/) { return false; }
+    /** FillText when this storage holds the text as it stands; otherwise changes nothing and answers
+     * false. */
+    virtual bool FillHeldText(int32_t /*iFirst*/, int32_t /*iCount*/, const zan_CString& /*iText*/) {
+        return false;
+    }
     virtual void Validate() {}
     /** The packed view of a storage that publishes one for its iterators, or null. */
     [[nodiscard]] virtual const zo_CCaseIterator::SPackedView* GetStoredView() const { return nullptr; }

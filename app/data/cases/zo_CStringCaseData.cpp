@@ -42,6 +42,13 @@ void zo_CStringCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAtt
     mValues.Fill(iFirst, iCount, text);
 }
 
+bool zo_CStringCaseData::FillHeldText(int32_t iFirst, int32_t iCount, const zan_CString& iText) {
+    if (iText.GetLength() == 0)
+        return false;
+    mValues.Fill(iFirst, iCount, iText);
+    return true;
+}
+
 void zo_CStringCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     mValues.Insert(iAt, iCount, zan_CString());
 }

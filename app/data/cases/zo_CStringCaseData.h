@@ -37,6 +37,9 @@ public:
     }
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    /** FillValue of a text that is not empty (the empty text is the empty value, which this storage does
+     * not hold). */
+    bool FillHeldText(int32_t iFirst, int32_t iCount, const zan_CString& iText) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mValues.RemoveSet(iRuns); }

@@ -40,6 +40,15 @@ void zo_LNumericCaseData<T>::FillValue(int32_t iFirst, int32_t iCount, const zo_
     mValues.Fill(iFirst, iCount, Traits::FromDouble(iValue.GetDouble()));
 }
 
+template <class T>
+bool zo_LNumericCaseData<T>::FillHeldDouble(int32_t iFirst, int32_t iCount, double iNumber) {
+    if (!Traits::CanHold(iNumber))
+        return false;
+    const SSyncView sync{*this};
+    mValues.Fill(iFirst, iCount, Traits::FromDouble(iNumber));
+    return true;
+}
+
 template <class T> void zo_LNumericCaseData<T>::InsertCases(int32_t iAt, int32_t iCount) {
     const SSyncView sync{*this};
     mValues.Insert(iAt, iCount, Traits::Sentinel());

@@ -127,6 +127,8 @@ public:
     void SetDouble(int32_t iCase, double iValue) override { PrivSet(iCase, Traits::FromDouble(iValue)); }
     void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    /** FillValue of the number, which the elements hold unchanged. */
+    bool FillHeldDouble(int32_t iFirst, int32_t iCount, double iNumber) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;

@@ -820,6 +820,76 @@ TEST(Storage, BlockStoresMatchStoresCaseByCase) {
     }
 }
 
+TEST(Storage, FillingANumberOrATextMatchesFillingItsValue) {
+    // A storage fills the number or text itself only where it holds it unchanged; a column, which turns
+    // generic first where it must, ends as a fill of the value leaves it.
+    const double numbers[] = {7, 0.25, -3e9, 1e300, zo_CAttributeValue::kMissingDouble, 40000};
+    for (const auto& column : BlockTestColumns()) {
+        const std::string kind = TagName(column->GetArchiveID());
+        for (const double number : numbers) {
+            SCOPED_TRACE(kind + " " + std::to_string(number));
+            zo_CAttributeValue value;
+            value.SetDouble(number);
+            auto block = column->Clone();
+            auto reference = column->Clone();
+            if (block->FillHeldDouble(1, 3, number)) {
+                EXPECT_TRUE(reference->CanHoldValue(value));
+                reference->FillValue(1, 3, value);
+            }
+            ExpectSameColumns(*block, *reference);
+            EXPECT_EQ(block->GetArchiveID(), reference->GetArchiveID());
+        }
+    }
+    // Columns of doubles, of text and of nothing yet, each filled over part of its cases.
+    for (const zo_CAttributeValue& first : {MakeDouble(1.5), MakeText("t"), zo_CAttributeValue()}) {
+        for (const double number : numbers) {
+            SCOPED_TRACE(std::to_string(number));
+            zo_CAttributeValue value;
+            value.SetDouble(number);
+            zo_CHomoCaseAttribute block(nullptr, 0);
+            zo_CHomoCaseAttribute reference(nullptr, 0);
+            for (zo_CHomoCaseAttribute* attribute : {&block, &reference}) {
+                attribute->InsertCases(0, 4);
+                attribute->SetValue(0, first);
+            }
+            block.FillDouble(1, 3, number);
+            reference.FillValue(1, 3, value);
+            ExpectSameColumns(block, reference);
+            EXPECT_EQ(block.GetCaseData().GetArchiveID(), reference.GetCaseData().GetArchiveID());
+        }
+    }
+    // Texts held inline, on the heap, and the empty text, which is the empty value.
+    for (const auto& column : BlockTestColumns()) {
+        for (const char* text : {"a case", "a longer caption", ""}) {
+            SCOPED_TRACE(TagName(column->GetArchiveID()) + " '" + text + "'");
+            zo_CAttributeValue value;
+            value.SetText(zan_CString(text));
+            auto block = column->Clone();
+            auto reference = column->Clone();
+            if (block->FillHeldText(1, 3, zan_CString(text))) {
+                EXPECT_TRUE(reference->CanHoldValue(value));
+                reference->FillValue(1, 3, value);
+            }
+            ExpectSameColumns(*block, *reference);
+        }
+    }
+    for (const char* text : {"a case", "a longer caption", ""}) {
+        SCOPED_TRACE(std::string("'") + text + "'");
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(text));
+        zo_CHomoCaseAttribute filled(nullptr, 0);
+        zo_CHomoCaseAttribute byValue(nullptr, 0);
+        for (zo_CHomoCaseAttribute* attribute : {&filled, &byValue}) {
+            attribute->InsertCases(0, 4);
+            attribute->SetValue(0, MakeText("t"));
+        }
+        filled.FillText(1, 3, zan_CString(text));
+        byValue.FillValue(1, 3, value);
+        ExpectSameColumns(filled, byValue);
+        EXPECT_EQ(filled.GetCaseData().GetArchiveID(), byValue.GetCaseData().GetArchiveID());
+    }
+}
+
 TEST(Storage, CopyingEntriesMatchesCopyingValueByValue) {
     // Sources: each starting column, a double column with a missing value, a generic column that turns
     // from numbers to values part way.

@@ -83,13 +83,16 @@ void zan_CTableSizeList::PrivTruncate(std::int32_t iCount) {
 }
 
 void zan_CTableSizeList::PrivAppend(double iSize) {
-    // The new node covers (i - lowbit(i), i]: its sum is the new size plus the sizes already in that span.
+    // The new node covers (i - lowbit(i), i]: the nodes of its children i - lowbit / 2, ..., i - 1 cover the
+    // sizes already in that span. Summed in the order PrivRebuild adds them, so both give the same bits.
     mSizes.push_back(iSize);
     const std::size_t i = mSizes.size();
-    const auto low = static_cast<std::int32_t>(i & (~i + 1));
-    const auto index = static_cast<std::int32_t>(i);
+    const std::size_t low = i & (~i + 1);
     mTree.resize(i + 1, 0.0);
-    mTree[i] = iSize + GetPrefix(index - 1) - GetPrefix(index - low);
+    double sum = 0.0;
+    for (std::size_t k = low >> 1; k > 0; k >>= 1)
+        sum += mTree[i - k];
+    mTree[i] = sum + iSize;
 }
 
 double zan_CTableSizeList::GetPrefix(std::int32_t iCount) const {

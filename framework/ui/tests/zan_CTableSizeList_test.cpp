@@ -125,6 +125,22 @@ TEST(TableSizeList, EditsNearTheEndKeepTheTreeOfAFreshList) {
     }
 }
 
+TEST(TableSizeList, SizesAppendedOneByOneGiveTheOffsetsOfAFreshListBitForBit) {
+    // Fractional sizes, whose sums round: each appended node must add its span as a rebuild adds it.
+    zan_CTableSizeList list;
+    std::vector<double> model;
+    for (int k = 0; k < 1100; ++k) {
+        const double size = 0.1 * (1 + k % 7) + 1.0 / 3.0;
+        list.Insert(list.GetCount(), 1, size);
+        model.push_back(size);
+    }
+    zan_CTableSizeList fresh;
+    fresh.Assign(model);
+    for (std::int32_t i = 0; i <= list.GetCount(); ++i)
+        ASSERT_EQ(list.GetOffset(i), fresh.GetOffset(i)) << i;
+    ASSERT_EQ(list.GetTotal(), fresh.GetTotal());
+}
+
 TEST(TableSizeList, InsertsBeforeRowsOfTheSameSizeKeepTheTreeOfAFreshList) {
     // Rows of one size go in before the last rows, which have that size or another one.
     for (const double tailSize : {16.0, 20.5}) {

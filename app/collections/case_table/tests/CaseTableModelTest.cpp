@@ -115,6 +115,25 @@ TEST_F(CaseTableModelTest, ABatchOfInsertsGivesOneCaseCountAtItsEnd) {
     EXPECT_EQ(Shapes(*mModel), "1x2, 4x2, 1x9, 3x9");
 }
 
+TEST_F(CaseTableModelTest, CasesThatBringAnAttributeAfterPlainAppendsGiveItsColumn) {
+    // Appends that change no attribute pass over the column walk; cases from a node with one more
+    // attribute must still give its column, as a table shown afresh has it.
+    Show(2, 3);
+    for (int i = 0; i < 3; ++i)
+        mCollection.InsertCases(mCollection.GetCaseCount(), 1);
+    zo_CCollection other{9};
+    coltest::AddNumbers(other, "a", {1});
+    coltest::AddNumbers(other, "b", {2});
+    coltest::AddNumbers(other, "z", {3});
+    mCollection.InsertCasesFrom(other, 0, mCollection.GetCaseCount(), 1);
+    mCollection.InsertCases(mCollection.GetCaseCount(), 1);
+    zo_CCaseTableModel fresh;
+    fresh.SetCaseDataNode(&mSorter);
+    EXPECT_EQ(Shapes(*mModel), Shapes(fresh));
+    EXPECT_EQ(mModel->GetBodyTable()->GetColumnCount(), 3);
+    fresh.SetCaseDataNode(nullptr);
+}
+
 TEST_F(CaseTableModelTest, ChangedValuesRedrawTheirRowsOrTheWholeBodyUnderAnAggregate) {
     Show(3, 6);
     WatchBody();

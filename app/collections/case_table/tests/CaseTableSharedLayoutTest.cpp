@@ -166,6 +166,44 @@ TEST_F(SharedLayoutTest, NewAttributesLandBeforeTheirFollowerOrAtTheEnd) {
     layout.SetSource(nullptr);
 }
 
+TEST_F(SharedLayoutTest, AWalkIsPassedOverOnlyWhileNoAttributeFlagOrSourceChanged) {
+    // Once a walk left nothing missing, the next may be passed over; every change below, none of them
+    // announced to the layout, must still be found, as a layout built afresh finds it.
+    const auto expectLikeAFreshLayout = [&](const std::string& iOrder) {
+        EXPECT_EQ(Order(), iOrder);
+        zo_CCaseTableSharedLayout fresh;
+        fresh.SetSource(&mSorter);
+        EXPECT_EQ(fresh.GetColumnCount(), mLayout.GetColumnCount());
+        fresh.SetSource(nullptr);
+    };
+    mLayout.AddMissingAttributes();
+    mLayout.AddMissingAttributes();
+    expectLikeAFreshLayout("abcd");
+    zo_CAttributeReference e;
+    mCollection.AddAttribute(e, zan_CString("e"), zo_CAttribute::kAttrNotInTable);
+    mLayout.AddMissingAttributes();
+    expectLikeAFreshLayout("abcd");
+    e.GetAttribute()->SetFlags(0);
+    mLayout.AddMissingAttributes();
+    expectLikeAFreshLayout("abcde");
+    zo_CAttributeReference f;
+    mCollection.AddAttribute(f, zan_CString("f"), 0);
+    mLayout.AddMissingAttributes();
+    expectLikeAFreshLayout("abcdef");
+    mLayout.RemoveAllColumns();
+    mLayout.AddMissingAttributes();
+    expectLikeAFreshLayout("abcdef");
+    // Another source behind the layout's own: its attribute joins; the old entries stay until removed.
+    zo_CCollection other{8};
+    coltest::AddNumbers(other, "z", {1});
+    mLayout.AddMissingAttributes();
+    mFilter.SetSource(&other);
+    mLayout.AddMissingAttributes();
+    EXPECT_EQ(Order(), "z");
+    EXPECT_EQ(mLayout.GetColumnCount(), 7);
+    mFilter.SetSource(&mCollection);
+}
+
 TEST_F(SharedLayoutTest, ADeletedAttributeIsEmptyUntilRemovedThenOneRangeIsReported) {
     mLayout.SelectColumn(1, true);
     mCollection.DeleteAttribute(mReferences[1]);
