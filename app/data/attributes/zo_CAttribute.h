@@ -1,6 +1,8 @@
 // The common base of every attribute: owner, name, flag word and number-format properties.
 #pragma once
 
+#include "zo_CCaseReadStamp.h"
+
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_LArchivable.h"
@@ -70,7 +72,10 @@ public:
     virtual void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace);
     /** Copies the other's name and flag word. */
     virtual void CopyFrom(const zo_CAttribute& iOther);
-    virtual void SetOwner(zo_MAttributeOwner* iOwner) { mOwner = iOwner; }
+    virtual void SetOwner(zo_MAttributeOwner* iOwner) {
+        mOwner = iOwner;
+        zo_CCaseReadStamp::Advance();
+    }
     virtual void Validate() {}
 
     [[nodiscard]] const zan_CString& Name() const { return mName; }

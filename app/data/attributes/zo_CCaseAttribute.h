@@ -18,7 +18,10 @@ public:
         : zo_CAttributeImp(iOther), zo_MCaseAttributeAPI(iOther) {
         SetCaseAttribute(this);
     }
-    ~zo_CCaseAttribute() override { SetCaseAttribute(nullptr); }
+    ~zo_CCaseAttribute() override {
+        SetCaseAttribute(nullptr);
+        zo_CCaseReadStamp::Advance();
+    }
 
     ZAN_STREAMABLE_CLASS(zo_CCaseAttribute, zo_CAttribute, zan_FourCC("CsAt"))
 
@@ -43,7 +46,10 @@ public:
     void ReadLevel(zan_CReadStream&) {}
 
 protected:
-    void SetStoredView(const zo_CCaseIterator::SPackedView* iView) { mStoredView = iView; }
+    void SetStoredView(const zo_CCaseIterator::SPackedView* iView) {
+        mStoredView = iView;
+        zo_CCaseReadStamp::Advance();
+    }
     void SetCollectionColumn(const zo_CCollectionCaseAttribute* iSelf) { mCollectionColumn = iSelf; }
 
 private:
