@@ -123,8 +123,7 @@ private:
      * The packed doubles of each position's case, when every position is a client's case whose holder row
      * lies in the one holder of the collection attribute, in a column of packed doubles.
      */
-    bool PrivReadPackedThroughClients(const zo_CAttributeReference& iAttribute,
-                                      std::vector<double>& oNumbers) const;
+    bool PrivReadPackedThroughClients(const zo_CAttributeReference& iAttribute, std::vector<double>& oNumbers) const;
 
     zo_CCollectionOrder& mOrder;
 };
