@@ -208,7 +208,7 @@ void zo_CCollectionCaseAttribute::PrivFindStretch(const zo_CCollectionOrder& iOr
     const int64_t delta = int64_t{iLocation.index} - position;
     const int64_t keptEnd = kept.mFirst + static_cast<int64_t>(kept.mCount);
     const bool sameLine = kept.mStamp == stamp && kept.mView == iView && kept.mCount > 0 &&
-                          static_cast<int64_t>(kept.mFirstRow) - kept.mFirst == delta;
+                          kept.mFirstRow - kept.mFirst == delta;
     const bool after = sameLine && position >= keptEnd && position - keptEnd <= kFirstReach;
     const bool before = sameLine && position < kept.mFirst && kept.mFirst - 1 - position <= kFirstReach;
     const int64_t reach = after || before
@@ -232,8 +232,15 @@ void zo_CCollectionCaseAttribute::PrivFindStretch(const zo_CCollectionOrder& iOr
         if (after && first == keptEnd)
             first = kept.mFirst;
     }
-    kept = SReadStretch{stamp, first, static_cast<uint64_t>(end - first),
-                        static_cast<uint64_t>(first + delta), iView};
+    // Only rows the view holds.
+    first = std::max(first, -delta);
+    end = std::min(end, iView->mCount - delta);
+    kept = SReadStretch{.mStamp = stamp,
+                        .mFirst = first,
+                        .mCount = static_cast<uint64_t>(end - first),
+                        .mAtFirst = iView->mDoubles + (first + delta),
+                        .mFirstRow = first + delta,
+                        .mView = iView};
 }
 
 void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, double* oValues) const {

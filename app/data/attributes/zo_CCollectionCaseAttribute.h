@@ -73,12 +73,8 @@ public:
     [[nodiscard]] double ReadDouble(int32_t iCase) const {
         const SReadStretch& stretch = mReadStretch;
         const uint64_t offset = static_cast<uint64_t>(int64_t{iCase} - stretch.mFirst);
-        if (offset < stretch.mCount && stretch.mStamp == zo_CCaseReadStamp::Get()) [[likely]] {
-            const zo_CCaseIterator::SPackedView* view = stretch.mView;
-            const uint64_t row = offset + stretch.mFirstRow;
-            if (view->mDoubles && row < static_cast<uint64_t>(view->mCount)) [[likely]]
-                return view->mDoubles[row];
-        }
+        if (offset < stretch.mCount && stretch.mStamp == zo_CCaseReadStamp::Get()) [[likely]]
+            return stretch.mAtFirst[offset];
         return PrivReadDoubleElsewhere(iCase);
     }
     /**
@@ -136,12 +132,16 @@ private:
     void PrivFindStretch(const zo_CCollectionOrder& iOrder, int32_t iPosition,
                          const zo_SCaseLocation& iLocation, const zo_CCaseIterator::SPackedView* iView) const;
 
-    /** Positions mFirst .. mFirst + mCount - 1 hold rows mFirstRow .. of the column whose view is mView. */
+    /**
+     * Positions mFirst .. mFirst + mCount - 1 hold rows mFirstRow .. of the column whose view is mView, all
+     * of them among its packed doubles, the first of which is at mAtFirst.
+     */
     struct SReadStretch {
         uint64_t mStamp = 0;
         int64_t mFirst = 0;
         uint64_t mCount = 0;
-        uint64_t mFirstRow = 0;
+        const double* mAtFirst = nullptr;
+        int64_t mFirstRow = 0;
         const zo_CCaseIterator::SPackedView* mView = nullptr;
     };
 

@@ -1456,6 +1456,16 @@ TEST(CollectionCaseReads, ReadsInEveryDirectionFollowEachChangeOfWhereCasesLie) 
     change("a second holder in the middle", 50, 150, [&] { collection.InsertCasesFrom(other, 0, 100, 3); });
     ASSERT_EQ(collection.GetCases().GetHolderCount(), 2);
     change("rows removed", 0, 40, [&] { collection.RemoveCases(10, 5); });
+    // Stored straight into the holder's column, which the collection does not see.
+    const auto storeInHolder = [&](int32_t iCase, const zo_CAttributeValue& iValue) {
+        zo_CAttributeReference part;
+        int32_t row = -1;
+        attribute->LocateCase(iCase, part, row);
+        ASSERT_GE(row, 0);
+        part.GetAttribute()->AsCaseAttribute()->SetValue(row, iValue);
+    };
+    change("a text stored in the holder", 150, 250, [&] { storeInHolder(250, MakeText("held")); });
+    change("a number stored in the holder", 150, 250, [&] { storeInHolder(250, MakeDouble(-8.5)); });
 
     zo_CCollectionOrder& order = collection.GetOrder();
     change("two entries of the order swapped", 30, 60, [&] {
