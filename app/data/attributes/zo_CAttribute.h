@@ -14,6 +14,7 @@
 
 class zo_CAttributeList;
 class zo_CCaseAttribute;
+class zo_CCollectionCaseAttribute;
 class zo_MFormula;
 class zo_CGeometryComposite;
 class zo_MNamespace;
@@ -55,6 +56,8 @@ public:
     /** The column this is, or null; kept by the column itself, so that a case read makes no virtual call. */
     [[nodiscard]] zo_CCaseAttribute* AsCaseAttribute() { return mCaseAttribute; }
     [[nodiscard]] const zo_CCaseAttribute* AsCaseAttribute() const { return mCaseAttribute; }
+    /** The collection's column this is, or null; kept by that column itself, so that a read needs no cast. */
+    [[nodiscard]] const zo_CCollectionCaseAttribute* AsCollectionColumn() const { return mCollectionColumn; }
     /** The attribute of collection cases this is, without a cross cast per case read. */
     [[nodiscard]] virtual zo_MCollectionAttribute* AsCollectionAttribute() { return nullptr; }
     [[nodiscard]] virtual const zo_MCollectionAttribute* AsCollectionAttribute() const { return nullptr; }
@@ -94,9 +97,12 @@ public:
 protected:
     /** The column kinds name themselves here while they live. */
     void SetCaseAttribute(zo_CCaseAttribute* iSelf) { mCaseAttribute = iSelf; }
+    void SetCollectionColumn(const zo_CCollectionCaseAttribute* iSelf) { mCollectionColumn = iSelf; }
 
 private:
     zo_CCaseAttribute* mCaseAttribute = nullptr;
+    // Never copied: a copy is no collection's column.
+    const zo_CCollectionCaseAttribute* mCollectionColumn = nullptr;
     zo_MAttributeOwner* mOwner;
     zan_CString mName;
     int32_t mFlags;

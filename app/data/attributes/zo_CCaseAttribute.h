@@ -38,8 +38,6 @@ public:
      * until the column's storage changes, which resets it.
      */
     [[nodiscard]] const zo_CCaseIterator::SPackedView* GetStoredView() const { return mStoredView; }
-    /** The collection's column this is, or null; kept by that column itself, so that a read needs no cast. */
-    [[nodiscard]] const zo_CCollectionCaseAttribute* AsCollectionColumn() const { return mCollectionColumn; }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}
@@ -50,9 +48,7 @@ protected:
         mStoredView = iView;
         zo_CCaseReadStamp::Advance();
     }
-    void SetCollectionColumn(const zo_CCollectionCaseAttribute* iSelf) { mCollectionColumn = iSelf; }
 
 private:
     const zo_CCaseIterator::SPackedView* mStoredView = nullptr;
-    const zo_CCollectionCaseAttribute* mCollectionColumn = nullptr;
 };
