@@ -1,6 +1,8 @@
 // The common base of every attribute: owner, name, flag word and number-format properties.
 #pragma once
 
+#include "zo_CCaseReadStamp.h"
+
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_LArchivable.h"
@@ -13,6 +15,7 @@
 
 class zo_CAttributeList;
 class zo_CCaseAttribute;
+class zo_CCollectionCaseAttribute;
 class zo_MFormula;
 class zo_CGeometryComposite;
 class zo_MNamespace;
@@ -54,6 +57,8 @@ public:
     /** The column this is, or null; kept by the column itself, so that a case read makes no virtual call. */
     [[nodiscard]] zo_CCaseAttribute* AsCaseAttribute() { return mCaseAttribute; }
     [[nodiscard]] const zo_CCaseAttribute* AsCaseAttribute() const { return mCaseAttribute; }
+    /** The collection's column this is, or null; kept by that column itself, so that a read needs no cast. */
+    [[nodiscard]] const zo_CCollectionCaseAttribute* AsCollectionColumn() const { return mCollectionColumn; }
     /** The attribute of collection cases this is, without a cross cast per case read. */
     [[nodiscard]] virtual zo_MCollectionAttribute* AsCollectionAttribute() { return nullptr; }
     [[nodiscard]] virtual const zo_MCollectionAttribute* AsCollectionAttribute() const { return nullptr; }
@@ -71,7 +76,10 @@ public:
     virtual void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace);
     /** Copies the other's name and flag word. */
     virtual void CopyFrom(const zo_CAttribute& iOther);
-    virtual void SetOwner(zo_MAttributeOwner* iOwner) { mOwner = iOwner; }
+    virtual void SetOwner(zo_MAttributeOwner* iOwner) {
+        mOwner = iOwner;
+        zo_CCaseReadStamp::Advance();
+    }
     virtual void Validate() {}
 
     [[nodiscard]] const zan_CString& Name() const { return mName; }
@@ -104,9 +112,12 @@ public:
 protected:
     /** The column kinds name themselves here while they live. */
     void SetCaseAttribute(zo_CCaseAttribute* iSelf) { mCaseAttribute = iSelf; }
+    void SetCollectionColumn(const zo_CCollectionCaseAttribute* iSelf) { mCollectionColumn = iSelf; }
 
 private:
     zo_CCaseAttribute* mCaseAttribute = nullptr;
+    // Never copied: a copy is no collection's column.
+    const zo_CCollectionCaseAttribute* mCollectionColumn = nullptr;
     zo_MAttributeOwner* mOwner;
     zan_CString mName;
     int32_t mFlags;

@@ -18,7 +18,10 @@ public:
         : zo_CAttributeImp(iOther), zo_MCaseAttributeAPI(iOther) {
         SetCaseAttribute(this);
     }
-    ~zo_CCaseAttribute() override { SetCaseAttribute(nullptr); }
+    ~zo_CCaseAttribute() override {
+        SetCaseAttribute(nullptr);
+        zo_CCaseReadStamp::Advance();
+    }
 
     ZAN_STREAMABLE_CLASS(zo_CCaseAttribute, zo_CAttribute, zan_FourCC("CsAt"))
 
@@ -35,18 +38,17 @@ public:
      * until the column's storage changes, which resets it.
      */
     [[nodiscard]] const zo_CCaseIterator::SPackedView* GetStoredView() const { return mStoredView; }
-    /** The collection's column this is, or null; kept by that column itself, so that a read needs no cast. */
-    [[nodiscard]] const zo_CCollectionCaseAttribute* AsCollectionColumn() const { return mCollectionColumn; }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
 
 protected:
-    void SetStoredView(const zo_CCaseIterator::SPackedView* iView) { mStoredView = iView; }
-    void SetCollectionColumn(const zo_CCollectionCaseAttribute* iSelf) { mCollectionColumn = iSelf; }
+    void SetStoredView(const zo_CCaseIterator::SPackedView* iView) {
+        mStoredView = iView;
+        zo_CCaseReadStamp::Advance();
+    }
 
 private:
     const zo_CCaseIterator::SPackedView* mStoredView = nullptr;
-    const zo_CCollectionCaseAttribute* mCollectionColumn = nullptr;
 };

@@ -179,6 +179,70 @@ double zo_CCollectionCaseAttribute::PrivReadDouble(int32_t iCase) const {
     return column ? column->GetDouble(row) : zo_CAttributeValue::kMissingDouble;
 }
 
+double zo_CCollectionCaseAttribute::PrivReadDoubleElsewhere(int32_t iCase) const {
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    if (order && order->IsValidIndex(iCase)) {
+        const zo_SCaseLocation& location = order->At(iCase);
+        const zo_CCaseAttribute* stored = location.node ? PrivStoredColumn(location.node) : nullptr;
+        const zo_CCaseIterator::SPackedView* view = stored ? stored->GetStoredView() : nullptr;
+        if (view && view->mDoubles &&
+            static_cast<uint64_t>(int64_t{location.index}) < static_cast<uint64_t>(view->mCount)) {
+            PrivFindStretch(*order, iCase, location, view);
+            return view->mDoubles[location.index];
+        }
+    }
+    return PrivReadDouble(iCase);
+}
+
+void zo_CCollectionCaseAttribute::PrivFindStretch(const zo_CCollectionOrder& iOrder, int32_t iPosition,
+                                                  const zo_SCaseLocation& iLocation,
+                                                  const zo_CCaseIterator::SPackedView* iView) const {
+    // A case read apart looks a few positions ahead. One just past either end of the kept stretch, on the
+    // same line of rows, looks as far on again as the stretch is long (up to a bound) and joins it, so that
+    // a column read through in either direction looks at each position about once.
+    constexpr int64_t kFirstReach = 8;
+    constexpr int64_t kMostReach = int64_t{1} << 16;
+    SReadStretch& kept = mReadStretch;
+    const uint64_t stamp = zo_CCaseReadStamp::Get();
+    const int64_t position = iPosition;
+    const int64_t delta = int64_t{iLocation.index} - position;
+    const int64_t keptEnd = kept.mFirst + static_cast<int64_t>(kept.mCount);
+    const bool sameLine = kept.mStamp == stamp && kept.mView == iView && kept.mCount > 0 &&
+                          kept.mFirstRow - kept.mFirst == delta;
+    const bool after = sameLine && position >= keptEnd && position - keptEnd <= kFirstReach;
+    const bool before = sameLine && position < kept.mFirst && kept.mFirst - 1 - position <= kFirstReach;
+    const int64_t reach = after || before
+                              ? std::clamp(static_cast<int64_t>(kept.mCount), kFirstReach, kMostReach)
+                              : kFirstReach;
+    const auto holds = [&](int64_t iAt) {
+        const zo_SCaseLocation& location = iOrder.At(static_cast<int32_t>(iAt));
+        return location.node == iLocation.node && int64_t{location.index} == iAt + delta;
+    };
+    int64_t first = position;
+    int64_t end = position + 1;
+    const int64_t endLimit = before ? kept.mFirst : std::min(int64_t{iOrder.GetCount()}, end + reach);
+    while (end < endLimit && holds(end))
+        ++end;
+    if (before && end == kept.mFirst)
+        end = keptEnd;
+    if (after || before) {
+        const int64_t firstLimit = after ? keptEnd : std::max(int64_t{0}, position - reach);
+        while (first > firstLimit && holds(first - 1))
+            --first;
+        if (after && first == keptEnd)
+            first = kept.mFirst;
+    }
+    // Only rows the view holds.
+    first = std::max(first, -delta);
+    end = std::min(end, iView->mCount - delta);
+    kept = SReadStretch{.mStamp = stamp,
+                        .mFirst = first,
+                        .mCount = static_cast<uint64_t>(end - first),
+                        .mAtFirst = iView->mDoubles + (first + delta),
+                        .mFirstRow = first + delta,
+                        .mView = iView};
+}
+
 void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, double* oValues) const {
     const zo_CCollectionOrder* order = GetCaseLocators();
     auto* self = const_cast<zo_CCollectionCaseAttribute*>(this);

@@ -65,20 +65,17 @@ public:
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const override;
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override;
     [[nodiscard]] double GetDouble(int32_t iCase) const override { return ReadDouble(iCase); }
-    /** GetDouble without a virtual call: a case of a column of stored packed doubles is read where it lies.
+    /**
+     * GetDouble without a virtual call. A case of the stretch of positions found last to hold consecutive
+     * rows of one column of stored packed doubles is read where it lies, while the case read stamp is the
+     * one it was found under; any other case goes through the order.
      */
     [[nodiscard]] double ReadDouble(int32_t iCase) const {
-        const zo_CCollectionOrder* order = GetCaseLocators();
-        if (order && order->IsValidIndex(iCase)) [[likely]] {
-            const zo_SCaseLocation& location = order->At(iCase);
-            const zo_CCaseAttribute* stored = location.node ? PrivStoredColumn(location.node) : nullptr;
-            const zo_CCaseIterator::SPackedView* view = stored ? stored->GetStoredView() : nullptr;
-            if (view && view->mDoubles &&
-                static_cast<uint64_t>(int64_t{location.index}) < static_cast<uint64_t>(view->mCount))
-                [[likely]]
-                return view->mDoubles[location.index];
-        }
-        return PrivReadDouble(iCase);
+        const SReadStretch& stretch = mReadStretch;
+        const uint64_t offset = static_cast<uint64_t>(int64_t{iCase} - stretch.mFirst);
+        if (offset < stretch.mCount && stretch.mStamp == zo_CCaseReadStamp::Get()) [[likely]]
+            return stretch.mAtFirst[offset];
+        return PrivReadDoubleElsewhere(iCase);
     }
     /**
      * GetDouble for the positions iFirst .. iFirst + iCount - 1 of the case locators, NaN where the holder
@@ -126,6 +123,28 @@ private:
     }
     /** GetDouble through the located column, which prepares the case first. */
     [[nodiscard]] double PrivReadDouble(int32_t iCase) const;
+    /**
+     * ReadDouble of a case outside the stretch: read where it lies when its holder's column stores packed
+     * doubles, the stretch then found around it; else through the located column.
+     */
+    [[nodiscard, gnu::noinline, gnu::cold]] double PrivReadDoubleElsewhere(int32_t iCase) const;
+    /** The stretch around the position whose location is given, grown from the kept one when they meet. */
+    void PrivFindStretch(const zo_CCollectionOrder& iOrder, int32_t iPosition,
+                         const zo_SCaseLocation& iLocation, const zo_CCaseIterator::SPackedView* iView) const;
+
+    /**
+     * Positions mFirst .. mFirst + mCount - 1 hold rows mFirstRow .. of the column whose view is mView, all
+     * of them among its packed doubles, the first of which is at mAtFirst.
+     */
+    struct SReadStretch {
+        uint64_t mStamp = 0;
+        int64_t mFirst = 0;
+        uint64_t mCount = 0;
+        const double* mAtFirst = nullptr;
+        int64_t mFirstRow = 0;
+        const zo_CCaseIterator::SPackedView* mView = nullptr;
+    };
 
     std::unique_ptr<zo_MFormula> mFormula;
+    mutable SReadStretch mReadStretch;
 };

@@ -21,6 +21,7 @@ bool zo_MCollectionAttribute::RemoveHolder(const zo_MAttributeOwner* iHolder) {
     for (auto it = mColumns.begin(); it != mColumns.end(); ++it) {
         if (OwnerOf(*it) == iHolder) {
             mColumns.erase(it);
+            zo_CCaseReadStamp::Advance();
             return true;
         }
     }

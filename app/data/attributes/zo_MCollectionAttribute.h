@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CAttributeReference.h"
+#include "zo_CCaseReadStamp.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,7 +25,10 @@ public:
     /** Whether a part belongs to the owner of the referenced attribute. */
     [[nodiscard]] virtual bool ContainsColumn(const zo_CAttributeReference& iReference) const;
     /** Appends the part. */
-    virtual void AddColumn(const zo_CAttributeReference& iReference) { mColumns.push_back(iReference); }
+    virtual void AddColumn(const zo_CAttributeReference& iReference) {
+        mColumns.push_back(iReference);
+        zo_CCaseReadStamp::Advance();
+    }
     /** Erases the holder's part; false when it has none. */
     virtual bool RemoveHolder(const zo_MAttributeOwner* iHolder);
 
@@ -41,7 +45,10 @@ public:
     [[nodiscard]] const zo_CCollectionOrder* GetCaseLocators() const { return mCaseLocators; }
 
 protected:
-    void PrivClearColumns() { mColumns.clear(); }
+    void PrivClearColumns() {
+        mColumns.clear();
+        zo_CCaseReadStamp::Advance();
+    }
 
 private:
     const zo_CCollectionOrder* mCaseLocators;

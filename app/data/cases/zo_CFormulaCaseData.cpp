@@ -107,8 +107,13 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
         }
         int32_t end = k + 1;
         const int32_t limit = static_cast<int32_t>(std::min<int64_t>(iCount, int64_t{k} + iStretch));
-        // Eight states at a time while all of them are stale.
+        // Thirty-two and then eight states at a time while all of them are stale.
         constexpr uint64_t kAllStale = 0x0101010101010101ULL * kStale;
+        for (uint64_t words[4] = {}; end + 32 <= limit; end += 32) {
+            std::memcpy(words, state + end, sizeof words);
+            if ((words[0] & words[1] & words[2] & words[3] & kAllStale) != kAllStale)
+                break;
+        }
         for (uint64_t word = 0; end + 8 <= limit; end += 8) {
             std::memcpy(&word, state + end, sizeof word);
             if ((word & kAllStale) != kAllStale)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_CCaseReadStamp.h"
 #include "zo_CCaseIterator.h"
 #include "zo_CHomoCaseData.h"
 #include "zo_LCaseEntries.h"
@@ -187,10 +188,18 @@ private:
     void PrivMixNumbers();
     void PrivWiden();
     void PrivSwitchTo(ERep iRep);
-    /** Brings the packed view up to the representation, count and array; every change of them ends here. */
+    /**
+     * Brings the packed view up to the representation, count and array; every change of them ends here. A
+     * change of the view advances the case read stamp.
+     */
     void PrivSyncView() noexcept {
-        mView.mDoubles = PrivPacksDoubles() ? mDoubles.data() : nullptr;
-        mView.mCount = GetCaseCount();
+        const double* doubles = PrivPacksDoubles() ? mDoubles.data() : nullptr;
+        const int64_t count = GetCaseCount();
+        if (doubles == mView.mDoubles && count == mView.mCount)
+            return;
+        mView.mDoubles = doubles;
+        mView.mCount = count;
+        zo_CCaseReadStamp::Advance();
     }
     /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
     struct SSyncView {

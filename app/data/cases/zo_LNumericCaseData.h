@@ -1,6 +1,7 @@
 // The packed numeric storage kinds: int 'IntC', short 'ShtC', double 'RelC', float 'FltC'.
 #pragma once
 
+#include "app/data/attributes/zo_CCaseReadStamp.h"
 #include "zo_CCaseIterator.h"
 #include "zo_CNumericCaseData.h"
 #include "zo_LCaseEntries.h"
@@ -169,12 +170,18 @@ private:
         if (mValues.Set(static_cast<size_t>(iCase), iValue))
             PrivSyncView();
     }
-    /** Brings the packed view up to the array; every change of its size, place or form ends here. The
-     * constant form has no array to view. */
+    /** Brings the packed view up to the array; every change of its size, place or form ends here, and a
+     * change of the view advances the case read stamp. The constant form has no array to view. */
     void PrivSyncView() noexcept {
+        const double* doubles = nullptr;
         if constexpr (std::is_same_v<T, double>)
-            mView.mDoubles = mValues.GetDenseData();
-        mView.mCount = GetCaseCount();
+            doubles = mValues.GetDenseData();
+        const int64_t count = GetCaseCount();
+        if (doubles == mView.mDoubles && count == mView.mCount)
+            return;
+        mView.mDoubles = doubles;
+        mView.mCount = count;
+        zo_CCaseReadStamp::Advance();
     }
     /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
     struct SSyncView {

@@ -96,12 +96,12 @@ public:
     /** Inline and final, so that a loop reading a collection case by case reads each in place. */
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) final {
         const zo_CAttribute* attribute = iReference.GetAttribute();
-        const zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
-        if (!values)
+        if (!attribute)
             return zo_CAttributeValue::kMissingDouble;
-        if (const zo_CCollectionCaseAttribute* column = values->AsCollectionColumn()) [[likely]]
+        if (const zo_CCollectionCaseAttribute* column = attribute->AsCollectionColumn()) [[likely]]
             return column->ReadDouble(iCase);
-        return values->GetDouble(iCase);
+        const zo_CCaseAttribute* values = attribute->AsCaseAttribute();
+        return values ? values->GetDouble(iCase) : zo_CAttributeValue::kMissingDouble;
     }
     void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                         double* oValues) override;

@@ -20,6 +20,32 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+
+zo_CCollectionOrder::zo_CCollectionOrder(zo_CCollectionOrder&& ioOther) noexcept
+    : zan_MStreamable(ioOther), mLocations(std::move(ioOther.mLocations)),
+      mRunStarts(std::move(ioOther.mRunStarts)), mRunsKnown(std::exchange(ioOther.mRunsKnown, false)) {
+    zo_CCaseReadStamp::Advance();
+}
+
+zo_CCollectionOrder& zo_CCollectionOrder::operator=(const zo_CCollectionOrder& iOther) {
+    zan_MStreamable::operator=(iOther);
+    mLocations = iOther.mLocations;
+    mRunStarts = iOther.mRunStarts;
+    mRunsKnown = iOther.mRunsKnown;
+    zo_CCaseReadStamp::Advance();
+    return *this;
+}
+
+zo_CCollectionOrder& zo_CCollectionOrder::operator=(zo_CCollectionOrder&& ioOther) noexcept {
+    zan_MStreamable::operator=(ioOther);
+    mLocations = std::move(ioOther.mLocations);
+    ioOther.mLocations.clear();
+    mRunStarts = std::move(ioOther.mRunStarts);
+    mRunsKnown = std::exchange(ioOther.mRunsKnown, false);
+    zo_CCaseReadStamp::Advance();
+    return *this;
+}
 
 void zo_CCollectionOrder::GetLocation(int32_t iPosition, zo_SCaseLocation& oLocation) const {
     oLocation = IsValidIndex(iPosition) ? mLocations[static_cast<size_t>(iPosition)] : zo_SCaseLocation{};
@@ -27,6 +53,7 @@ void zo_CCollectionOrder::GetLocation(int32_t iPosition, zo_SCaseLocation& oLoca
 
 void zo_CCollectionOrder::SetLocation(int32_t iPosition, const zo_SCaseLocation& iLocation) {
     PrivForgetRuns();
+    zo_CCaseReadStamp::Advance();
     mLocations[static_cast<size_t>(iPosition)] = iLocation;
 }
 
@@ -75,6 +102,7 @@ int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const {
 void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount, int32_t iAt) {
     if (iCount <= 0)
         return;
+    zo_CCaseReadStamp::Advance();
     const int32_t position = std::clamp(iAt, 0, GetCount());
     zo_ReserveFresh(mLocations, static_cast<size_t>(iCount));
     if (position == GetCount() && iNode && iFirst != -1) {
@@ -94,6 +122,7 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
 void zo_CCollectionOrder::TakeLocations(zo_CCollectionOrder& ioOther) {
     PrivForgetRuns();
     ioOther.PrivForgetRuns();
+    zo_CCaseReadStamp::Advance();
     if (mLocations.empty())
         mLocations.swap(ioOther.mLocations);
     else
@@ -108,6 +137,7 @@ void zo_CCollectionOrder::AppendHolder(zo_CCaseDataNode* iNode) {
 
 void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta,
                                     int32_t iFromPosition) {
+    zo_CCaseReadStamp::Advance();
     const auto end = mLocations.end();
     for (auto it = mLocations.begin() + std::clamp(iFromPosition, 0, GetCount()); it != end; ++it)
         if (it->node == iNode && it->index >= iFrom) {
@@ -118,12 +148,14 @@ void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom
 
 void zo_CCollectionOrder::EraseLocations(int32_t iAt, int32_t iCount) {
     PrivForgetRuns();
+    zo_CCaseReadStamp::Advance();
     if (iCount > 0)
         mLocations.erase(mLocations.begin() + iAt, mLocations.begin() + iAt + iCount);
 }
 
 void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount) {
     PrivForgetRuns();
+    zo_CCaseReadStamp::Advance();
     if (iCount <= 0)
         return;
     // One pass instead of one per removed entry: each remaining entry moves down by the number of removed
@@ -145,6 +177,7 @@ void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount) {
 
 void zo_CCollectionOrder::MoveLocations(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     PrivForgetRuns();
+    zo_CCaseReadStamp::Advance();
     if (iFirst == iMiddle || iMiddle == iLast)
         return;
     std::rotate(mLocations.begin() + iFirst, mLocations.begin() + iMiddle, mLocations.begin() + iLast);
@@ -163,11 +196,13 @@ void zo_CCollectionOrder::SetFromRunSet(const zo_CCaseDataNode& iNode, const zan
 void zo_CCollectionOrder::SortBy(
     const std::function<bool(const zo_SCaseLocation&, const zo_SCaseLocation&)>& iLess) {
     PrivForgetRuns();
+    zo_CCaseReadStamp::Advance();
     std::stable_sort(mLocations.begin(), mLocations.end(), iLess);
 }
 
 void zo_CCollectionOrder::SetNodeOfAll(zo_CCaseDataNode* iNode) {
     PrivForgetRuns();
+    zo_CCaseReadStamp::Advance();
     for (auto& location : mLocations)
         location.node = iNode;
 }
@@ -342,7 +377,7 @@ bool zo_CCollectionOrderSorter::PrivSortPackedNumbers(const zo_CAttributeReferen
 }
 
 bool zo_CCollectionOrderSorter::PrivReadPackedThroughClients(const zo_CAttributeReference& iAttribute,
-                                                            std::vector<double>& oNumbers) const {
+                                                             std::vector<double>& oNumbers) const {
     const auto* collection = dynamic_cast<const zo_MCollectionAttribute*>(iAttribute.GetAttribute());
     const int32_t n = mOrder.GetCount();
     if (!collection || n == 0)
@@ -504,7 +539,8 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
                 return a.tail < b.tail ? -1 : 1;
             if (a.length <= 16 || b.length <= 16)
                 return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
-            return textKeys[static_cast<size_t>(a.position)].compare(textKeys[static_cast<size_t>(b.position)]);
+            return textKeys[static_cast<size_t>(a.position)].compare(
+                textKeys[static_cast<size_t>(b.position)]);
         }
         return 0;
     };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CCaseReadStamp.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 
 #include "framework/core/zan_LStreamableClass.h"
@@ -17,6 +18,14 @@
 class zo_CCollectionOrder : public zan_MStreamable {
 public:
     ZAN_STREAMABLE_CLASS(zo_CCollectionOrder, zan_MStreamable, zan_FourCC("ClOr"))
+
+    // Every change of the entries, assignments included, advances the case read stamp.
+    zo_CCollectionOrder() = default;
+    zo_CCollectionOrder(const zo_CCollectionOrder&) = default;
+    zo_CCollectionOrder(zo_CCollectionOrder&& ioOther) noexcept;
+    zo_CCollectionOrder& operator=(const zo_CCollectionOrder& iOther);
+    zo_CCollectionOrder& operator=(zo_CCollectionOrder&& ioOther) noexcept;
+    ~zo_CCollectionOrder() override = default;
 
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLocations.size()); }
     [[nodiscard]] bool IsValidIndex(int32_t iPosition) const {
@@ -55,6 +64,7 @@ public:
     void MoveLocations(int32_t iFirst, int32_t iMiddle, int32_t iLast);
     void Clear() {
         PrivForgetRuns();
+        zo_CCaseReadStamp::Advance();
         mLocations = {};
     }
     /** The root locations of the set's members in the node, in increasing order. */
@@ -72,6 +82,7 @@ public:
     /** Replaces the entries (used by sorts that reorder whole). */
     void Assign(std::vector<zo_SCaseLocation> iLocations) {
         PrivForgetRuns();
+        zo_CCaseReadStamp::Advance();
         mLocations = std::move(iLocations);
     }
 

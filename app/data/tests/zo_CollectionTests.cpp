@@ -37,6 +37,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -387,7 +388,8 @@ TEST_F(CollectionTest, RegistryRecomputesWhollyOnlyWhatAnAggregateOverTheEditRea
     mCollection.SetAttributeFormula(summary, std::move(formula));
     // A column over the aggregate column has an aggregate through it.
     auto over = std::make_unique<CTestFormula>(
-        "share*2", [&](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2 * NumberAt(mCollection, "share", i)); },
+        "share*2",
+        [&](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2 * NumberAt(mCollection, "share", i)); },
         aboveCount);
     over->mAggregate = true;
     over->mNamesRead = {SNameRead{zan_CString("share"), false}};
@@ -975,7 +977,8 @@ struct SChain {
             iNode.GetCaseValue(i, Ref(iNode, "t"), value);
             zan_CString text;
             value.GetText(text);
-            all += std::string(text.CStr()) + "=" + std::to_string(static_cast<int>(NumberAt(iNode, "x", i))) + " ";
+            all += std::string(text.CStr()) + "=" +
+                   std::to_string(static_cast<int>(NumberAt(iNode, "x", i))) + " ";
         }
         return all;
     }
@@ -991,8 +994,8 @@ TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun
         {{0, 0}, {2, 2}, {4, 4}, {6, 6}, {8, 8}, {10, 10}}, {{0, 3}, {7, 7}, {11, 11}}, {{5, 5}}, {{0, 11}}};
     for (bool sorted : {false, true}) {
         for (const auto& set : sets) {
-            SCOPED_TRACE(std::string(sorted ? "sorted, " : "") + "first run " + std::to_string(set.front().first) +
-                         ".." + std::to_string(set.front().second));
+            SCOPED_TRACE(std::string(sorted ? "sorted, " : "") + "first run " +
+                         std::to_string(set.front().first) + ".." + std::to_string(set.front().second));
             zan_CRunSet runs;
             for (const auto& [first, last] : set)
                 runs.AddRange(first, last);
@@ -1000,7 +1003,8 @@ TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun
             SChain slow(sorted);
             const std::string before = fast.Texts(fast.sorter);
             std::string copied;
-            zo_ForEachMember(runs, [&](int32_t i) { copied += "a" + std::to_string(i) + "=" + std::to_string(i) + " "; });
+            zo_ForEachMember(
+                runs, [&](int32_t i) { copied += "a" + std::to_string(i) + "=" + std::to_string(i) + " "; });
 
             zo_CCollectionCases fastCopies;
             zo_CCollectionCases slowCopies;
@@ -1134,8 +1138,9 @@ TEST(CollectionRuns, SortingThroughClientsMatchesComparingTheValuesOneByOne) {
     // Columns read through a filter and a sorter: packed doubles, texts (long, mixed case, non-ASCII,
     // prefixes), and a mix that takes the general way.
     const std::vector<std::vector<zo_CAttributeValue>> columns = {
-        {MakeDouble(3.5), MakeDouble(-0.0), MakeDouble(0.0), MakeDouble(zo_MakeErrorValue(4)), zo_CAttributeValue(),
-         MakeDouble(2), MakeDouble(3.5), MakeDouble(-1e300), MakeDouble(INFINITY), MakeDouble(zo_MakeErrorValue(2))},
+        {MakeDouble(3.5), MakeDouble(-0.0), MakeDouble(0.0), MakeDouble(zo_MakeErrorValue(4)),
+         zo_CAttributeValue(), MakeDouble(2), MakeDouble(3.5), MakeDouble(-1e300), MakeDouble(INFINITY),
+         MakeDouble(zo_MakeErrorValue(2))},
         {MakeText("b"), MakeText("B"), MakeText("a"), MakeText("ab"), MakeText("AB"), MakeText("abc"),
          MakeText("\xc3\xa9t\xc3\xa9"), MakeText("Z"), MakeText("_"), MakeText("~"), zo_CAttributeValue(),
          MakeText("abcdefghijklmnopq2"), MakeText("ABCDEFGHIJKLMNOPQ1"), MakeText("abcdefghijklmnop"),
@@ -1390,6 +1395,101 @@ TEST(CollectionCaseReads, EachCaseReadsTheRowItsLocationNamesThroughEveryChangeO
     collection.RemoveCases(0, 3);
     expectLocatedRows("rows removed", x);
     expectLocatedRows("whole numbers after the removal", w);
+}
+
+// Reads running forward, backward and hopping, one straight after another, give the value of the row the
+// order locates after each change of where the cases lie or how a holder keeps them, also when the order is
+// changed or assigned directly; each change comes straight after reads through the cases it touches.
+TEST(CollectionCaseReads, ReadsInEveryDirectionFollowEachChangeOfWhereCasesLie) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(1);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.InsertCases(0, 300);
+    for (int32_t i = 0; i < 300; ++i)
+        collection.SetCaseDouble(i, x, i + 0.5);
+    const auto* attribute = dynamic_cast<const zo_CCollectionCaseAttribute*>(x.GetAttribute());
+    ASSERT_NE(attribute, nullptr);
+    const auto bits = [](double iValue) { return std::bit_cast<uint64_t>(iValue); };
+    // The cases iFirst .. iLast first, then hopping, backward and forward through all.
+    const auto expectReads = [&](const char* iStep, int32_t iFirst, int32_t iLast) {
+        SCOPED_TRACE(iStep);
+        const int32_t n = collection.GetCaseCount();
+        std::vector<uint64_t> located;
+        for (int32_t i = 0; i < n; ++i) {
+            zo_CAttributeReference part;
+            int32_t row = -1;
+            attribute->LocateCase(i, part, row);
+            located.push_back(bits(row >= 0 ? part.GetAttribute()->AsCaseAttribute()->GetDouble(row)
+                                            : zo_CAttributeValue::kMissingDouble));
+        }
+        std::vector<int32_t> reads;
+        for (int32_t i = iFirst; i <= std::min(iLast, n - 1); ++i)
+            reads.push_back(i);
+        for (int32_t k = 0; k < n; ++k)
+            reads.push_back(static_cast<int32_t>((int64_t{k} * 37 + 11) % n));
+        for (int32_t i = n - 1; i >= 0; --i)
+            reads.push_back(i);
+        for (int32_t i = 0; i < n; ++i)
+            reads.push_back(i);
+        for (const int32_t i : reads)
+            ASSERT_EQ(bits(collection.GetCaseDouble(i, x)), located[static_cast<size_t>(i)]) << "case " << i;
+        EXPECT_EQ(bits(collection.GetCaseDouble(n, x)), bits(zo_CAttributeValue::kMissingDouble));
+    };
+    const auto change = [&](const char* iStep, int32_t iFirst, int32_t iLast,
+                            const std::function<void()>& iChange) {
+        for (int32_t i = iFirst; i <= iLast; ++i)
+            (void)collection.GetCaseDouble(i, x);
+        iChange();
+        expectReads(iStep, iFirst, iLast);
+    };
+    expectReads("one holder", 0, -1);
+    change("rows inserted", 100, 200, [&] { collection.InsertCases(150, 20); });
+    zo_CHomoCaseArray other;
+    zo_CAttributeReference otherX;
+    zo_CAttributeReference otherZ;
+    other.AddAttribute(otherX, zan_CString("x"), 0);
+    other.AddAttribute(otherZ, zan_CString("z"), 0);
+    other.InsertCases(0, 3);
+    for (int32_t i = 0; i < 3; ++i)
+        other.SetCaseDouble(i, otherX, -1.0 - i);
+    change("a second holder in the middle", 50, 150, [&] { collection.InsertCasesFrom(other, 0, 100, 3); });
+    ASSERT_EQ(collection.GetCases().GetHolderCount(), 2);
+    change("rows removed", 0, 40, [&] { collection.RemoveCases(10, 5); });
+    // Stored straight into the holder's column, which the collection does not see.
+    const auto storeInHolder = [&](int32_t iCase, const zo_CAttributeValue& iValue) {
+        zo_CAttributeReference part;
+        int32_t row = -1;
+        attribute->LocateCase(iCase, part, row);
+        ASSERT_GE(row, 0);
+        part.GetAttribute()->AsCaseAttribute()->SetValue(row, iValue);
+    };
+    change("a text stored in the holder", 150, 250, [&] { storeInHolder(250, MakeText("held")); });
+    change("a number stored in the holder", 150, 250, [&] { storeInHolder(250, MakeDouble(-8.5)); });
+
+    zo_CCollectionOrder& order = collection.GetOrder();
+    change("two entries of the order swapped", 30, 60, [&] {
+        const zo_SCaseLocation first = order.At(40);
+        order.SetLocation(40, order.At(41));
+        order.SetLocation(41, first);
+    });
+    change("entries of the order moved", 42, 80, [&] { order.MoveLocations(20, 40, 60); });
+    change("the order assigned turned round", 100, 300, [&] {
+        zo_CCollectionOrder reversed;
+        for (int32_t p = order.GetCount() - 1; p >= 0; --p)
+            reversed.AppendRows(order.At(p).node, order.At(p).index, 1);
+        order = reversed;
+    });
+    change("the order sorted", 0, 300, [&] { zo_CCollectionOrderSorter(order).SortByAttribute(x, true); });
+    change("a text among the numbers", 150, 250, [&] { collection.SetCaseValue(200, x, MakeText("text")); });
+    change("a number again", 150, 250, [&] { collection.SetCaseValue(200, x, MakeDouble(3.25)); });
+    change("a formula", 0, 300, [&] {
+        collection.SetAttributeFormula(
+            x, std::make_unique<CTestFormula>(
+                   "3i", [](zo_CAttributeValue& v, int32_t iCase) { v.SetDouble(iCase * 3.0); }));
+    });
+    change("the formula removed", 0, 300, [&] { collection.SetAttributeFormula(x, nullptr); });
+    change("every case removed", 0, 300, [&] { collection.RemoveCases(0, collection.GetCaseCount()); });
 }
 
 // A copy of a column keeps values of its own: its stored view is its own storage's, and it is no collection's

@@ -515,21 +515,30 @@ bool WriteBlockMirrored(double* oOut, double* oMirror, int32_t iCount, TResult i
         int32_t k = 0;
         if (iCount > 0 && reinterpret_cast<uintptr_t>(oMirror) % 16 != 0)
             one(k++);
-        const __m128i exponent = _mm_set1_epi64x(static_cast<long long>(kExponent));
-        const __m128i exponentOne = _mm_set1_epi64x(static_cast<long long>(kExponentOne));
-        __m128i pairs = _mm_setzero_si128();
-        for (; k + 2 <= iCount; k += 2) {
-            const __m128d results = iPair(k);
-            _mm_storeu_pd(oOut + k, results);
-            _mm_stream_pd(oMirror + k, results);
-            pairs = _mm_or_si128(
-                pairs, _mm_add_epi64(_mm_and_si128(_mm_castpd_si128(results), exponent), exponentOne));
+        // A result times zero is a signed zero when it is finite and a NaN otherwise: their bits, or-ed
+        // together, show all exponent bits exactly when some result is not finite.
+        const __m128d zero = _mm_setzero_pd();
+        __m128i products = _mm_setzero_si128();
+        const auto pair = [&](int32_t iAt) {
+            const __m128d results = iPair(iAt);
+            _mm_storeu_pd(oOut + iAt, results);
+            _mm_stream_pd(oMirror + iAt, results);
+            products = _mm_or_si128(products, _mm_castpd_si128(_mm_mul_pd(results, zero)));
+        };
+        for (; k + 4 <= iCount; k += 4) {
+            pair(k);
+            pair(k + 2);
+        }
+        if (k + 2 <= iCount) {
+            pair(k);
+            k += 2;
         }
         if (k < iCount)
             one(k);
         alignas(16) uint64_t lanes[2];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), pairs);
-        notFinite |= lanes[0] | lanes[1];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), products);
+        if (((lanes[0] | lanes[1]) & kExponent) == kExponent)
+            return false;
         return (notFinite >> 63) == 0;
     }
 #endif
