@@ -314,6 +314,8 @@ void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
 
 void zan_MStreamable::Read(zan_CReadStream& ioStream) {
     const CClassNode& node = GetClassNode();
+    if (node.ReadWindowRecord(ioStream, *this))
+        return;
     const std::vector<CClassNode::SLevelNode>& levels = node.GetLevelChain();
     if (levels.size() > static_cast<std::size_t>(kMaxLevels))
         throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
