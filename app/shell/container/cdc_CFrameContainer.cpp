@@ -143,8 +143,18 @@ void cdc_CFrameContainer::InvalidateRect(const zan_SRect& iPageRect) {
     zan_SRect rect = iPageRect;
     rect.Offset(mBounds.left, mBounds.top);
     rect.Intersect(mBounds);
-    if (!rect.IsEmpty())
-        InvalidateHostRect(rect);
+    if (rect.IsEmpty())
+        return;
+    // A page read frame by frame is drawn once, when its batch ends, not asked to at every frame.
+    if (mBatchDepth > 0) {
+        if (mInvalidInBatch)
+            mBatchInvalid.Union(rect);
+        else
+            mBatchInvalid = rect;
+        mInvalidInBatch = true;
+        return;
+    }
+    InvalidateHostRect(rect);
 }
 
 void cdc_CFrameContainer::InvalidateHostRect(const zan_SRect& iWindowRect) {
@@ -330,7 +340,13 @@ void cdc_CFrameContainer::PrivIndexFrames() const {
 }
 
 void cdc_CFrameContainer::EndFramesBatch() {
-    if (mBatchDepth == 0 || --mBatchDepth > 0 || !mChangedInBatch)
+    if (mBatchDepth == 0 || --mBatchDepth > 0)
+        return;
+    if (mInvalidInBatch) {
+        mInvalidInBatch = false;
+        InvalidateHostRect(mBatchInvalid);
+    }
+    if (!mChangedInBatch)
         return;
     mChangedInBatch = false;
     BroadcastCode(kFramesChangedCode);

@@ -41,7 +41,8 @@ public:
     /// Makes room for that many more frames, so that adding them one by one does not grow the list.
     void ReserveFrames(std::size_t iMore);
     /// Between these, changes of frames are told (kFramesChangedCode) once, when the outermost batch
-    /// ends, not at each change; the two nest. Frames added in a batch join the membership table in one
+    /// ends, not at each change; the two nest. The places invalidated in a batch are drawn as one, the
+    /// rectangle around them all, when it ends. Frames added in a batch join the membership table in one
     /// pass, at the first lookup after them.
     void BeginFramesBatch() noexcept { ++mBatchDepth; }
     void EndFramesBatch();
@@ -177,6 +178,8 @@ private:
     zan_MEventHandler* mPageEventHandler = nullptr;
     int mBatchDepth = 0;
     bool mChangedInBatch = false;
+    bool mInvalidInBatch = false;
+    zan_SRect mBatchInvalid; // window coordinates; while mInvalidInBatch
 };
 
 /// Shrinks the rectangle, keeping its proportions and top-left corner, to at most a third of the client

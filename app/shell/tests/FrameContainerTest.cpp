@@ -665,6 +665,7 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
 
 // A read builds its frames, collapsed ones collapsed again, has the page draw them and tells the page's
 // listeners of them once, whether it succeeds or is refused part-way; changes after it are told at once.
+// The page is asked to draw once, the place around all the frames read.
 TEST_F(Page, AReadBuildsItsFramesAndTellsThePageOnce) {
     NewFramed(zan_SRect(-20, 40, 80, 140));
     NewFramed(zan_SRect(100, 300, 200, 400)).Collapse();
@@ -695,7 +696,12 @@ TEST_F(Page, AReadBuildsItsFramesAndTellsThePageOnce) {
             ASSERT_EQ(page.GetFrameCount(), 3) << c.mName;
             EXPECT_NE(page.GetFrames()[0]->GetEventDispatcher(), nullptr);
             EXPECT_TRUE(page.GetFrames()[1]->IsCollapsed());
-            EXPECT_GE(page.mInvalidations, 3);
+            EXPECT_EQ(page.mInvalidations, 1);
+            for (const auto& frame : page.GetFrames()) {
+                zan_SRect around = page.mInvalidRect;
+                around.Union(frame->GetFrameRect());
+                EXPECT_EQ(around, page.mInvalidRect);
+            }
         } else {
             EXPECT_ANY_THROW(zo_ReadDocumentFile(sink, content, document, frames)) << c.mName;
         }
