@@ -118,6 +118,12 @@ void zan_CComponent::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zan_CComponent::ReadLevel(zan_CReadStream& ioStream) {
+    // The empty string every writer gives, passed over in place; any other is read as a string.
+    zan_CSink& sink = ioStream.GetSink();
+    if (const std::uint8_t* lead = sink.PeekDirect(1); lead != nullptr && *lead == 0) {
+        (void)sink.TakeDirect(1);
+        return;
+    }
     zan_CString dropped;
     dropped.ReadFrom(ioStream);
 }

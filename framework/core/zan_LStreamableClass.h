@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zan_CLimitingReadSink.h"
+#include "zan_CReadStream.h"
 #include "zan_CWriteStream.h"
 #include "zan_MStreamable.h"
 
@@ -9,8 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-
-class zan_CReadStream;
 
 /// The node of streamable class X, whose streamable base is Base (zan_MStreamable, an archivable family
 /// base, or another streamable class). X gives `static constexpr std::uint32_t kClassID` and its own
@@ -80,6 +79,42 @@ public:
         return true;
     }
 
+    /// The chain is known here at compile time: the headers are compared with the class's in place.
+    bool ReadWindowRecord(zan_CReadStream& ioStream, zan_MStreamable& ioObject) const override {
+        if constexpr (LevelCount() > zan_MStreamable::kMaxLevels || !HasDistinctIDs()) {
+            return false;
+        } else {
+            constexpr int kCount = LevelCount();
+            constexpr std::int32_t kHeaderBytes = 4 + 6 * kCount;
+            static constexpr auto kIDs = LevelIDs();
+            zan_CSink& sink = ioStream.GetSink();
+            const std::uint8_t* bytes = sink.PeekDirect(kHeaderBytes);
+            if (bytes == nullptr)
+                return false;
+            (void)ioStream.TakeValue<std::int16_t>(bytes);
+            if (ioStream.TakeValue<std::int16_t>(bytes) != kCount)
+                return false;
+            std::int32_t sizes[kCount];
+            std::int32_t bodyBytes = 0;
+            for (int i = 0; i < kCount; ++i) {
+                const auto id = ioStream.TakeValue<std::uint32_t>(bytes);
+                const std::int32_t size = ioStream.TakeValue<std::uint16_t>(bytes);
+                if (id != kIDs[static_cast<std::size_t>(i)] || size == zan_MStreamable::kLongSizeMark)
+                    return false;
+                sizes[i] = size;
+                bodyBytes += size;
+            }
+            // Every body lies in the window too, as reading checks before any body is read.
+            if (sink.PeekDirect(kHeaderBytes + bodyBytes) == nullptr)
+                return false;
+            (void)sink.TakeDirect(kHeaderBytes);
+            zan_CLimitingReadSink levelSink(sink, 0);
+            zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
+            ReadLevelBodies(levelStream, levelSink, static_cast<X&>(ioObject), sizes);
+            return true;
+        }
+    }
+
     /// The chain is known here at compile time, so a record whose levels all declare their sizes is
     /// sized and written with direct calls to each class's own routines, not two virtual calls a level.
     bool WriteDeclaredRecord(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) const override {
@@ -136,6 +171,17 @@ private:
         }
         ids[LevelCount() - 1] = X::kClassID;
         return ids;
+    }
+    // Whether no two of the levels share a class id (a record naming one twice is refused).
+    static constexpr bool HasDistinctIDs() {
+        const auto ids = LevelIDs();
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (ids[i] == ids[j])
+                    return false;
+            }
+        }
+        return true;
     }
     static void PutLevelSizes(const X& iObject, std::int32_t* oSizes) {
         if constexpr (HasParentLevels())

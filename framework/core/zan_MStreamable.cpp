@@ -312,23 +312,27 @@ void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
     PrivWriteRecord(ioStream, *this);
 }
 
-void zan_MStreamable::Read(zan_CReadStream& ioStream) {
-    const CClassNode& node = GetClassNode();
-    const std::vector<CClassNode::SLevelNode>& levels = node.GetLevelChain();
-    if (levels.size() > static_cast<std::size_t>(kMaxLevels))
+namespace {
+
+// Every record but one of the class's own levels in the sink's window; kept out of Read, which runs for
+// every record.
+[[gnu::noinline]] void PrivReadRecord(zan_CReadStream& ioStream, zan_MStreamable& ioObject,
+                                      const CClassNode& iNode) {
+    const std::vector<CClassNode::SLevelNode>& levels = iNode.GetLevelChain();
+    if (levels.size() > static_cast<std::size_t>(zan_MStreamable::kMaxLevels))
         throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
     const int levelCount = static_cast<int>(levels.size());
 
     ioStream.CheckReadable(4);
     (void)ioStream.ReadInt16();
     const std::int16_t headerCount = ioStream.ReadInt16();
-    if (headerCount > kMaxLevels)
+    if (headerCount > zan_MStreamable::kMaxLevels)
         throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
     if (headerCount < 0)
         throw zan_XFormatError();
 
-    std::uint32_t ids[kMaxLevels];
-    std::int32_t sizes[kMaxLevels];
+    std::uint32_t ids[zan_MStreamable::kMaxLevels];
+    std::int32_t sizes[zan_MStreamable::kMaxLevels];
     std::int64_t bodyBytes = 0;
     for (int i = 0; i < headerCount; ++i) {
         ioStream.CheckReadable(6);
@@ -357,12 +361,12 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
     // record lacks are read from it as empty.
     zan_CLimitingReadSink levelSink(ioStream.GetSink(), 0);
     zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
-    // The usual record: the object's own levels, in order.
-    if (node.ReadMatchingLevels(levelStream, levelSink, *this, ids, sizes, headerCount))
+    // The object's own levels in order, read by its class's node.
+    if (iNode.ReadMatchingLevels(levelStream, levelSink, ioObject, ids, sizes, headerCount))
         return;
     const auto readLevel = [&](int iLevel, std::int32_t iSize) {
         levelSink.Restart(iSize);
-        levels[static_cast<std::size_t>(iLevel)].mNode->ReadLevel(levelStream, *this);
+        levels[static_cast<std::size_t>(iLevel)].mNode->ReadLevel(levelStream, ioObject);
     };
     int next = 0; // the most basic level not yet handled
     for (int h = 0; h < headerCount; ++h) {
@@ -380,4 +384,12 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
     }
     for (; next < levelCount; ++next)
         readLevel(next, 0);
+}
+
+} // namespace
+
+void zan_MStreamable::Read(zan_CReadStream& ioStream) {
+    const CClassNode& node = GetClassNode();
+    if (!node.ReadWindowRecord(ioStream, *this))
+        PrivReadRecord(ioStream, *this, node);
 }

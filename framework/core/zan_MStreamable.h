@@ -91,6 +91,13 @@ public:
     }
     /// Reads this class's own fields only.
     virtual void ReadLevel(zan_CReadStream& /*ioStream*/, zan_MStreamable& /*ioObject*/) const {}
+    /// Reads a record whose headers name exactly the class's levels, most basic first, all in the short
+    /// size form, when the stream's sink window holds its headers and bodies: the same as Read does with
+    /// it, the headers taken in one step. False, with nothing read, for any other record; the base never
+    /// reads.
+    virtual bool ReadWindowRecord(zan_CReadStream& /*ioStream*/, zan_MStreamable& /*ioObject*/) const {
+        return false;
+    }
     /// Reads the bodies of a record whose iCount headers name exactly the class's levels, most basic
     /// first, with ids iIDs and sizes iSizes: each level in turn is confined to its size in ioLevelSink
     /// (ioLevelStream reads through it) and read, as Read does, but with direct calls to each class's own

@@ -25,9 +25,10 @@ constexpr std::int32_t kTransformBytes = 32;
 /// A reference record: word 0, one level `CmRf` of 8 bytes, the two keys.
 constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
 
-/// Reads the reference record: in place when it has the form every writer gives it (a word, one level
-/// `CmRf` of 8 bytes, the two keys), through the record reader otherwise; the same keys either way.
-void PrivReadReference(zan_CReadStream& ioStream, zan_CComponentReference& oReference) {
+/// Reads the reference record and gives its component key: in place when the record has the form every
+/// writer gives it (a word, one level `CmRf` of 8 bytes, the two keys), through the record reader
+/// otherwise; the same key either way.
+std::uint32_t PrivReadReferenceKey(zan_CReadStream& ioStream) {
     zan_CSink& sink = ioStream.GetSink();
     if (const std::uint8_t* bytes = sink.PeekDirect(kReferenceRecordBytes)) {
         (void)ioStream.TakeValue<std::int16_t>(bytes);
@@ -35,14 +36,15 @@ void PrivReadReference(zan_CReadStream& ioStream, zan_CComponentReference& oRefe
         const auto code = ioStream.TakeValue<std::uint32_t>(bytes);
         const auto size = ioStream.TakeValue<std::uint16_t>(bytes);
         if (levels == 1 && code == zan_CComponentReference::kClassID && size == 8) {
-            const auto documentKey = ioStream.TakeValue<std::uint32_t>(bytes);
+            (void)ioStream.TakeValue<std::uint32_t>(bytes);
             const auto componentKey = ioStream.TakeValue<std::uint32_t>(bytes);
             (void)sink.TakeDirect(kReferenceRecordBytes);
-            oReference.Set(documentKey, componentKey);
-            return;
+            return componentKey;
         }
     }
-    oReference.Read(ioStream);
+    zan_CComponentReference reference;
+    reference.Read(ioStream);
+    return reference.GetComponentKey();
 }
 
 } // namespace
@@ -302,8 +304,7 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     SetInvalidateWhole(invalidateWhole != 0);
     mCollapsed = collapsed != 0;
     mOwnWindow = ownWindow != 0;
-    zan_CComponentReference stored;
-    PrivReadReference(ioStream, stored);
+    const std::uint32_t componentKey = PrivReadReferenceKey(ioStream);
     // Geometry from a file reaches device conversions: a place off any page, or a side that no frame can
     // have, makes the record malformed.
     using namespace zan_win_ULimits;
@@ -322,10 +323,10 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     cdc_GetScrollOrigin(GetWindowHandle(), scroll);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));
     const std::uint32_t documentKey = cdc_FindDocumentWindow(GetWindowHandle());
-    if (const zan_CComponent* component = cdc_ResolveReference(documentKey, stored.GetComponentKey()))
+    if (const zan_CComponent* component = cdc_ResolveReference(documentKey, componentKey))
         AttachComponent(*component);
     else
-        mReference.Set(documentKey, stored.GetComponentKey());
+        mReference.Set(documentKey, componentKey);
 }
 
 zan_CView* zan_GetFrameViewOf(const zan_CView& iView) {

@@ -38,7 +38,10 @@ cdc_CFrameContainer::~cdc_CFrameContainer() {
     while (!mFrames.empty()) {
         std::unique_ptr<zan_CComponentFrame> frame = std::move(mFrames.back());
         mFrames.pop_back();
-        mHeld.Erase(frame.get());
+        if (mUnindexed > 0)
+            --mUnindexed;
+        else
+            mHeld.Erase(frame.get());
         if (frame.get() == mCurrentFrame)
             mCurrentFrame = nullptr;
         if (frame->IsActive())
@@ -140,8 +143,18 @@ void cdc_CFrameContainer::InvalidateRect(const zan_SRect& iPageRect) {
     zan_SRect rect = iPageRect;
     rect.Offset(mBounds.left, mBounds.top);
     rect.Intersect(mBounds);
-    if (!rect.IsEmpty())
-        InvalidateHostRect(rect);
+    if (rect.IsEmpty())
+        return;
+    // A page read frame by frame is drawn once, when its batch ends, not asked to at every frame.
+    if (mBatchDepth > 0) {
+        if (mInvalidInBatch)
+            mBatchInvalid.Union(rect);
+        else
+            mBatchInvalid = rect;
+        mInvalidInBatch = true;
+        return;
+    }
+    InvalidateHostRect(rect);
 }
 
 void cdc_CFrameContainer::InvalidateHostRect(const zan_SRect& iWindowRect) {
@@ -278,6 +291,7 @@ zan_CComponentFrame* cdc_CFrameContainer::GetNextFrame(const zan_CComponentFrame
 }
 
 bool cdc_CFrameContainer::HoldsFrame(const zan_CComponentFrame* iFrame) const {
+    PrivIndexFrames();
     return mHeld.Contains(iFrame);
 }
 
@@ -298,6 +312,17 @@ bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
 }
 
 bool cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
+    if (!iFrame)
+        return false;
+    // In a batch the table is filled at the next lookup, in one pass: a frame's slot lies anywhere in it,
+    // and entering each between the reads of frames waits for memory each time. A page just read is
+    // often drawn before anything is looked up in it.
+    if (mBatchDepth > 0) {
+        mFrames.push_back(std::move(iFrame));
+        ++mUnindexed;
+        return true;
+    }
+    PrivIndexFrames();
     // One lookup answers both whether the frame is held already and where it goes.
     if (!mHeld.Insert(iFrame.get()))
         return false;
@@ -305,8 +330,23 @@ bool cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFram
     return true;
 }
 
+void cdc_CFrameContainer::PrivIndexFrames() const {
+    if (mUnindexed == 0)
+        return;
+    mHeld.Reserve(mFrames.size());
+    for (std::size_t i = mFrames.size() - mUnindexed; i < mFrames.size(); ++i)
+        (void)mHeld.Insert(mFrames[i].get());
+    mUnindexed = 0;
+}
+
 void cdc_CFrameContainer::EndFramesBatch() {
-    if (mBatchDepth == 0 || --mBatchDepth > 0 || !mChangedInBatch)
+    if (mBatchDepth == 0 || --mBatchDepth > 0)
+        return;
+    if (mInvalidInBatch) {
+        mInvalidInBatch = false;
+        InvalidateHostRect(mBatchInvalid);
+    }
+    if (!mChangedInBatch)
         return;
     mChangedInBatch = false;
     BroadcastCode(kFramesChangedCode);
@@ -320,8 +360,8 @@ void cdc_CFrameContainer::FramesChanged() {
 }
 
 void cdc_CFrameContainer::ReserveFrames(std::size_t iMore) {
+    // The membership table gets its room when the frames are entered.
     mFrames.reserve(mFrames.size() + iMore);
-    mHeld.Reserve(mHeld.GetCount() + iMore);
 }
 
 std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CComponentFrame& iFrame) {
@@ -337,6 +377,8 @@ std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CC
 }
 
 void cdc_CFrameContainer::MoveFrameToTop(const zan_CComponentFrame& iFrame) {
+    // The frames not yet entered are the list's last: moving one would hide another.
+    PrivIndexFrames();
     const auto found =
         std::find_if(mFrames.begin(), mFrames.end(), [&](const auto& f) { return f.get() == &iFrame; });
     if (found != mFrames.end())

@@ -38,10 +38,12 @@ public:
         return static_cast<std::int32_t>(mFrames.size());
     }
     virtual void AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) = 0;
-    /// Makes room for that many more frames, so that adding them one by one does not grow the lists.
+    /// Makes room for that many more frames, so that adding them one by one does not grow the list.
     void ReserveFrames(std::size_t iMore);
     /// Between these, changes of frames are told (kFramesChangedCode) once, when the outermost batch
-    /// ends, not at each change; the two nest.
+    /// ends, not at each change; the two nest. The places invalidated in a batch are drawn as one, the
+    /// rectangle around them all, when it ends. Frames added in a batch join the membership table in one
+    /// pass, at the first lookup after them.
     void BeginFramesBatch() noexcept { ++mBatchDepth; }
     void EndFramesBatch();
     /// Takes the frame out; the caller owns it then. Null for a frame not held.
@@ -150,6 +152,7 @@ protected:
     /// The rectangle in window coordinates moved to page coordinates.
     [[nodiscard]] zan_SRect WindowToPageRect(zan_SRect iWindowRect) const;
     /// Puts the frame at the top of the list; false (the frame dropped) when it is null or held already.
+    /// In a batch only null is refused: a frame the caller owns is not held.
     bool AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame);
     /// Takes the frame out of the list; null when it is not there.
     [[nodiscard]] std::unique_ptr<zan_CComponentFrame> TakeFrame(const zan_CComponentFrame& iFrame);
@@ -161,15 +164,22 @@ protected:
     zan_SPoint mPageExtent;
 
 private:
+    /// Enters the frames added since the last entry into the membership table.
+    void PrivIndexFrames() const;
+
     zan_HWND mHostWindow;
     zan_SRect mBounds;
     zan_SPoint mPageOrigin;
     std::vector<std::unique_ptr<zan_CComponentFrame>> mFrames;
-    cdc_CFrameAddressSet mHeld; // the frames of the list, for membership tests
+    // The frames of the list but its last mUnindexed, for membership tests.
+    mutable cdc_CFrameAddressSet mHeld;
+    mutable std::size_t mUnindexed = 0;
     zan_CComponentFrame* mCurrentFrame = nullptr;
     zan_MEventHandler* mPageEventHandler = nullptr;
     int mBatchDepth = 0;
     bool mChangedInBatch = false;
+    bool mInvalidInBatch = false;
+    zan_SRect mBatchInvalid; // window coordinates; while mInvalidInBatch
 };
 
 /// Shrinks the rectangle, keeping its proportions and top-left corner, to at most a third of the client

@@ -194,6 +194,10 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     const std::int32_t before = mContainer->GetFrameCount();
     const std::size_t held = mContainer->GetFrames().size();
     const zan_SPoint corner = mContainer->GetBounds().TopLeft();
+    // Whether a frame read reaches left of or above the page, looked at while the frame is at hand: the
+    // page's frame bounds, a union of its frames, can then only reach there when one of its frames does.
+    bool reachesOff = false;
+    std::size_t looked = 0;
     try {
         for (std::int32_t i = 0; i < count; ++i) {
             std::unique_ptr<zan_CComponentFrame> frame;
@@ -209,6 +213,11 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
             zan_CComponentFrame& added = *frame;
             mContainer->AddFrame(std::move(frame));
             mContainer->MoveFrameTo(added, zan_SPoint(stored.h + corner.h, stored.v + corner.v));
+            // The corner of the frame's page rectangle, as the container works it out.
+            const zan_SPoint at = added.GetLocation();
+            const zan_SRect page = mContainer->GetBounds();
+            reachesOff = reachesOff || at.h - page.left < 0.0 || at.v - page.top < 0.0;
+            ++looked;
         }
     } catch (const zan_XFormatError&) {
         // A malformed frame record: the page keeps none of the frames read before it, which are the
@@ -220,10 +229,12 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
         }
         throw;
     }
-    const zan_SRect bounds = mContainer->GetFramesBounds();
-    if (bounds.left < 0.0 || bounds.top < 0.0) {
-        mContainer->ScrollBy(zan_SPoint(bounds.left - 5.0, bounds.top - 5.0));
-        mContainer->SetPageOrigin(zan_SPoint());
+    if (reachesOff || mContainer->GetFrames().size() != looked) {
+        const zan_SRect bounds = mContainer->GetFramesBounds();
+        if (bounds.left < 0.0 || bounds.top < 0.0) {
+            mContainer->ScrollBy(zan_SPoint(bounds.left - 5.0, bounds.top - 5.0));
+            mContainer->SetPageOrigin(zan_SPoint());
+        }
     }
     batch.End();
     if (count > 0 && mContainer->GetFrameCount() - before < count)

@@ -301,6 +301,64 @@ TEST_F(Page, ZOrderCurrentFrameAndSelection) {
     EXPECT_EQ(mPage.RemoveFrame(b), nullptr);
 }
 
+// Frames added in a batch join the membership table only when something is looked up: every lookup,
+// reordering, removal and the page's end sees them held, and one taken out is held no longer.
+TEST_F(Page, FramesAddedInABatchAreHeldAtEveryLookup) {
+    const auto make = [&](const zan_SRect& iRect) {
+        return std::unique_ptr<zan_CComponentFrame>(NewComponent().CreateFrame(mWindow, iRect));
+    };
+    zan_CComponentFrame& a = NewFramed(zan_SRect(0, 0, 100, 100));
+    mPage.BeginFramesBatch();
+    auto bFrame = make(zan_SRect(200, 0, 300, 100));
+    zan_CComponentFrame& b = *bFrame;
+    mPage.AddFrame(std::move(bFrame));
+    mPage.AddFrame(nullptr);
+    EXPECT_EQ(mPage.GetFrameCount(), 2);
+    EXPECT_TRUE(mPage.HoldsFrame(&b));
+    auto cFrame = make(zan_SRect(400, 0, 500, 100));
+    zan_CComponentFrame& c = *cFrame;
+    mPage.AddFrame(std::move(cFrame));
+    auto dFrame = make(zan_SRect(600, 0, 700, 100));
+    zan_CComponentFrame& d = *dFrame;
+    mPage.AddFrame(std::move(dFrame));
+    // Raising a frame while later ones wait to be entered.
+    mPage.BringToFront(b);
+    EXPECT_EQ(mPage.GetFrames().back().get(), &b);
+    auto eFrame = make(zan_SRect(0, 200, 100, 300));
+    zan_CComponentFrame& e = *eFrame;
+    mPage.AddFrame(std::move(eFrame));
+    const std::unique_ptr<zan_CComponentFrame> removed = mPage.RemoveFrame(d);
+    EXPECT_EQ(removed.get(), &d);
+    EXPECT_FALSE(mPage.HoldsFrame(&d));
+    mPage.EndFramesBatch();
+    for (const zan_CComponentFrame* frame : {&a, &b, &c, &e})
+        EXPECT_TRUE(mPage.HoldsFrame(frame));
+    EXPECT_FALSE(mPage.HoldsFrame(&d));
+    EXPECT_EQ(mPage.GetFrameCount(), 4);
+    // A frame added after a batch whose frames were never looked up: both kinds are held.
+    mPage.BeginFramesBatch();
+    auto fFrame = make(zan_SRect(200, 200, 300, 300));
+    zan_CComponentFrame& f = *fFrame;
+    mPage.AddFrame(std::move(fFrame));
+    mPage.EndFramesBatch();
+    auto gFrame = make(zan_SRect(400, 200, 500, 300));
+    zan_CComponentFrame& g = *gFrame;
+    mPage.AddFrame(std::move(gFrame));
+    EXPECT_EQ(mPage.GetFrameCount(), 6);
+    EXPECT_TRUE(mPage.HoldsFrame(&g));
+    EXPECT_TRUE(mPage.HoldsFrame(&f));
+    EXPECT_EQ(mPage.RemoveFrame(f).get(), &f);
+    EXPECT_FALSE(mPage.HoldsFrame(&f));
+
+    // A page that ends with frames never looked up deletes each of them once.
+    CTestPage other(mWindow, zan_SRect(0, 0, 1000, 800));
+    other.BeginFramesBatch();
+    other.AddFrame(make(zan_SRect(0, 0, 100, 100)));
+    other.AddFrame(make(zan_SRect(0, 200, 100, 300)));
+    other.EndFramesBatch();
+    EXPECT_EQ(other.GetFrameCount(), 2);
+}
+
 TEST_F(Page, FramesChangedIsBroadcastForAddRemoveRealMovesAndEveryResize) {
     CFramesCounter counter;
     counter.ListenTo(mPage, cdc_CFrameContainer::kFramesChangedCode);
@@ -607,6 +665,7 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
 
 // A read builds its frames, collapsed ones collapsed again, has the page draw them and tells the page's
 // listeners of them once, whether it succeeds or is refused part-way; changes after it are told at once.
+// The page is asked to draw once, the place around all the frames read.
 TEST_F(Page, AReadBuildsItsFramesAndTellsThePageOnce) {
     NewFramed(zan_SRect(-20, 40, 80, 140));
     NewFramed(zan_SRect(100, 300, 200, 400)).Collapse();
@@ -637,7 +696,12 @@ TEST_F(Page, AReadBuildsItsFramesAndTellsThePageOnce) {
             ASSERT_EQ(page.GetFrameCount(), 3) << c.mName;
             EXPECT_NE(page.GetFrames()[0]->GetEventDispatcher(), nullptr);
             EXPECT_TRUE(page.GetFrames()[1]->IsCollapsed());
-            EXPECT_GE(page.mInvalidations, 3);
+            EXPECT_EQ(page.mInvalidations, 1);
+            for (const auto& frame : page.GetFrames()) {
+                zan_SRect around = page.mInvalidRect;
+                around.Union(frame->GetFrameRect());
+                EXPECT_EQ(around, page.mInvalidRect);
+            }
         } else {
             EXPECT_ANY_THROW(zo_ReadDocumentFile(sink, content, document, frames)) << c.mName;
         }

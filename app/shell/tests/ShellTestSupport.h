@@ -134,9 +134,13 @@ public:
     zan_SPoint mClientSize;
     int mInvalidations = 0;
     zan_CRegion mInvalidRegion;
+    zan_SRect mInvalidRect; // around every rectangle invalidated
 
 protected:
-    void InvalidateHostRect(const zan_SRect&) override { ++mInvalidations; }
+    void InvalidateHostRect(const zan_SRect& iRect) override {
+        ++mInvalidations;
+        mInvalidRect.Union(iRect);
+    }
     void InvalidateHostRegion(const zan_CRegion& iRegion) override {
         ++mInvalidations;
         mInvalidRegion.Union(iRegion);

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -421,7 +423,8 @@ TEST(Streamable, AGuessedLevelSizeChangesNoByte) {
                                    static_cast<std::int32_t>(full.size()));
             WriteBetweenMarks(inside, object);
             EXPECT_EQ(inside.GetLength(), static_cast<std::int32_t>(full.size()));
-            EXPECT_EQ(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+            EXPECT_EQ(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+                      expected);
             EXPECT_EQ(full.back(), 0xEE);
 
             // A buffer with room for the record and no more: a long form guessed wrong must not need more.
@@ -496,6 +499,99 @@ TEST(Streamable, DeclaredLevelsAreWrittenAsWhenMeasured) {
     EXPECT_THROW(object.Write(stream), std::out_of_range);
     EXPECT_FALSE(recorder.Texts().empty());
     EXPECT_EQ(buffer[0], 0x77);
+}
+
+// A sink that hands every transfer to a memory sink by a call, with no window of its own: records are
+// read through the general reader, never in place.
+class CCallSink : public zan_CSink {
+public:
+    explicit CCallSink(const Bytes& iBytes)
+        : mInner(iBytes.data(), static_cast<std::int32_t>(iBytes.size())) {}
+    [[nodiscard]] std::int32_t GetReadableCount() const override { return mInner.GetReadableCount(); }
+    [[nodiscard]] std::int32_t GetLength() const override { return mInner.GetLength(); }
+    [[nodiscard]] std::int32_t GetPosition() const override { return mInner.GetPosition(); }
+    void Read(void* oBuffer, std::int32_t iByteCount) override { mInner.Read(oBuffer, iByteCount); }
+    void Write(const void* /*iBuffer*/, std::int32_t /*iByteCount*/) override {}
+    void Skip(std::int32_t iByteCount) override { mInner.Skip(iByteCount); }
+
+private:
+    zan_CMemorySink mInner;
+};
+
+// What reading the record into a new object of the class gives: the levels' log and values and the bytes
+// left after it, or the failure's text.
+template <class T, class TSink> std::string ReadOutcome(const Bytes& iBytes, bool iSwap) {
+    TSink sink(iBytes);
+    zan_CReadStream stream(sink, iSwap);
+    T object;
+    std::string outcome;
+    try {
+        object.Read(stream);
+    } catch (const std::exception& e) {
+        return std::string("failed: ") + e.what();
+    }
+    if constexpr (std::is_base_of_v<A, T>) {
+        for (const std::string& line : object.mLog)
+            outcome += line + " ";
+        outcome += std::to_string(object.mA0) + " " + std::to_string(object.mA1) + " ";
+    }
+    if constexpr (std::is_base_of_v<C, T>)
+        outcome += std::to_string(object.mBody.size()) + " ";
+    if constexpr (std::is_same_v<T, D>)
+        outcome += std::to_string(object.mRead) + " ";
+    return outcome + "left " + std::to_string(sink.GetReadableCount());
+}
+
+class CMemoryBytesSink : public zan_CMemorySink {
+public:
+    explicit CMemoryBytesSink(const Bytes& iBytes)
+        : zan_CMemorySink(iBytes.data(), static_cast<std::int32_t>(iBytes.size())) {}
+};
+
+class C5 : public C {
+public:
+    C5() : C(0) {}
+};
+
+// A record whose levels are the class's own is read in place from the sink's window; every record reads
+// the same, and fails the same, as through a sink read by calls.
+TEST(Streamable, RecordsReadTheSameInPlaceAndByCalls) {
+    const Bytes fromC = WriteRecord(C(5));
+    Bytes swappedOrder = fromC; // C's header before B's
+    std::swap_ranges(swappedOrder.begin() + 10, swappedOrder.begin() + 16, swappedOrder.begin() + 16);
+    Bytes leadingWord = fromC;
+    leadingWord[0] = 0x7F;
+    Bytes longForm = {0x00, 0x00, 0x00, 0x01, 'D',  'd',  'd',  'd',
+                      0xFF, 0xFF, 0x00, 0x00, 0x00, 0x02, 0xAB, 0xCD};
+    struct Case {
+        const char* name;
+        Bytes record;
+        bool swap;
+        bool intoD;
+    };
+    const std::vector<Case> cases = {
+        {"the class's levels", fromC, true, false},
+        {"little-endian", WriteRecord(C(5), false), false, false},
+        {"the last body cut", Bytes(fromC.begin(), fromC.end() - 1), true, false},
+        {"a header cut", Bytes(fromC.begin(), fromC.begin() + 12), true, false},
+        {"levels in another order", swappedOrder, true, false},
+        {"a leading word not 0", leadingWord, true, false},
+        {"bytes after the record", Concat({fromC, {0x42, 0x43}}), true, false},
+        {"fewer levels", WriteRecord(A()), true, false},
+        {"a level read past its size", Concat({WriteRecord(D()), {0x99}}), true, true},
+        {"a size in the long form", longForm, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string inPlace = c.intoD ? ReadOutcome<D, CMemoryBytesSink>(c.record, c.swap)
+                                            : ReadOutcome<C5, CMemoryBytesSink>(c.record, c.swap);
+        const std::string byCalls = c.intoD ? ReadOutcome<D, CCallSink>(c.record, c.swap)
+                                            : ReadOutcome<C5, CCallSink>(c.record, c.swap);
+        EXPECT_EQ(inPlace, byCalls);
+    }
+    EXPECT_EQ((ReadOutcome<C5, CMemoryBytesSink>(fromC, true)), "A:3 B:0 C:5 10 2828 5 left 0");
+    EXPECT_EQ((ReadOutcome<D, CMemoryBytesSink>(cases[8].record, true)),
+              "failed: zan_CLimitingReadSink - underflow");
 }
 
 // Cut and bit-flipped copies of the example records raise only format errors (or a level's limiting
