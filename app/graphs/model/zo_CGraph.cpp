@@ -54,6 +54,12 @@ private:
     const zo_CGraph& mGraph;
 };
 
+// The graph names its axes again after reading: their records hold the names given, not a typed label.
+class CStoreGivenLabel : public zo_CDoToEachAxisFunc {
+public:
+    void operator()(zo_CAxis& ioAxis, std::int32_t /*iIndex*/) override { ioAxis.SetStoresGivenLabel(true); }
+};
+
 class COpenAnAxis : public zo_CDoToEachAxisFunc {
 public:
     void operator()(zo_CAxis& ioAxis, std::int32_t /*iIndex*/) override { ioAxis.AnimateOpen(); }
@@ -566,8 +572,12 @@ void zo_CGraph::EndDeferral() {
 // Axes.
 
 zo_CAxis* zo_CGraph::GetAxis(std::int32_t iPosition) {
-    if (iPosition == 4 && !mAxes.HasAxis(4))
-        mAxes.SetAxis(4, zo_CreateAxisOfKind(4, 4).release(), true);
+    if (iPosition == 4 && !mAxes.HasAxis(4)) {
+        std::unique_ptr<zo_CAxis> made = zo_CreateAxisOfKind(4, 4);
+        if (made)
+            made->SetStoresGivenLabel(true);
+        mAxes.SetAxis(4, made.release(), true);
+    }
     if (iPosition < 0 || iPosition >= mAxes.GetCount())
         return nullptr;
     return mAxes.GetAxis(iPosition);
@@ -590,6 +600,7 @@ std::unique_ptr<zo_CCoordinateSpace> zo_CGraph::MakeCoordinateSpace(const zo_CCo
         }
         if (!axis)
             continue;
+        axis->SetStoresGivenLabel(true);
         if (zo_CNominalAnalysisEngine* engine = PrivNominalEngine(static_cast<std::size_t>(i)))
             axis->SetNominalEngine(engine, true);
         working.SetAxis(i, axis, owned);
@@ -782,6 +793,8 @@ void zo_CGraph::ReadLevel(zan_CReadStream& ioStream) {
         DeleteAllPlots();
         mAxes.Clear();
         mAxes.Read(ioStream);
+        CStoreGivenLabel given;
+        ForEachAxis(given);
 
         const std::int32_t engineCount = ioStream.ReadInt32();
         if (engineCount < 0)

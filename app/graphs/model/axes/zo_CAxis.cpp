@@ -21,7 +21,10 @@ void zo_CAxis::PrivMakeLabel() {
 }
 
 void zo_CAxis::SetLabel(const zan_CString& iText) {
-    if (mLabelLocked || iText == mLabel->GetValue())
+    if (mLabelLocked)
+        return;
+    mGivenLabel = iText;
+    if (iText == mLabel->GetValue())
         return;
     mLabel->SetValue(iText);
     BroadcastCode(zo_kAxisLabelCode);
@@ -34,12 +37,12 @@ void zo_CAxis::SetAnimationFactor(double iFactor, bool iBroadcast) {
 }
 
 std::int32_t zo_CAxis::GetLevelSize() const {
-    return 12 + zan_CString().GetStreamedSize() + mLabel->GetValue().GetStreamedSize();
+    return 12 + zan_CString().GetStreamedSize() + PrivStoredLabel().GetStreamedSize();
 }
 
 void zo_CAxis::WriteLevel(zan_CWriteStream& ioStream) const {
     zan_CString().WriteTo(ioStream);
-    mLabel->GetValue().WriteTo(ioStream);
+    PrivStoredLabel().WriteTo(ioStream);
     ioStream.WriteDouble(mAnimationFactor);
     ioStream.WriteInt32(mIndex);
 }
@@ -50,6 +53,7 @@ void zo_CAxis::ReadLevel(zan_CReadStream& ioStream) {
     text.ReadFrom(ioStream);
     text.ReadFrom(ioStream);
     mLabel->StoreValue(text);
+    mGivenLabel = text;
     mAnimationFactor = ioStream.ReadDouble();
     mIndex = ioStream.ReadInt32();
 }

@@ -16,7 +16,9 @@ class zo_CNominalAnalysisEngine;
 
 /**
  * An axis model: its label, the draw factor of the open animation and its position in the graph's axis
- * list. Streamed as the 'AXIS' level through the axis archiver; owned by the graph's axis list.
+ * list. Streamed as the 'AXIS' level through the axis archiver; owned by the graph's axis list. The label
+ * value is also edited through a description's field; an axis whose owner names it again after reading
+ * (a graph's) stores the label it was last given instead, the one reading gives back.
  */
 class zo_CAxis : public zan_LArchivable<zo_CAxis>, public zan_MNotifier, public zan_MReceiver {
 public:
@@ -36,6 +38,8 @@ public:
     virtual void ResetOptions() { mLabelLocked = false; }
     /** Nothing when locked or unchanged; else 'NVvc' from the label, then 'AXlb'. */
     virtual void SetLabel(const zan_CString& iText);
+    /** Whether the record holds the label last given by SetLabel (or read) rather than the label value. */
+    void SetStoresGivenLabel(bool iFlag) { mStoresGivenLabel = iFlag; }
     virtual void SetBounds(double /*iLower*/, double /*iUpper*/) {}
     virtual void SetNominalEngine(zo_CNominalAnalysisEngine* /*iEngine*/, bool /*iRebuild*/) {}
     virtual void AnimateOpen() {}
@@ -55,9 +59,14 @@ public:
 
 private:
     void PrivMakeLabel();
+    [[nodiscard]] const zan_CString& PrivStoredLabel() const {
+        return mStoresGivenLabel ? mGivenLabel : mLabel->GetValue();
+    }
 
     double mAnimationFactor = 0.0;
     std::unique_ptr<zan_LNotifyingValue<zan_CString>> mLabel;
     std::int32_t mIndex;
     bool mLabelLocked = false;
+    zan_CString mGivenLabel;
+    bool mStoresGivenLabel = false;
 };

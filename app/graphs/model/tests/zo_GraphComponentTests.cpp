@@ -243,6 +243,49 @@ TEST(GraphContent, ReadAxesKeepTheOptionsTheirViewsGaveThem) {
     EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
 }
 
+TEST(GraphContent, ALabelTypedIntoTheDescriptionIsSavedAsTheGraphNamesTheAxis) {
+    // The description's label field edits the axis's label value; reading names the axes again, so the
+    // record holds the name the graph gave, and a locked label the text it was locked with.
+    CGraphDocument d;
+    zo_CGraphComponent& graph = d.NewGraph();
+    zo_CGraph& main = CGraphDocument::Graph(graph);
+    main.PlaceAttribute(d.mU, 0, -1);
+    main.PlaceAttribute(d.mW, 1, -1);
+    zo_CGraphLayout& layout = graph.GetGraphContent()->GetLayout();
+    layout.MakeResidualPlot(0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(layout.HasResidualGraph());
+    zo_CAxis& residual = *layout.GetResidualGraph()->GetAxis(1);
+    ASSERT_TRUE(residual.IsLabelLocked());
+    zan_CString locked;
+    residual.GetLabel(locked);
+    const Bytes named = CGraphDocument::WriteContent(graph);
+
+    for (const char* typed : {"", "Height"}) {
+        SCOPED_TRACE(typed);
+        main.GetAxis(0)->GetLabelValue().SetValue(zan_CString(typed));
+        residual.GetLabelValue().SetValue(zan_CString(typed));
+        zan_CString label;
+        main.GetAxis(0)->GetLabel(label);
+        EXPECT_EQ(label, zan_CString(typed)) << "the typed label stays while the graph is open";
+        const Bytes bytes = CGraphDocument::WriteContent(graph);
+        EXPECT_EQ(bytes, named);
+
+        zo_CGraphComponent& again = d.NewGraph(false);
+        CGraphDocument::ReadContent(again, bytes);
+        CGraphDocument::Graph(again).GetAxis(0)->GetLabel(label);
+        EXPECT_EQ(label, zan_CString("u"));
+        again.GetGraphContent()->GetLayout().GetResidualGraph()->GetAxis(1)->GetLabel(label);
+        EXPECT_EQ(label, locked);
+        EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+    }
+    // Named again by the graph, the axis shows and stores the name.
+    main.AssignAxisNames();
+    zan_CString label;
+    main.GetAxis(0)->GetLabel(label);
+    EXPECT_EQ(label, zan_CString("u"));
+    EXPECT_EQ(CGraphDocument::WriteContent(graph), named);
+}
+
 TEST(GraphContent, AReadCategoryAxisKeepsTheOrderOfItsCells) {
     CGraphDocument d;
     zo_CAttributeReference g;
