@@ -37,7 +37,7 @@ constexpr uint32_t kAnalysisCodes[] = {
     zo_kCasesRemoved,          zo_kCasesMoved,           zo_kCaseValuesChanged,  zo_kSelectionChanged,
     zo_kAttributesReplaced,    zan_kTableRowsInserted,   zan_kTableRowsRemoved,  zan_kTableCellsChanged,
     zan_kTableColumnsInserted, zan_kTableColumnsRemoved, zo_kFormulaChangedCode, zo_kFormulaInsertedCode,
-    zo_kFormulaRemovedCode};
+    zo_kFormulaRemovedCode,    zo_kAttributeNameChanged};
 
 std::unique_ptr<zan_CTable> MakeTable(std::unique_ptr<zan_CTableSelection> iSelection = nullptr) {
     return std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(60.0, 20.0),
@@ -121,7 +121,16 @@ void zo_CMTModel::InitAnalysis() {
     mSharedLayout->SetAnalysis(mAnalysis.get());
     for (uint32_t code : kAnalysisCodes)
         ListenTo(*mAnalysis, code);
-    FitTableCounts();
+    // Fitted as a read table is after its refresh, so that a table saved before any change reads back alike.
+    RebuildTables();
+}
+
+void zo_CMTModel::SetShowsExpectedCounts(bool iShow) {
+    if (mAnalysis->GetShowExpected() == iShow)
+        return;
+    mAnalysis->SetShowExpected(iShow);
+    // The expected counts are lines of their own: the rows fit them.
+    RebuildTables();
 }
 
 void zo_CMTModel::SetSourceNode(zo_CCaseDataNode* iNode) {
@@ -394,10 +403,23 @@ void zo_CMTModel::ReceiveNotification(zan_CNotification& ioNotification) {
         BroadcastCode(code);
         break;
     case zan_kTableCellsChanged:
+        // A typed-in count or category name: the sizes fit it, as a refresh after reading fits them.
+        FitColumnWidths();
+        FitRowHeights();
         PrivMarkChanged(*mBodyTable);
         PrivMarkChanged(*mRowHeaderTable);
         PrivMarkChanged(*mColumnHeaderTable);
+        PrivMarkChanged(*mRowSummaryTable);
+        PrivMarkChanged(*mColumnSummaryTable);
+        PrivMarkChanged(*mGrandTotalTable);
         BroadcastCode(code);
+        break;
+    case zo_kAttributeNameChanged:
+        // A typed-in table's attribute renamed: its headers fit the new name.
+        FitColumnWidths();
+        FitRowHeights();
+        PrivMarkChanged(*mColumnHeaderTable);
+        PrivMarkChanged(*mRowHeaderTable);
         break;
     case zan_kBracketBeginCode:
         if (!mColumnHeaderTable->IsInBracket()) {

@@ -45,7 +45,7 @@ public:
     zo_CMTModel& operator=(const zo_CMTModel&) = delete;
     ~zo_CMTModel() override;
 
-    /** Second construction step: makes the analysis and fits the counts to it. */
+    /** Second construction step: makes the analysis and fits the tables' counts and sizes to it. */
     void InitAnalysis();
     [[nodiscard]] virtual std::unique_ptr<zo_CMeasuresAnalysis> MakeAnalysis(uint32_t iDocumentKey);
     [[nodiscard]] virtual zo_CMeasuresAnalysis* GetAnalysis() const { return mAnalysis.get(); }
@@ -94,7 +94,8 @@ public:
     void CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall, int32_t& oCells) const {
         mAnalysis->CountSmallExpectedCells(iThreshold, oSmall, oCells);
     }
-    void SetShowsExpectedCounts(bool iShow) { mAnalysis->SetShowExpected(iShow); }
+    /** The sizes are fitted again when the choice changes. */
+    void SetShowsExpectedCounts(bool iShow);
 
     // Keeping the tables in step.
     void FitTableCounts();

@@ -21,6 +21,7 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UHandles.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -678,5 +679,59 @@ TEST(MTModel, HeaderNameCellsShowTheOpenHandOnlyOverAnAxisWithAttributes) {
         EXPECT_EQ(c.header->AdjustCursor({}, c.cell), c.hand);
         EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(),
                   (c.hand ? zan_GetResourceCursor28670() : zan_GetArrowCursor()).GetHandle());
+    }
+}
+
+TEST(MTModel, ATypedInTableIsFittedToEachEditAndReadsBackToTheSameBytes) {
+    // The sizes saved must be those a refresh after reading gives: each case makes texts the sizes fit.
+    using FEdit = std::function<void(zo_CMTModel&, zan_MCommandOwner*)>;
+    const auto typedIn = [](FEdit iEdit) -> FEdit {
+        return [iEdit](zo_CMTModel& ioModel, zan_MCommandOwner* iOwner) {
+            ioModel.SetRowCategoryCount(2);
+            ioModel.SetColumnCategoryCount(2);
+            iEdit(ioModel, iOwner);
+        };
+    };
+    const std::string wide = "a much wider text than a cell";
+    struct SCase {
+        const char* mName;
+        FEdit mEdit;
+    };
+    const SCase cases[] = {
+        {"just made", [](zo_CMTModel&, zan_MCommandOwner*) {}},
+        {"just made, showing expected counts",
+         [](zo_CMTModel& ioModel, zan_MCommandOwner*) { ioModel.SetShowsExpectedCounts(true); }},
+        {"a count", typedIn([](zo_CMTModel& ioModel, zan_MCommandOwner* iOwner) {
+             ioModel.GetBodyLayout().CommitText({1, 0}, zan_CString("1234567890"), iOwner);
+         })},
+        {"a column category", typedIn([&](zo_CMTModel& ioModel, zan_MCommandOwner* iOwner) {
+             ioModel.GetColumnHeaderLayout().CommitText({1, 1}, zan_CString(wide), iOwner);
+         })},
+        {"a row category", typedIn([&](zo_CMTModel& ioModel, zan_MCommandOwner* iOwner) {
+             ioModel.GetRowHeaderLayout().CommitText({1, 1}, zan_CString(wide), iOwner);
+         })},
+        {"the row attribute's name", typedIn([&](zo_CMTModel& ioModel, zan_MCommandOwner*) {
+             ioModel.SetRowAttributeName(zan_CString(wide));
+         })},
+        {"the column attribute's name", typedIn([&](zo_CMTModel& ioModel, zan_MCommandOwner*) {
+             ioModel.SetColumnAttributeName(zan_CString(wide));
+         })},
+    };
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.mName);
+        CQuietPlatform platform;
+        zo_CMTModel model(0);
+        model.InitAnalysis();
+        CUndoOwner owner;
+        item.mEdit(model, &owner);
+        platform.RunPosted();
+        const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { model.Write(s); });
+
+        zo_CMTModel copy(0);
+        copy.InitAnalysis();
+        EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
+        copy.Refresh();
+        platform.RunPosted();
+        EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& s) { copy.Write(s); }), bytes);
     }
 }
