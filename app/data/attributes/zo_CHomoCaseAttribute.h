@@ -92,6 +92,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override { mCaseData->InsertCases(iAt, iCount); }
     void RemoveCases(int32_t iFirst, int32_t iCount) override { mCaseData->RemoveCases(iFirst, iCount); }
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->RemoveCaseRuns(iRuns); }
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->KeepCaseRuns(iRuns); }
     void InsertCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->InsertCaseRuns(iRuns); }
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override {
         mCaseData->RotateCases(iFirst, iMiddle, iLast);

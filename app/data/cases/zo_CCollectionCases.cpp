@@ -796,11 +796,7 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
     // From one child, the members take the rows of its copy in order.
     if (iOther.mHolders.size() == 1) {
         const auto found = copies.find(iOther.mHolders.front().get());
-        int32_t members = 0;
-        zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
-            const auto end = std::min<int64_t>(int64_t{first} + count, iOther.GetCaseCount());
-            members += static_cast<int32_t>(std::max<int64_t>(end - std::max(first, 0), 0));
-        });
+        const int32_t members = zo_CountMembersBelow(iIndices, iOther.GetCaseCount());
         if (found != copies.end() && members > 0)
             mOrder.AppendRows(found->second, 0, members);
         return;

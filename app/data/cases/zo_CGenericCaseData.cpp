@@ -415,6 +415,28 @@ void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     }
 }
 
+void zo_CGenericCaseData::KeepCaseRuns(const zan_CRunSet& iRuns) {
+    const SSyncView sync{*this};
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_KeepEntrySet(mIntegers, iRuns);
+        mFilled = static_cast<int32_t>(std::count_if(mIntegers.begin(), mIntegers.end(),
+                                                     [](int32_t iValue) { return iValue != kEmptyInteger; }));
+        break;
+    case ERep::kDoubles:
+    case ERep::kNumbers:
+        zo_KeepEntrySet(mDoubles, iRuns);
+        if (mRep == ERep::kNumbers)
+            zo_KeepEntrySet(mIsInteger, iRuns);
+        mFilled = static_cast<int32_t>(std::count_if(mDoubles.begin(), mDoubles.end(),
+                                                     [](double iValue) { return !IsEmptyDouble(iValue); }));
+        break;
+    default:
+        mValues.KeepSet(iRuns);
+        break;
+    }
+}
+
 void zo_CGenericCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
     if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
@@ -580,7 +602,7 @@ bool zo_CGenericCaseData::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, con
 bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
                                              const std::vector<zan_CRunSet::SRun>& iRuns) {
     const auto* other = dynamic_cast<const zo_CGenericCaseData*>(&iOther);
-    if (!other || other == this || other->mRep != mRep || mRep == ERep::kValues)
+    if (!other || other == this || other->mRep != mRep)
         return false;
     int64_t added = 0;
     for (const auto& run : iRuns)
@@ -588,6 +610,17 @@ bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
     if (other->GetCaseCount() < added)
         return false;
     const SSyncView sync{*this};
+    if (mRep == ERep::kValues) {
+        // Whole values land as PrivCopyValues copies them; the other's one value goes in as a fill, which
+        // keeps a constant column of that value constant.
+        if (other->mValues.IsConstant()) {
+            mValues.InsertSet(iRuns, other->mValues.GetConstant());
+            return true;
+        }
+        if (other->mValues.IsDense())
+            return mValues.InsertSetFrom(iRuns, other->mValues.GetDense().data(), zo_CAttributeValue());
+        return mValues.InsertSetFrom(iRuns, other->mValues, zo_CAttributeValue());
+    }
     const auto n = static_cast<size_t>(added);
     // The new entries count as PrivCopySameForm counts them over the empty entries the places open with.
     if (mRep == ERep::kIntegers) {

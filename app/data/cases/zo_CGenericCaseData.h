@@ -98,6 +98,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override;
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
@@ -117,7 +118,8 @@ public:
     bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) override;
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
-    /** In one pass from a generic column of the same form holding numbers. */
+    /** In one pass from a generic column of the same form; the other's one whole value kept for every case
+     * keeps this column's constant form when it is that value too. */
     bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
                             const std::vector<zan_CRunSet::SRun>& iRuns) override;
 

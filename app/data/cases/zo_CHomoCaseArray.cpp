@@ -126,22 +126,12 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
 
 zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep)
     : zo_CHomoCaseArray(iOther) {
-    // The rows between the kept runs go in one pass per column.
-    zan_CRunSet dropped;
-    int32_t next = 0;
-    zo_ForEachRun(iKeep, [&](int32_t first, int32_t count) {
-        const int32_t begin = std::clamp(first, 0, mCaseCount);
-        const int32_t end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{first} + count, 0, mCaseCount));
-        if (begin > next)
-            dropped.AddRange(next, begin - 1);
-        next = std::max(next, end);
-    });
-    if (next < mCaseCount)
-        dropped.AddRange(next, mCaseCount - 1);
-    if (dropped.IsEmpty())
+    // The rows of the kept runs stay, in one pass per column.
+    const int32_t kept = zo_CountMembersBelow(iKeep, mCaseCount);
+    if (kept == mCaseCount)
         return;
-    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(dropped); });
-    mCaseCount -= dropped.Count();
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.KeepCaseRuns(iKeep); });
+    mCaseCount = kept;
 }
 
 std::unique_ptr<zo_CAttribute> zo_CHomoCaseArray::NewCaseAttribute() {
@@ -209,6 +199,15 @@ void zo_CHomoCaseArray::InsertRowsAtRuns(zo_CCaseDataNode& iOther, const zan_CRu
     mCaseCount += added;
     if (!source)
         return;
+    // The spans only serve the plain columns not filled yet.
+    bool rest = false;
+    ForEachColumnPair(*GetAttributeList(), *source, [&](zo_CAttribute& target, const zo_CAttribute& from) {
+        const zo_CCaseAttribute* to = target.AsCaseAttribute();
+        rest = rest || (to && from.AsCaseAttribute() && !target.HasFormula() &&
+                        std::find(done.begin(), done.end(), to) == done.end());
+    });
+    if (!rest)
+        return;
     std::vector<SRowSpan> spans;
     spans.reserve(runs.size());
     int32_t from = 0;
@@ -229,12 +228,7 @@ void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount) {
 
 void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     zan_CNotifierBracketGuard bracket(this);
-    int32_t removed = 0;
-    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) {
-        const int32_t begin = std::max(first, 0);
-        const int32_t end = std::min(first + count, mCaseCount);
-        removed += std::max(end - begin, 0);
-    });
+    const int32_t removed = zo_CountMembersBelow(iRuns, mCaseCount);
     if (removed == 0)
         return;
     ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(iRuns); });

@@ -112,8 +112,12 @@ bool zo_CStringCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
         return false;
     // As in CopyEntriesFrom, an empty text leaves the copy to the general way.
     if (other->mValues.IsConstant()) {
-        const zo_SOneEntry<zan_CString> one{other->mValues.GetConstant()};
-        return one.mEntry.GetLength() != 0 && mValues.InsertSetFrom(iRuns, one, zan_CString());
+        // The one text inserted as a fill, which keeps a constant column of that text constant.
+        const zan_CString& one = other->mValues.GetConstant();
+        if (one.GetLength() == 0)
+            return false;
+        mValues.InsertSet(iRuns, one);
+        return true;
     }
     for (int64_t k = 0; k < added; ++k)
         if (other->mValues[static_cast<size_t>(k)].GetLength() == 0)

@@ -40,7 +40,9 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mValues.RemoveSet(iRuns); }
-    /** In one pass unless a copied text is empty or the places keep the one-entry form. */
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override { mValues.KeepSet(iRuns); }
+    /** In one pass unless a copied text is empty or the places keep the one-entry form; the other's one text
+     * kept for every case keeps this column's one-entry form when it is that text too. */
     bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
                             const std::vector<zan_CRunSet::SRun>& iRuns) override;
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;

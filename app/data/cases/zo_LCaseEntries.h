@@ -212,6 +212,15 @@ public:
         }
         mConstantCount -= removed;
     }
+    /** Keeps only the entries the runs name inside the column (zo_KeepEntrySet). */
+    void KeepSet(const zan_CRunSet& iRuns) {
+        PrivResolveRun();
+        if (!mConstant) {
+            zo_KeepEntrySet(mDense, iRuns);
+            return;
+        }
+        mConstantCount = zo_CountMembersBelow(iRuns, mConstantCount);
+    }
     void Rotate(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
         // A run wholly outside the cases rotated stays where it is.
         if (mRunCount > 0 && iFirst != iMiddle && iMiddle != iLast && mRunFirst < iLast &&

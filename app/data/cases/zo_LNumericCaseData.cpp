@@ -55,6 +55,11 @@ template <class T> void zo_LNumericCaseData<T>::RemoveCaseRuns(const zan_CRunSet
     mValues.RemoveSet(iRuns);
 }
 
+template <class T> void zo_LNumericCaseData<T>::KeepCaseRuns(const zan_CRunSet& iRuns) {
+    const SSyncView sync{*this};
+    mValues.KeepSet(iRuns);
+}
+
 template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet& iRuns) {
     if (!zo_FitsAsInsertedPlaces(iRuns, this->GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
@@ -129,12 +134,14 @@ bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
         return mValues.InsertSetFrom(iRuns, from, Traits::Sentinel());
     }
     if (other.mValues.IsConstant()) {
-        // Every new entry is the other's one entry.
-        const zo_SOneEntry<T> one{other.mValues.GetConstant()};
-        if (added > 0 && Traits::IsMissing(one.mEntry))
+        // Every new entry is the other's one entry: inserted as a fill, which keeps a constant column of
+        // that entry constant.
+        const T& one = other.mValues.GetConstant();
+        if (added > 0 && Traits::IsMissing(one))
             return false;
         const SSyncView sync{*this};
-        return mValues.InsertSetFrom(iRuns, one, Traits::Sentinel());
+        mValues.InsertSet(iRuns, one);
+        return true;
     }
     for (int64_t k = 0; k < added; ++k)
         if (Traits::IsMissing(other.mValues[static_cast<size_t>(k)]))

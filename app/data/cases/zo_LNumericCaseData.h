@@ -130,6 +130,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override;
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
@@ -138,7 +139,8 @@ public:
                          int32_t iCount) override;
     /** Spans of another storage of the same kind with no missing entry, copied entry by entry. */
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
-    /** In one pass unless a copied entry is missing or the places keep the one-entry form. */
+    /** In one pass unless a copied entry is missing or the places keep the one-entry form; the other's one
+     * entry kept for every case keeps this column's one-entry form when it is that entry too. */
     bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
                             const std::vector<zan_CRunSet::SRun>& iRuns) override;
 

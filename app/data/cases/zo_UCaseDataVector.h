@@ -37,38 +37,111 @@ template <class T> void zo_SwapEntries(std::vector<T>& ioValues, int32_t iFirst,
     swap(ioValues[iFirst], ioValues[iSecond]);
 }
 
+/**
+ * Moves the entries [iFrom, iEnd) to iTo onwards (iTo <= iFrom), first to last; answers the end of the
+ * moved entries. Between the runs of a set of many short runs a single entry is the common stretch: it
+ * goes without the set-up of a bulk move.
+ */
+template <class T> inline int64_t zo_MoveEntriesDown(T* ioData, int64_t iFrom, int64_t iEnd, int64_t iTo) {
+    const int64_t count = iEnd - iFrom;
+    if (count == 1) {
+        ioData[iTo] = std::move(ioData[iFrom]);
+        return iTo + 1;
+    }
+    if (count <= 0 || iFrom == iTo)
+        return iTo + std::max<int64_t>(count, 0);
+    return std::move(ioData + iFrom, ioData + iEnd, ioData + iTo) - ioData;
+}
+
+/** Moves the entries [iFrom, iEnd) to end at iToEnd (iToEnd >= iEnd), last to first; answers where the
+ * moved entries begin. A single entry goes without the set-up of a bulk move. */
+template <class T> inline int64_t zo_MoveEntriesUp(T* ioData, int64_t iFrom, int64_t iEnd, int64_t iToEnd) {
+    const int64_t count = iEnd - iFrom;
+    if (count == 1) {
+        ioData[iToEnd - 1] = std::move(ioData[iFrom]);
+        return iToEnd - 1;
+    }
+    if (count <= 0 || iEnd == iToEnd)
+        return iToEnd - std::max<int64_t>(count, 0);
+    return std::move_backward(ioData + iFrom, ioData + iEnd, ioData + iToEnd) - ioData;
+}
+
+/** Stores iFrom[iFromEnd - count], ..., iFrom[iFromEnd - 1] at iTo - count .. iTo - 1 (count = iTo - iFirst);
+ * a single entry goes on its own. */
+template <class T, class Source>
+inline void zo_StoreEntriesBefore(T* ioData, int64_t iFirst, int64_t iTo, const Source& iFrom,
+                                  int64_t iFromEnd) {
+    if (iTo - iFirst == 1) {
+        ioData[iFirst] = iFrom[static_cast<size_t>(iFromEnd - 1)];
+        return;
+    }
+    for (int64_t k = iTo - iFirst; k > 0; --k)
+        ioData[iFirst + k - 1] = iFrom[static_cast<size_t>(iFromEnd - (iTo - iFirst) + k - 1)];
+}
+
 /** Removes the entries the runs name (inside the array) in one pass, keeping the others in order. */
 template <class T> void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
     const auto n = static_cast<int64_t>(ioValues.size());
+    T* const data = ioValues.data();
     int64_t write = -1;
     int64_t read = 0;
-    zan_CRunSetRunIterator it(iRuns);
-    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next()) {
-        const int64_t first = std::max<int64_t>(run.mFirst, 0);
-        const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, n);
-        if (first >= end)
-            continue;
-        if (write < 0)
-            write = first;
-        else
-            for (; read < first; ++read, ++write)
-                ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
-        read = end;
-    }
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+            if (first >= end)
+                continue;
+            write = write < 0 ? first : zo_MoveEntriesDown(data, read, first, write);
+            read = end;
+        }
+    });
     if (write < 0)
         return;
-    for (; read < n; ++read, ++write)
-        ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
-    ioValues.resize(static_cast<size_t>(write));
+    write = zo_MoveEntriesDown(data, read, n, write);
+    ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
+}
+
+/** How many members of the set lie in 0 .. iCount - 1. */
+inline int32_t zo_CountMembersBelow(const zan_CRunSet& iRuns, int32_t iCount) {
+    if (iRuns.IsEmpty())
+        return 0;
+    if (iRuns.First() >= 0 && iRuns.Last() < iCount)
+        return iRuns.Count();
+    int64_t members = 0;
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iRunCount) {
+        for (size_t r = 0; r < iRunCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, iCount);
+            if (first < end)
+                members += end - first;
+        }
+    });
+    return static_cast<int32_t>(members);
+}
+
+/** Keeps only the entries the runs name (inside the array), in order, in one pass. */
+template <class T> void zo_KeepEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
+    const auto n = static_cast<int64_t>(ioValues.size());
+    T* const data = ioValues.data();
+    int64_t write = 0;
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+            if (first < end)
+                write = zo_MoveEntriesDown(data, first, end, write);
+        }
+    });
+    ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
 }
 
 /** The runs of the set as (first, count) pairs, in increasing order. */
 inline std::vector<zan_CRunSet::SRun> zo_RunsOf(const zan_CRunSet& iRuns) {
     std::vector<zan_CRunSet::SRun> runs;
     runs.reserve(static_cast<size_t>(iRuns.GetRunCount()));
-    zan_CRunSetRunIterator it(iRuns);
-    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
-        runs.push_back(run);
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        runs.insert(runs.end(), iStretch, iStretch + iCount);
+    });
     return runs;
 }
 
@@ -94,14 +167,16 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const std::vector<zan_CRunSet::
         return;
     const auto n = static_cast<int64_t>(ioValues.size());
     ioValues.resize(static_cast<size_t>(n + added), iFill);
+    T* const data = ioValues.data();
     int64_t read = n;
     int64_t write = n + added;
     for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
         const int64_t end = int64_t{run->mFirst} + run->mCount;
-        while (write > end)
-            ioValues[static_cast<size_t>(--write)] = std::move(ioValues[static_cast<size_t>(--read)]);
-        for (; write > run->mFirst;)
-            ioValues[static_cast<size_t>(--write)] = iFill;
+        const int64_t gap = write - end;
+        zo_MoveEntriesUp(data, read - gap, read, write);
+        read -= gap;
+        std::fill(data + run->mFirst, data + end, iFill);
+        write = run->mFirst;
     }
 }
 
@@ -119,15 +194,18 @@ void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunS
         return;
     const auto n = static_cast<int64_t>(ioValues.size());
     ioValues.resize(static_cast<size_t>(n + added));
+    T* const data = ioValues.data();
     int64_t read = n;
     int64_t write = n + added;
     int64_t from = added;
     for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
         const int64_t end = int64_t{run->mFirst} + run->mCount;
-        while (write > end)
-            ioValues[static_cast<size_t>(--write)] = std::move(ioValues[static_cast<size_t>(--read)]);
-        while (write > run->mFirst)
-            ioValues[static_cast<size_t>(--write)] = iFrom[static_cast<size_t>(--from)];
+        const int64_t gap = write - end;
+        zo_MoveEntriesUp(data, read - gap, read, write);
+        read -= gap;
+        zo_StoreEntriesBefore(data, run->mFirst, end, iFrom, from);
+        from -= run->mCount;
+        write = run->mFirst;
     }
 }
 
@@ -140,8 +218,10 @@ template <class T> struct zo_SOneEntry {
 /** Calls iFunction(i) for each member of the runs below iLimit, in increasing order. */
 template <class Function>
 void zo_ForEachMemberIn(const zan_CRunSet& iRuns, int32_t iLimit, const Function& iFunction) {
-    zan_CRunSetRunIterator it(iRuns);
-    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
-        for (int32_t i = std::max(run.mFirst, 0); i < run.mFirst + run.mCount && i < iLimit; ++i)
-            iFunction(i);
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount; ++r)
+            for (int32_t i = std::max(iStretch[r].mFirst, 0);
+                 i < iStretch[r].mFirst + iStretch[r].mCount && i < iLimit; ++i)
+                iFunction(i);
+    });
 }
