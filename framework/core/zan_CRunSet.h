@@ -99,6 +99,13 @@ public:
             iFunction(static_cast<const SRun*>(block.data()), block.size());
     }
 
+    /// ForEachRunStretch from the last stretch to the first (the runs within a stretch still in increasing
+    /// order).
+    template <class Function> void ForEachRunStretchFromLast(const Function& iFunction) const {
+        for (auto block = mBlocks.rbegin(); block != mBlocks.rend(); ++block)
+            iFunction(static_cast<const SRun*>(block->data()), block->size());
+    }
+
     /// Equal members held as equal runs; the end values are not compared.
     friend bool operator==(const zan_CRunSet& iA, const zan_CRunSet& iB);
 

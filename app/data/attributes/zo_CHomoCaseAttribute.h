@@ -118,8 +118,7 @@ public:
     }
     /** InsertCaseRuns with the other column's entries 0, 1, ... in the new places, when the storages allow.
      */
-    bool InsertEntrySetFrom(const zo_CHomoCaseAttribute& iOther,
-                            const std::vector<zan_CRunSet::SRun>& iRuns) {
+    bool InsertEntrySetFrom(const zo_CHomoCaseAttribute& iOther, const zan_CRunSet& iRuns) {
         return mCaseData->InsertEntrySetFrom(*iOther.mCaseData, iRuns);
     }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return mFormulaRegistry; }

@@ -271,13 +271,18 @@ zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* i
     return best;
 }
 
+bool zo_CCollectionCases::PrivIndicesAreRows(const zan_CRunSet& iIndices,
+                                             const zo_CCaseDataNode* iHolder) const {
+    // Every case the holder's row of the same number: the rows are the indices.
+    const int32_t n = GetCaseCount();
+    return !iIndices.IsEmpty() && iIndices.First() >= 0 && iIndices.Last() < n &&
+           mOrder.GetRunLength(0) >= n && mOrder.At(0).node == iHolder && mOrder.At(0).index == 0;
+}
+
 void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
                                               zan_CRunSet& oRows) const {
     oRows.Clear();
-    // Every case the holder's row of the same number: the rows are the indices.
-    const int32_t n = GetCaseCount();
-    if (!iIndices.IsEmpty() && iIndices.First() >= 0 && iIndices.Last() < n && mOrder.GetRunLength(0) >= n &&
-        mOrder.At(0).node == iHolder && mOrder.At(0).index == 0) {
+    if (PrivIndicesAreRows(iIndices, iHolder)) {
         oRows = iIndices;
         return;
     }
@@ -785,8 +790,11 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
     // the other's order.
     std::unordered_map<const zo_CCaseDataNode*, zo_CHomoCaseArray*> copies;
     for (const auto& child : iOther.mHolders) {
-        zan_CRunSet rows;
-        iOther.CollectRowsOfHolder(iIndices, child.get(), rows);
+        zan_CRunSet collected;
+        const bool same = iOther.PrivIndicesAreRows(iIndices, child.get());
+        if (!same)
+            iOther.CollectRowsOfHolder(iIndices, child.get(), collected);
+        const zan_CRunSet& rows = same ? iIndices : collected;
         if (rows.IsEmpty())
             continue;
         auto copy = std::make_unique<zo_CHomoCaseArray>(*child, rows);

@@ -212,6 +212,8 @@ private:
     [[nodiscard]] static std::unique_ptr<zo_CHomoCaseArray> PrivArrayFor(zo_CCaseDataNode& iSource,
                                                                          int32_t iRow, int32_t iCount);
     [[nodiscard]] int32_t PrivIndexOfHolder(const zo_CCaseDataNode* iHolder) const;
+    /** Whether each member of the set is the holder's row of the same number. */
+    [[nodiscard]] bool PrivIndicesAreRows(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder) const;
 
     std::vector<std::unique_ptr<zo_CHomoCaseArray>> mHolders;
     zo_CCollectionOrder mOrder;

@@ -28,6 +28,29 @@ zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
     PrivSyncView();
 }
 
+zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther, const zan_CRunSet& iRows)
+    : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled) {
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_GatherEntrySet(iOther.mIntegers, iRows, mIntegers);
+        mFilled = static_cast<int32_t>(std::count_if(mIntegers.begin(), mIntegers.end(),
+                                                     [](int32_t iValue) { return iValue != kEmptyInteger; }));
+        break;
+    case ERep::kDoubles:
+    case ERep::kNumbers:
+        zo_GatherEntrySet(iOther.mDoubles, iRows, mDoubles);
+        if (mRep == ERep::kNumbers)
+            zo_GatherEntrySet(iOther.mIsInteger, iRows, mIsInteger);
+        mFilled = static_cast<int32_t>(std::count_if(mDoubles.begin(), mDoubles.end(),
+                                                     [](double iValue) { return !IsEmptyDouble(iValue); }));
+        break;
+    default:
+        mValues.AssignSetOf(iOther.mValues, iRows);
+        break;
+    }
+    PrivSyncView();
+}
+
 std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const {
     return std::make_unique<zo_CGenericCaseIterator>(*this);
 }
@@ -443,7 +466,7 @@ void zo_CGenericCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
         return;
     }
     const SSyncView sync{*this};
-    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
+    const zan_CRunSet& runs = iRuns;
     switch (mRep) {
     case ERep::kIntegers:
         zo_InsertEntrySet(mIntegers, runs, kEmptyInteger);
@@ -599,14 +622,11 @@ bool zo_CGenericCaseData::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, con
     return true;
 }
 
-bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                                             const std::vector<zan_CRunSet::SRun>& iRuns) {
+bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) {
     const auto* other = dynamic_cast<const zo_CGenericCaseData*>(&iOther);
     if (!other || other == this || other->mRep != mRep)
         return false;
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+    const int64_t added = iRuns.Count();
     if (other->GetCaseCount() < added)
         return false;
     const SSyncView sync{*this};

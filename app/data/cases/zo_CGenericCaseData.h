@@ -21,6 +21,8 @@ class zo_CGenericCaseData : public zo_CHomoCaseData {
 public:
     zo_CGenericCaseData() = default;
     zo_CGenericCaseData(const zo_CGenericCaseData& iOther);
+    /** A copy of the rows of the set, in order, in the other's representation. */
+    zo_CGenericCaseData(const zo_CGenericCaseData& iOther, const zan_CRunSet& iRows);
     zo_CGenericCaseData& operator=(const zo_CGenericCaseData&) = delete;
 
     ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
@@ -109,6 +111,9 @@ public:
     }
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
+    [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> CloneRows(const zan_CRunSet& iRows) const override {
+        return std::make_unique<zo_CGenericCaseData>(*this, iRows);
+    }
     [[nodiscard]] int32_t GetElementSize() const override { return 16; }
     [[nodiscard]] bool CanHoldDouble(double) const override { return true; }
     [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
@@ -120,8 +125,7 @@ public:
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
     /** In one pass from a generic column of the same form; the other's one whole value kept for every case
      * keeps this column's constant form when it is that value too. */
-    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) override;
 
     /** Whether the column holds whole values, one kept for every case. */
     [[nodiscard]] bool IsConstant() const { return mRep == ERep::kValues && mValues.IsConstant(); }

@@ -5,6 +5,7 @@
 #include "app/data/attributes/zo_CCompositeAttribute.h"
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/data/attributes/zo_UAttributeCases.h"
+#include "zo_CCopyRowsScope.h"
 #include "zo_UCaseDataVector.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -79,8 +80,7 @@ void ForEachColumnPair(zo_CAttributeList& iTarget, const zo_CAttributeList& iSou
 
 // Inserts the source's rows at the runs in one pass where the storages allow; the columns done so go into
 // oDone.
-void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
-                      const std::vector<zan_CRunSet::SRun>& iRuns,
+void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, const zan_CRunSet& iRuns,
                       std::vector<const zo_CCaseAttribute*>& oDone) {
     ForEachColumnPair(iTarget, iSource, [&](zo_CAttribute& target, const zo_CAttribute& source) {
         if (target.HasFormula())
@@ -125,14 +125,20 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
 } // namespace
 
 zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep)
-    : zo_CHomoCaseArray(iOther) {
-    // The rows of the kept runs stay, in one pass per column.
+    : zo_CHomoCaseArray(iOther, zo_CCopyRowsScope(iKeep, iOther.mCaseCount)) {
+    // The columns copy the kept rows alone; any other column keeps them now, in one pass.
     const int32_t kept = zo_CountMembersBelow(iKeep, mCaseCount);
     if (kept == mCaseCount)
         return;
-    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.KeepCaseRuns(iKeep); });
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
+        if (column.GetCaseCount() != kept)
+            column.KeepCaseRuns(iKeep);
+    });
     mCaseCount = kept;
 }
+
+zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zo_CCopyRowsScope& /*iScope*/)
+    : zo_CHomoCaseArray(iOther) {}
 
 std::unique_ptr<zo_CAttribute> zo_CHomoCaseArray::NewCaseAttribute() {
     return std::make_unique<zo_CHomoCaseAttribute>(this, 0);
@@ -189,9 +195,8 @@ void zo_CHomoCaseArray::InsertRowsAtRuns(zo_CCaseDataNode& iOther, const zan_CRu
         return;
     const zo_CAttributeList* source = iOther.GetAttributeList();
     std::vector<const zo_CCaseAttribute*> done;
-    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
     if (source)
-        InsertRowsAtOnce(*GetAttributeList(), *source, runs, done);
+        InsertRowsAtOnce(*GetAttributeList(), *source, iRuns, done);
     ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
         if (std::find(done.begin(), done.end(), &column) == done.end())
             column.InsertCaseRuns(iRuns);
@@ -209,12 +214,12 @@ void zo_CHomoCaseArray::InsertRowsAtRuns(zo_CCaseDataNode& iOther, const zan_CRu
     if (!rest)
         return;
     std::vector<SRowSpan> spans;
-    spans.reserve(runs.size());
+    spans.reserve(static_cast<size_t>(iRuns.GetRunCount()));
     int32_t from = 0;
-    for (const auto& run : runs) {
-        spans.push_back({from, run.mFirst, run.mCount});
-        from += run.mCount;
-    }
+    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+        spans.push_back({from, iFirst, iCount});
+        from += iCount;
+    });
     CopyRows(*GetAttributeList(), *source, spans, done);
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class zo_CCopyRowsScope;
+
 /**
  * A holder whose every column holds exactly one value per row; row i is case i. Sends no case-data
  * notifications of its own. Level 'HmCA': the case count (i32), checked against the columns on reading.
@@ -78,5 +80,8 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** A copy made while the scope lives. */
+    zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zo_CCopyRowsScope& iScope);
+
     int32_t mCaseCount = 0;
 };

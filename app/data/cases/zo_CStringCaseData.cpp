@@ -100,14 +100,11 @@ bool zo_CStringCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t
     return true;
 }
 
-bool zo_CStringCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                                            const std::vector<zan_CRunSet::SRun>& iRuns) {
+bool zo_CStringCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) {
     const auto* other = dynamic_cast<const zo_CStringCaseData*>(&iOther);
     if (!other || other == this)
         return false;
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+    const int64_t added = iRuns.Count();
     if (added == 0 || other->GetCaseCount() < added)
         return false;
     // As in CopyEntriesFrom, an empty text leaves the copy to the general way.

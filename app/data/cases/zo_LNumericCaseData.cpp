@@ -114,14 +114,11 @@ bool zo_LNumericCaseData<T>::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, 
 }
 
 template <class T>
-bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                                                const std::vector<zan_CRunSet::SRun>& iRuns) {
+bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) {
     if (typeid(iOther) != typeid(*this) || &iOther == this)
         return false;
     const auto& other = static_cast<const zo_LNumericCaseData&>(iOther);
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+    const int64_t added = iRuns.Count();
     if (other.GetCaseCount() < added)
         return false;
     // As in CopyEntrySpansFrom, a missing entry leaves the copy to the general way.
@@ -167,6 +164,11 @@ template <class T> const double* zo_LNumericCaseData<T>::GetPackedDoubles() cons
 
 template <class T> std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::Clone() const {
     return std::make_unique<zo_LNumericCaseData<T>>(*this);
+}
+
+template <class T>
+std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::CloneRows(const zan_CRunSet& iRows) const {
+    return std::make_unique<zo_LNumericCaseData<T>>(*this, iRows);
 }
 
 template <class T> void zo_LNumericCaseData<T>::WriteLevel(zan_CWriteStream& iStream) const {

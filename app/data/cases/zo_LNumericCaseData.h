@@ -115,6 +115,12 @@ public:
         : zo_CNumericCaseData(iOther), mValues(iOther.mValues) {
         PrivSyncView();
     }
+    /** A copy of the rows of the set, in order. */
+    zo_LNumericCaseData(const zo_LNumericCaseData& iOther, const zan_CRunSet& iRows)
+        : zo_CNumericCaseData(iOther) {
+        mValues.AssignSetOf(iOther.mValues, iRows);
+        PrivSyncView();
+    }
     zo_LNumericCaseData& operator=(const zo_LNumericCaseData&) = delete;
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
@@ -141,10 +147,10 @@ public:
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
     /** In one pass unless a copied entry is missing or the places keep the one-entry form; the other's one
      * entry kept for every case keeps this column's one-entry form when it is that entry too. */
-    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) override;
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
+    [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> CloneRows(const zan_CRunSet& iRows) const override;
     [[nodiscard]] int32_t GetElementSize() const override { return static_cast<int32_t>(sizeof(T)); }
     [[nodiscard]] bool CanHoldDouble(double iValue) const override { return Traits::CanHold(iValue); }
 

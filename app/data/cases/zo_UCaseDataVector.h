@@ -135,14 +135,23 @@ template <class T> void zo_KeepEntrySet(std::vector<T>& ioValues, const zan_CRun
     ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
 }
 
-/** The runs of the set as (first, count) pairs, in increasing order. */
-inline std::vector<zan_CRunSet::SRun> zo_RunsOf(const zan_CRunSet& iRuns) {
-    std::vector<zan_CRunSet::SRun> runs;
-    runs.reserve(static_cast<size_t>(iRuns.GetRunCount()));
+/** The entries the runs name inside the other array, in order, into this one (in fresh room). */
+template <class T>
+void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, std::vector<T>& oTo) {
+    const auto n = static_cast<int64_t>(iFrom.size());
+    oTo.clear();
+    zo_ReserveFresh(oTo, static_cast<size_t>(zo_CountMembersBelow(iRuns, static_cast<int32_t>(n))));
+    const T* const from = iFrom.data();
     iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
-        runs.insert(runs.end(), iStretch, iStretch + iCount);
+        for (size_t r = 0; r < iCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+            if (end - first == 1)
+                oTo.push_back(from[first]);
+            else if (first < end)
+                oTo.insert(oTo.end(), from + first, from + end);
+        }
     });
-    return runs;
 }
 
 /**
@@ -156,13 +165,12 @@ inline bool zo_FitsAsInsertedPlaces(const zan_CRunSet& iRuns, int32_t iCount) {
 
 /**
  * Inserts fill entries so that they stand at the set's members afterwards, the old entries keeping their
- * order in the other places; one pass. The set must fit (zo_FitsAsInsertedPlaces).
+ * order in the other places; one pass, from the last run to the first. The set must fit
+ * (zo_FitsAsInsertedPlaces).
  */
 template <class T>
-void zo_InsertEntrySet(std::vector<T>& ioValues, const std::vector<zan_CRunSet::SRun>& iRuns, const T& iFill) {
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const T& iFill) {
+    const int64_t added = iRuns.Count();
     if (added == 0)
         return;
     const auto n = static_cast<int64_t>(ioValues.size());
@@ -170,26 +178,26 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const std::vector<zan_CRunSet::
     T* const data = ioValues.data();
     int64_t read = n;
     int64_t write = n + added;
-    for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
-        const int64_t end = int64_t{run->mFirst} + run->mCount;
-        const int64_t gap = write - end;
-        zo_MoveEntriesUp(data, read - gap, read, write);
-        read -= gap;
-        std::fill(data + run->mFirst, data + end, iFill);
-        write = run->mFirst;
-    }
+    iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = iCount; r-- > 0;) {
+            const int64_t first = iStretch[r].mFirst;
+            const int64_t end = first + iStretch[r].mCount;
+            const int64_t gap = write - end;
+            zo_MoveEntriesUp(data, read - gap, read, write);
+            read -= gap;
+            std::fill(data + first, data + end, iFill);
+            write = first;
+        }
+    });
 }
 
 /**
  * zo_InsertEntrySet with the new places taking iFrom[0], iFrom[1], ... in order instead of a fill; one
- * pass. iFrom holds one entry per member of the runs.
+ * pass. iFrom holds one entry per member of the set.
  */
 template <class T, class Source>
-void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunSet::SRun>& iRuns,
-                           const Source& iFrom) {
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const Source& iFrom) {
+    const int64_t added = iRuns.Count();
     if (added == 0)
         return;
     const auto n = static_cast<int64_t>(ioValues.size());
@@ -198,15 +206,18 @@ void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunS
     int64_t read = n;
     int64_t write = n + added;
     int64_t from = added;
-    for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
-        const int64_t end = int64_t{run->mFirst} + run->mCount;
-        const int64_t gap = write - end;
-        zo_MoveEntriesUp(data, read - gap, read, write);
-        read -= gap;
-        zo_StoreEntriesBefore(data, run->mFirst, end, iFrom, from);
-        from -= run->mCount;
-        write = run->mFirst;
-    }
+    iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = iCount; r-- > 0;) {
+            const int64_t first = iStretch[r].mFirst;
+            const int64_t end = first + iStretch[r].mCount;
+            const int64_t gap = write - end;
+            zo_MoveEntriesUp(data, read - gap, read, write);
+            read -= gap;
+            zo_StoreEntriesBefore(data, first, end, iFrom, from);
+            from -= iStretch[r].mCount;
+            write = first;
+        }
+    });
 }
 
 /** One entry read at every index, as zo_InsertEntrySetFrom reads its source. */
