@@ -51,8 +51,7 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
                 if (begin < end)
                     mRows.AddRange(begin, end - 1);
             });
-        mDeletedCases = std::make_unique<zo_CCollectionCases>();
-        mDeletedCases->CopyCasesFrom(mCollection->GetCases(), mRows);
+        mDeletedCases = mCollection->GetCases().NewCopyOfCases(mRows);
         return;
     }
     // The chosen cases run by run; rows that follow one another go in as one range.
@@ -75,8 +74,7 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
     });
     if (next >= 0)
         mRows.AddRange(first, next - 1);
-    mDeletedCases = std::make_unique<zo_CCollectionCases>();
-    mDeletedCases->CopyCasesFrom(mCollection->GetCases(), mRows);
+    mDeletedCases = mCollection->GetCases().NewCopyOfCases(mRows);
 }
 
 zo_CDeleteCasesCommand::~zo_CDeleteCasesCommand() = default;

@@ -657,7 +657,16 @@ bool zo_CCollectionCases::InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, 
     const int32_t added = iRuns.Count();
     if (child->GetCaseCount() != n || iOther.GetCaseCount() < added || !zo_FitsAsInsertedPlaces(iRuns, n))
         return false;
-    // Cases of one holder whose rows 0, 1, ... stand in order: the child takes them without spans.
+    // An array's rows, or the cases of one holder whose rows 0, 1, ... stand in order: the child takes them
+    // without spans.
+    if (auto* array = dynamic_cast<zo_CHomoCaseArray*>(&iOther)) {
+        int32_t distance = 0;
+        if (FindBestHolder(array, distance) == child) {
+            child->InsertRowsAtRuns(*array, iRuns);
+            mOrder.AppendRows(child, n, added);
+            return true;
+        }
+    }
     if (const auto* cases = dynamic_cast<const zo_CCollectionCases*>(&iOther);
         cases && cases->GetHolderCount() == 1) {
         zo_SCaseLocation location;
@@ -782,6 +791,14 @@ zo_CCollectionCases::NewCopyForWriting(const zo_CCollectionCases& iOther, const 
     copy->MergeAttributesFrom(child, false);
     copy->mHolders.emplace_back(child);
     copy->mOrder.AppendRows(child, 0, n);
+    return copy;
+}
+
+std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::NewCopyOfCases(const zan_CRunSet& iIndices) const {
+    if (mHolders.size() == 1 && PrivIndicesAreRows(iIndices, mHolders.front().get()))
+        return std::make_unique<zo_CHomoCaseArray>(*mHolders.front(), iIndices);
+    auto copy = std::make_unique<zo_CCollectionCases>();
+    copy->CopyCasesFrom(*this, iIndices);
     return copy;
 }
 
