@@ -426,12 +426,21 @@ void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
         zo_RemoveEntrySet(mIntegers, iRuns);
         break;
     case ERep::kDoubles:
-    case ERep::kNumbers:
-        zo_ForEachMemberIn(iRuns, GetCaseCount(), [&](int32_t i) { mFilled -= !IsEmptyDouble(mDoubles[i]); });
+    case ERep::kNumbers: {
+        const auto n = static_cast<int64_t>(mDoubles.size());
+        const double* const doubles = mDoubles.data();
+        iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            for (size_t r = 0; r < iCount; ++r) {
+                const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+                for (int64_t i = std::max<int64_t>(iStretch[r].mFirst, 0); i < end; ++i)
+                    mFilled -= !IsEmptyDouble(doubles[i]);
+            }
+        });
         zo_RemoveEntrySet(mDoubles, iRuns);
         if (mRep == ERep::kNumbers)
             zo_RemoveEntrySet(mIsInteger, iRuns);
         break;
+    }
     default:
         mValues.RemoveSet(iRuns);
         break;

@@ -139,17 +139,21 @@ template <class T> void zo_KeepEntrySet(std::vector<T>& ioValues, const zan_CRun
 template <class T>
 void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, std::vector<T>& oTo) {
     const auto n = static_cast<int64_t>(iFrom.size());
+    const auto members = static_cast<size_t>(zo_CountMembersBelow(iRuns, static_cast<int32_t>(n)));
     oTo.clear();
-    zo_ReserveFresh(oTo, static_cast<size_t>(zo_CountMembersBelow(iRuns, static_cast<int32_t>(n))));
+    zo_ReserveFresh(oTo, members);
+    oTo.resize(members);
     const T* const from = iFrom.data();
+    T* const to = oTo.data();
+    int64_t write = 0;
     iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
         for (size_t r = 0; r < iCount; ++r) {
             const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
             const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
             if (end - first == 1)
-                oTo.push_back(from[first]);
+                to[write++] = from[first];
             else if (first < end)
-                oTo.insert(oTo.end(), from + first, from + end);
+                write = std::copy(from + first, from + end, to + write) - to;
         }
     });
 }

@@ -353,51 +353,60 @@ void zo_CCollectionAppearances::PrivRaiseLastCellAt(const zan_CRunSet& iRuns) {
         return;
     const int32_t count = mCases.GetCaseCount();
     // The members are looked at in increasing order. The stretch of consecutive rows of one holder that
-    // holds the member, and the block of its stored positions read, carry over to the next members.
+    // holds the member, and its stored positions, carry over to the next members.
     SHolderRecord record;
     int32_t spanFirst = 0;
     int32_t spanEnd = 0;
     int32_t spanRow = 0;
     bool stored = false;
-    int32_t blockFirst = 0;
-    int32_t blockEnd = 0;
+    const double* xs = nullptr;
+    const double* ys = nullptr;
+    // A position more than a row above the last cell rounds to a cell above it: no raise. Far from the
+    // grid the rounding is not bounded so, and every cell is found.
+    double below = 0;
     const auto raise = [&](bool iPlaced, const zan_SPoint& iCell, int32_t iCase) {
         if (iPlaced && (iCell.v > mLastCell.v || (iCell.v == mLastCell.v && iCell.h > mLastCell.h))) {
             mLastCell = iCell;
             mLastCellCase = iCase;
         }
+        below = mLastCell.v < kFarOffGrid ? mLastCell.v - kStepV : -kFarOffGrid;
     };
+    raise(false, mLastCell, mLastCellCase);
     zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
         const auto end = static_cast<int32_t>(std::min<int64_t>(int64_t{iFirst} + iCount, count));
-        for (int32_t c = std::max(iFirst, 0); c < end; ++c) {
+        for (int32_t c = std::max(iFirst, 0); c < end;) {
             if (c >= spanEnd) {
                 record = PrivLocate(c, spanRow);
                 const int32_t span = spanRow >= 0 ? std::clamp(mOrder.GetRunLength(c), 1, count - c) : 1;
                 spanFirst = c;
                 spanEnd = c + span;
                 stored = record.mOrigin && record.mOrigin->StoresOrigins(spanRow, span);
-                blockEnd = c;
+                xs = nullptr;
+                ys = nullptr;
+                if (stored && record.mOrigin->GetPackedOrigins(xs, ys)) {
+                    xs += spanRow - spanFirst;
+                    ys += spanRow - spanFirst;
+                }
             }
+            const int32_t to = std::min(end, spanEnd);
             zan_SPoint cell;
             if (!stored) {
-                raise(PrivCellOf(c, cell), cell, c);
+                for (; c < to; ++c)
+                    raise(PrivCellOf(c, cell), cell, c);
                 continue;
             }
-            if (c >= blockEnd) {
-                const int32_t block = std::min(spanEnd - c, kPlacementBlock);
-                mScanXs.resize(static_cast<size_t>(block));
-                mScanYs.resize(static_cast<size_t>(block));
-                record.mOrigin->GetOrigins(spanRow + (c - spanFirst), block, mScanXs.data(), mScanYs.data());
-                blockFirst = c;
-                blockEnd = c + block;
-            }
-            const auto k = static_cast<size_t>(c - blockFirst);
-            const double v = mScanYs[k];
-            // A position more than a row above the last cell rounds to a cell above it: no raise. Far from
-            // the grid the rounding is not bounded so, and the cell is found.
-            if (v > -kFarOffGrid && mLastCell.v < kFarOffGrid && v < mLastCell.v - kStepV)
+            if (ys) {
+                for (; c < to; ++c)
+                    if (!(ys[c] > -kFarOffGrid && ys[c] < below))
+                        raise(PrivCellAt({xs[c], ys[c]}, cell), cell, c);
                 continue;
-            raise(PrivCellAt({mScanXs[k], v}, cell), cell, c);
+            }
+            for (; c < to; ++c) {
+                zan_SPoint origin;
+                record.mOrigin->GetOrigins(spanRow + (c - spanFirst), 1, &origin.h, &origin.v);
+                if (!(origin.v > -kFarOffGrid && origin.v < below))
+                    raise(PrivCellAt(origin, cell), cell, c);
+            }
         }
     });
 }
