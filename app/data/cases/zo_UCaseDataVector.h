@@ -83,6 +83,20 @@ inline void zo_StoreEntriesBefore(T* ioData, int64_t iFirst, int64_t iTo, const 
 template <class T> void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
     const auto n = static_cast<int64_t>(ioValues.size());
     T* const data = ioValues.data();
+    if (!iRuns.IsEmpty() && iRuns.First() >= 0 && iRuns.Last() < n) {
+        // Every run inside the array: no run is cut to it.
+        int64_t write = iRuns.First();
+        int64_t read = write;
+        iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            for (size_t r = 0; r < iCount; ++r) {
+                write = zo_MoveEntriesDown(data, read, iStretch[r].mFirst, write);
+                read = int64_t{iStretch[r].mFirst} + iStretch[r].mCount;
+            }
+        });
+        write = zo_MoveEntriesDown(data, read, n, write);
+        ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
+        return;
+    }
     int64_t write = -1;
     int64_t read = 0;
     iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
