@@ -34,15 +34,24 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
                !node->RemapsCaseIndices();
     if (same) {
         const std::int32_t count = ioNode.GetCaseCount();
+        // A set inside the cases whose runs are apart is the rows as they would be added.
+        bool apart = !iCases.IsEmpty() && iCases.First() >= 0 && iCases.Last() < count;
+        std::int64_t previousEnd = -1;
         zo_ForEachRun(iCases, [&](std::int32_t iFirst, std::int32_t iCount) {
-            const std::int32_t begin = std::max(iFirst, 0);
-            const auto end =
-                static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{iFirst} + iCount, count));
-            if (begin < end)
-                mRows.AddRange(begin, end - 1);
+            apart = apart && iFirst > previousEnd;
+            previousEnd = std::int64_t{iFirst} + iCount;
         });
-        mDeletedCases = std::make_unique<zo_CCollectionCases>();
-        mDeletedCases->CopyCasesFrom(mCollection->GetCases(), mRows);
+        if (apart)
+            mRows = iCases;
+        else
+            zo_ForEachRun(iCases, [&](std::int32_t iFirst, std::int32_t iCount) {
+                const std::int32_t begin = std::max(iFirst, 0);
+                const auto end =
+                    static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{iFirst} + iCount, count));
+                if (begin < end)
+                    mRows.AddRange(begin, end - 1);
+            });
+        mDeletedCases = mCollection->GetCases().NewCopyOfCases(mRows);
         return;
     }
     // The chosen cases run by run; rows that follow one another go in as one range.
@@ -65,8 +74,7 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
     });
     if (next >= 0)
         mRows.AddRange(first, next - 1);
-    mDeletedCases = std::make_unique<zo_CCollectionCases>();
-    mDeletedCases->CopyCasesFrom(mCollection->GetCases(), mRows);
+    mDeletedCases = mCollection->GetCases().NewCopyOfCases(mRows);
 }
 
 zo_CDeleteCasesCommand::~zo_CDeleteCasesCommand() = default;

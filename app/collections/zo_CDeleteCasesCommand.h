@@ -37,5 +37,5 @@ private:
     zo_CCaseDataNode& mNode;
     zo_CCollection* mCollection = nullptr;
     zan_CRunSet mRows;
-    std::unique_ptr<zo_CCollectionCases> mDeletedCases;
+    std::unique_ptr<zo_CCaseDataNode> mDeletedCases;
 };

@@ -92,6 +92,20 @@ public:
     void CloseGap(int32_t iFirst, int32_t iCount) { DeleteItems(iFirst, iCount); }
     void MoveRange(int32_t iFrom, int32_t iTo, int32_t iCount) { MoveItems(iFrom, iTo, iCount); }
 
+    /// Calls iFunction(runs, count) for the runs in increasing order, a stretch of consecutive runs held
+    /// together at a time: a walk over many runs reads them from plain arrays.
+    template <class Function> void ForEachRunStretch(const Function& iFunction) const {
+        for (const Block& block : mBlocks)
+            iFunction(static_cast<const SRun*>(block.data()), block.size());
+    }
+
+    /// ForEachRunStretch from the last stretch to the first (the runs within a stretch still in increasing
+    /// order).
+    template <class Function> void ForEachRunStretchFromLast(const Function& iFunction) const {
+        for (auto block = mBlocks.rbegin(); block != mBlocks.rend(); ++block)
+            iFunction(static_cast<const SRun*>(block->data()), block->size());
+    }
+
     /// Equal members held as equal runs; the end values are not compared.
     friend bool operator==(const zan_CRunSet& iA, const zan_CRunSet& iB);
 

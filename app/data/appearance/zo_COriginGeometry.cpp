@@ -104,6 +104,14 @@ void zo_COriginGeometry::GetOrigins(int32_t iFirst, int32_t iCount, double* oH, 
     }
 }
 
+bool zo_COriginGeometry::GetPackedOrigins(const double*& oH, const double*& oV) const {
+    const zo_CCaseAttribute* x = ColumnOf(mX);
+    const zo_CCaseAttribute* y = ColumnOf(mY);
+    oH = x ? x->GetPackedDoubles() : nullptr;
+    oV = y ? y->GetPackedDoubles() : nullptr;
+    return oH && oV;
+}
+
 void zo_COriginGeometry::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     for (zo_CCaseAttribute* column : {ColumnOf(mX), ColumnOf(mY)})
         if (column && column->IsValidCaseIndex(iCase))

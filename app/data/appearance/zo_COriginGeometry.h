@@ -34,6 +34,9 @@ public:
     [[nodiscard]] bool StoresOrigins(int32_t iFirst, int32_t iCount) const;
     /** GetOrigin(first + k) into (oH[k], oV[k]) for k < count, where StoresOrigins(first, count) holds. */
     void GetOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV) const;
+    /** Where the stored origins are packed doubles, their arrays (GetOrigin(i) is (oH[i], oV[i]) where
+     * StoresOrigins holds); false otherwise. */
+    [[nodiscard]] bool GetPackedOrigins(const double*& oH, const double*& oV) const;
     void PrepareCase(int32_t iEvalCase, int32_t iCase);
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }

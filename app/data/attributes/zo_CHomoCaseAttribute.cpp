@@ -4,6 +4,7 @@
 #include "zo_CAttrFormulaRegistry.h"
 #include "zo_CAttributeValue.h"
 #include "app/data/zo_MFormula.h"
+#include "app/data/cases/zo_CCopyRowsScope.h"
 #include "app/data/cases/zo_CFormulaCaseData.h"
 #include "app/data/cases/zo_CGenericCaseData.h"
 #include "app/data/cases/zo_CHomoCaseDataArchiver.h"
@@ -32,7 +33,8 @@ zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SString
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(const zo_CHomoCaseAttribute& iOther)
     : zo_CCaseAttribute(iOther) {
-    PrivSetCaseData(iOther.mCaseData->Clone());
+    const zan_CRunSet* rows = zo_CCopyRowsScope::RowsFor(iOther.mCaseData->GetCaseCount());
+    PrivSetCaseData(rows ? iOther.mCaseData->CloneRows(*rows) : iOther.mCaseData->Clone());
     // A copy is not registered: it finds its registry when its formula or namespace is set, so that it
     // never unregisters from a registry that may be gone.
 }

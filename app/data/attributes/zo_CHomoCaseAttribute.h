@@ -94,6 +94,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override { mCaseData->InsertCases(iAt, iCount); }
     void RemoveCases(int32_t iFirst, int32_t iCount) override { mCaseData->RemoveCases(iFirst, iCount); }
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->RemoveCaseRuns(iRuns); }
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->KeepCaseRuns(iRuns); }
     void InsertCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->InsertCaseRuns(iRuns); }
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override {
         mCaseData->RotateCases(iFirst, iMiddle, iLast);
@@ -119,8 +120,7 @@ public:
     }
     /** InsertCaseRuns with the other column's entries 0, 1, ... in the new places, when the storages allow.
      */
-    bool InsertEntrySetFrom(const zo_CHomoCaseAttribute& iOther,
-                            const std::vector<zan_CRunSet::SRun>& iRuns) {
+    bool InsertEntrySetFrom(const zo_CHomoCaseAttribute& iOther, const zan_CRunSet& iRuns) {
         return mCaseData->InsertEntrySetFrom(*iOther.mCaseData, iRuns);
     }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return mFormulaRegistry; }

@@ -5,6 +5,7 @@
 
 #include "framework/core/zan_CRunSetRunIterator.h"
 
+#include <algorithm>
 #include <vector>
 
 void zo_MCaseAttributeAPI::FillDouble(int32_t iFirst, int32_t iCount, double iNumber) {
@@ -26,6 +27,24 @@ void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns) {
         runs.push_back(run);
     for (auto run = runs.rbegin(); run != runs.rend(); ++run)
         RemoveCases(run->mFirst, run->mCount);
+}
+
+void zo_MCaseAttributeAPI::KeepCaseRuns(const zan_CRunSet& iRuns) {
+    const int32_t n = GetCaseCount();
+    zan_CRunSet dropped;
+    int32_t next = 0;
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next()) {
+        const int32_t begin = std::clamp(run.mFirst, 0, n);
+        const auto end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{run.mFirst} + run.mCount, 0, n));
+        if (begin > next)
+            dropped.AddRange(next, begin - 1);
+        next = std::max(next, end);
+    }
+    if (next < n)
+        dropped.AddRange(next, n - 1);
+    if (!dropped.IsEmpty())
+        RemoveCaseRuns(dropped);
 }
 
 void zo_MCaseAttributeAPI::InsertCaseRuns(const zan_CRunSet& iRuns) {

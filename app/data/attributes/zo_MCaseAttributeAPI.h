@@ -104,6 +104,9 @@ public:
     virtual void RemoveCases(int32_t iFirst, int32_t iCount) = 0;
     /** Removes every case of the set at once; the storage kinds do it in one pass. */
     virtual void RemoveCaseRuns(const zan_CRunSet& iRuns);
+    /** Removes every case outside the set (RemoveCaseRuns of the rest); the storage kinds do it in one
+     * pass. */
+    virtual void KeepCaseRuns(const zan_CRunSet& iRuns);
     /**
      * Inserts missing entries that stand at the set's members afterwards (as InsertCases of each run in
      * increasing order); the storage kinds do it in one pass when the set fits the column.

@@ -199,7 +199,8 @@ template <class Function> void zo_ForEachMember(const zan_CRunSet& iRuns, const 
 #include "framework/core/zan_CRunSetRunIterator.h"
 
 template <class Function> void zo_ForEachRun(const zan_CRunSet& iRuns, const Function& iFunction) {
-    zan_CRunSetRunIterator it(iRuns);
-    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
-        iFunction(run.mFirst, run.mCount);
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, std::size_t iCount) {
+        for (std::size_t r = 0; r < iCount; ++r)
+            iFunction(iStretch[r].mFirst, iStretch[r].mCount);
+    });
 }

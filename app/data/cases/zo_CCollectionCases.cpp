@@ -271,13 +271,18 @@ zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* i
     return best;
 }
 
+bool zo_CCollectionCases::PrivIndicesAreRows(const zan_CRunSet& iIndices,
+                                             const zo_CCaseDataNode* iHolder) const {
+    // Every case the holder's row of the same number: the rows are the indices.
+    const int32_t n = GetCaseCount();
+    return !iIndices.IsEmpty() && iIndices.First() >= 0 && iIndices.Last() < n &&
+           mOrder.GetRunLength(0) >= n && mOrder.At(0).node == iHolder && mOrder.At(0).index == 0;
+}
+
 void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
                                               zan_CRunSet& oRows) const {
     oRows.Clear();
-    // Every case the holder's row of the same number: the rows are the indices.
-    const int32_t n = GetCaseCount();
-    if (!iIndices.IsEmpty() && iIndices.First() >= 0 && iIndices.Last() < n && mOrder.GetRunLength(0) >= n &&
-        mOrder.At(0).node == iHolder && mOrder.At(0).index == 0) {
+    if (PrivIndicesAreRows(iIndices, iHolder)) {
         oRows = iIndices;
         return;
     }
@@ -652,7 +657,16 @@ bool zo_CCollectionCases::InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, 
     const int32_t added = iRuns.Count();
     if (child->GetCaseCount() != n || iOther.GetCaseCount() < added || !zo_FitsAsInsertedPlaces(iRuns, n))
         return false;
-    // Cases of one holder whose rows 0, 1, ... stand in order: the child takes them without spans.
+    // An array's rows, or the cases of one holder whose rows 0, 1, ... stand in order: the child takes them
+    // without spans.
+    if (auto* array = dynamic_cast<zo_CHomoCaseArray*>(&iOther)) {
+        int32_t distance = 0;
+        if (FindBestHolder(array, distance) == child) {
+            child->InsertRowsAtRuns(*array, iRuns);
+            mOrder.AppendRows(child, n, added);
+            return true;
+        }
+    }
     if (const auto* cases = dynamic_cast<const zo_CCollectionCases*>(&iOther);
         cases && cases->GetHolderCount() == 1) {
         zo_SCaseLocation location;
@@ -780,13 +794,24 @@ zo_CCollectionCases::NewCopyForWriting(const zo_CCollectionCases& iOther, const 
     return copy;
 }
 
+std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::NewCopyOfCases(const zan_CRunSet& iIndices) const {
+    if (mHolders.size() == 1 && PrivIndicesAreRows(iIndices, mHolders.front().get()))
+        return std::make_unique<zo_CHomoCaseArray>(*mHolders.front(), iIndices);
+    auto copy = std::make_unique<zo_CCollectionCases>();
+    copy->CopyCasesFrom(*this, iIndices);
+    return copy;
+}
+
 void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices) {
     // Each of the other's children gives a copy of its named rows, kept apart; the order then follows
     // the other's order.
     std::unordered_map<const zo_CCaseDataNode*, zo_CHomoCaseArray*> copies;
     for (const auto& child : iOther.mHolders) {
-        zan_CRunSet rows;
-        iOther.CollectRowsOfHolder(iIndices, child.get(), rows);
+        zan_CRunSet collected;
+        const bool same = iOther.PrivIndicesAreRows(iIndices, child.get());
+        if (!same)
+            iOther.CollectRowsOfHolder(iIndices, child.get(), collected);
+        const zan_CRunSet& rows = same ? iIndices : collected;
         if (rows.IsEmpty())
             continue;
         auto copy = std::make_unique<zo_CHomoCaseArray>(*child, rows);
@@ -796,11 +821,7 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
     // From one child, the members take the rows of its copy in order.
     if (iOther.mHolders.size() == 1) {
         const auto found = copies.find(iOther.mHolders.front().get());
-        int32_t members = 0;
-        zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
-            const auto end = std::min<int64_t>(int64_t{first} + count, iOther.GetCaseCount());
-            members += static_cast<int32_t>(std::max<int64_t>(end - std::max(first, 0), 0));
-        });
+        const int32_t members = zo_CountMembersBelow(iIndices, iOther.GetCaseCount());
         if (found != copies.end() && members > 0)
             mOrder.AppendRows(found->second, 0, members);
         return;

@@ -106,6 +106,12 @@ public:
     /** Appends copies of the other's cases named by the set, in the other's order. */
     void CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices);
     /**
+     * Copies of the cases named by the set, in this order, to be read and put back: when the set names rows
+     * of the only child, that child's copy of those rows (a node whose case i is its row i); otherwise new
+     * collection cases holding them as CopyCasesFrom gives them.
+     */
+    [[nodiscard]] std::unique_ptr<zo_CCaseDataNode> NewCopyOfCases(const zan_CRunSet& iIndices) const;
+    /**
      * What CopyCasesFrom into new cases gives, to be written and then deleted, never changed: when the set
      * names every case of the other's only child, that child itself stands in for its copy (and is left
      * as it is), so that its values are not copied.
@@ -212,6 +218,8 @@ private:
     [[nodiscard]] static std::unique_ptr<zo_CHomoCaseArray> PrivArrayFor(zo_CCaseDataNode& iSource,
                                                                          int32_t iRow, int32_t iCount);
     [[nodiscard]] int32_t PrivIndexOfHolder(const zo_CCaseDataNode* iHolder) const;
+    /** Whether each member of the set is the holder's row of the same number. */
+    [[nodiscard]] bool PrivIndicesAreRows(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder) const;
 
     std::vector<std::unique_ptr<zo_CHomoCaseArray>> mHolders;
     zo_CCollectionOrder mOrder;

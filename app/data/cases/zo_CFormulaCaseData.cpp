@@ -298,10 +298,9 @@ void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
         return;
     }
-    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
-    zo_InsertEntrySet(mValues, runs, zo_CAttributeValue());
-    zo_InsertEntrySet(mNumbers, runs, zo_CAttributeValue::kMissingDouble);
-    zo_InsertEntrySet(mState, runs, kStale);
+    zo_InsertEntrySet(mValues, iRuns, zo_CAttributeValue());
+    zo_InsertEntrySet(mNumbers, iRuns, zo_CAttributeValue::kMissingDouble);
+    zo_InsertEntrySet(mState, iRuns, kStale);
     PrivStaleEverywhere();
 }
 

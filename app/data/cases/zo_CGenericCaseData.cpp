@@ -28,6 +28,29 @@ zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
     PrivSyncView();
 }
 
+zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther, const zan_CRunSet& iRows)
+    : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled) {
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_GatherEntrySet(iOther.mIntegers, iRows, mIntegers);
+        mFilled = static_cast<int32_t>(std::count_if(mIntegers.begin(), mIntegers.end(),
+                                                     [](int32_t iValue) { return iValue != kEmptyInteger; }));
+        break;
+    case ERep::kDoubles:
+    case ERep::kNumbers:
+        zo_GatherEntrySet(iOther.mDoubles, iRows, mDoubles);
+        if (mRep == ERep::kNumbers)
+            zo_GatherEntrySet(iOther.mIsInteger, iRows, mIsInteger);
+        mFilled = static_cast<int32_t>(std::count_if(mDoubles.begin(), mDoubles.end(),
+                                                     [](double iValue) { return !IsEmptyDouble(iValue); }));
+        break;
+    default:
+        mValues.AssignSetOf(iOther.mValues, iRows);
+        break;
+    }
+    PrivSyncView();
+}
+
 std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const {
     return std::make_unique<zo_CGenericCaseIterator>(*this);
 }
@@ -403,14 +426,45 @@ void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
         zo_RemoveEntrySet(mIntegers, iRuns);
         break;
     case ERep::kDoubles:
-    case ERep::kNumbers:
-        zo_ForEachMemberIn(iRuns, GetCaseCount(), [&](int32_t i) { mFilled -= !IsEmptyDouble(mDoubles[i]); });
+    case ERep::kNumbers: {
+        const auto n = static_cast<int64_t>(mDoubles.size());
+        const double* const doubles = mDoubles.data();
+        iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            for (size_t r = 0; r < iCount; ++r) {
+                const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+                for (int64_t i = std::max<int64_t>(iStretch[r].mFirst, 0); i < end; ++i)
+                    mFilled -= !IsEmptyDouble(doubles[i]);
+            }
+        });
         zo_RemoveEntrySet(mDoubles, iRuns);
         if (mRep == ERep::kNumbers)
             zo_RemoveEntrySet(mIsInteger, iRuns);
         break;
+    }
     default:
         mValues.RemoveSet(iRuns);
+        break;
+    }
+}
+
+void zo_CGenericCaseData::KeepCaseRuns(const zan_CRunSet& iRuns) {
+    const SSyncView sync{*this};
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_KeepEntrySet(mIntegers, iRuns);
+        mFilled = static_cast<int32_t>(std::count_if(mIntegers.begin(), mIntegers.end(),
+                                                     [](int32_t iValue) { return iValue != kEmptyInteger; }));
+        break;
+    case ERep::kDoubles:
+    case ERep::kNumbers:
+        zo_KeepEntrySet(mDoubles, iRuns);
+        if (mRep == ERep::kNumbers)
+            zo_KeepEntrySet(mIsInteger, iRuns);
+        mFilled = static_cast<int32_t>(std::count_if(mDoubles.begin(), mDoubles.end(),
+                                                     [](double iValue) { return !IsEmptyDouble(iValue); }));
+        break;
+    default:
+        mValues.KeepSet(iRuns);
         break;
     }
 }
@@ -421,7 +475,7 @@ void zo_CGenericCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
         return;
     }
     const SSyncView sync{*this};
-    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
+    const zan_CRunSet& runs = iRuns;
     switch (mRep) {
     case ERep::kIntegers:
         zo_InsertEntrySet(mIntegers, runs, kEmptyInteger);
@@ -577,17 +631,25 @@ bool zo_CGenericCaseData::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, con
     return true;
 }
 
-bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                                             const std::vector<zan_CRunSet::SRun>& iRuns) {
+bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) {
     const auto* other = dynamic_cast<const zo_CGenericCaseData*>(&iOther);
-    if (!other || other == this || other->mRep != mRep || mRep == ERep::kValues)
+    if (!other || other == this || other->mRep != mRep)
         return false;
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+    const int64_t added = iRuns.Count();
     if (other->GetCaseCount() < added)
         return false;
     const SSyncView sync{*this};
+    if (mRep == ERep::kValues) {
+        // Whole values land as PrivCopyValues copies them; the other's one value goes in as a fill, which
+        // keeps a constant column of that value constant.
+        if (other->mValues.IsConstant()) {
+            mValues.InsertSet(iRuns, other->mValues.GetConstant());
+            return true;
+        }
+        if (other->mValues.IsDense())
+            return mValues.InsertSetFrom(iRuns, other->mValues.GetDense().data(), zo_CAttributeValue());
+        return mValues.InsertSetFrom(iRuns, other->mValues, zo_CAttributeValue());
+    }
     const auto n = static_cast<size_t>(added);
     // The new entries count as PrivCopySameForm counts them over the empty entries the places open with.
     if (mRep == ERep::kIntegers) {

@@ -22,6 +22,8 @@ class zo_CGenericCaseData : public zo_CHomoCaseData {
 public:
     zo_CGenericCaseData() = default;
     zo_CGenericCaseData(const zo_CGenericCaseData& iOther);
+    /** A copy of the rows of the set, in order, in the other's representation. */
+    zo_CGenericCaseData(const zo_CGenericCaseData& iOther, const zan_CRunSet& iRows);
     zo_CGenericCaseData& operator=(const zo_CGenericCaseData&) = delete;
 
     ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
@@ -99,6 +101,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override;
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
@@ -109,6 +112,9 @@ public:
     }
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
+    [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> CloneRows(const zan_CRunSet& iRows) const override {
+        return std::make_unique<zo_CGenericCaseData>(*this, iRows);
+    }
     [[nodiscard]] int32_t GetElementSize() const override { return 16; }
     [[nodiscard]] bool CanHoldDouble(double) const override { return true; }
     [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
@@ -118,9 +124,9 @@ public:
     bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) override;
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
-    /** In one pass from a generic column of the same form holding numbers. */
-    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
+    /** In one pass from a generic column of the same form; the other's one whole value kept for every case
+     * keeps this column's constant form when it is that value too. */
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) override;
 
     /** Whether the column holds whole values, one kept for every case. */
     [[nodiscard]] bool IsConstant() const { return mRep == ERep::kValues && mValues.IsConstant(); }

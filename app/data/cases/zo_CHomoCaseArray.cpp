@@ -6,6 +6,7 @@
 #include "app/data/attributes/zo_CCompositeAttribute.h"
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/data/attributes/zo_UAttributeCases.h"
+#include "zo_CCopyRowsScope.h"
 #include "zo_UCaseDataVector.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -80,8 +81,7 @@ void ForEachColumnPair(zo_CAttributeList& iTarget, const zo_CAttributeList& iSou
 
 // Inserts the source's rows at the runs in one pass where the storages allow; the columns done so go into
 // oDone.
-void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
-                      const std::vector<zan_CRunSet::SRun>& iRuns,
+void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, const zan_CRunSet& iRuns,
                       std::vector<const zo_CCaseAttribute*>& oDone) {
     ForEachColumnPair(iTarget, iSource, [&](zo_CAttribute& target, const zo_CAttribute& source) {
         if (target.HasFormula())
@@ -126,24 +126,20 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
 } // namespace
 
 zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep)
-    : zo_CHomoCaseArray(iOther) {
-    // The rows between the kept runs go in one pass per column.
-    zan_CRunSet dropped;
-    int32_t next = 0;
-    zo_ForEachRun(iKeep, [&](int32_t first, int32_t count) {
-        const int32_t begin = std::clamp(first, 0, mCaseCount);
-        const int32_t end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{first} + count, 0, mCaseCount));
-        if (begin > next)
-            dropped.AddRange(next, begin - 1);
-        next = std::max(next, end);
-    });
-    if (next < mCaseCount)
-        dropped.AddRange(next, mCaseCount - 1);
-    if (dropped.IsEmpty())
+    : zo_CHomoCaseArray(iOther, zo_CCopyRowsScope(iKeep, iOther.mCaseCount)) {
+    // The columns copy the kept rows alone; any other column keeps them now, in one pass.
+    const int32_t kept = zo_CountMembersBelow(iKeep, mCaseCount);
+    if (kept == mCaseCount)
         return;
-    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(dropped); });
-    mCaseCount -= dropped.Count();
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
+        if (column.GetCaseCount() != kept)
+            column.KeepCaseRuns(iKeep);
+    });
+    mCaseCount = kept;
 }
+
+zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zo_CCopyRowsScope& /*iScope*/)
+    : zo_CHomoCaseArray(iOther) {}
 
 std::unique_ptr<zo_CAttribute> zo_CHomoCaseArray::NewCaseAttribute() {
     return std::make_unique<zo_CHomoCaseAttribute>(this, 0);
@@ -210,9 +206,8 @@ void zo_CHomoCaseArray::InsertRowsAtRuns(zo_CCaseDataNode& iOther, const zan_CRu
         return;
     const zo_CAttributeList* source = iOther.GetAttributeList();
     std::vector<const zo_CCaseAttribute*> done;
-    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
     if (source)
-        InsertRowsAtOnce(*GetAttributeList(), *source, runs, done);
+        InsertRowsAtOnce(*GetAttributeList(), *source, iRuns, done);
     ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
         if (std::find(done.begin(), done.end(), &column) == done.end())
             column.InsertCaseRuns(iRuns);
@@ -220,13 +215,22 @@ void zo_CHomoCaseArray::InsertRowsAtRuns(zo_CCaseDataNode& iOther, const zan_CRu
     mCaseCount += added;
     if (!source)
         return;
+    // The spans only serve the plain columns not filled yet.
+    bool rest = false;
+    ForEachColumnPair(*GetAttributeList(), *source, [&](zo_CAttribute& target, const zo_CAttribute& from) {
+        const zo_CCaseAttribute* to = target.AsCaseAttribute();
+        rest = rest || (to && from.AsCaseAttribute() && !target.HasFormula() &&
+                        std::find(done.begin(), done.end(), to) == done.end());
+    });
+    if (!rest)
+        return;
     std::vector<SRowSpan> spans;
-    spans.reserve(runs.size());
+    spans.reserve(static_cast<size_t>(iRuns.GetRunCount()));
     int32_t from = 0;
-    for (const auto& run : runs) {
-        spans.push_back({from, run.mFirst, run.mCount});
-        from += run.mCount;
-    }
+    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+        spans.push_back({from, iFirst, iCount});
+        from += iCount;
+    });
     CopyRows(*GetAttributeList(), *source, spans, done);
 }
 
@@ -240,12 +244,7 @@ void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount) {
 
 void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     zan_CNotifierBracketGuard bracket(this);
-    int32_t removed = 0;
-    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) {
-        const int32_t begin = std::max(first, 0);
-        const int32_t end = std::min(first + count, mCaseCount);
-        removed += std::max(end - begin, 0);
-    });
+    const int32_t removed = zo_CountMembersBelow(iRuns, mCaseCount);
     if (removed == 0)
         return;
     ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(iRuns); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 class zo_CCaseAttribute;
+class zo_CCopyRowsScope;
 
 /**
  * A holder whose every column holds exactly one value per row; row i is case i. Sends no case-data
@@ -81,6 +82,9 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** A copy made while the scope lives. */
+    zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zo_CCopyRowsScope& iScope);
+
     /** The columns InsertCases reaches, in the order it reaches them, kept while the attribute structure
      * stamp stays where it was when they were gathered; a copy gathers its own. */
     struct SInsertColumns {

@@ -13,6 +13,12 @@ std::unique_ptr<zo_CCaseIterator> zo_CHomoCaseData::NewCaseIterator() const {
     return std::make_unique<zo_CStdCaseIterator>(*this);
 }
 
+std::unique_ptr<zo_CHomoCaseData> zo_CHomoCaseData::CloneRows(const zan_CRunSet& iRows) const {
+    std::unique_ptr<zo_CHomoCaseData> copy = Clone();
+    copy->KeepCaseRuns(iRows);
+    return copy;
+}
+
 void zo_CHomoCaseData::SetFormula(std::unique_ptr<zo_MFormula> /*iFormula*/) {}
 
 void zo_CHomoCaseData::AdoptNamespace(std::unique_ptr<zo_MNamespace> /*iNamespace*/) {}

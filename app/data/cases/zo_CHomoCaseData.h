@@ -29,6 +29,9 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
 
     [[nodiscard]] virtual std::unique_ptr<zo_CHomoCaseData> Clone() const = 0;
+    /** A copy holding only the rows of the set, in order, as Clone then KeepCaseRuns give it; the storage
+     * kinds gather those rows in one pass. */
+    [[nodiscard]] virtual std::unique_ptr<zo_CHomoCaseData> CloneRows(const zan_CRunSet& iRows) const;
     [[nodiscard]] virtual bool HasFormula() const { return false; }
     [[nodiscard]] virtual zo_MFormula* GetFormula() { return nullptr; }
     [[nodiscard]] virtual const zo_MFormula* GetFormulaForRead() const { return nullptr; }
@@ -82,8 +85,7 @@ public:
      * entries 0, 1, ... in order, when that is a plain copy as CopyEntrySpansFrom makes; otherwise changes
      * nothing and answers false.
      */
-    virtual bool InsertEntrySetFrom(const zo_CHomoCaseData& /*iOther*/,
-                                    const std::vector<zan_CRunSet::SRun>& /*iRuns*/) {
+    virtual bool InsertEntrySetFrom(const zo_CHomoCaseData& /*iOther*/, const zan_CRunSet& /*iRuns*/) {
         return false;
     }
 

@@ -107,20 +107,21 @@ bool zo_CStringCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t
     return true;
 }
 
-bool zo_CStringCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                                            const std::vector<zan_CRunSet::SRun>& iRuns) {
+bool zo_CStringCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) {
     const auto* other = dynamic_cast<const zo_CStringCaseData*>(&iOther);
     if (!other || other == this)
         return false;
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+    const int64_t added = iRuns.Count();
     if (added == 0 || other->GetCaseCount() < added)
         return false;
     // As in CopyEntriesFrom, an empty text leaves the copy to the general way.
     if (other->mValues.IsConstant()) {
-        const zo_SOneEntry<zan_CString> one{other->mValues.GetConstant()};
-        return one.mEntry.GetLength() != 0 && mValues.InsertSetFrom(iRuns, one, zan_CString());
+        // The one text inserted as a fill, which keeps a constant column of that text constant.
+        const zan_CString& one = other->mValues.GetConstant();
+        if (one.GetLength() == 0)
+            return false;
+        mValues.InsertSet(iRuns, one);
+        return true;
     }
     for (int64_t k = 0; k < added; ++k)
         if (other->mValues[static_cast<size_t>(k)].GetLength() == 0)

@@ -15,6 +15,14 @@ class zo_CStringCaseData : public zo_CHomoCaseData {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CStringCaseData, zo_CHomoCaseData, zan_FourCC("StrC"))
 
+    zo_CStringCaseData() = default;
+    zo_CStringCaseData(const zo_CStringCaseData& iOther) = default;
+    /** A copy of the rows of the set, in order. */
+    zo_CStringCaseData(const zo_CStringCaseData& iOther, const zan_CRunSet& iRows)
+        : zo_CHomoCaseData(iOther) {
+        mValues.AssignSetOf(iOther.mValues, iRows);
+    }
+
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override { return mValues.Size(); }
     [[nodiscard]] bool IsEmpty(int32_t) const override { return false; }
@@ -43,14 +51,18 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mValues.RemoveSet(iRuns); }
-    /** In one pass unless a copied text is empty or the places keep the one-entry form. */
-    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override { mValues.KeepSet(iRuns); }
+    /** In one pass unless a copied text is empty or the places keep the one-entry form; the other's one text
+     * kept for every case keeps this column's one-entry form when it is that text too. */
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) override;
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
+    [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> CloneRows(const zan_CRunSet& iRows) const override {
+        return std::make_unique<zo_CStringCaseData>(*this, iRows);
+    }
     [[nodiscard]] int32_t GetElementSize() const override { return 4; }
     [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue& iValue) const override;

@@ -132,21 +132,8 @@ public:
             return;
         zo_InsertEntries(Dense(), iAt, iCount, iFill);
     }
-    /** Inserts fill entries that stand at the set's members afterwards (zo_InsertEntrySet). */
-    void InsertSet(const std::vector<zan_CRunSet::SRun>& iRuns, const T& iFill) {
-        int64_t added = 0;
-        for (const auto& run : iRuns)
-            added += run.mCount;
-        if (added == 0)
-            return;
-        PrivResolveRun();
-        if (PrivKeepsConstant(iFill)) {
-            mConstantCount += static_cast<int32_t>(added);
-            return;
-        }
-        zo_InsertEntrySet(Dense(), iRuns, iFill);
-    }
-    /** InsertSet for the runs of the set; the constant form only counts them. */
+    /** Inserts fill entries that stand at the set's members afterwards (zo_InsertEntrySet); the constant
+     * form only counts them. */
     void InsertSet(const zan_CRunSet& iRuns, const T& iFill) {
         if (iRuns.IsEmpty())
             return;
@@ -155,14 +142,14 @@ public:
             mConstantCount += iRuns.Count();
             return;
         }
-        zo_InsertEntrySet(Dense(), zo_RunsOf(iRuns), iFill);
+        zo_InsertEntrySet(Dense(), iRuns, iFill);
     }
     /**
      * InsertSet of the fill, then iFrom[0], iFrom[1], ... stored at the new places in order, in one pass,
      * when InsertSet makes the form dense; otherwise changes nothing and answers false.
      */
     template <class Source>
-    bool InsertSetFrom(const std::vector<zan_CRunSet::SRun>& iRuns, const Source& iFrom, const T& iFill) {
+    bool InsertSetFrom(const zan_CRunSet& iRuns, const Source& iFrom, const T& iFill) {
         if (mConstant && mRunCount == 0 && (mConstantCount == 0 || zo_AreSameEntries(mOne, iFill)))
             return false;
         PrivResolveRun();
@@ -211,6 +198,31 @@ public:
                 removed += static_cast<int32_t>(end - first);
         }
         mConstantCount -= removed;
+    }
+    /** The entries the runs name inside the other column, in order; one entry kept for every case of the
+     * other stays one entry. */
+    void AssignSetOf(const zo_LCaseEntries& iOther, const zan_CRunSet& iRuns) {
+        if (iOther.IsConstant()) {
+            AssignConstant(zo_CountMembersBelow(iRuns, iOther.mConstantCount), iOther.mOne);
+            return;
+        }
+        if (iOther.IsDense()) {
+            std::vector<T> dense;
+            zo_GatherEntrySet(iOther.mDense, iRuns, dense);
+            AssignDense(std::move(dense));
+            return;
+        }
+        *this = iOther;
+        KeepSet(iRuns);
+    }
+    /** Keeps only the entries the runs name inside the column (zo_KeepEntrySet). */
+    void KeepSet(const zan_CRunSet& iRuns) {
+        PrivResolveRun();
+        if (!mConstant) {
+            zo_KeepEntrySet(mDense, iRuns);
+            return;
+        }
+        mConstantCount = zo_CountMembersBelow(iRuns, mConstantCount);
     }
     void Rotate(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
         // A run wholly outside the cases rotated stays where it is.

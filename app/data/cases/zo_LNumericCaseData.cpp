@@ -64,6 +64,11 @@ template <class T> void zo_LNumericCaseData<T>::RemoveCaseRuns(const zan_CRunSet
     mValues.RemoveSet(iRuns);
 }
 
+template <class T> void zo_LNumericCaseData<T>::KeepCaseRuns(const zan_CRunSet& iRuns) {
+    const SSyncView sync{*this};
+    mValues.KeepSet(iRuns);
+}
+
 template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet& iRuns) {
     if (!zo_FitsAsInsertedPlaces(iRuns, this->GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
@@ -118,14 +123,11 @@ bool zo_LNumericCaseData<T>::CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, 
 }
 
 template <class T>
-bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                                                const std::vector<zan_CRunSet::SRun>& iRuns) {
+bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) {
     if (typeid(iOther) != typeid(*this) || &iOther == this)
         return false;
     const auto& other = static_cast<const zo_LNumericCaseData&>(iOther);
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+    const int64_t added = iRuns.Count();
     if (other.GetCaseCount() < added)
         return false;
     // As in CopyEntrySpansFrom, a missing entry leaves the copy to the general way.
@@ -138,12 +140,14 @@ bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
         return mValues.InsertSetFrom(iRuns, from, Traits::Sentinel());
     }
     if (other.mValues.IsConstant()) {
-        // Every new entry is the other's one entry.
-        const zo_SOneEntry<T> one{other.mValues.GetConstant()};
-        if (added > 0 && Traits::IsMissing(one.mEntry))
+        // Every new entry is the other's one entry: inserted as a fill, which keeps a constant column of
+        // that entry constant.
+        const T& one = other.mValues.GetConstant();
+        if (added > 0 && Traits::IsMissing(one))
             return false;
         const SSyncView sync{*this};
-        return mValues.InsertSetFrom(iRuns, one, Traits::Sentinel());
+        mValues.InsertSet(iRuns, one);
+        return true;
     }
     for (int64_t k = 0; k < added; ++k)
         if (Traits::IsMissing(other.mValues[static_cast<size_t>(k)]))
@@ -169,6 +173,11 @@ template <class T> const double* zo_LNumericCaseData<T>::GetPackedDoubles() cons
 
 template <class T> std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::Clone() const {
     return std::make_unique<zo_LNumericCaseData<T>>(*this);
+}
+
+template <class T>
+std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::CloneRows(const zan_CRunSet& iRows) const {
+    return std::make_unique<zo_LNumericCaseData<T>>(*this, iRows);
 }
 
 template <class T> void zo_LNumericCaseData<T>::WriteLevel(zan_CWriteStream& iStream) const {

@@ -116,6 +116,12 @@ public:
         : zo_CNumericCaseData(iOther), mValues(iOther.mValues) {
         PrivSyncView();
     }
+    /** A copy of the rows of the set, in order. */
+    zo_LNumericCaseData(const zo_LNumericCaseData& iOther, const zan_CRunSet& iRows)
+        : zo_CNumericCaseData(iOther) {
+        mValues.AssignSetOf(iOther.mValues, iRows);
+        PrivSyncView();
+    }
     zo_LNumericCaseData& operator=(const zo_LNumericCaseData&) = delete;
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
@@ -133,6 +139,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void KeepCaseRuns(const zan_CRunSet& iRuns) override;
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
@@ -141,11 +148,12 @@ public:
                          int32_t iCount) override;
     /** Spans of another storage of the same kind with no missing entry, copied entry by entry. */
     bool CopyEntrySpansFrom(const zo_CHomoCaseData& iOther, const SEntrySpan* iSpans, size_t iCount) override;
-    /** In one pass unless a copied entry is missing or the places keep the one-entry form. */
-    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther,
-                            const std::vector<zan_CRunSet::SRun>& iRuns) override;
+    /** In one pass unless a copied entry is missing or the places keep the one-entry form; the other's one
+     * entry kept for every case keeps this column's one-entry form when it is that entry too. */
+    bool InsertEntrySetFrom(const zo_CHomoCaseData& iOther, const zan_CRunSet& iRuns) override;
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
+    [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> CloneRows(const zan_CRunSet& iRows) const override;
     [[nodiscard]] int32_t GetElementSize() const override { return static_cast<int32_t>(sizeof(T)); }
     [[nodiscard]] bool CanHoldDouble(double iValue) const override { return Traits::CanHold(iValue); }
 

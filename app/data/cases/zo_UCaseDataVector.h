@@ -37,39 +37,139 @@ template <class T> void zo_SwapEntries(std::vector<T>& ioValues, int32_t iFirst,
     swap(ioValues[iFirst], ioValues[iSecond]);
 }
 
+/**
+ * Moves the entries [iFrom, iEnd) to iTo onwards (iTo <= iFrom), first to last; answers the end of the
+ * moved entries. Between the runs of a set of many short runs a single entry is the common stretch: it
+ * goes without the set-up of a bulk move.
+ */
+template <class T> inline int64_t zo_MoveEntriesDown(T* ioData, int64_t iFrom, int64_t iEnd, int64_t iTo) {
+    const int64_t count = iEnd - iFrom;
+    if (count == 1) {
+        ioData[iTo] = std::move(ioData[iFrom]);
+        return iTo + 1;
+    }
+    if (count <= 0 || iFrom == iTo)
+        return iTo + std::max<int64_t>(count, 0);
+    return std::move(ioData + iFrom, ioData + iEnd, ioData + iTo) - ioData;
+}
+
+/** Moves the entries [iFrom, iEnd) to end at iToEnd (iToEnd >= iEnd), last to first; answers where the
+ * moved entries begin. A single entry goes without the set-up of a bulk move. */
+template <class T> inline int64_t zo_MoveEntriesUp(T* ioData, int64_t iFrom, int64_t iEnd, int64_t iToEnd) {
+    const int64_t count = iEnd - iFrom;
+    if (count == 1) {
+        ioData[iToEnd - 1] = std::move(ioData[iFrom]);
+        return iToEnd - 1;
+    }
+    if (count <= 0 || iEnd == iToEnd)
+        return iToEnd - std::max<int64_t>(count, 0);
+    return std::move_backward(ioData + iFrom, ioData + iEnd, ioData + iToEnd) - ioData;
+}
+
+/** Stores iFrom[iFromEnd - count], ..., iFrom[iFromEnd - 1] at iTo - count .. iTo - 1 (count = iTo - iFirst);
+ * a single entry goes on its own. */
+template <class T, class Source>
+inline void zo_StoreEntriesBefore(T* ioData, int64_t iFirst, int64_t iTo, const Source& iFrom,
+                                  int64_t iFromEnd) {
+    if (iTo - iFirst == 1) {
+        ioData[iFirst] = iFrom[static_cast<size_t>(iFromEnd - 1)];
+        return;
+    }
+    for (int64_t k = iTo - iFirst; k > 0; --k)
+        ioData[iFirst + k - 1] = iFrom[static_cast<size_t>(iFromEnd - (iTo - iFirst) + k - 1)];
+}
+
 /** Removes the entries the runs name (inside the array) in one pass, keeping the others in order. */
 template <class T> void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
     const auto n = static_cast<int64_t>(ioValues.size());
+    T* const data = ioValues.data();
+    if (!iRuns.IsEmpty() && iRuns.First() >= 0 && iRuns.Last() < n) {
+        // Every run inside the array: no run is cut to it.
+        int64_t write = iRuns.First();
+        int64_t read = write;
+        iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            for (size_t r = 0; r < iCount; ++r) {
+                write = zo_MoveEntriesDown(data, read, iStretch[r].mFirst, write);
+                read = int64_t{iStretch[r].mFirst} + iStretch[r].mCount;
+            }
+        });
+        write = zo_MoveEntriesDown(data, read, n, write);
+        ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
+        return;
+    }
     int64_t write = -1;
     int64_t read = 0;
-    zan_CRunSetRunIterator it(iRuns);
-    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next()) {
-        const int64_t first = std::max<int64_t>(run.mFirst, 0);
-        const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, n);
-        if (first >= end)
-            continue;
-        if (write < 0)
-            write = first;
-        else
-            for (; read < first; ++read, ++write)
-                ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
-        read = end;
-    }
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+            if (first >= end)
+                continue;
+            write = write < 0 ? first : zo_MoveEntriesDown(data, read, first, write);
+            read = end;
+        }
+    });
     if (write < 0)
         return;
-    for (; read < n; ++read, ++write)
-        ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
-    ioValues.resize(static_cast<size_t>(write));
+    write = zo_MoveEntriesDown(data, read, n, write);
+    ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
 }
 
-/** The runs of the set as (first, count) pairs, in increasing order. */
-inline std::vector<zan_CRunSet::SRun> zo_RunsOf(const zan_CRunSet& iRuns) {
-    std::vector<zan_CRunSet::SRun> runs;
-    runs.reserve(static_cast<size_t>(iRuns.GetRunCount()));
-    zan_CRunSetRunIterator it(iRuns);
-    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
-        runs.push_back(run);
-    return runs;
+/** How many members of the set lie in 0 .. iCount - 1. */
+inline int32_t zo_CountMembersBelow(const zan_CRunSet& iRuns, int32_t iCount) {
+    if (iRuns.IsEmpty())
+        return 0;
+    if (iRuns.First() >= 0 && iRuns.Last() < iCount)
+        return iRuns.Count();
+    int64_t members = 0;
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iRunCount) {
+        for (size_t r = 0; r < iRunCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, iCount);
+            if (first < end)
+                members += end - first;
+        }
+    });
+    return static_cast<int32_t>(members);
+}
+
+/** Keeps only the entries the runs name (inside the array), in order, in one pass. */
+template <class T> void zo_KeepEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
+    const auto n = static_cast<int64_t>(ioValues.size());
+    T* const data = ioValues.data();
+    int64_t write = 0;
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+            if (first < end)
+                write = zo_MoveEntriesDown(data, first, end, write);
+        }
+    });
+    ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
+}
+
+/** The entries the runs name inside the other array, in order, into this one (in fresh room). */
+template <class T>
+void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, std::vector<T>& oTo) {
+    const auto n = static_cast<int64_t>(iFrom.size());
+    const auto members = static_cast<size_t>(zo_CountMembersBelow(iRuns, static_cast<int32_t>(n)));
+    oTo.clear();
+    zo_ReserveFresh(oTo, members);
+    oTo.resize(members);
+    const T* const from = iFrom.data();
+    T* const to = oTo.data();
+    int64_t write = 0;
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount; ++r) {
+            const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+            if (end - first == 1)
+                to[write++] = from[first];
+            else if (first < end)
+                write = std::copy(from + first, from + end, to + write) - to;
+        }
+    });
 }
 
 /**
@@ -83,52 +183,59 @@ inline bool zo_FitsAsInsertedPlaces(const zan_CRunSet& iRuns, int32_t iCount) {
 
 /**
  * Inserts fill entries so that they stand at the set's members afterwards, the old entries keeping their
- * order in the other places; one pass. The set must fit (zo_FitsAsInsertedPlaces).
+ * order in the other places; one pass, from the last run to the first. The set must fit
+ * (zo_FitsAsInsertedPlaces).
  */
 template <class T>
-void zo_InsertEntrySet(std::vector<T>& ioValues, const std::vector<zan_CRunSet::SRun>& iRuns, const T& iFill) {
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const T& iFill) {
+    const int64_t added = iRuns.Count();
     if (added == 0)
         return;
     const auto n = static_cast<int64_t>(ioValues.size());
     ioValues.resize(static_cast<size_t>(n + added), iFill);
+    T* const data = ioValues.data();
     int64_t read = n;
     int64_t write = n + added;
-    for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
-        const int64_t end = int64_t{run->mFirst} + run->mCount;
-        while (write > end)
-            ioValues[static_cast<size_t>(--write)] = std::move(ioValues[static_cast<size_t>(--read)]);
-        for (; write > run->mFirst;)
-            ioValues[static_cast<size_t>(--write)] = iFill;
-    }
+    iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = iCount; r-- > 0;) {
+            const int64_t first = iStretch[r].mFirst;
+            const int64_t end = first + iStretch[r].mCount;
+            const int64_t gap = write - end;
+            zo_MoveEntriesUp(data, read - gap, read, write);
+            read -= gap;
+            std::fill(data + first, data + end, iFill);
+            write = first;
+        }
+    });
 }
 
 /**
  * zo_InsertEntrySet with the new places taking iFrom[0], iFrom[1], ... in order instead of a fill; one
- * pass. iFrom holds one entry per member of the runs.
+ * pass. iFrom holds one entry per member of the set.
  */
 template <class T, class Source>
-void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const std::vector<zan_CRunSet::SRun>& iRuns,
-                           const Source& iFrom) {
-    int64_t added = 0;
-    for (const auto& run : iRuns)
-        added += run.mCount;
+void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const Source& iFrom) {
+    const int64_t added = iRuns.Count();
     if (added == 0)
         return;
     const auto n = static_cast<int64_t>(ioValues.size());
     ioValues.resize(static_cast<size_t>(n + added));
+    T* const data = ioValues.data();
     int64_t read = n;
     int64_t write = n + added;
     int64_t from = added;
-    for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
-        const int64_t end = int64_t{run->mFirst} + run->mCount;
-        while (write > end)
-            ioValues[static_cast<size_t>(--write)] = std::move(ioValues[static_cast<size_t>(--read)]);
-        while (write > run->mFirst)
-            ioValues[static_cast<size_t>(--write)] = iFrom[static_cast<size_t>(--from)];
-    }
+    iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = iCount; r-- > 0;) {
+            const int64_t first = iStretch[r].mFirst;
+            const int64_t end = first + iStretch[r].mCount;
+            const int64_t gap = write - end;
+            zo_MoveEntriesUp(data, read - gap, read, write);
+            read -= gap;
+            zo_StoreEntriesBefore(data, first, end, iFrom, from);
+            from -= iStretch[r].mCount;
+            write = first;
+        }
+    });
 }
 
 /** One entry read at every index, as zo_InsertEntrySetFrom reads its source. */
@@ -140,8 +247,10 @@ template <class T> struct zo_SOneEntry {
 /** Calls iFunction(i) for each member of the runs below iLimit, in increasing order. */
 template <class Function>
 void zo_ForEachMemberIn(const zan_CRunSet& iRuns, int32_t iLimit, const Function& iFunction) {
-    zan_CRunSetRunIterator it(iRuns);
-    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
-        for (int32_t i = std::max(run.mFirst, 0); i < run.mFirst + run.mCount && i < iLimit; ++i)
-            iFunction(i);
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount; ++r)
+            for (int32_t i = std::max(iStretch[r].mFirst, 0);
+                 i < iStretch[r].mFirst + iStretch[r].mCount && i < iLimit; ++i)
+                iFunction(i);
+    });
 }

@@ -30,6 +30,8 @@ constexpr double kStepV = 44;
 constexpr double kRowEnd = 300;
 // Cases placed per block of positions.
 constexpr int32_t kPlacementBlock = 4096;
+// Coordinates beyond which the rounding to a cell is not taken to move a position by less than a step.
+constexpr double kFarOffGrid = 1e9;
 
 /** The position after the point, inlined where a block of positions is made. */
 inline zan_SPoint PrivNextPosition(const zan_SPoint& iPoint) {
@@ -126,10 +128,13 @@ void zo_CCollectionAppearances::PrivCaseRunsChanged(const zo_CCaseRunsNotificati
         return;
     }
     int32_t below = 0;
-    zo_ForEachRun(runs, [&](int32_t iFirst, int32_t iCount) {
-        if (iFirst < mLastCellCase)
-            below += iCount;
-    });
+    if (runs.Last() < mLastCellCase)
+        below = runs.Count();
+    else
+        zo_ForEachRun(runs, [&](int32_t iFirst, int32_t iCount) {
+            if (iFirst < mLastCellCase)
+                below += iCount;
+        });
     mLastCellCase -= below;
 }
 
@@ -346,66 +351,64 @@ bool zo_CCollectionAppearances::PrivCellAt(const zan_SPoint& iPoint, zan_SPoint&
 void zo_CCollectionAppearances::PrivRaiseLastCellAt(const zan_CRunSet& iRuns) {
     if (!mLastCellValid || iRuns.IsEmpty())
         return;
-    const int32_t end =
-        static_cast<int32_t>(std::min<int64_t>(int64_t{iRuns.Last()} + 1, mCases.GetCaseCount()));
-    zan_CRunSetRunIterator runs(iRuns);
-    zan_CRunSet::SRun run = runs.First();
-    // Calls iFunction(case) for each member in [iLow, iHigh), in order; false when none lies there.
-    const auto members = [&](int32_t iLow, int32_t iHigh, const auto& iFunction) {
-        while (runs.IsValid() && int64_t{run.mFirst} + run.mCount <= iLow)
-            run = runs.Next();
-        if (!runs.IsValid() || run.mFirst >= iHigh)
-            return false;
-        for (; runs.IsValid() && run.mFirst < iHigh; run = runs.Next()) {
-            const int32_t to =
-                static_cast<int32_t>(std::min<int64_t>(int64_t{run.mFirst} + run.mCount, iHigh));
-            for (int32_t c = std::max(run.mFirst, iLow); c < to; ++c)
-                iFunction(c);
-            if (to == iHigh)
-                break;
-        }
-        return true;
-    };
+    const int32_t count = mCases.GetCaseCount();
+    // The members are looked at in increasing order. The stretch of consecutive rows of one holder that
+    // holds the member, and its stored positions, carry over to the next members.
+    SHolderRecord record;
+    int32_t spanFirst = 0;
+    int32_t spanEnd = 0;
+    int32_t spanRow = 0;
+    bool stored = false;
+    const double* xs = nullptr;
+    const double* ys = nullptr;
+    // A position more than a row above the last cell rounds to a cell above it: no raise. Far from the
+    // grid the rounding is not bounded so, and every cell is found.
+    double below = 0;
     const auto raise = [&](bool iPlaced, const zan_SPoint& iCell, int32_t iCase) {
         if (iPlaced && (iCell.v > mLastCell.v || (iCell.v == mLastCell.v && iCell.h > mLastCell.h))) {
             mLastCell = iCell;
             mLastCellCase = iCase;
         }
+        below = mLastCell.v < kFarOffGrid ? mLastCell.v - kStepV : -kFarOffGrid;
     };
-    for (int32_t i = std::max(iRuns.First(), 0); i < end && runs.IsValid();) {
-        int32_t row;
-        const SHolderRecord record = PrivLocate(i, row);
-        const int32_t span = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
-        const bool stored = record.mOrigin && record.mOrigin->StoresOrigins(row, span);
-        for (int32_t done = 0; stored && done < span;) {
-            const int32_t block = std::min(span - done, kPlacementBlock);
-            const int32_t low = i + done;
-            bool read = false;
-            members(low, low + block, [&](int32_t iCase) {
-                if (!read) {
-                    mScanXs.resize(static_cast<size_t>(block));
-                    mScanYs.resize(static_cast<size_t>(block));
-                    record.mOrigin->GetOrigins(row + done, block, mScanXs.data(), mScanYs.data());
-                    read = true;
+    raise(false, mLastCell, mLastCellCase);
+    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+        const auto end = static_cast<int32_t>(std::min<int64_t>(int64_t{iFirst} + iCount, count));
+        for (int32_t c = std::max(iFirst, 0); c < end;) {
+            if (c >= spanEnd) {
+                record = PrivLocate(c, spanRow);
+                const int32_t span = spanRow >= 0 ? std::clamp(mOrder.GetRunLength(c), 1, count - c) : 1;
+                spanFirst = c;
+                spanEnd = c + span;
+                stored = record.mOrigin && record.mOrigin->StoresOrigins(spanRow, span);
+                xs = nullptr;
+                ys = nullptr;
+                if (stored && record.mOrigin->GetPackedOrigins(xs, ys)) {
+                    xs += spanRow - spanFirst;
+                    ys += spanRow - spanFirst;
                 }
-                const auto k = static_cast<size_t>(iCase - low);
-                zan_SPoint cell;
-                raise(PrivCellAt({mScanXs[k], mScanYs[k]}, cell), cell, iCase);
-            });
-            done += block;
+            }
+            const int32_t to = std::min(end, spanEnd);
+            zan_SPoint cell;
+            if (!stored) {
+                for (; c < to; ++c)
+                    raise(PrivCellOf(c, cell), cell, c);
+                continue;
+            }
+            if (ys) {
+                for (; c < to; ++c)
+                    if (!(ys[c] > -kFarOffGrid && ys[c] < below))
+                        raise(PrivCellAt({xs[c], ys[c]}, cell), cell, c);
+                continue;
+            }
+            for (; c < to; ++c) {
+                zan_SPoint origin;
+                record.mOrigin->GetOrigins(spanRow + (c - spanFirst), 1, &origin.h, &origin.v);
+                if (!(origin.v > -kFarOffGrid && origin.v < below))
+                    raise(PrivCellAt(origin, cell), cell, c);
+            }
         }
-        if (!stored)
-            members(i, i + span, [&](int32_t iCase) {
-                zan_SPoint cell;
-                raise(PrivCellOf(iCase, cell), cell, iCase);
-            });
-        i += span;
-        // Past a gap of the set, the walk goes on at its next member.
-        if (runs.IsValid() && int64_t{run.mFirst} + run.mCount <= i)
-            run = runs.Next();
-        if (runs.IsValid())
-            i = std::max(i, run.mFirst);
-    }
+    });
 }
 
 void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount) {

@@ -76,11 +76,16 @@ int32_t zo_CCollectionOrder::GetRunLength(int32_t iPosition) const {
     return (next == mRunStarts.end() ? GetCount() : *next) - iPosition;
 }
 
-void zo_CCollectionOrder::PrivRunsInserted(int32_t iAt, int32_t iCount) const {
+void zo_CCollectionOrder::PrivRunsInserted(int32_t iAt, int32_t iCount, bool iConsecutive) const {
     // Starts after the inserted entries move by the count; only the inserted entries and the one after
-    // them can start or stop starting a run.
+    // them can start or stop starting a run, and of consecutive rows only the first.
     if (!mRunsKnown)
         return;
+    if (iConsecutive && iAt + iCount == GetCount()) {
+        if (PrivStartsRun(static_cast<size_t>(iAt)))
+            mRunStarts.push_back(iAt);
+        return;
+    }
     const auto from = std::lower_bound(mRunStarts.begin(), mRunStarts.end(), iAt);
     std::vector<int32_t> later;
     for (auto it = from; it != mRunStarts.end(); ++it)
@@ -104,6 +109,11 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
         return;
     zo_CCaseReadStamp::Advance();
     const int32_t position = std::clamp(iAt, 0, GetCount());
+    // An empty order has no runs to find.
+    if (mLocations.empty()) {
+        mRunStarts.clear();
+        mRunsKnown = true;
+    }
     zo_ReserveFresh(mLocations, static_cast<size_t>(iCount));
     if (position == GetCount() && iNode && iFirst != -1) {
         // Appended rows are written once each.
@@ -116,7 +126,7 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
             for (int32_t k = 0; k < iCount; ++k, ++it)
                 it->index = iFirst + k;
     }
-    PrivRunsInserted(position, iCount);
+    PrivRunsInserted(position, iCount, iNode && iFirst != -1);
 }
 
 void zo_CCollectionOrder::TakeLocations(zo_CCollectionOrder& ioOther) {
@@ -147,10 +157,15 @@ void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom
 }
 
 void zo_CCollectionOrder::EraseLocations(int32_t iAt, int32_t iCount) {
-    PrivForgetRuns();
+    if (iCount <= 0)
+        return;
     zo_CCaseReadStamp::Advance();
-    if (iCount > 0)
-        mLocations.erase(mLocations.begin() + iAt, mLocations.begin() + iAt + iCount);
+    // Entries erased from the end leave the runs before them as they were, the last one shortened.
+    if (mRunsKnown && int64_t{iAt} + iCount == GetCount())
+        mRunStarts.erase(std::lower_bound(mRunStarts.begin(), mRunStarts.end(), iAt), mRunStarts.end());
+    else
+        PrivForgetRuns();
+    mLocations.erase(mLocations.begin() + iAt, mLocations.begin() + iAt + iCount);
 }
 
 void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount) {

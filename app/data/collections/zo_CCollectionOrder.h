@@ -93,8 +93,9 @@ public:
 private:
     void PrivForgetRuns() const { mRunsKnown = false; }
     [[nodiscard]] bool PrivStartsRun(size_t iPosition) const;
-    /** Keeps known run starts current after count entries were inserted at the position. */
-    void PrivRunsInserted(int32_t iAt, int32_t iCount) const;
+    /** Keeps known run starts current after count entries were inserted at the position; consecutive when
+     * they are rows (node, i), (node, i + 1), ... */
+    void PrivRunsInserted(int32_t iAt, int32_t iCount, bool iConsecutive) const;
 
     std::vector<zo_SCaseLocation> mLocations;
     // The positions where runs of consecutive rows start, ascending, while mRunsKnown.

@@ -690,7 +690,7 @@ TEST(CollectionOrder, RunsKeptAcrossInsertionsMatchAFreshCount) {
         if (order.GetCount() > 0)
             (void)order.GetRunLength(0);
         const int32_t n = order.GetCount();
-        const int32_t kind = static_cast<int32_t>(random() % 6);
+        const int32_t kind = static_cast<int32_t>(random() % 8);
         zo_CCaseDataNode* node = nodes[random() % 3];
         const int32_t count = 1 + static_cast<int32_t>(random() % 4);
         if (kind <= 1 && n > 0) {
@@ -707,7 +707,13 @@ TEST(CollectionOrder, RunsKeptAcrossInsertionsMatchAFreshCount) {
             order.InsertRows(before.node, before.index + 1, count, at);
         } else if (kind == 4) {
             order.ShiftRows(&hNode, static_cast<int32_t>(random() % 20), count);
-        } else if (n > 2) {
+        } else if (kind == 6 && n > 0) {
+            // The last entries go, or now and then every entry, and rows come into the empty order.
+            if (random() % 8 == 0)
+                order.Clear();
+            else
+                order.EraseLocations(n - std::min(n, count), std::min(n, count));
+        } else if (kind == 5 && n > 2) {
             order.EraseLocations(static_cast<int32_t>(random() % (n - 1)), 1);
         } else {
             order.AppendRows(node, 0, count);

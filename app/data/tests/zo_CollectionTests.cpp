@@ -1001,7 +1001,11 @@ TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun
                 runs.AddRange(first, last);
             SChain fast(sorted);
             SChain slow(sorted);
+            SChain array(sorted);
             const std::string before = fast.Texts(fast.sorter);
+            // The last placed cell is kept through the changes.
+            (void)fast.collection.GetAppearances().GetLastPlacedPosition();
+            (void)array.collection.GetAppearances().GetLastPlacedPosition();
             std::string copied;
             zo_ForEachMember(
                 runs, [&](int32_t i) { copied += "a" + std::to_string(i) + "=" + std::to_string(i) + " "; });
@@ -1011,8 +1015,13 @@ TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun
             fastCopies.CopyCasesFrom(fast.collection.GetCases(), runs);
             slowCopies.CopyCasesFrom(slow.collection.GetCases(), runs);
             EXPECT_EQ(fast.Texts(fastCopies), copied);
+            // The copy of one holder's rows, as a delete keeps it.
+            const std::unique_ptr<zo_CCaseDataNode> arrayCopies =
+                array.collection.GetCases().NewCopyOfCases(runs);
+            EXPECT_EQ(array.Texts(*arrayCopies), copied);
             fast.collection.RemoveCaseRuns(runs);
             slow.collection.RemoveCaseRuns(runs);
+            array.collection.RemoveCaseRuns(runs);
 
             CLog fastCollection(fast.collection);
             CLog slowCollection(slow.collection);
@@ -1020,6 +1029,15 @@ TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun
             CLog slowSorter(slow.sorter);
             fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
             slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
+            array.collection.InsertCasesFromAtRuns(*arrayCopies, runs);
+            EXPECT_EQ(array.Texts(array.collection), slow.Texts(slow.collection));
+            EXPECT_EQ(array.Texts(array.sorter), slow.Texts(slow.sorter));
+            for (SChain* chain : {&fast, &array}) {
+                zo_CCollectionAppearances& looks = chain->collection.GetAppearances();
+                const zan_SPoint kept = looks.GetLastPlacedPosition();
+                looks.ForgetLastPlacedPosition();
+                EXPECT_EQ(kept, looks.GetLastPlacedPosition());
+            }
             EXPECT_EQ(fastCollection.Take(), slowCollection.Take());
             EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
             EXPECT_EQ(fast.Texts(fast.collection), slow.Texts(slow.collection));

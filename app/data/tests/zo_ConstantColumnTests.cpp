@@ -1,4 +1,5 @@
 // Tests of columns whose cases all hold one value: kept once, they must behave as dense columns do.
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseIterator.h"
 #include "app/data/cases/zo_CGenericCaseData.h"
 #include "app/data/cases/zo_CHomoCaseDataArchiver.h"
@@ -15,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +129,34 @@ void MakePair(const SColumn& iColumn, std::unique_ptr<zo_CHomoCaseData>& oConsta
     oDense->SetValue(0, iColumn.value);
 }
 
+/// The other's entries 0, 1, ... inserted at the members of the set, in one pass where the storages allow,
+/// and otherwise as stores of the other's values into inserted cases.
+void PutBackAt(zo_CHomoCaseData& ioData, const zo_CHomoCaseData& iFrom, const zan_CRunSet& iRuns) {
+    if (ioData.InsertEntrySetFrom(iFrom, iRuns))
+        return;
+    ioData.InsertCaseRuns(iRuns);
+    int32_t k = 0;
+    zo_ForEachMember(iRuns, [&](int32_t iCase) {
+        zo_CAttributeValue value;
+        iFrom.GetValue(k++, value);
+        ioData.SetValue(iCase, value);
+    });
+}
+
+/// Puts three cases back at 1, 4 and 5 as an undo of their removal does: the entries of a column holding
+/// first, then second twice, in one pass where the storages allow, and otherwise one by one.
+void PutBack(zo_CHomoCaseData& ioData, uint32_t iTag, const zo_CAttributeValue& iFirst,
+             const zo_CAttributeValue& iSecond) {
+    std::unique_ptr<zo_CHomoCaseData> from = Make(iTag);
+    from->InsertCases(0, 3);
+    from->FillValue(0, 3, iSecond);
+    from->SetValue(0, iFirst);
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.AddRange(4, 5);
+    PutBackAt(ioData, *from, runs);
+}
+
 using Operation = std::function<void(zo_CHomoCaseData&, const SColumn&)>;
 
 std::vector<std::pair<const char*, Operation>> Operations() {
@@ -174,6 +206,20 @@ std::vector<std::pair<const char*, Operation>> Operations() {
              runs.Add(5);
              d.InsertCaseRuns(runs);
          }},
+        {"keep runs",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             zan_CRunSet runs;
+             runs.Add(1);
+             runs.AddRange(3, 4);
+             runs.Add(40); // outside the column
+             d.KeepCaseRuns(runs);
+         }},
+        {"put back the entries of a column of the same value at runs",
+         [](zo_CHomoCaseData& d, const SColumn& c) { PutBack(d, c.tag, c.value, c.value); }},
+        {"put back the entries of a column of another value at runs",
+         [](zo_CHomoCaseData& d, const SColumn& c) { PutBack(d, c.tag, c.other, c.other); }},
+        {"put back the entries of a mixed column at runs",
+         [](zo_CHomoCaseData& d, const SColumn& c) { PutBack(d, c.tag, c.value, c.other); }},
         {"rotate", [](zo_CHomoCaseData& d, const SColumn&) { d.RotateCases(0, 2, kCases); }},
         {"swap", [](zo_CHomoCaseData& d, const SColumn&) { d.SwapCases(1, 4); }},
         {"copy entries from a dense column",
@@ -411,6 +457,145 @@ TEST(ConstantColumn, NewCasesGivenTheValueOfEveryOtherCaseKeepItOnce) {
         constant->SetValue(0, column.value);
         EXPECT_TRUE(IsConstant(*constant));
         EXPECT_EQ(constant->GetCaseCount(), kCases + 2);
+    }
+}
+
+TEST(ConstantColumn, ACopyOfSomeRowsIsTheWholeCopyKeepingThem) {
+    zan_CRunSet rows;
+    rows.Add(0);
+    rows.AddRange(2, 4);
+    rows.Add(40); // outside the column
+    for (const SColumn& column : Columns()) {
+        SCOPED_TRACE(column.name);
+        std::unique_ptr<zo_CHomoCaseData> constant;
+        std::unique_ptr<zo_CHomoCaseData> dense;
+        MakePair(column, constant, dense);
+        dense->SetValue(3, column.other);
+        for (const zo_CHomoCaseData* data : {constant.get(), dense.get()}) {
+            std::unique_ptr<zo_CHomoCaseData> whole = data->Clone();
+            whole->KeepCaseRuns(rows);
+            const std::unique_ptr<zo_CHomoCaseData> copy = data->CloneRows(rows);
+            EXPECT_EQ(copy->GetCaseCount(), 4);
+            EXPECT_EQ(Observed(*copy), Observed(*whole));
+            EXPECT_EQ(Written(*copy, true), Written(*whole, true));
+            EXPECT_EQ(IsConstant(*copy), IsConstant(*data));
+        }
+    }
+}
+
+TEST(ConstantColumn, CasesPutBackFromACopyOfTheSameValueKeepItOnce) {
+    // A delete of cases and its undo: the cases' copy, their removal, and the copy put back at the runs.
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.AddRange(3, 4);
+    for (const SColumn& column : Columns()) {
+        SCOPED_TRACE(column.name);
+        std::unique_ptr<zo_CHomoCaseData> constant;
+        std::unique_ptr<zo_CHomoCaseData> dense;
+        MakePair(column, constant, dense);
+        const std::unique_ptr<zo_CHomoCaseData> taken = constant->CloneRows(runs);
+        constant->RemoveCaseRuns(runs);
+        PutBackAt(*constant, *taken, runs);
+        EXPECT_TRUE(IsConstant(*constant));
+        EXPECT_EQ(Observed(*constant), Observed(*dense));
+        EXPECT_EQ(Written(*constant, false), Written(*dense, false));
+    }
+}
+
+TEST(ConstantColumn, UnderRandomDeletesUndosAndStoresReadsAsAPlainListOfValues) {
+    // Each column starts as one value kept once, its twin as the same values one by one; both take the same
+    // removals of random sets (their copies kept for undo), undos, keeps, insertions and stores, and must
+    // read as the plain list of values that the same edits give, and write the same bytes.
+    for (const SColumn& column : Columns()) {
+        SCOPED_TRACE(column.name);
+        std::mt19937 random(83);
+        std::unique_ptr<zo_CHomoCaseData> constant;
+        std::unique_ptr<zo_CHomoCaseData> dense;
+        MakePair(column, constant, dense);
+        constant->InsertCases(kCases, 24);
+        constant->FillValue(kCases, 24, column.value);
+        dense->InsertCases(kCases, 24);
+        dense->FillValue(kCases, 24, column.value);
+        dense->SetValue(kCases, column.value);
+        ASSERT_TRUE(IsConstant(*constant));
+        // The values as the kind reads them back.
+        std::vector<zo_CAttributeValue> plain(static_cast<size_t>(dense->GetCaseCount()));
+        for (int32_t i = 0; i < dense->GetCaseCount(); ++i)
+            dense->GetValue(i, plain[static_cast<size_t>(i)]);
+        struct SUndo {
+            zan_CRunSet runs;
+            std::unique_ptr<zo_CHomoCaseData> constantCopy;
+            std::unique_ptr<zo_CHomoCaseData> denseCopy;
+            std::vector<zo_CAttributeValue> values;
+        };
+        std::vector<SUndo> undos;
+        const auto randomSet = [&](int32_t iCount) {
+            zan_CRunSet runs;
+            for (int32_t i = 0; i < iCount; ++i)
+                if (random() % 3 == 0)
+                    runs.AddRange(i, std::min(iCount - 1, i + static_cast<int32_t>(random() % 3)));
+            return runs;
+        };
+        for (int32_t step = 0; step < 120; ++step) {
+            const auto n = static_cast<int32_t>(plain.size());
+            const uint32_t kind = random() % 6;
+            if (kind <= 1 && n > 0) {
+                SUndo undo{randomSet(n), nullptr, nullptr, {}};
+                undo.constantCopy = constant->CloneRows(undo.runs);
+                undo.denseCopy = dense->CloneRows(undo.runs);
+                zo_ForEachMember(undo.runs,
+                                 [&](int32_t i) { undo.values.push_back(plain[static_cast<size_t>(i)]); });
+                constant->RemoveCaseRuns(undo.runs);
+                dense->RemoveCaseRuns(undo.runs);
+                for (int32_t i = n - 1; i >= 0; --i)
+                    if (undo.runs.Contains(i))
+                        plain.erase(plain.begin() + i);
+                undos.push_back(std::move(undo));
+            } else if (kind == 2 && !undos.empty()) {
+                const SUndo& undo = undos.back();
+                PutBackAt(*constant, *undo.constantCopy, undo.runs);
+                PutBackAt(*dense, *undo.denseCopy, undo.runs);
+                size_t k = 0;
+                zo_ForEachMember(undo.runs,
+                                 [&](int32_t i) { plain.insert(plain.begin() + i, undo.values[k++]); });
+                undos.pop_back();
+            } else if (kind == 3 && n > 0) {
+                const zan_CRunSet runs = randomSet(n);
+                constant->KeepCaseRuns(runs);
+                dense->KeepCaseRuns(runs);
+                for (int32_t i = n - 1; i >= 0; --i)
+                    if (!runs.Contains(i))
+                        plain.erase(plain.begin() + i);
+                undos.clear();
+            } else if (kind == 4) {
+                const auto at = static_cast<int32_t>(random() % static_cast<uint32_t>(n + 1));
+                constant->InsertCases(at, 2);
+                dense->InsertCases(at, 2);
+                for (int32_t i = at; i < at + 2; ++i) {
+                    zo_CAttributeValue value;
+                    dense->GetValue(i, value);
+                    plain.insert(plain.begin() + i, value);
+                }
+                undos.clear();
+            } else if (n > 0) {
+                // A store that spreads a column of one value, or the value stored back.
+                const auto at = static_cast<int32_t>(random() % static_cast<uint32_t>(n));
+                const zo_CAttributeValue& value = random() % 2 == 0 ? column.other : column.value;
+                constant->SetValue(at, value);
+                dense->SetValue(at, value);
+                dense->GetValue(at, plain[static_cast<size_t>(at)]);
+                undos.clear();
+            }
+            ASSERT_EQ(constant->GetCaseCount(), static_cast<int32_t>(plain.size())) << "step " << step;
+            for (int32_t i = 0; i < constant->GetCaseCount(); ++i) {
+                zo_CAttributeValue value;
+                constant->GetValue(i, value);
+                ASSERT_TRUE(value.IsSameAs(plain[static_cast<size_t>(i)]))
+                    << "step " << step << " case " << i;
+            }
+            ASSERT_EQ(Observed(*constant), Observed(*dense)) << "step " << step;
+            ASSERT_EQ(Written(*constant, false), Written(*dense, false)) << "step " << step;
+        }
     }
 }
 

@@ -12,9 +12,14 @@
 #include "app/collections/zo_CDeleteCasesCommand.h"
 #include "app/collections/zo_CNewCaseCommand.h"
 #include "app/collections/zo_CNewInputCaseCommand.h"
+#include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +150,48 @@ TEST_F(CaseTableCommandsTest, DeletingSortedCasesUndoesAtTheirRowsWithOnlyThemSe
     mDocument.mHistory.Redo();
     EXPECT_EQ(mCollection.GetCaseCount(), 5);
     EXPECT_EQ(mCollection.GetSelectedCount(), 0);
+}
+
+TEST_F(CaseTableCommandsTest, DeletingEveryOtherCaseUndoesToTheSameBytesWithTheLooksKeptOnce) {
+    Fill(2, 41);
+    zo_CCollectionCases& cases = mCollection.GetCases();
+    ASSERT_EQ(cases.GetHolderCount(), 1);
+    // Which columns of the holder keep one value for every case: the looks every new case is given.
+    const auto oneValueColumns = [&] {
+        std::vector<std::string> names;
+        std::function<void(const zo_CAttributeList&)> walk = [&](const zo_CAttributeList& iList) {
+            for (std::int32_t i = 0; i < iList.GetCount(); ++i) {
+                const zo_CAttribute* attribute = iList.GetAt(i);
+                if (const zo_CAttributeList* members = attribute->GetSubAttributes())
+                    walk(*members);
+                else if (const zo_CCaseAttribute* column = attribute->AsCaseAttribute();
+                         column && column->HoldsOneValue())
+                    names.push_back(attribute->Name().ToStdString());
+            }
+        };
+        walk(*cases.GetHolder(0)->GetAttributeList());
+        return names;
+    };
+    const std::vector<std::string> kept = oneValueColumns();
+    EXPECT_GE(kept.size(), 5u);
+    const std::vector<std::uint8_t> before = coltest::Bytes(cases);
+    zan_CRunSet every;
+    for (int i = 0; i < 41; i += 2)
+        every.Add(i);
+    (new zo_CDeleteCasesCommand(&mDocument, mSorter, every, 0))->Post(true);
+    ASSERT_EQ(mCollection.GetCaseCount(), 20);
+    for (int row = 0; row < 20; ++row)
+        EXPECT_EQ(Number(mCollection, row, "b"), 10.0 + 2 * row + 1);
+    mDocument.mHistory.Undo();
+    ASSERT_EQ(mCollection.GetCaseCount(), 41);
+    EXPECT_EQ(coltest::Bytes(cases), before);
+    EXPECT_EQ(oneValueColumns(), kept);
+    for (int row = 0; row < 41; ++row)
+        EXPECT_EQ(mCollection.IsCaseSelected(row), row % 2 == 0) << row;
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(mCollection.GetCaseCount(), 20);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(coltest::Bytes(cases), before);
 }
 
 TEST_F(CaseTableCommandsTest, DeletingARunOfSortedCasesTakesTheirRowsInAnyOrder) {
