@@ -322,6 +322,7 @@ bool CRobot::PrivStartProgram() {
     mSinceDrawn = 1000;
     mDialogEvents = 0;
     PrivWatchDocument();
+    PrivKeepWindowManager();
     const auto start = Clock::now();
     while (PrivSecondsSince(start) < 60) {
         if (!mChild.IsRunning())
@@ -338,6 +339,17 @@ bool CRobot::PrivStartProgram() {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+}
+
+void CRobot::PrivKeepWindowManager() {
+    // The window manager's root menu has an Exit item that random clicks can reach; without a manager no
+    // window of the program is found.
+    if (mDisplay.HasWindowManager())
+        return;
+    PrivRobotError("the window manager went; starting it again");
+    if (!mDisplay.StartWindowManager())
+        PrivRobotError("no window manager came");
+    mDisplay.TakeErrors();
 }
 
 void CRobot::PrivWatchDocument() {
@@ -503,6 +515,7 @@ SRobotFinding CRobot::PrivFullCheck() {
     SRobotFinding finding = PrivQuickCheck();
     if (finding.IsFound() || !mChild.IsRunning())
         return finding;
+    PrivKeepWindowManager();
     int main = -1;
     const auto windows = PrivWindows(main);
     if (main < 0) {

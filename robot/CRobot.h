@@ -69,6 +69,8 @@ public:
 private:
     bool PrivStartProgram();
     void PrivStopProgram();
+    /// Starts the window manager again when it went.
+    void PrivKeepWindowManager();
     /// Watches the document's folder for the program's reading of the document's file.
     void PrivWatchDocument();
     /// Takes the watch's waiting events: true when one is a reading of the document's file.
