@@ -1,8 +1,10 @@
 // CRobot: drives the program with seeded random real events and watches it for faults.
 #include "CRobot.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -96,6 +98,11 @@ const char* const kTexts[] = {"3.5", "-12", "0", "1e6", "42", "abc", "x", "mean(
 
 CRobot::CRobot(SRobotSetup iSetup) : mSetup(std::move(iSetup)) {}
 
+CRobot::~CRobot() {
+    if (mDocumentWatch >= 0)
+        ::close(mDocumentWatch);
+}
+
 void CRobot::KeepOutput(const std::string& iPath) const {
     std::error_code error;
     std::filesystem::copy_file(mChild.GetOutputPath(), iPath,
@@ -181,26 +188,39 @@ SRobotFinding CRobot::PrivUndoCheck() {
         PrivRobotError("no undo check: windows stay open:" + staying);
         return finding;
     }
+    // Taken before the check's own saves and readings of the file.
+    PrivNoteDocumentReads();
+    const bool reread = mDocumentReread;
     const std::uint64_t window = windows[static_cast<std::size_t>(main)].mId;
     mDisplay.Activate(window);
     // An edit in progress ends first, so that Ctrl+Z goes to the document's history.
     mDisplay.Key("Escape", 0);
     mDisplay.Key("Escape", 0);
-    // A document made by the events (File > New) may be the active one: its save asks for a name. Ctrl+Tab
-    // goes on to the next document window until a save asks nothing.
-    for (int turn = 0;; ++turn) {
+    // Ctrl+S to the active document window; whether that rewrote the start document's file.
+    const auto saveWrites = [&] {
+        std::error_code error;
+        const auto before = std::filesystem::last_write_time(mDocument, error);
         mDisplay.Activate(window);
         mDisplay.Key("s", 2);
         mDisplay.Ping(window, mSetup.mPingLimitMs);
+        const auto after = std::filesystem::last_write_time(mDocument, error);
+        return !error && after != before;
+    };
+    // A document made by the events (File > New) may be the active one: its save asks for a name; another
+    // one may save to a file of its own. Ctrl+Tab goes on to the next document window until a save asks
+    // nothing and rewrites the start document's file. None does when that document was closed.
+    for (int turn = 0;; ++turn) {
+        const bool written = saveWrites();
         windows = PrivWindows(main);
         const bool asked =
             main < 0 || std::any_of(windows.begin(), windows.end(), [&](const SRobotWindow& iOther) {
                 return !iOther.mPopup && iOther.mId != window;
             });
-        if (!asked)
+        if (!asked && written)
             break;
-        if (turn == 8 || !PrivCloseOtherWindows(windows, main).empty() || main < 0) {
-            std::printf("robot: no undo check: no document window saves without asking\n");
+        if (turn == 8 || (asked && !PrivCloseOtherWindows(windows, main).empty()) || main < 0) {
+            std::printf("robot: no undo check: no document window saves to the start document's file "
+                        "without asking\n");
             return PrivQuickCheck();
         }
         mDisplay.Activate(window);
@@ -211,7 +231,8 @@ SRobotFinding CRobot::PrivUndoCheck() {
     std::string before;
     const auto start = Clock::now();
     int undos = 0;
-    for (bool done = false; !done && PrivSecondsSince(start) < 240;) {
+    bool done = false;
+    while (!done && PrivSecondsSince(start) < 240) {
         for (int i = 0; i < 40; ++i)
             mDisplay.Key("z", 2);
         undos += 40;
@@ -228,14 +249,17 @@ SRobotFinding CRobot::PrivUndoCheck() {
                 std::printf("robot: no undo check: a window opened while undoing stays:%s\n", opened.c_str());
                 return PrivQuickCheck();
             }
-            mDisplay.Activate(window);
-            mDisplay.Key("s", 2);
-            mDisplay.Ping(window, mSetup.mPingLimitMs);
+            const bool written = saveWrites();
             windows = PrivWindows(main);
             saved =
                 main >= 0 && std::none_of(windows.begin(), windows.end(), [&](const SRobotWindow& iOther) {
                     return !iOther.mPopup && iOther.mId != window;
                 });
+            if (saved && !written) {
+                std::printf(
+                    "robot: no undo check: a save while undoing did not rewrite the document's file\n");
+                return PrivQuickCheck();
+            }
         }
         if (!saved) {
             std::string titles;
@@ -249,6 +273,11 @@ SRobotFinding CRobot::PrivUndoCheck() {
         done = now == before;
         before = now;
     }
+    if (!done) {
+        // A document halfway back is no start document.
+        std::printf("robot: no undo check: the history did not end within 240 s (%d undos)\n", undos);
+        return PrivQuickCheck();
+    }
     const std::string text = mSetup.mWorkFolder + "/undone.txt";
     const std::string undone = mSetup.mWorkFolder + "/undone.vlt";
     std::error_code error;
@@ -259,7 +288,17 @@ SRobotFinding CRobot::PrivUndoCheck() {
             PrivRobotError("the undone document can't be described");
         return finding;
     }
-    if (PrivReadFile(text) != PrivReadFile(mSetup.mWorkFolder + "/start.txt")) {
+    const bool same = PrivReadFile(text) == PrivReadFile(mSetup.mWorkFolder + "/start.txt");
+    if (!same && reread) {
+        // The document opened again from its file, or a collection reverted to it (which forgets the
+        // history): the history no longer goes back to the start.
+        std::printf("robot: undo check after %d undos: differs from the start, not counted: the program read "
+                    "the document's file again\n",
+                    undos);
+        std::fflush(stdout);
+        return finding;
+    }
+    if (!same) {
         finding.mKind = "undo";
         finding.mKey = "undone to the start, the document differs from the start";
         finding.mReport = "after " + std::to_string(undos) + " undos the document (" + undone +
@@ -282,6 +321,8 @@ bool CRobot::PrivStartProgram() {
     mDrawn.clear();
     mSinceDrawn = 1000;
     mDialogEvents = 0;
+    PrivWatchDocument();
+    PrivKeepWindowManager();
     const auto start = Clock::now();
     while (PrivSecondsSince(start) < 60) {
         if (!mChild.IsRunning())
@@ -290,11 +331,60 @@ bool CRobot::PrivStartProgram() {
         const auto windows = PrivWindows(main);
         if (main >= 0 && mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, 2000)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            // The program's own opening of the document is no reading again.
+            (void)PrivTakeDocumentReads();
+            mDocumentReread = false;
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+}
+
+void CRobot::PrivKeepWindowManager() {
+    // The window manager's root menu has an Exit item that random clicks can reach; without a manager no
+    // window of the program is found.
+    if (mDisplay.HasWindowManager())
+        return;
+    PrivRobotError("the window manager went; starting it again");
+    if (!mDisplay.StartWindowManager())
+        PrivRobotError("no window manager came");
+    mDisplay.TakeErrors();
+}
+
+void CRobot::PrivWatchDocument() {
+    if (mDocumentWatch >= 0)
+        ::close(mDocumentWatch);
+    mDocumentWatch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    const std::string folder = std::filesystem::path(mDocument).parent_path().string();
+    if (mDocumentWatch >= 0 && inotify_add_watch(mDocumentWatch, folder.c_str(), IN_CLOSE_NOWRITE) < 0) {
+        ::close(mDocumentWatch);
+        mDocumentWatch = -1;
+    }
+    if (mDocumentWatch < 0)
+        PrivRobotError("the document's folder can't be watched; reading it again goes unseen");
+    mDocumentReread = false;
+}
+
+bool CRobot::PrivTakeDocumentReads() {
+    if (mDocumentWatch < 0)
+        return false;
+    const std::string name = std::filesystem::path(mDocument).filename().string();
+    bool read = false;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t length = ::read(mDocumentWatch, buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            // The name is padded with zero bytes; the folder's own events have none.
+            if (event->len > 0 && name == event->name)
+                read = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return read;
 }
 
 void CRobot::PrivStopProgram() {
@@ -367,8 +457,25 @@ SRobotFinding CRobot::PrivFromOutput(const std::string& iOutput) {
     return finding;
 }
 
+void CRobot::PrivNoteDocumentReads() {
+    if (!PrivTakeDocumentReads())
+        return;
+    // A file dialog reads the files it lists: a reading while another window is open does not count.
+    int main = -1;
+    const auto windows = PrivWindows(main);
+    const bool counted =
+        main >= 0 && std::none_of(windows.begin(), windows.end(), [&](const SRobotWindow& iOther) {
+            return !iOther.mPopup && &iOther != &windows[static_cast<std::size_t>(main)];
+        });
+    mDocumentReread |= counted;
+    if (mSetup.mVerbose)
+        std::printf("robot: the program read the document's file%s\n",
+                    counted ? "" : " (another window open)");
+}
+
 SRobotFinding CRobot::PrivQuickCheck() {
     SRobotFinding finding;
+    PrivNoteDocumentReads();
     if (!mChild.IsRunning()) {
         const std::string output = mChild.ReadOutput();
         finding = PrivFromOutput(output);
@@ -408,6 +515,7 @@ SRobotFinding CRobot::PrivFullCheck() {
     SRobotFinding finding = PrivQuickCheck();
     if (finding.IsFound() || !mChild.IsRunning())
         return finding;
+    PrivKeepWindowManager();
     int main = -1;
     const auto windows = PrivWindows(main);
     if (main < 0) {
@@ -450,7 +558,10 @@ SRobotFinding CRobot::PrivSaveCheck() {
     }
     const std::string saved = mSetup.mWorkFolder + "/saved.vlt";
     std::error_code error;
+    PrivNoteDocumentReads();
     std::filesystem::copy_file(mDocument, saved, std::filesystem::copy_options::overwrite_existing, error);
+    // The robot's own reading of the file.
+    (void)PrivTakeDocumentReads();
     if (error) {
         PrivRobotError("the saved document is not there to check (" + error.message() + ")");
         return finding;

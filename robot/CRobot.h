@@ -42,6 +42,9 @@ struct SRobotSetup {
 class CRobot {
 public:
     explicit CRobot(SRobotSetup iSetup);
+    ~CRobot();
+    CRobot(const CRobot&) = delete;
+    CRobot& operator=(const CRobot&) = delete;
 
     /// Makes the start document once; false (with the reason on standard error) when it can't.
     bool Prepare();
@@ -66,6 +69,14 @@ public:
 private:
     bool PrivStartProgram();
     void PrivStopProgram();
+    /// Starts the window manager again when it went.
+    void PrivKeepWindowManager();
+    /// Watches the document's folder for the program's reading of the document's file.
+    void PrivWatchDocument();
+    /// Takes the watch's waiting events: true when one is a reading of the document's file.
+    bool PrivTakeDocumentReads();
+    /// Notes a reading of the document's file by the program since the last look.
+    void PrivNoteDocumentReads();
     /// The program's windows now; the main window's index in them, or -1.
     std::vector<SRobotWindow> PrivWindows(int& oMain);
     void PrivSend(const CRobotEvent& iEvent);
@@ -103,4 +114,8 @@ private:
     /// The last save event rewrote the document's file.
     bool mSaveWritten = false;
     double mEventSeconds = 0;
+    int mDocumentWatch = -1;
+    /// The program read the document's file again since it started (opening it again, reverting): its
+    /// history no longer reaches the start.
+    bool mDocumentReread = false;
 };

@@ -374,6 +374,37 @@ bool CRobotDisplay::IsPlainInside(const SRobotWindow& iWindow) {
     return plain;
 }
 
+bool CRobotDisplay::HasWindowManager() const {
+    // The manager's check window names itself; the root still names it after the manager went.
+    auto checkWindow = [&](unsigned long iWindow) -> unsigned long {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        unsigned long value = 0;
+        if (XGetWindowProperty(mDisplay, iWindow, XInternAtom(mDisplay, "_NET_SUPPORTING_WM_CHECK", False), 0,
+                               1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+            data != nullptr && count == 1 && format == 32)
+            value = *reinterpret_cast<unsigned long*>(data);
+        if (data != nullptr)
+            XFree(data);
+        return value;
+    };
+    const unsigned long check = checkWindow(mRoot);
+    return check != 0 && checkWindow(check) == check;
+}
+
+bool CRobotDisplay::StartWindowManager() {
+    if (std::system("openbox --sm-disable > /dev/null 2>&1 &") != 0)
+        return false;
+    for (int wait = 0; wait < 50; ++wait) {
+        PrivPause(100);
+        if (HasWindowManager())
+            return true;
+    }
+    return false;
+}
+
 int CRobotDisplay::TakeErrors() {
     XSync(mDisplay, False);
     const int errors = gErrors;

@@ -58,6 +58,10 @@ public:
                                                                std::uint64_t iSeed);
     /// Whether the middle of the window is one plain colour (no document shown in it).
     [[nodiscard]] bool IsPlainInside(const SRobotWindow& iWindow);
+    /// Whether a window manager runs on the display (the robot finds the program's windows through it).
+    [[nodiscard]] bool HasWindowManager() const;
+    /// Starts a window manager (openbox) again and waits for it; false when none comes.
+    bool StartWindowManager();
     /// Errors the server reported for the robot's requests since the last call.
     int TakeErrors();
 
