@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -395,7 +397,13 @@ bool CRobotDisplay::HasWindowManager() const {
 }
 
 bool CRobotDisplay::StartWindowManager() {
-    if (std::system("openbox --sm-disable > /dev/null 2>&1 &") != 0)
+    // The configuration the display's script gave the first window manager (one desktop, no root menus).
+    std::string command = "openbox --sm-disable";
+    if (const char* config = std::getenv("VELTRA_OPENBOX_CONFIG");
+        config != nullptr && *config != '\0' && std::string_view(config).find('\'') == std::string_view::npos)
+        command += std::string(" --config-file '") + config + "'";
+    command += " > /dev/null 2>&1 &";
+    if (std::system(command.c_str()) != 0)
         return false;
     for (int wait = 0; wait < 50; ++wait) {
         PrivPause(100);
