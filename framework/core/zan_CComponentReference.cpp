@@ -2,12 +2,13 @@
 #include "zan_CComponentReference.h"
 
 #include "zan_CReadStream.h"
+#include "zan_CStoredDocumentKeyScope.h"
 #include "zan_CWriteStream.h"
 
 zan_CComponentReference::~zan_CComponentReference() = default;
 
 void zan_CComponentReference::WriteLevel(zan_CWriteStream& ioStream) const {
-    ioStream.WriteUInt32(mDocumentKey);
+    ioStream.WriteUInt32(zan_CStoredDocumentKeyScope::GetStoredKey(mDocumentKey));
     ioStream.WriteUInt32(mComponentKey);
 }
 

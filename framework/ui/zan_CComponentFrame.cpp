@@ -7,6 +7,7 @@
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStoredDocumentKeyScope.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XGeometryError.h"
@@ -259,11 +260,12 @@ void zan_CComponentFrame::WriteLevel(zan_CWriteStream& ioStream) const {
     else
         position = GetLocation();
     // The reference record, spelt out: it is the same for every frame, and one per frame adds up.
+    const std::uint32_t document = zan_CStoredDocumentKeyScope::GetStoredKey(mReference.GetDocumentKey());
     ioStream.WriteValues(std::uint8_t{IsShown()}, static_cast<std::int16_t>(GetBinding()),
                          std::uint8_t{GetInvalidateOnChange()}, std::uint8_t{GetInvalidateWhole()},
                          position.h, position.v, std::uint8_t{mCollapsed}, std::uint8_t{mOwnWindow},
                          std::int16_t{0}, std::int16_t{1}, zan_CComponentReference::kClassID,
-                         std::uint16_t{8}, mReference.GetDocumentKey(), mReference.GetComponentKey());
+                         std::uint16_t{8}, document, mReference.GetComponentKey());
 }
 
 void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {

@@ -11,6 +11,7 @@
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CPartialReadScope.h"
 #include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CStoredDocumentKeyScope.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
@@ -27,6 +28,9 @@
 #include <vector>
 
 namespace {
+
+/// The key of a process's first document, which the references in a document file hold.
+constexpr std::uint32_t kStoredDocumentKey = 0x00010001;
 
 /// A memory sink that doubles its buffer when a write runs past its end, so that a document is written
 /// in one pass without sizing it first. The buffer is resized in place where the allocator can. The
@@ -155,6 +159,8 @@ void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
 void zo_WriteDocumentFile(zan_CSink& ioSink, const zo_CDocumentContent& iContent,
                           const cdc_CComponentContainer& iComponents, const cdc_MFrameSection& iFrames) {
     zan_CWriteStream stream(ioSink, true);
+    // References name their document by the key of a process's first document, whatever its key here.
+    const zan_CStoredDocumentKeyScope key(kStoredDocumentKey);
     const zo_CAppInfo& info = zo_GetAppInfo();
     const zan_CDocFileHeader header(info.GetCreatorCode(), info.GetFileTypeCode(), info.GetVersion());
     header.Write(stream);

@@ -6,6 +6,7 @@
 #include "framework/core/zan_CRawRecord.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CStoredDocumentKeyScope.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MComponentOwner.h"
@@ -34,6 +35,36 @@ TEST(zan_CComponentReference, LevelIsDocumentKeyThenComponentKey) {
     zan_CComponentReference back(9, 9);
     back.Read(in);
     EXPECT_EQ(back, zan_CComponentReference(0x01020304, 0x0A0B0C0D));
+}
+
+TEST(zan_CComponentReference, ADocumentBeingSavedWritesEveryReferenceWithItsStoredKey) {
+    // The document keys references to documents 7, 8 and none are written with.
+    const auto keys = [] {
+        std::vector<std::uint32_t> written;
+        for (const std::uint32_t document : {7u, 8u, 0u}) {
+            zan_CDequeSink sink;
+            zan_CWriteStream out(sink, true);
+            zan_CComponentReference(document, 3).Write(out);
+            sink.SetPosition(0);
+            zan_CReadStream in(sink, true);
+            zan_CComponentReference back;
+            back.Read(in);
+            EXPECT_EQ(back.GetComponentKey(), 3u);
+            written.push_back(back.GetDocumentKey());
+        }
+        return written;
+    };
+    EXPECT_EQ(keys(), (std::vector<std::uint32_t>{7, 8, 0}));
+    {
+        const zan_CStoredDocumentKeyScope saving(0x00010001);
+        EXPECT_EQ(keys(), (std::vector<std::uint32_t>{0x00010001, 0x00010001, 0}));
+        {
+            const zan_CStoredDocumentKeyScope inner(5);
+            EXPECT_EQ(keys(), (std::vector<std::uint32_t>{5, 5, 0}));
+        }
+        EXPECT_EQ(keys(), (std::vector<std::uint32_t>{0x00010001, 0x00010001, 0}));
+    }
+    EXPECT_EQ(keys(), (std::vector<std::uint32_t>{7, 8, 0}));
 }
 
 TEST(zan_CComponent, KeyIsSetOnceAndReachesTheContent) {

@@ -73,21 +73,6 @@ std::string Printable(const std::string& iBytes, std::size_t iAt) {
     return text.str();
 }
 
-/// The bytes with every reference record that names the first document key naming the second.
-std::string WithDocumentKey(std::string iBytes, std::uint32_t iFrom, std::uint32_t iTo) {
-    const auto record = [](std::uint32_t iKey) {
-        std::string text("CmRf\0\x08", 6);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            text += static_cast<char>((iKey >> shift) & 0xFF);
-        return text;
-    };
-    const std::string from = record(iFrom);
-    const std::string to = record(iTo);
-    for (std::size_t at = iBytes.find(from); at != std::string::npos; at = iBytes.find(from, at + to.size()))
-        iBytes.replace(at, from.size(), to);
-    return iBytes;
-}
-
 /// The document with the case table frame's level emptied, as files from before it held the scroll
 /// position have it: the level's size 0, its 16 bytes gone from the frame's record and from the frames
 /// record's size. The table's frame is the page's first.
@@ -279,11 +264,9 @@ TEST_F(ArrangedDocument, APageArrangedByHandComesBackAsItWasAndSavesToTheSameByt
     // Saved again without a change: the same bytes.
     const std::filesystem::path again = mFolder / "again.vlt";
     ASSERT_TRUE(reopened->GetDocument().OnSaveDocument(again.string()));
-    // The same bytes but for the document's own key, which every reference names and which each open
-    // document has for itself.
+    // The same bytes, though the reopened document has another key in this process than the one saved.
+    EXPECT_NE(reopened->GetDocument().GetDocumentKey(), child->GetDocument().GetDocumentKey());
     const std::string resaved = ReadBytes(again);
-    saved = WithDocumentKey(saved, child->GetDocument().GetDocumentKey(),
-                            reopened->GetDocument().GetDocumentKey());
     EXPECT_EQ(resaved.size(), saved.size());
     const auto differ = std::mismatch(saved.begin(), saved.end(), resaved.begin(), resaved.end());
     if (differ.first != saved.end()) {
