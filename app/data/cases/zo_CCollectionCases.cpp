@@ -386,8 +386,13 @@ void zo_CCollectionCases::InsertAttributeForCase(int32_t iCase, const zo_CAttrib
 }
 
 void zo_CCollectionCases::DeleteAttribute(const zo_CAttributeReference& iReference) {
+    (void)RemoveAttribute(iReference);
+}
+
+std::unique_ptr<zo_CAttribute>
+zo_CCollectionCases::RemoveAttribute(const zo_CAttributeReference& iReference) {
     if (!HasAttribute(iReference))
-        return;
+        return nullptr;
     if (zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference)) {
         for (const auto& child : mHolders) {
             zo_CAttributeReference part;
@@ -397,7 +402,7 @@ void zo_CCollectionCases::DeleteAttribute(const zo_CAttributeReference& iReferen
             }
         }
     }
-    iReference.GetList()->Delete(iReference);
+    return iReference.GetList()->Remove(iReference);
 }
 
 void zo_CCollectionCases::DeleteAllAttributes() {
@@ -839,7 +844,8 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
         runLength = 0;
     };
     zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
-        const int32_t end = static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count, iOther.GetCaseCount()));
+        const int32_t end =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count, iOther.GetCaseCount()));
         for (int32_t i = std::max(first, 0); i < end; ++i) {
             const zo_CCaseDataNode* from = iOther.mOrder.At(i).node;
             if (from != runNode)

@@ -63,6 +63,8 @@ public:
                                 int32_t iFlags) override;
     /** Deletes the attribute and its parts in every child. */
     void DeleteAttribute(const zo_CAttributeReference& iReference) override;
+    /** DeleteAttribute's work, the attribute handed back instead of destroyed (null when not here). */
+    std::unique_ptr<zo_CAttribute> RemoveAttribute(const zo_CAttributeReference& iReference);
     /** Every attribute, every child and every location go. */
     void DeleteAllAttributes() override;
 

@@ -546,7 +546,8 @@ void zo_CCollection::InsertAttribute(const zo_CAttributeReference& iBefore,
 
 void zo_CCollection::DeleteAttribute(const zo_CAttributeReference& iReference) {
     mAppearances->ForgetHolders();
-    mCases->DeleteAttribute(iReference);
+    // Destroyed once its removal is announced: a window drawn meanwhile may still hold a reference to it.
+    const std::unique_ptr<zo_CAttribute> removed = mCases->RemoveAttribute(iReference);
     PrivAnnounceAttribute(zo_kAttributeRemoved, iReference);
 }
 

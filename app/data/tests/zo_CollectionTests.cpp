@@ -186,6 +186,32 @@ TEST_F(CollectionTest, AnnouncementsOfEdits) {
     EXPECT_EQ(mCollection.GetAttributeCount(), 1); // "Display" stays
 }
 
+// A window drawn while the removal is announced (an axis opening repaints every window) may still hold
+// a reference to the attribute: it stays readable until every receiver has heard of it.
+TEST_F(CollectionTest, ADeletedAttributeIsReadableUntilItsRemovalIsAnnounced) {
+    class CReader : public zan_MReceiver {
+    public:
+        CReader(zo_CCollection& ioCollection, const zo_CAttributeReference& iHeld) : mHeld(iHeld) {
+            ListenTo(ioCollection, zo_kAttributeRemoved);
+        }
+        void ReceiveNotification(zan_CNotification&) override {
+            if (mHeld.IsResolved())
+                mHeld.GetAttribute()->GetName(mName);
+        }
+        zo_CAttributeReference mHeld;
+        zan_CString mName;
+    };
+    zo_CAttributeReference y;
+    mCollection.AddAttribute(y, zan_CString("y"), 0);
+    mCollection.SetCaseValue(2, y, MakeInt(5));
+    CReader reader(mCollection, y);
+    const int32_t count = mCollection.GetAttributeCount();
+    mCollection.DeleteAttribute(Ref(mCollection, "y"));
+    EXPECT_STREQ(reader.mName.CStr(), "y");
+    EXPECT_EQ(mCollection.GetAttributeCount(), count - 1);
+    EXPECT_EQ(NumberAt(mCollection, "x", 2), 20.0);
+}
+
 TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart) {
     auto other = std::make_unique<zo_CHomoCaseArray>();
     zo_CAttributeReference z;
