@@ -177,22 +177,21 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
  * member lies in 0 .. iCount + members - 1.
  */
 inline bool zo_FitsAsInsertedPlaces(const zan_CRunSet& iRuns, int32_t iCount) {
-    return iRuns.IsEmpty() ||
-           (iRuns.First() >= 0 && int64_t{iRuns.Last()} < int64_t{iCount} + iRuns.Count());
+    return iRuns.IsEmpty() || (iRuns.First() >= 0 && int64_t{iRuns.Last()} < int64_t{iCount} + iRuns.Count());
 }
 
 /**
- * Inserts fill entries so that they stand at the set's members afterwards, the old entries keeping their
- * order in the other places; one pass, from the last run to the first. The set must fit
- * (zo_FitsAsInsertedPlaces).
+ * Opens places at the set's members, the old entries keeping their order in the other places, and has
+ * iStore(data, first, end) write each run's new entries; one pass, from the last run to the first. The set
+ * must fit (zo_FitsAsInsertedPlaces).
  */
-template <class T>
-void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const T& iFill) {
+template <class T, class Store>
+void zo_OpenEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const T& iGrowWith, Store&& iStore) {
     const int64_t added = iRuns.Count();
     if (added == 0)
         return;
     const auto n = static_cast<int64_t>(ioValues.size());
-    ioValues.resize(static_cast<size_t>(n + added), iFill);
+    ioValues.resize(static_cast<size_t>(n + added), iGrowWith);
     T* const data = ioValues.data();
     int64_t read = n;
     int64_t write = n + added;
@@ -203,9 +202,17 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const
             const int64_t gap = write - end;
             zo_MoveEntriesUp(data, read - gap, read, write);
             read -= gap;
-            std::fill(data + first, data + end, iFill);
+            iStore(data, first, end);
             write = first;
         }
+    });
+}
+
+/** Inserts fill entries so that they stand at the set's members afterwards (zo_OpenEntrySet). */
+template <class T>
+void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const T& iFill) {
+    zo_OpenEntrySet(ioValues, iRuns, iFill, [&](T* ioData, int64_t iFirst, int64_t iEnd) {
+        std::fill(ioData + iFirst, ioData + iEnd, iFill);
     });
 }
 
@@ -215,26 +222,10 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const
  */
 template <class T, class Source>
 void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const Source& iFrom) {
-    const int64_t added = iRuns.Count();
-    if (added == 0)
-        return;
-    const auto n = static_cast<int64_t>(ioValues.size());
-    ioValues.resize(static_cast<size_t>(n + added));
-    T* const data = ioValues.data();
-    int64_t read = n;
-    int64_t write = n + added;
-    int64_t from = added;
-    iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
-        for (size_t r = iCount; r-- > 0;) {
-            const int64_t first = iStretch[r].mFirst;
-            const int64_t end = first + iStretch[r].mCount;
-            const int64_t gap = write - end;
-            zo_MoveEntriesUp(data, read - gap, read, write);
-            read -= gap;
-            zo_StoreEntriesBefore(data, first, end, iFrom, from);
-            from -= iStretch[r].mCount;
-            write = first;
-        }
+    int64_t from = iRuns.Count();
+    zo_OpenEntrySet(ioValues, iRuns, T(), [&](T* ioData, int64_t iFirst, int64_t iEnd) {
+        zo_StoreEntriesBefore(ioData, iFirst, iEnd, iFrom, from);
+        from -= iEnd - iFirst;
     });
 }
 
