@@ -47,22 +47,21 @@ inline void PrivFillRows(const SLayerRows& iRows, std::uint8_t* ioPixels, std::p
         const std::uint32_t* const groups =
             iRows.groups + static_cast<std::size_t>(y - iRows.areaTop) * iRows.rowGroups;
         auto* const pixels = reinterpret_cast<std::uint32_t*>(ioPixels + y * iStride) + iRows.areaLeft;
+        // The span's end groups take the pixels inside it; those between, all (a masked store writes
+        // no pixel of a group without layers).
         const int first = from >> 4;
         const int last = (to - 1) >> 4;
-        for (int g = first; g <= last; ++g) {
-            const std::uint32_t layers = groups[g];
-            if (layers == 0) {
-                continue;
-            }
-            std::uint32_t inside = 0xFFFFu;
-            if (g == first) {
-                inside &= 0xFFFFu << (from & 15);
-            }
-            if (g == last) {
-                inside &= 0xFFFFu >> (15 - ((to - 1) & 15));
-            }
-            iGroup(pixels + 16 * g, layers, inside & 0xFFFFu);
+        const std::uint32_t head = (0xFFFFu << (from & 15)) & 0xFFFFu;
+        const std::uint32_t tail = 0xFFFFu >> (15 - ((to - 1) & 15));
+        if (first == last) {
+            iGroup(pixels + 16 * first, groups[first], head & tail);
+            continue;
         }
+        iGroup(pixels + 16 * first, groups[first], head);
+        for (int g = first + 1; g < last; ++g) {
+            iGroup(pixels + 16 * g, groups[g], 0xFFFFu);
+        }
+        iGroup(pixels + 16 * last, groups[last], tail);
     }
 }
 
@@ -267,6 +266,7 @@ void zan_win_CFrameLayers::FillNearSegment(std::uint8_t* ioPixels, std::ptrdiff_
     const int areaLeft = mArea.left;
     // A row's pixels within the reach of the segment lie within the reach of the part of it whose rows
     // are within the reach.
+    const double perRow = ay != by ? (bx - ax) / (by - ay) : 0.0;
     const auto span = [=](int iY, int& oFrom, int& oTo) {
         const double y0 = std::max(low, static_cast<double>(iY - reach));
         const double y1 = std::min(high, static_cast<double>(iY + reach));
@@ -277,8 +277,8 @@ void zan_win_CFrameLayers::FillNearSegment(std::uint8_t* ioPixels, std::ptrdiff_
         double x0 = std::min(ax, bx);
         double x1 = std::max(ax, bx);
         if (ay != by) {
-            const double at0 = ax + (bx - ax) * (y0 - ay) / (by - ay);
-            const double at1 = ax + (bx - ax) * (y1 - ay) / (by - ay);
+            const double at0 = ax + perRow * (y0 - ay);
+            const double at1 = ax + perRow * (y1 - ay);
             x0 = std::min(at0, at1);
             x1 = std::max(at0, at1);
         }
