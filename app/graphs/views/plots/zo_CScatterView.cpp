@@ -698,20 +698,38 @@ bool zo_CScatterView::PrivDrawLinesOverKeptSquares(zan_CGraphicsContext& ioConte
             kept.mColors[k] = colors[k];
         }
     }
-    // Every line's squares at once; then each line, and over it again the squares drawn after it.
-    const zan_SFillStyle frames = GetLineFill(lines[0].element);
-    if (!zan_DrawFrameLayers(ioContext, kept.mLayers, 0, frames, zan_kDefaultPen))
-        return false;
     zo_CCellLinearAxisView& x = *mPrimaryAxisView;
     zo_CCellLinearAxisView& y = *mSecondaryAxisView;
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto drawLine = [&](const SLine& iLine) {
+        if (iLine.element == kMovableLineElement && mMovableLine != nullptr)
+            mMovableLine->Draw(ioContext);
+        else
+            zo_DrawLineAcrossAxes(ioContext, iLine.slope, iLine.intercept, x, y, GetLineFill(iLine.element));
+    };
+    // The first line lies under every square; then every line's squares at once; then each later line,
+    // and over it again the squares drawn after it.
+    std::size_t under = 0;
+    while (!valued(lines[under]))
+        ++under;
+    drawLine(lines[under]);
+    const zan_SFillStyle frames = GetLineFill(lines[under].element);
+    if (!zan_DrawFrameLayers(ioContext, kept.mLayers, 0, frames, zan_kDefaultPen)) {
+        // Each line's squares and the later lines in turn.
+        for (std::size_t i = under; i < count; ++i) {
+            const SLine& line = lines[i];
+            if (!valued(line))
+                continue;
+            if (i != under)
+                drawLine(line);
+            DrawSquares(ioContext, line.element, line.slope, line.intercept, GetLineFill(line.element));
+        }
+        return true;
+    }
+    for (std::size_t i = under + 1; i < count; ++i) {
         const SLine& line = lines[i];
         if (!valued(line))
             continue;
-        if (line.element == kMovableLineElement && mMovableLine != nullptr)
-            mMovableLine->Draw(ioContext);
-        else
-            zo_DrawLineAcrossAxes(ioContext, line.slope, line.intercept, x, y, GetLineFill(line.element));
+        drawLine(line);
         zan_SPoint from;
         zan_SPoint to;
         zo_ClipLineToAxes(line.slope, line.intercept, x, y, from, to);

@@ -119,8 +119,8 @@ private:
     struct SKeptSquares;
     SKeptSquares* PrivKeptSquares(zan_CGraphicsContext& ioContext, std::int32_t iElement, double iSlope,
                                   double iIntercept, const zan_SFillStyle& iFill, bool iAfresh, bool& oMade);
-    /// The shown lines and their kept squares, all squares written at once; false (nothing drawn) where
-    /// the squares are hidden or cannot all be kept and drawn so.
+    /// The shown lines and their kept squares, all squares written at once (in turn where the device
+    /// cannot); false (nothing drawn) where the squares are hidden or cannot all be kept.
     bool PrivDrawLinesOverKeptSquares(zan_CGraphicsContext& ioContext, bool iDrewPoints);
     zan_COneLineTextView* PrivMakeTextView(zan_CSuperView& ioLayoutView, std::int32_t iElement,
                                            std::vector<zan_CView*>& ioViews);
