@@ -700,6 +700,8 @@ bool zo_CScatterView::PrivDrawLinesOverKeptSquares(zan_CGraphicsContext& ioConte
     }
     zo_CCellLinearAxisView& x = *mPrimaryAxisView;
     zo_CCellLinearAxisView& y = *mSecondaryAxisView;
+    // Each line is drawn as DrawLeastSquaresLine, DrawMovableLine and DrawMedianMedianLine draw it (the
+    // movable line's adornment draws the line alone).
     const auto drawLine = [&](const SLine& iLine) {
         if (iLine.element == kMovableLineElement && mMovableLine != nullptr)
             mMovableLine->Draw(ioContext);
