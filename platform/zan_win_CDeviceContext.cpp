@@ -3,6 +3,7 @@
 #include "zan_win_UPixelRows.h"
 
 #include "zan_win_CFrameBits.h"
+#include "zan_win_CFrameLayers.h"
 #include "zan_win_CImageSurface.h"
 #include "zan_win_CStamp.h"
 #include "zan_win_UFonts.h"
@@ -847,6 +848,50 @@ bool zan_win_CDeviceContext::FillFrameBits(const zan_win_CFrameBits& iBits) {
     uchar* bits = PrivWritableBits(target);
     iBits.Fill(bits, target.bytesPerLine(), {box.left(), box.top(), box.right() + 1, box.bottom() + 1},
                pixel);
+    return true;
+}
+
+bool zan_win_CDeviceContext::PrivLayersBox(const zan_win_CFrameLayers& iLayers, QRect& oBox) {
+    return iLayers.GetCount() != 0 && PrivFrameBox(oBox) && iLayers.GetOrigin() == mViewportOrg &&
+           iLayers.GetPenWidth() == std::max(1, mPen->GetWidth()) && PrivBoxInside(oBox, iLayers.GetArea());
+}
+
+bool zan_win_CDeviceContext::FillFrameLayers(const zan_win_CFrameLayers& iLayers, std::int32_t iFirst) {
+    QRect box;
+    if (!PrivLayersBox(iLayers, box)) {
+        return false;
+    }
+    if (box.isEmpty()) {
+        return true;
+    }
+    QImage& target = mImpl->surface->GetImage();
+    mImpl->surface->EndDrawing();
+    uchar* bits = PrivWritableBits(target);
+    iLayers.Fill(bits, target.bytesPerLine(), {box.left(), box.top(), box.right() + 1, box.bottom() + 1},
+                 iFirst);
+    return true;
+}
+
+bool zan_win_CDeviceContext::FillFrameLayersNearLine(const zan_win_CFrameLayers& iLayers, std::int32_t iFirst,
+                                                     const zan_win_SIntPoint& iFrom,
+                                                     const zan_win_SIntPoint& iTo, int iReach) {
+    QRect box;
+    if (!PrivLayersBox(iLayers, box)) {
+        return false;
+    }
+    if (box.isEmpty()) {
+        return true;
+    }
+    QImage& target = mImpl->surface->GetImage();
+    mImpl->surface->EndDrawing();
+    uchar* bits = PrivWritableBits(target);
+    const zan_win_SIntPoint from{zan_win_ClampCoord(iFrom.x) + mViewportOrg.x,
+                                 zan_win_ClampCoord(iFrom.y) + mViewportOrg.y};
+    const zan_win_SIntPoint to{zan_win_ClampCoord(iTo.x) + mViewportOrg.x,
+                               zan_win_ClampCoord(iTo.y) + mViewportOrg.y};
+    iLayers.FillNearSegment(bits, target.bytesPerLine(),
+                            {box.left(), box.top(), box.right() + 1, box.bottom() + 1}, iFirst, from, to,
+                            iReach);
     return true;
 }
 

@@ -16,6 +16,7 @@ class QPaintDevice;
 class QPainter;
 class QRect;
 class zan_win_CFrameBits;
+class zan_win_CFrameLayers;
 class zan_win_CImageSurface;
 class zan_win_CStamp;
 
@@ -189,6 +190,14 @@ public:
     /// the frames marked in them. False (nothing drawn) where it cannot write them, or where the bits were
     /// made for another viewport origin or pen width or the visible box leaves their area.
     bool FillFrameBits(const zan_win_CFrameBits& iBits);
+    /// The pixels inside the visible box that the layers from the first on cover, each in the colour of
+    /// the last layer covering it: the pixels FillFrameBits gives each layer's bits, one after the other.
+    /// False (nothing drawn) as for FillFrameBits.
+    bool FillFrameLayers(const zan_win_CFrameLayers& iLayers, std::int32_t iFirst);
+    /// The same for the pixels within the reach of the segment between the points (logical units): the
+    /// pixels a line drawn there covers, with the reach at least the line's pen width and one more.
+    bool FillFrameLayersNearLine(const zan_win_CFrameLayers& iLayers, std::int32_t iFirst,
+                                 const zan_win_SIntPoint& iFrom, const zan_win_SIntPoint& iTo, int iReach);
     void Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom,
                    std::int32_t iCornerWidth, std::int32_t iCornerHeight);
@@ -275,6 +284,7 @@ private:
     bool PrivDirectBox(std::int32_t iCount, QRect& oBox);
     /// PrivDirectBox for many frames of the pen alone; false where the pen or brush are not such.
     bool PrivFrameBox(QRect& oBox);
+    bool PrivLayersBox(const zan_win_CFrameLayers& iLayers, QRect& oBox);
     /// Ellipse's small dot without a pen written into the pixels; false where the painter must draw it.
     bool PrivEllipseDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,

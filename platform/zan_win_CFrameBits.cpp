@@ -418,6 +418,10 @@ zan_win_CFrameBits::EFillKind zan_win_CFrameBits::GetWidestFill() {
     return widest;
 }
 
+zan_win_CFrameBits::EFillKind zan_win_CFrameBits::GetFill() {
+    return PrivFillKind();
+}
+
 zan_win_CFrameBits::EFillKind zan_win_CFrameBits::UseFill(EFillKind iKind) {
     const EFillKind before = PrivFillKind();
     PrivFillKind() = std::min(iKind, GetWidestFill());

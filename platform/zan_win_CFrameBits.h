@@ -21,6 +21,8 @@ public:
     [[nodiscard]] static EFillKind GetWidestFill();
     /// Fill writes with the kind (no wider than the processor runs) from now on; gives the kind before.
     static EFillKind UseFill(EFillKind iKind);
+    /// The kind Fill writes with.
+    [[nodiscard]] static EFillKind GetFill();
 
     /// Empty bits over the area, for frames of the pen width whose logical units the origin moves into
     /// the image.
@@ -38,6 +40,12 @@ public:
     [[nodiscard]] int GetPenWidth() const noexcept { return mPenWidth; }
     [[nodiscard]] const zan_win_SIntPoint& GetOrigin() const noexcept { return mOrigin; }
     [[nodiscard]] bool IsSealed() const noexcept { return mSealed; }
+    /// The sealed bits of the area's row (area-relative), bit k of word k / 64 for its pixel k; the row's
+    /// words lie GetRowWords apart. Only while sealed.
+    [[nodiscard]] const std::uint64_t* GetRowBits(int iRow) const noexcept {
+        return mRows.data() + static_cast<std::size_t>(iRow) * mRowWords;
+    }
+    [[nodiscard]] std::size_t GetRowWords() const noexcept { return mRowWords; }
 
 private:
     zan_win_SIntRect mArea;

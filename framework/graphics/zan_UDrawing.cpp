@@ -10,6 +10,7 @@
 
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CFrameBits.h"
+#include "platform/zan_win_CFrameLayers.h"
 #include "platform/zan_win_UGdi.h"
 
 #include <algorithm>
@@ -257,6 +258,37 @@ bool zan_DrawFrameBits(zan_CGraphicsContext& iContext, zan_win_CFrameBits& ioBit
     ioBits.Seal();
     const zan_CGdiStateSaver saver(iContext, iFill, iPen, zan_kPaintFrame);
     return device->FillFrameBits(ioBits);
+}
+
+bool zan_DrawFrameLayers(zan_CGraphicsContext& iContext, const zan_win_CFrameLayers& iLayers,
+                         std::int32_t iFirst, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (device == nullptr) {
+        return false;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, zan_kPaintFrame);
+    return device->FillFrameLayers(iLayers, iFirst);
+}
+
+bool zan_DrawFrameLayersNearLine(zan_CGraphicsContext& iContext, const zan_win_CFrameLayers& iLayers,
+                                 std::int32_t iFirst, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                                 const zan_SPoint& iFrom, const zan_SPoint& iTo,
+                                 const zan_SPenStyle& iLinePen) {
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (device == nullptr) {
+        return false;
+    }
+    // The segment's device ends as zan_DrawLine finds them; a line it leaves out covers nothing.
+    zan_SPoint from = iFrom;
+    zan_SPoint to = iTo;
+    iContext.MapPoint(from);
+    iContext.MapPoint(to);
+    if (!PrivClipSegment(from, to)) {
+        return true;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, zan_kPaintFrame);
+    return device->FillFrameLayersNearLine(iLayers, iFirst, from.ToIntPoint(), to.ToIntPoint(),
+                                           std::max<int>(1, iLinePen.mWidth) + 2);
 }
 
 void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,

@@ -16,6 +16,7 @@ class zan_CGraphicsContext;
 class zan_CIcon;
 class zan_CPolygon;
 class zan_win_CFrameBits;
+class zan_win_CFrameLayers;
 
 /// A line from one point to the other (context coordinates) in the fill's foreground colour with the
 /// pen's width and dash; mode 0 draws nothing. The segment is clipped to the device range first, so a
@@ -46,6 +47,17 @@ void zan_MarkFrames(const zan_CGraphicsContext& iContext, std::span<const zan_SR
                     zan_win_CFrameBits& ioBits);
 bool zan_DrawFrameBits(zan_CGraphicsContext& iContext, zan_win_CFrameBits& ioBits,
                        const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// Kept frames of a few colours drawn one over the other at once: zan_DrawFrameLayers draws the pixels
+/// that zan_DrawFrameBits gives the layers from the first on, one after the other, with the pen (the fill
+/// chooses how, the layers their colours); zan_DrawFrameLayersNearLine the same for the pixels near the
+/// line that zan_DrawLine draws between the points (context coordinates) with the line's pen. False
+/// (nothing drawn) where the device cannot draw them so.
+bool zan_DrawFrameLayers(zan_CGraphicsContext& iContext, const zan_win_CFrameLayers& iLayers,
+                         std::int32_t iFirst, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+bool zan_DrawFrameLayersNearLine(zan_CGraphicsContext& iContext, const zan_win_CFrameLayers& iLayers,
+                                 std::int32_t iFirst, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                                 const zan_SPoint& iFrom, const zan_SPoint& iTo,
+                                 const zan_SPenStyle& iLinePen);
 /// The rectangle with rounded corners of the corner size (width, height of the corner ellipse).
 void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
                        std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);

@@ -40,6 +40,7 @@
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CFrameBits.h"
+#include "platform/zan_win_CFrameLayers.h"
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_FormulaCodes.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
@@ -374,6 +375,17 @@ struct zo_CScatterView::SKeptSquares {
     bool mValid = false;
     SSquaresKey mKey;
     zan_win_CFrameBits mBits;
+    /// Counts the changes of the bits.
+    std::uint64_t mGeneration = 0;
+};
+
+/// The kept squares of the lines drawn last as layers, kept while those squares stand.
+struct zo_CScatterView::SKeptLayers {
+    std::size_t mCount = 0;
+    const SKeptSquares* mSquares[zan_win_CFrameLayers::kMaxLayers] = {};
+    std::uint64_t mGenerations[zan_win_CFrameLayers::kMaxLayers] = {};
+    std::uint32_t mColors[zan_win_CFrameLayers::kMaxLayers] = {};
+    zan_win_CFrameLayers mLayers;
 };
 
 zo_CScatterView::zo_CScatterView() = default;
@@ -466,11 +478,13 @@ void zo_CScatterView::DrawPlot(zan_CGraphicsContext& ioContext) {
         return;
     DrawZeroLines(ioContext, *mPrimaryAxisView, *mSecondaryAxisView);
     const bool drew = PlotPoints(ioContext);
-    if (drew)
-        DrawLeastSquaresLine(ioContext);
-    DrawMovableLine(ioContext);
-    if (drew)
-        DrawMedianMedianLine(ioContext);
+    if (!PrivDrawLinesOverKeptSquares(ioContext, drew)) {
+        if (drew)
+            DrawLeastSquaresLine(ioContext);
+        DrawMovableLine(ioContext);
+        if (drew)
+            DrawMedianMedianLine(ioContext);
+    }
     DrawPlottedFormulas(ioContext);
 }
 
@@ -532,66 +546,203 @@ bool zo_CScatterView::PlotPoints(zan_CGraphicsContext& ioContext) {
     return any;
 }
 
+zo_CScatterView::SKeptSquares*
+zo_CScatterView::PrivKeptSquares(zan_CGraphicsContext& ioContext, std::int32_t iElement, double iSlope,
+                                 double iIntercept, const zan_SFillStyle& iFill, bool iAfresh, bool& oMade) {
+    oMade = false;
+    // The squares of the kept pairs are kept as the pixels they cover and drawn again while nothing they
+    // depend on changes; the residuals of a residual plot come from another graph's line.
+    zo_CScatterPlot* plot = GetScatterPlot();
+    auto* engine = dynamic_cast<zo_CBivariateAE*>(plot->GetAnalysisEngine());
+    const auto index = static_cast<std::size_t>(iElement - kMovableLineElement);
+    if (engine == nullptr || plot->IsResidualPlot() || index >= std::size(mKeptSquares))
+        return nullptr;
+    std::unique_ptr<SKeptSquares>& kept = mKeptSquares[index];
+    if (kept == nullptr)
+        kept = std::make_unique<SKeptSquares>();
+    const double half = HalfSymbol();
+    zan_SRect area;
+    GetLocalBounds(area);
+    SSquaresKey key;
+    key.mEngine = engine;
+    key.mVersion = engine->GetDataVersion();
+    zo_CCellLinearAxisView& x = *mPrimaryAxisView;
+    zo_CCellLinearAxisView& y = *mSecondaryAxisView;
+    const double numbers[] = {iSlope,
+                              iIntercept,
+                              half,
+                              x.GetLowerBound(),
+                              x.GetUpperBound(),
+                              x.CellToPixel(x.GetLowerBound()),
+                              x.CellToPixel(x.GetUpperBound()),
+                              y.GetLowerBound(),
+                              y.GetUpperBound(),
+                              y.CellToPixel(y.GetLowerBound()),
+                              y.CellToPixel(y.GetUpperBound()),
+                              area.left,
+                              area.top,
+                              area.right,
+                              area.bottom};
+    static_assert(std::size(numbers) == std::size(SSquaresKey{}.mNumbers));
+    std::copy(std::begin(numbers), std::end(numbers), std::begin(key.mNumbers));
+    key.mColor = iFill.mForeground;
+    key.mTransform = ioContext.GetTransform();
+    if (!iAfresh && kept->mValid && kept->mKey.Equals(key))
+        return kept.get();
+    kept->mValid = false;
+    ++kept->mGeneration;
+    if (!zan_StartFrameBits(ioContext, area, iFill, zan_kDefaultPen, kept->mBits))
+        return nullptr;
+    PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, half, x, y, &kept->mBits);
+    plot->DoToEachPlottedPoint(residuals);
+    residuals.Finish();
+    kept->mBits.Seal();
+    kept->mKey = key;
+    kept->mValid = engine->GetDataVersion() == key.mVersion;
+    oMade = true;
+    return kept.get();
+}
+
 void zo_CScatterView::DrawSquares(zan_CGraphicsContext& ioContext, std::int32_t iElement, double iSlope,
                                   double iIntercept, const zan_SFillStyle& iFill) {
     // Squares about a line that has no value would all be empty or infinite.
     if (std::isnan(iSlope) || std::isnan(iIntercept))
         return;
-    zo_CScatterPlot* plot = GetScatterPlot();
-    const double half = HalfSymbol();
-    // The squares of the kept pairs are kept as the pixels they cover and drawn again while nothing they
-    // depend on changes; the residuals of a residual plot come from another graph's line.
-    auto* engine = dynamic_cast<zo_CBivariateAE*>(plot->GetAnalysisEngine());
-    const auto index = static_cast<std::size_t>(iElement - kMovableLineElement);
-    if (engine != nullptr && !plot->IsResidualPlot() && index < std::size(mKeptSquares)) {
-        std::unique_ptr<SKeptSquares>& kept = mKeptSquares[index];
-        if (kept == nullptr)
-            kept = std::make_unique<SKeptSquares>();
-        zan_SRect area;
-        GetLocalBounds(area);
-        SSquaresKey key;
-        key.mEngine = engine;
-        key.mVersion = engine->GetDataVersion();
-        zo_CCellLinearAxisView& x = *mPrimaryAxisView;
-        zo_CCellLinearAxisView& y = *mSecondaryAxisView;
-        const double numbers[] = {iSlope,
-                                  iIntercept,
-                                  half,
-                                  x.GetLowerBound(),
-                                  x.GetUpperBound(),
-                                  x.CellToPixel(x.GetLowerBound()),
-                                  x.CellToPixel(x.GetUpperBound()),
-                                  y.GetLowerBound(),
-                                  y.GetUpperBound(),
-                                  y.CellToPixel(y.GetLowerBound()),
-                                  y.CellToPixel(y.GetUpperBound()),
-                                  area.left,
-                                  area.top,
-                                  area.right,
-                                  area.bottom};
-        static_assert(std::size(numbers) == std::size(SSquaresKey{}.mNumbers));
-        std::copy(std::begin(numbers), std::end(numbers), std::begin(key.mNumbers));
-        key.mColor = iFill.mForeground;
-        key.mTransform = ioContext.GetTransform();
-        if (kept->mValid && kept->mKey.Equals(key) &&
-            zan_DrawFrameBits(ioContext, kept->mBits, iFill, zan_kDefaultPen))
+    bool made = false;
+    SKeptSquares* kept = PrivKeptSquares(ioContext, iElement, iSlope, iIntercept, iFill, false, made);
+    if (kept != nullptr && zan_DrawFrameBits(ioContext, kept->mBits, iFill, zan_kDefaultPen))
+        return;
+    // Bits kept for another device are made again for this one.
+    if (kept != nullptr && !made) {
+        kept = PrivKeptSquares(ioContext, iElement, iSlope, iIntercept, iFill, true, made);
+        if (kept != nullptr && zan_DrawFrameBits(ioContext, kept->mBits, iFill, zan_kDefaultPen))
             return;
-        kept->mValid = false;
-        if (zan_StartFrameBits(ioContext, area, iFill, zan_kDefaultPen, kept->mBits)) {
-            PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, half, x, y, &kept->mBits);
-            plot->DoToEachPlottedPoint(residuals);
-            residuals.Finish();
-            if (zan_DrawFrameBits(ioContext, kept->mBits, iFill, zan_kDefaultPen)) {
-                kept->mKey = key;
-                kept->mValid = engine->GetDataVersion() == key.mVersion;
-                return;
-            }
+    }
+    PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView,
+                            *mSecondaryAxisView, nullptr);
+    GetScatterPlot()->DoToEachPlottedPoint(residuals);
+    residuals.Finish();
+}
+
+bool zo_CScatterView::PrivDrawLinesOverKeptSquares(zan_CGraphicsContext& ioContext, bool iDrewPoints) {
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (!plot->ShowsSquares())
+        return false;
+    // The shown lines in drawing order, each followed by its squares.
+    struct SLine {
+        std::int32_t element = kNoElement;
+        double slope = 0.0;
+        double intercept = 0.0;
+        std::size_t layer = 0;
+    };
+    SLine lines[zan_win_CFrameLayers::kMaxLayers];
+    std::size_t count = 0;
+    const auto add = [&](std::int32_t iElement, double iSlope, double iIntercept) {
+        lines[count++] = {iElement, iSlope, iIntercept, 0};
+    };
+    double slope = 0.0;
+    double intercept = 0.0;
+    if (iDrewPoints && plot->ShowsLeastSquaresLine()) {
+        plot->GetLeastSquaresLine(0, 1, slope, intercept);
+        add(kLeastSquaresElement, slope, intercept);
+    }
+    if (plot->IsMovableLineShown()) {
+        plot->GetMovableLineParameters(slope, intercept);
+        add(kMovableLineElement, slope, intercept);
+    }
+    if (iDrewPoints && plot->ShowsMedianMedianLine()) {
+        plot->GetMedianMedianLine(0, 1, slope, intercept);
+        add(kMedianMedianElement, slope, intercept);
+    }
+    // A line without a value draws neither itself nor squares.
+    const auto valued = [](const SLine& iLine) {
+        return !std::isnan(iLine.slope) && !std::isnan(iLine.intercept);
+    };
+    const zan_win_CFrameBits* bits[zan_win_CFrameLayers::kMaxLayers] = {};
+    const SKeptSquares* squares[zan_win_CFrameLayers::kMaxLayers] = {};
+    std::uint32_t colors[zan_win_CFrameLayers::kMaxLayers] = {};
+    std::size_t layers = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        SLine& line = lines[i];
+        line.layer = layers;
+        if (!valued(line))
+            continue;
+        const zan_SFillStyle fill = GetLineFill(line.element);
+        bool made = false;
+        SKeptSquares* kept =
+            PrivKeptSquares(ioContext, line.element, line.slope, line.intercept, fill, false, made);
+        if (kept == nullptr)
+            return false;
+        bits[layers] = &kept->mBits;
+        squares[layers] = kept;
+        colors[layers] = fill.mForeground.GetValue();
+        ++layers;
+    }
+    if (layers == 0)
+        return false;
+    if (mKeptLayers == nullptr)
+        mKeptLayers = std::make_unique<SKeptLayers>();
+    SKeptLayers& kept = *mKeptLayers;
+    bool same = kept.mCount == layers;
+    for (std::size_t k = 0; same && k < layers; ++k)
+        same = kept.mSquares[k] == squares[k] && kept.mGenerations[k] == squares[k]->mGeneration &&
+               kept.mColors[k] == colors[k];
+    if (!same) {
+        kept.mCount = 0;
+        if (!kept.mLayers.Build({bits, layers}, {colors, layers}))
+            return false;
+        kept.mCount = layers;
+        for (std::size_t k = 0; k < layers; ++k) {
+            kept.mSquares[k] = squares[k];
+            kept.mGenerations[k] = squares[k]->mGeneration;
+            kept.mColors[k] = colors[k];
         }
     }
-    PlotAResidual residuals(ioContext, iFill, iSlope, iIntercept, half, *mPrimaryAxisView,
-                            *mSecondaryAxisView, nullptr);
-    plot->DoToEachPlottedPoint(residuals);
-    residuals.Finish();
+    zo_CCellLinearAxisView& x = *mPrimaryAxisView;
+    zo_CCellLinearAxisView& y = *mSecondaryAxisView;
+    // Each line is drawn as DrawLeastSquaresLine, DrawMovableLine and DrawMedianMedianLine draw it (the
+    // movable line's adornment draws the line alone).
+    const auto drawLine = [&](const SLine& iLine) {
+        if (iLine.element == kMovableLineElement && mMovableLine != nullptr)
+            mMovableLine->Draw(ioContext);
+        else
+            zo_DrawLineAcrossAxes(ioContext, iLine.slope, iLine.intercept, x, y, GetLineFill(iLine.element));
+    };
+    // The first line lies under every square; then every line's squares at once; then each later line,
+    // and over it again the squares drawn after it.
+    std::size_t under = 0;
+    while (!valued(lines[under]))
+        ++under;
+    drawLine(lines[under]);
+    const zan_SFillStyle frames = GetLineFill(lines[under].element);
+    if (!zan_DrawFrameLayers(ioContext, kept.mLayers, 0, frames, zan_kDefaultPen)) {
+        // Each line's squares and the later lines in turn.
+        for (std::size_t i = under; i < count; ++i) {
+            const SLine& line = lines[i];
+            if (!valued(line))
+                continue;
+            if (i != under)
+                drawLine(line);
+            DrawSquares(ioContext, line.element, line.slope, line.intercept, GetLineFill(line.element));
+        }
+        return true;
+    }
+    for (std::size_t i = under + 1; i < count; ++i) {
+        const SLine& line = lines[i];
+        if (!valued(line))
+            continue;
+        drawLine(line);
+        zan_SPoint from;
+        zan_SPoint to;
+        zo_ClipLineToAxes(line.slope, line.intercept, x, y, from, to);
+        if (!std::isfinite(from.h) || !std::isfinite(from.v) || !std::isfinite(to.h) || !std::isfinite(to.v))
+            continue;
+        const auto first = static_cast<std::int32_t>(line.layer);
+        if (!zan_DrawFrameLayersNearLine(ioContext, kept.mLayers, first, frames, zan_kDefaultPen, from, to,
+                                         zan_kDefaultPen))
+            (void)zan_DrawFrameLayers(ioContext, kept.mLayers, first, frames, zan_kDefaultPen);
+    }
+    return true;
 }
 
 void zo_CScatterView::DrawLeastSquaresLine(zan_CGraphicsContext& ioContext) {

@@ -22,7 +22,8 @@ class zo_CScatterPlotMenuH;
  * points (one "Undo Drag"), a press elsewhere goes to the movable line or starts a marquee. Makes one text
  * view per fitted line for the graph layout view, which owns them; the view forgets a text view when it
  * goes. Keeps each line's squares as the pixels they cover while the data, the line, the axes, the view's
- * bounds and the device stay, so that a repaint draws them again without a pass over the cases.
+ * bounds and the device stay, so that a repaint draws them again without a pass over the cases, and
+ * writes the squares of all lines at once, each pixel in the colour of the last squares over it.
  */
 class zo_CScatterView : public zo_CPlotView {
 public:
@@ -113,6 +114,14 @@ protected:
                      const zan_SFillStyle& iFill);
 
 private:
+    /// The element's squares about the line kept as the pixels they cover, made again (oMade) where what
+    /// they depend on changed or afresh is asked; null where they cannot be kept.
+    struct SKeptSquares;
+    SKeptSquares* PrivKeptSquares(zan_CGraphicsContext& ioContext, std::int32_t iElement, double iSlope,
+                                  double iIntercept, const zan_SFillStyle& iFill, bool iAfresh, bool& oMade);
+    /// The shown lines and their kept squares, all squares written at once (in turn where the device
+    /// cannot); false (nothing drawn) where the squares are hidden or cannot all be kept.
+    bool PrivDrawLinesOverKeptSquares(zan_CGraphicsContext& ioContext, bool iDrewPoints);
     zan_COneLineTextView* PrivMakeTextView(zan_CSuperView& ioLayoutView, std::int32_t iElement,
                                            std::vector<zan_CView*>& ioViews);
     void PrivMakeLegendView(zan_CSuperView& ioLayoutView, std::vector<zan_CView*>& ioViews);
@@ -129,7 +138,9 @@ private:
     zan_CView* mLegendView = nullptr;
     std::weak_ptr<void> mLegendAlive;
     zo_CPlotFormulaViews mFormulaViews;
-    struct SKeptSquares;
     /// Each line's squares (movable, least-squares, median-median) as drawn last.
     std::unique_ptr<SKeptSquares> mKeptSquares[3];
+    struct SKeptLayers;
+    /// The kept squares of the lines shown last, one over the other.
+    std::unique_ptr<SKeptLayers> mKeptLayers;
 };

@@ -27,6 +27,7 @@
 #include "app/formula_editor/zo_CEquationView.h"
 
 #include "framework/core/zan_CRunSet.h"
+#include "framework/graphics/zan_CRegion.h"
 #include "framework/graphics/zan_USpectrum.h"
 #include "framework/ui/text/zan_COneLineTextView.h"
 #include "platform/zan_win_CInputState.h"
@@ -335,6 +336,80 @@ TEST(ScatterView, RepaintedSquaresMatchThoseOfAViewDrawingForTheFirstTimeAfterEv
     zan_SPoint after;
     kept.mPlotView->GetSize(after);
     EXPECT_NE(after.h, before.h) << "the plot view took the graph's new size";
+}
+
+TEST(ScatterView, LinesOverSquaresWrittenAtOnceGiveThePixelsOfEachLineAndItsSquaresDrawnInTurn) {
+    // The kept squares of all lines are written at once and each line over them; through a clip of more
+    // than one rectangle the device draws every line and square in turn with its painter instead. Both
+    // give the same pixels, for every set of shown lines, a line across most of the view's rows and one
+    // without a value, on the first drawing and on a repaint.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int i = 0; i < 40; ++i) {
+        xs.push_back(0.25 * i);
+        ys.push_back(std::fmod(3.7 * i, 10.0));
+    }
+    // The clip leaves out the plot view's last pixel.
+    const auto leftOut = [](CScatterGraph& ioGraph) {
+        zan_SPoint size;
+        ioGraph.mPlotView->GetSize(size);
+        const zan_SPoint corner = ioGraph.Root(zan_SPoint(size.h - 1.0, size.v - 1.0));
+        return std::make_pair(static_cast<std::int32_t>(corner.h), static_cast<std::int32_t>(corner.v));
+    };
+    const auto renderThroughClip = [&leftOut](CScatterGraph& ioGraph) {
+        auto surface = std::make_unique<zan_win_CImageSurface>(400, 300);
+        {
+            zan_CBitmapCanvas canvas(nullptr, *surface);
+            const auto [h, v] = leftOut(ioGraph);
+            zan_CRegion clip(zan_SRect(0.0, 0.0, 400.0, 300.0));
+            clip.Subtract(zan_CRegion(zan_SRect(h, v, h + 1.0, v + 1.0)));
+            canvas.SetClipRegion(clip);
+            ioGraph.mRoot->DrawIfVisible(canvas);
+        }
+        surface->EndDrawing();
+        return surface;
+    };
+    const struct {
+        bool leastSquares;
+        bool movable;
+        bool medianMedian;
+        double slope;
+        double intercept;
+    } cases[] = {{true, true, true, 0.3, 2.0},   {true, true, true, 4.0, -12.0},
+                 {false, true, true, -0.5, 8.0}, {true, false, true, 0.0, 0.0},
+                 {true, true, false, kNaN, 3.0}, {false, true, false, 1.0, 0.5}};
+    for (const auto& c : cases) {
+        CScatterGraph d(xs, ys);
+        zo_CScatterPlot& plot = d.Plot();
+        if (c.leastSquares)
+            plot.ToggleLeastSquaresLine();
+        if (c.medianMedian)
+            plot.ToggleMedianMedianLine();
+        if (c.movable) {
+            plot.GetMovableLine().SetShown(true);
+            plot.SetMovableLineParameters(c.slope, c.intercept);
+        }
+        const std::unique_ptr<zan_win_CImageSurface> plain = Render(*d.mRoot, 400, 300);
+        plot.ToggleSquares();
+        const std::unique_ptr<zan_win_CImageSurface> inTurn = renderThroughClip(d);
+        for (const char* pass : {"first drawing", "repaint"}) {
+            const std::unique_ptr<zan_win_CImageSurface> atOnce = Render(*d.mRoot, 400, 300);
+            std::int32_t differing = 0;
+            std::int32_t squares = 0;
+            const auto [h, v] = leftOut(d);
+            for (std::int32_t y = 0; y < 300; ++y) {
+                for (std::int32_t x = 0; x < 400; ++x) {
+                    if (x == h && y == v)
+                        continue;
+                    differing += atOnce->GetPixel(x, y) != inTurn->GetPixel(x, y) ? 1 : 0;
+                    squares += atOnce->GetPixel(x, y) != plain->GetPixel(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0) << pass << ", slope " << c.slope << ", lines " << c.leastSquares
+                                    << c.movable << c.medianMedian;
+            EXPECT_GT(squares, 500) << pass << ", slope " << c.slope;
+        }
+    }
 }
 
 TEST(ScatterView, ASelectedTextViewPicksItsLineAndTheSetUpKeepsOneMenuHandler) {
