@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -160,6 +161,21 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
     const T* const from = iFrom.data();
     T* const to = oTo.data();
     int64_t write = 0;
+    if (!iRuns.IsEmpty() && iRuns.First() >= 0 && iRuns.Last() < n) {
+        // Every run inside the array: none is cut to it.
+        iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            for (size_t r = 0; r < iCount; ++r) {
+                const int64_t first = iStretch[r].mFirst;
+                const int64_t count = iStretch[r].mCount;
+                if (count == 1)
+                    to[write] = from[first];
+                else
+                    std::copy(from + first, from + first + count, to + write);
+                write += count;
+            }
+        });
+        return;
+    }
     iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
         for (size_t r = 0; r < iCount; ++r) {
             const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
@@ -222,6 +238,44 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const
  */
 template <class T, class Source>
 void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const Source& iFrom) {
+    if constexpr (std::is_pointer_v<Source>) {
+        // From an array: the walk keeps its places in locals, a stretch of runs at a time.
+        const int64_t added = iRuns.Count();
+        if (added == 0)
+            return;
+        const auto n = static_cast<int64_t>(ioValues.size());
+        ioValues.resize(static_cast<size_t>(n + added), T());
+        T* const data = ioValues.data();
+        const Source source = iFrom;
+        int64_t read = n;
+        int64_t write = n + added;
+        int64_t next = added;
+        iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            int64_t r = read;
+            int64_t w = write;
+            int64_t k = next;
+            for (size_t i = iCount; i-- > 0;) {
+                const int64_t first = iStretch[i].mFirst;
+                const int64_t count = iStretch[i].mCount;
+                const int64_t gap = w - (first + count);
+                if (gap == 1)
+                    data[w - 1] = std::move(data[r - 1]);
+                else if (gap > 0)
+                    std::move_backward(data + r - gap, data + r, data + w);
+                r -= gap;
+                k -= count;
+                if (count == 1)
+                    data[first] = source[k];
+                else
+                    std::copy(source + k, source + k + count, data + first);
+                w = first;
+            }
+            read = r;
+            write = w;
+            next = k;
+        });
+        return;
+    }
     int64_t from = iRuns.Count();
     zo_OpenEntrySet(ioValues, iRuns, T(), [&](T* ioData, int64_t iFirst, int64_t iEnd) {
         zo_StoreEntriesBefore(ioData, iFirst, iEnd, iFrom, from);
