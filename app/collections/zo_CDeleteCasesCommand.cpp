@@ -82,7 +82,7 @@ zo_CDeleteCasesCommand::~zo_CDeleteCasesCommand() = default;
 void zo_CDeleteCasesCommand::DoIt() {
     if (mCollection == nullptr || mRows.IsEmpty())
         return;
-    mCollection->RemoveCaseRuns(mRows);
+    mCollection->RemoveKeptCaseRuns(mRows);
     mCollection->ClearSelection();
 }
 
