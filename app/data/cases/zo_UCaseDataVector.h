@@ -246,33 +246,35 @@ void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, c
         const auto n = static_cast<int64_t>(ioValues.size());
         ioValues.resize(static_cast<size_t>(n + added), T());
         T* const data = ioValues.data();
-        const Source source = iFrom;
-        int64_t read = n;
-        int64_t write = n + added;
-        int64_t next = added;
+        // Walked down from the end: the kept entries not moved yet end at 'read', the places not filled
+        // yet at 'write', and the new entries not stored yet at 'source'.
+        T* read = data + n;
+        T* write = data + n + added;
+        Source source = iFrom + added;
         iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
-            int64_t r = read;
-            int64_t w = write;
-            int64_t k = next;
+            T* r = read;
+            T* w = write;
+            Source k = source;
             for (size_t i = iCount; i-- > 0;) {
-                const int64_t first = iStretch[i].mFirst;
+                T* const first = data + iStretch[i].mFirst;
                 const int64_t count = iStretch[i].mCount;
                 const int64_t gap = w - (first + count);
-                if (gap == 1)
-                    data[w - 1] = std::move(data[r - 1]);
-                else if (gap > 0)
-                    std::move_backward(data + r - gap, data + r, data + w);
-                r -= gap;
-                k -= count;
-                if (count == 1)
-                    data[first] = source[k];
-                else
-                    std::copy(source + k, source + k + count, data + first);
-                w = first;
+                if (gap == 1) {
+                    *--w = std::move(*--r);
+                } else if (gap > 0) {
+                    r -= gap;
+                    w = std::move_backward(r, r + gap, w);
+                }
+                if (count == 1) {
+                    *--w = *--k;
+                } else {
+                    k -= count;
+                    w = std::copy_backward(k, k + count, w);
+                }
             }
             read = r;
             write = w;
-            next = k;
+            source = k;
         });
         return;
     }

@@ -45,13 +45,21 @@ struct SRaiseScan {
  * whose positions iY holds. */
 SRaiseScan PrivScanForRaise(const zan_CRunSet::SRun* iRuns, size_t iRun, size_t iCount, int64_t iCase,
                             int64_t iFrom, int64_t iTo, const double* iY, double iUnder) {
+    const auto raises = [&](int64_t iAt) { return !(iY[iAt] > -kFarOffGrid && iY[iAt] < iUnder); };
     for (size_t r = iRun; r < iCount; ++r) {
         const int64_t first = iRuns[r].mFirst;
-        const int64_t end = first + iRuns[r].mCount;
+        const int64_t count = iRuns[r].mCount;
+        // A case alone, the common run of a scattered set, goes without a loop.
+        if (count == 1 && first >= iFrom && first < iTo && first >= iCase) {
+            if (raises(first))
+                return {r, first};
+            continue;
+        }
+        const int64_t end = first + count;
         if (first < iFrom || end > iTo)
             return {r, -1};
         for (int64_t c = std::max(first, iCase); c < end; ++c)
-            if (!(iY[c] > -kFarOffGrid && iY[c] < iUnder))
+            if (raises(c))
                 return {r, c};
     }
     return {iCount, -1};
@@ -129,13 +137,14 @@ void zo_CCollectionAppearances::PrivCaseRunsChanged(const zo_CCaseRunsNotificati
         // raise the cell; a raised case lies in its run, above every run before it. So the moves come
         // first, then one walk over the new cases in order, which finds the same case.
         zan_CRunSet::SRun skipped{0, 0};
-        zo_ForEachRun(runs, [&](int32_t iFirst, int32_t iCount) {
-            if (iPlaced && skipped.mCount == 0) {
-                skipped = {iFirst, iCount};
-                return;
-            }
-            if (mLastCellCase >= iFirst)
-                mLastCellCase += iCount;
+        runs.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            size_t r = 0;
+            if (iPlaced && skipped.mCount == 0 && iCount > 0)
+                skipped = iStretch[r++];
+            int32_t last = mLastCellCase;
+            for (; r < iCount; ++r)
+                last += last >= iStretch[r].mFirst ? iStretch[r].mCount : 0;
+            mLastCellCase = last;
         });
         if (skipped.mCount == 0) {
             PrivRaiseLastCellAt(runs);
