@@ -37,9 +37,15 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
         // A set inside the cases whose runs are apart is the rows as they would be added.
         bool apart = !iCases.IsEmpty() && iCases.First() >= 0 && iCases.Last() < count;
         std::int64_t previousEnd = -1;
-        zo_ForEachRun(iCases, [&](std::int32_t iFirst, std::int32_t iCount) {
-            apart = apart && iFirst > previousEnd;
-            previousEnd = std::int64_t{iFirst} + iCount;
+        iCases.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, std::size_t iCount) {
+            std::int64_t end = previousEnd;
+            bool touch = false;
+            for (std::size_t r = 0; r < iCount; ++r) {
+                touch |= iStretch[r].mFirst <= end;
+                end = std::int64_t{iStretch[r].mFirst} + iStretch[r].mCount;
+            }
+            apart = apart && !touch;
+            previousEnd = end;
         });
         if (apart)
             mRows = iCases;
@@ -82,7 +88,7 @@ zo_CDeleteCasesCommand::~zo_CDeleteCasesCommand() = default;
 void zo_CDeleteCasesCommand::DoIt() {
     if (mCollection == nullptr || mRows.IsEmpty())
         return;
-    mCollection->RemoveCaseRuns(mRows);
+    mCollection->RemoveKeptCaseRuns(mRows);
     mCollection->ClearSelection();
 }
 

@@ -250,6 +250,61 @@ void zan_CRunSet::DeleteItems(int32_t iPosition, int32_t iCount) {
     }
 }
 
+void zan_CRunSet::DeleteItemSet(const zan_CRunSet& iItems) {
+    if (IsEmpty() || iItems.IsEmpty()) {
+        return;
+    }
+    if (iItems.GetRunCount() == 1) {
+        DeleteItems(iItems.First(), iItems.Count());
+        return;
+    }
+    // Each piece of a run between deleted items moves down by the deleted items below it. The deleted runs
+    // are walked once: those before 'item' end at or below the place reached and number 'below' items.
+    std::vector<SRun> items;
+    items.reserve(iItems.mRunCount);
+    iItems.ForEachRunStretch([&](const SRun* iStretch, std::size_t iCount) {
+        items.insert(items.end(), iStretch, iStretch + iCount);
+    });
+    std::vector<SRun> kept;
+    kept.reserve(mRunCount);
+    std::size_t item = 0;
+    int64_t below = 0;
+    for (const Block& block : mBlocks) {
+        for (const SRun& run : block) {
+            const int64_t end = PrivEndOf(run);
+            for (int64_t at = run.mFirst; at < end;) {
+                while (item < items.size() && PrivEndOf(items[item]) <= at) {
+                    below += items[item].mCount;
+                    ++item;
+                }
+                if (item == items.size() || items[item].mFirst >= end) {
+                    kept.push_back(MakeRun(at - below, end - below));
+                    break;
+                }
+                if (items[item].mFirst > at) {
+                    kept.push_back(MakeRun(at - below, items[item].mFirst - below));
+                }
+                at = PrivEndOf(items[item]);
+            }
+        }
+    }
+    PrivAssignRuns(kept);
+}
+
+void zan_CRunSet::PrivAssignRuns(const std::vector<SRun>& iRuns) {
+    PrivClear();
+    for (std::size_t first = 0; first < iRuns.size(); first += kBlockRuns) {
+        const std::size_t last = std::min(iRuns.size(), first + kBlockRuns);
+        mBlocks.emplace_back(iRuns.begin() + static_cast<std::ptrdiff_t>(first),
+                             iRuns.begin() + static_cast<std::ptrdiff_t>(last));
+        mBlockEnds.push_back(PrivEndOf(iRuns[last - 1]));
+        for (std::size_t r = first; r < last; ++r) {
+            mCount += iRuns[r].mCount;
+        }
+    }
+    mRunCount = iRuns.size();
+}
+
 void zan_CRunSet::MoveItems(int32_t iFrom, int32_t iTo, int32_t iCount) {
     if (iTo == iFrom) {
         return;

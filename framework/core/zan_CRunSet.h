@@ -82,6 +82,9 @@ public:
     /// Count items were deleted at the position: their members go, and every member from position + count
     /// on shrinks by count.
     void DeleteItems(int32_t iPosition, int32_t iCount);
+    /// The items the set names were deleted: DeleteItems for each of its runs, from the last to the first,
+    /// in one pass over both sets. Each run keeps the pieces the deleted items leave of it, apart.
+    void DeleteItemSet(const zan_CRunSet& iItems);
     /// Count items moved from one position to another: the members among them are removed as by
     /// DeleteItems and added again moved by (to - from); the other members are not shifted at the
     /// destination. Nothing when to equals from.
@@ -187,6 +190,8 @@ private:
     void PrivReshape(std::size_t iBlock);
     /// Adds the delta to every member from low on; runs are split at low and not merged afterwards.
     void PrivShift(int64_t iLow, int64_t iDelta);
+    /// Holds the runs, in increasing order and apart or touching, as they stand.
+    void PrivAssignRuns(const std::vector<SRun>& iRuns);
 
     std::vector<Block> mBlocks;
     // The end (first + count) of the last run of each block, for the search across blocks.

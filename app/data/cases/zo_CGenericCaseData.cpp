@@ -30,19 +30,23 @@ zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
 
 zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther, const zan_CRunSet& iRows)
     : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled) {
+    // A column every entry of which is filled, or none, gives its copy the same without a count.
+    const auto filled = [&](const auto& iEntries, const auto& iIsFilled) {
+        if (iOther.mFilled == 0 || iOther.mFilled == iOther.GetCaseCount())
+            return iOther.mFilled == 0 ? 0 : static_cast<int32_t>(iEntries.size());
+        return static_cast<int32_t>(std::count_if(iEntries.begin(), iEntries.end(), iIsFilled));
+    };
     switch (mRep) {
     case ERep::kIntegers:
         zo_GatherEntrySet(iOther.mIntegers, iRows, mIntegers);
-        mFilled = static_cast<int32_t>(std::count_if(mIntegers.begin(), mIntegers.end(),
-                                                     [](int32_t iValue) { return iValue != kEmptyInteger; }));
+        mFilled = filled(mIntegers, [](int32_t iValue) { return iValue != kEmptyInteger; });
         break;
     case ERep::kDoubles:
     case ERep::kNumbers:
         zo_GatherEntrySet(iOther.mDoubles, iRows, mDoubles);
         if (mRep == ERep::kNumbers)
             zo_GatherEntrySet(iOther.mIsInteger, iRows, mIsInteger);
-        mFilled = static_cast<int32_t>(std::count_if(mDoubles.begin(), mDoubles.end(),
-                                                     [](double iValue) { return !IsEmptyDouble(iValue); }));
+        mFilled = filled(mDoubles, [](double iValue) { return !IsEmptyDouble(iValue); });
         break;
     default:
         mValues.AssignSetOf(iOther.mValues, iRows);
@@ -419,23 +423,30 @@ void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
 
 void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     const SSyncView sync{*this};
+    // While every entry is filled each removed one was; while none is, none was.
+    const int32_t count = GetCaseCount();
+    const bool uniform = mFilled == 0 || mFilled == count;
+    if (uniform && mRep != ERep::kValues && mFilled != 0)
+        mFilled -= zo_CountMembersBelow(iRuns, count);
     switch (mRep) {
     case ERep::kIntegers:
-        zo_ForEachMemberIn(iRuns, GetCaseCount(),
-                           [&](int32_t i) { mFilled -= mIntegers[i] != kEmptyInteger; });
+        if (!uniform)
+            zo_ForEachMemberIn(iRuns, count, [&](int32_t i) { mFilled -= mIntegers[i] != kEmptyInteger; });
         zo_RemoveEntrySet(mIntegers, iRuns);
         break;
     case ERep::kDoubles:
     case ERep::kNumbers: {
         const auto n = static_cast<int64_t>(mDoubles.size());
         const double* const doubles = mDoubles.data();
-        iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
-            for (size_t r = 0; r < iCount; ++r) {
-                const int64_t end = std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
-                for (int64_t i = std::max<int64_t>(iStretch[r].mFirst, 0); i < end; ++i)
-                    mFilled -= !IsEmptyDouble(doubles[i]);
-            }
-        });
+        if (!uniform)
+            iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+                for (size_t r = 0; r < iCount; ++r) {
+                    const int64_t end =
+                        std::min<int64_t>(int64_t{iStretch[r].mFirst} + iStretch[r].mCount, n);
+                    for (int64_t i = std::max<int64_t>(iStretch[r].mFirst, 0); i < end; ++i)
+                        mFilled -= !IsEmptyDouble(doubles[i]);
+                }
+            });
         zo_RemoveEntrySet(mDoubles, iRuns);
         if (mRep == ERep::kNumbers)
             zo_RemoveEntrySet(mIsInteger, iRuns);
@@ -651,15 +662,19 @@ bool zo_CGenericCaseData::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, con
         return mValues.InsertSetFrom(iRuns, other->mValues, zo_CAttributeValue());
     }
     const auto n = static_cast<size_t>(added);
-    // The new entries count as PrivCopySameForm counts them over the empty entries the places open with.
+    // The new entries count as PrivCopySameForm counts them over the empty entries the places open with;
+    // from a column filled throughout, or empty throughout, without a look at them.
+    const bool uniform = other->mFilled == 0 || other->mFilled == other->GetCaseCount();
+    if (uniform && other->mFilled != 0)
+        mFilled += static_cast<int32_t>(n);
     if (mRep == ERep::kIntegers) {
         zo_InsertEntrySetFrom(mIntegers, iRuns, other->mIntegers.data());
-        for (size_t k = 0; k < n; ++k)
+        for (size_t k = 0; !uniform && k < n; ++k)
             mFilled += static_cast<int32_t>(other->mIntegers[k] != kEmptyInteger);
         return true;
     }
     zo_InsertEntrySetFrom(mDoubles, iRuns, other->mDoubles.data());
-    for (size_t k = 0; k < n; ++k)
+    for (size_t k = 0; !uniform && k < n; ++k)
         mFilled += static_cast<int32_t>(!IsEmptyDouble(other->mDoubles[k]));
     if (mRep == ERep::kNumbers)
         zo_InsertEntrySetFrom(mIsInteger, iRuns, other->mIsInteger.data());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -160,6 +161,21 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
     const T* const from = iFrom.data();
     T* const to = oTo.data();
     int64_t write = 0;
+    if (!iRuns.IsEmpty() && iRuns.First() >= 0 && iRuns.Last() < n) {
+        // Every run inside the array: none is cut to it.
+        iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            for (size_t r = 0; r < iCount; ++r) {
+                const int64_t first = iStretch[r].mFirst;
+                const int64_t count = iStretch[r].mCount;
+                if (count == 1)
+                    to[write] = from[first];
+                else
+                    std::copy(from + first, from + first + count, to + write);
+                write += count;
+            }
+        });
+        return;
+    }
     iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
         for (size_t r = 0; r < iCount; ++r) {
             const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
@@ -222,6 +238,46 @@ void zo_InsertEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const
  */
 template <class T, class Source>
 void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, const Source& iFrom) {
+    if constexpr (std::is_pointer_v<Source>) {
+        // From an array: the walk keeps its places in locals, a stretch of runs at a time.
+        const int64_t added = iRuns.Count();
+        if (added == 0)
+            return;
+        const auto n = static_cast<int64_t>(ioValues.size());
+        ioValues.resize(static_cast<size_t>(n + added), T());
+        T* const data = ioValues.data();
+        // Walked down from the end: the kept entries not moved yet end at 'read', the places not filled
+        // yet at 'write', and the new entries not stored yet at 'source'.
+        T* read = data + n;
+        T* write = data + n + added;
+        Source source = iFrom + added;
+        iRuns.ForEachRunStretchFromLast([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            T* r = read;
+            T* w = write;
+            Source k = source;
+            for (size_t i = iCount; i-- > 0;) {
+                T* const first = data + iStretch[i].mFirst;
+                const int64_t count = iStretch[i].mCount;
+                const int64_t gap = w - (first + count);
+                if (gap == 1) {
+                    *--w = std::move(*--r);
+                } else if (gap > 0) {
+                    r -= gap;
+                    w = std::move_backward(r, r + gap, w);
+                }
+                if (count == 1) {
+                    *--w = *--k;
+                } else {
+                    k -= count;
+                    w = std::copy_backward(k, k + count, w);
+                }
+            }
+            read = r;
+            write = w;
+            source = k;
+        });
+        return;
+    }
     int64_t from = iRuns.Count();
     zo_OpenEntrySet(ioValues, iRuns, T(), [&](T* ioData, int64_t iFirst, int64_t iEnd) {
         zo_StoreEntriesBefore(ioData, iFirst, iEnd, iFrom, from);

@@ -459,6 +459,18 @@ void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     NotifyCaseRuns(zo_kCasesRemoved, runs);
 }
 
+void zo_CCollection::RemoveKeptCaseRuns(const zan_CRunSet& iRuns) {
+    if (iRuns.IsEmpty())
+        return;
+    mCases->RemoveCaseRuns(iRuns);
+    if (!AreNotificationsOn()) {
+        mAppearances->ForgetLastPlacedPosition();
+        return;
+    }
+    zan_CNotifierBracketGuard bracket(this);
+    NotifyCaseRuns(zo_kCasesRemoved, iRuns);
+}
+
 void zo_CCollection::DeleteAllAttributes() {
     mAppearances->ForgetHolders();
     mCases->DeleteAllAttributes();

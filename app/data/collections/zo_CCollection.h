@@ -164,6 +164,9 @@ public:
     [[nodiscard]] bool RefillKeptHolder(const zo_CHomoCaseArray& iHolder, bool iPlace);
     /** Removes all runs at once, then announces 'Ccrm' per run from the last, in one bracket. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    /** RemoveCaseRuns of a set that its caller keeps, which neither the removal nor a receiver of the
+     * announcement changes: announced from the set itself, without a copy. */
+    void RemoveKeptCaseRuns(const zan_CRunSet& iRuns);
     /** Every case and attribute goes; announces 'Cacr'(0, 1). */
     void DeleteAllAttributes() override;
     [[nodiscard]] zo_CAttributeList* GetAttributeList() override;

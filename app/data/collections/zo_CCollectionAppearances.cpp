@@ -33,6 +33,38 @@ constexpr int32_t kPlacementBlock = 4096;
 // Coordinates beyond which the rounding to a cell is not taken to move a position by less than a step.
 constexpr double kFarOffGrid = 1e9;
 
+/** Where a walk of runs stopped: at the run, and at its case whose position may raise the last cell, or at
+ * no case (-1) when the run leaves the cases walked or the runs end. */
+struct SRaiseScan {
+    size_t mRun;
+    int64_t mCase;
+};
+
+/** Walks the runs from the run, from the case on, to the first case whose position is not a row above the
+ * last cell (not below iUnder, or far off the grid), while the runs lie in the cases iFrom .. iTo - 1,
+ * whose positions iY holds. */
+SRaiseScan PrivScanForRaise(const zan_CRunSet::SRun* iRuns, size_t iRun, size_t iCount, int64_t iCase,
+                            int64_t iFrom, int64_t iTo, const double* iY, double iUnder) {
+    const auto raises = [&](int64_t iAt) { return !(iY[iAt] > -kFarOffGrid && iY[iAt] < iUnder); };
+    for (size_t r = iRun; r < iCount; ++r) {
+        const int64_t first = iRuns[r].mFirst;
+        const int64_t count = iRuns[r].mCount;
+        // A case alone, the common run of a scattered set, goes without a loop.
+        if (count == 1 && first >= iFrom && first < iTo && first >= iCase) {
+            if (raises(first))
+                return {r, first};
+            continue;
+        }
+        const int64_t end = first + count;
+        if (first < iFrom || end > iTo)
+            return {r, -1};
+        for (int64_t c = std::max(first, iCase); c < end; ++c)
+            if (raises(c))
+                return {r, c};
+    }
+    return {iCount, -1};
+}
+
 /** The position after the point, inlined where a block of positions is made. */
 inline zan_SPoint PrivNextPosition(const zan_SPoint& iPoint) {
     if (iPoint.h < kFirstH && iPoint.v < kFirstV)
@@ -105,13 +137,14 @@ void zo_CCollectionAppearances::PrivCaseRunsChanged(const zo_CCaseRunsNotificati
         // raise the cell; a raised case lies in its run, above every run before it. So the moves come
         // first, then one walk over the new cases in order, which finds the same case.
         zan_CRunSet::SRun skipped{0, 0};
-        zo_ForEachRun(runs, [&](int32_t iFirst, int32_t iCount) {
-            if (iPlaced && skipped.mCount == 0) {
-                skipped = {iFirst, iCount};
-                return;
-            }
-            if (mLastCellCase >= iFirst)
-                mLastCellCase += iCount;
+        runs.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            size_t r = 0;
+            if (iPlaced && skipped.mCount == 0 && iCount > 0)
+                skipped = iStretch[r++];
+            int32_t last = mLastCellCase;
+            for (; r < iCount; ++r)
+                last += last >= iStretch[r].mFirst ? iStretch[r].mCount : 0;
+            mLastCellCase = last;
         });
         if (skipped.mCount == 0) {
             PrivRaiseLastCellAt(runs);
@@ -372,7 +405,7 @@ void zo_CCollectionAppearances::PrivRaiseLastCellAt(const zan_CRunSet& iRuns) {
         below = mLastCell.v < kFarOffGrid ? mLastCell.v - kStepV : -kFarOffGrid;
     };
     raise(false, mLastCell, mLastCellCase);
-    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+    const auto walkRun = [&](int32_t iFirst, int32_t iCount) {
         const auto end = static_cast<int32_t>(std::min<int64_t>(int64_t{iFirst} + iCount, count));
         for (int32_t c = std::max(iFirst, 0); c < end;) {
             if (c >= spanEnd) {
@@ -407,6 +440,28 @@ void zo_CCollectionAppearances::PrivRaiseLastCellAt(const zan_CRunSet& iRuns) {
                 if (!(origin.v > -kFarOffGrid && origin.v < below))
                     raise(PrivCellAt(origin, cell), cell, c);
             }
+        }
+    };
+    iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+        for (size_t r = 0; r < iCount;) {
+            // The runs wholly in the stretch of stored positions last found read them in place.
+            if (ys) {
+                for (int64_t from = 0;;) {
+                    const SRaiseScan scan =
+                        PrivScanForRaise(iStretch, r, iCount, from, spanFirst, spanEnd, ys, below);
+                    r = scan.mRun;
+                    if (scan.mCase < 0)
+                        break;
+                    const int64_t c = scan.mCase;
+                    zan_SPoint cell;
+                    raise(PrivCellAt({xs[c], ys[c]}, cell), cell, static_cast<int32_t>(c));
+                    from = c + 1;
+                }
+                if (r == iCount)
+                    break;
+            }
+            walkRun(iStretch[r].mFirst, iStretch[r].mCount);
+            ++r;
         }
     });
 }

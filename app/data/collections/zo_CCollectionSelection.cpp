@@ -76,17 +76,15 @@ void zo_CCollectionSelection::ReceiveNotification(zan_CNotification& ioNotificat
     case zo_kCasesRemoved:
         mSelected.CloseGap(change->GetFirst(), change->GetCount());
         break;
-    case zo_kCaseRunsInserted:
     case zo_kCaseRunsRemoved:
+        if (!mSelected.IsEmpty())
+            mSelected.DeleteItemSet(static_cast<const zo_CCaseRunsNotification*>(change)->GetRuns());
+        break;
+    case zo_kCaseRunsInserted:
         if (mSelected.IsEmpty())
             break;
         static_cast<const zo_CCaseRunsNotification*>(change)->ForEachRunInTurn(
-            [&](int32_t iFirst, int32_t iCount) {
-                if (change->GetCode() == zo_kCaseRunsInserted)
-                    mSelected.OpenGap(iFirst, iCount);
-                else
-                    mSelected.CloseGap(iFirst, iCount);
-            });
+            [&](int32_t iFirst, int32_t iCount) { mSelected.OpenGap(iFirst, iCount); });
         break;
     case zo_kCasesMoved:
         mSelected.MoveRange(change->GetFirst(), change->GetExtra(), change->GetCount());

@@ -503,3 +503,45 @@ TEST(RunSet, AddingInIncreasingOrderGivesTheSetOfAnyOtherOrder) {
     EXPECT_EQ(RunsOf(forward), RunsOf(backward));
     EXPECT_EQ(forward.Count(), backward.Count());
 }
+
+TEST(RunSet, DeletingASetOfItemsGivesTheRunsOfDeletingItsRunsFromTheLast) {
+    // Sets with touching runs (made by deleting items between runs) over many blocks, and item sets that
+    // cut runs, cover them whole, touch each other and lie beyond every member.
+    std::mt19937 random(77);
+    const auto randomSet = [&](int32_t iLow, int32_t iHigh, int32_t iRuns) {
+        zan_CRunSet set;
+        for (int32_t r = 0; r < iRuns; ++r) {
+            const auto first = iLow + static_cast<int32_t>(random() % static_cast<uint32_t>(iHigh - iLow));
+            set.AddRange(first, first + static_cast<int32_t>(random() % 5));
+        }
+        for (int32_t k = 0; k < iRuns / 8; ++k)
+            set.DeleteItems(iLow + static_cast<int32_t>(random() % static_cast<uint32_t>(iHigh - iLow)), 1);
+        return set;
+    };
+    for (int trial = 0; trial < 60; ++trial) {
+        const int32_t runs = trial < 30 ? 8 : 1500;
+        zan_CRunSet set = randomSet(-40, 6 * runs, runs);
+        const zan_CRunSet items = trial % 10 == 0 ? set : randomSet(-60, 7 * runs, runs);
+        zan_CRunSet expected = set;
+        zan_CRunSetRunIterator it(items);
+        for (SRun run = it.Last(); it.IsValid(); run = it.Previous())
+            expected.DeleteItems(run.mFirst, run.mCount);
+        set.DeleteItemSet(items);
+        ASSERT_EQ(RunsOf(set), RunsOf(expected)) << trial;
+        ASSERT_EQ(set.Count(), expected.Count());
+        ASSERT_EQ(set.GetRunCount(), expected.GetRunCount());
+        ASSERT_EQ(set.Last(), expected.Last());
+        // The blocks the one pass lays out serve later edits and lookups.
+        set.AddRange(3, 40);
+        expected.AddRange(3, 40);
+        set.DeleteItems(10, 3);
+        expected.DeleteItems(10, 3);
+        ASSERT_EQ(RunsOf(set), RunsOf(expected)) << trial;
+        ASSERT_EQ(MembersOf(set), MembersOf(expected));
+        for (int32_t v = -45; v < 6 * runs; v += 7)
+            ASSERT_EQ(set.Contains(v), expected.Contains(v)) << v;
+    }
+    zan_CRunSet self = SetOf({1, 2, 3, 7, 9});
+    self.DeleteItemSet(self);
+    EXPECT_TRUE(self.IsEmpty());
+}
