@@ -1,6 +1,7 @@
 // zan_CComponent: the framework base of every kind of document component.
 #pragma once
 
+#include "zan_CBlockPool.h"
 #include "zan_CComponentReference.h"
 #include "zan_CContent.h"
 #include "zan_LArchivable.h"
@@ -28,6 +29,8 @@ class zan_CComponent : public zan_LArchivable<zan_CComponent>,
                        public zan_MCommandOwner,
                        public zan_MNotifier {
     ZAN_STREAMABLE_CLASS(zan_CComponent, zan_LArchivable<zan_CComponent>, zan_FourCC("ZCmp"))
+    // A document read makes its components by the thousand, and each may be deleted on its own later.
+    ZAN_DOCUMENT_POOLED_CLASS(zan_CComponent)
 
     /// The kind-name string list.
     static constexpr std::int32_t kKindNameList = 131;

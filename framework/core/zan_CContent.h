@@ -1,6 +1,7 @@
 // zan_CContent: the data a component shows in its frames.
 #pragma once
 
+#include "zan_CBlockPool.h"
 #include "zan_CComponentReference.h"
 #include "zan_LStreamableClass.h"
 #include "zan_UFourCC.h"
@@ -13,6 +14,7 @@ class zan_CStorageSpec;
 /// reference. Its record starts with the empty level `ZCnt`; kinds add their own levels.
 class zan_CContent : public zan_MStreamable {
     ZAN_STREAMABLE_CLASS(zan_CContent, zan_MStreamable, zan_FourCC("ZCnt"))
+    ZAN_DOCUMENT_POOLED_CLASS(zan_CContent)
 
     zan_CContent() = default;
     zan_CContent(const zan_CContent&) = delete;

@@ -50,12 +50,27 @@ public:
 
     /// A new object from the creator of the id, else from the fallback creator, else null.
     [[nodiscard]] std::unique_ptr<Base> Create(std::uint32_t iClassID, Arg iArgument) const {
-        auto found = mCreators.find(iClassID);
-        if (found == mCreators.end())
-            found = mCreators.find(kFallbackID);
-        if (found == mCreators.end())
-            return nullptr;
-        return found->second(iArgument);
+        const Creator creator = PrivFindCreator(iClassID);
+        return creator != nullptr ? creator(iArgument) : nullptr;
+    }
+
+    /// The last id a reader of many objects asked Create for and the creator that served it, so that it
+    /// looks up each run of objects of one kind once. Only for the span of one read: registering a class
+    /// later is not seen.
+    struct SCreatorMemo {
+        std::uint32_t mClassID = 0;
+        Creator mCreator = nullptr;
+        bool mKnown = false;
+    };
+    /// Create, the creator taken from the memo when it answered the id last.
+    [[nodiscard]] std::unique_ptr<Base> Create(std::uint32_t iClassID, Arg iArgument,
+                                               SCreatorMemo& ioMemo) const {
+        if (!ioMemo.mKnown || ioMemo.mClassID != iClassID) {
+            ioMemo.mCreator = PrivFindCreator(iClassID);
+            ioMemo.mClassID = iClassID;
+            ioMemo.mKnown = true;
+        }
+        return ioMemo.mCreator != nullptr ? ioMemo.mCreator(iArgument) : nullptr;
     }
 
     /// Writes the object's archive id and record; nothing when no creator is registered under the id.
@@ -100,5 +115,12 @@ protected:
     zan_LArchiver() = default;
 
 private:
+    [[nodiscard]] Creator PrivFindCreator(std::uint32_t iClassID) const {
+        auto found = mCreators.find(iClassID);
+        if (found == mCreators.end())
+            found = mCreators.find(kFallbackID);
+        return found != mCreators.end() ? found->second : nullptr;
+    }
+
     std::map<std::uint32_t, Creator> mCreators;
 };

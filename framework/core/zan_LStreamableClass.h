@@ -108,9 +108,10 @@ public:
             if (sink.PeekDirect(kHeaderBytes + bodyBytes) == nullptr)
                 return false;
             (void)sink.TakeDirect(kHeaderBytes);
-            zan_CLimitingReadSink levelSink(sink, 0);
+            // Confined to the first level when made, as a sink of no limit restarted at it is.
+            zan_CLimitingReadSink levelSink(sink, sizes[0]);
             zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
-            ReadLevelBodies(levelStream, levelSink, static_cast<X&>(ioObject), sizes);
+            ReadLevelBodies<true>(levelStream, levelSink, static_cast<X&>(ioObject), sizes);
             return true;
         }
     }
@@ -208,12 +209,15 @@ private:
         ioPosition = RewriteSizedLevel(ioStream, iObject, kLevel, iSizes[kLevel], ioPosition);
     }
 
-    // Each level in turn, most basic first, confined to its size.
+    // Each level in turn, most basic first, confined to its size; with kFirstConfined the sink is
+    // confined to the first level already.
+    template <bool kFirstConfined = false>
     static void ReadLevelBodies(zan_CReadStream& ioStream, zan_CLimitingReadSink& ioSink, X& ioObject,
                                 const std::int32_t* iSizes) {
         if constexpr (HasParentLevels())
-            ParentNode::ReadLevelBodies(ioStream, ioSink, ioObject, iSizes);
-        ioSink.Restart(iSizes[LevelCount() - 1]);
+            ParentNode::template ReadLevelBodies<kFirstConfined>(ioStream, ioSink, ioObject, iSizes);
+        if constexpr (!kFirstConfined || HasParentLevels())
+            ioSink.Restart(iSizes[LevelCount() - 1]);
         ioObject.X::ReadLevel(ioStream);
     }
 

@@ -4,6 +4,7 @@
 #include "zan_CEventDispatcher.h"
 #include "framework/ui/views/zan_CFrameView.h"
 
+#include "framework/core/zan_CBlockPool.h"
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_LArchivable.h"
 #include "framework/core/zan_LStreamableClass.h"
@@ -23,6 +24,7 @@ class zan_CDropHandler;
 /// class code and levels; the frame archiver makes frames again by code.
 class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CComponentFrame> {
     ZAN_STREAMABLE_CLASS(zan_CComponentFrame, zan_LArchivable<zan_CComponentFrame>, zan_FourCC("CmpF"))
+    ZAN_DOCUMENT_POOLED_CLASS(zan_CComponentFrame)
 
     static constexpr double kMinimumWidth = 42.0;
     static constexpr double kMinimumHeight = 56.0;

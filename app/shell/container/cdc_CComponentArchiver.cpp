@@ -11,9 +11,15 @@ cdc_CComponentArchiver& cdc_CComponentArchiver::Get() {
 
 void cdc_CComponentArchiver::Read(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
                                   std::unique_ptr<zan_CComponent>& oObject) const {
+    SCreatorMemo memo;
+    Read(ioStream, iSpec, oObject, memo);
+}
+
+void cdc_CComponentArchiver::Read(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
+                                  std::unique_ptr<zan_CComponent>& oObject, SCreatorMemo& ioMemo) const {
     ioStream.CheckReadable(4);
     const std::uint32_t code = ioStream.ReadUInt32();
-    oObject = Create(code, iSpec);
+    oObject = Create(code, iSpec, ioMemo);
     if (!oObject) {
         zan_MStreamable skipped;
         skipped.Read(ioStream);

@@ -18,6 +18,9 @@ public:
     /// the code it stands for. Without any creator the record is skipped and oObject stays null.
     void Read(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
               std::unique_ptr<zan_CComponent>& oObject) const override;
+    /// Read, the creator looked up through the memo of a reader of many components.
+    void Read(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
+              std::unique_ptr<zan_CComponent>& oObject, SCreatorMemo& ioMemo) const;
 
 private:
     cdc_CComponentArchiver() = default;

@@ -175,8 +175,9 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
             // Bounded by the bytes just checked: the entries grow once, not by doubling.
             mEntries.reserve(mEntries.size() + static_cast<std::size_t>(count));
         }
+        cdc_CComponentArchiver::SCreatorMemo creators;
         for (std::int32_t i = 0; i < count; ++i)
-            PrivRestoreOneComponent(ioStream, iSpec, storedLastKey);
+            PrivRestoreOneComponent(ioStream, iSpec, storedLastKey, creators);
     } catch (...) {
         PostRestore(iSpec);
         throw;
@@ -189,7 +190,8 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
 
 void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
                                                       const zan_CStorageSpec& iSpec,
-                                                      std::uint32_t iStoredLastKey) {
+                                                      std::uint32_t iStoredLastKey,
+                                                      cdc_CComponentArchiver::SCreatorMemo& ioMemo) {
     ioStream.CheckReadable(4);
     const std::uint32_t key = ioStream.ReadUInt32();
     // Stored keys ascend, so a key above the last entry's is new without a search.
@@ -198,7 +200,7 @@ void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
         throw zan_XFormatError();
     const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition());
     std::unique_ptr<zan_CComponent> component;
-    cdc_CComponentArchiver::Get().Read(ioStream, iSpec, component);
+    cdc_CComponentArchiver::Get().Read(ioStream, iSpec, component, ioMemo);
     if (component && !AddComponentWithKey(component, key, position))
         throw zan_XFormatError();
 }

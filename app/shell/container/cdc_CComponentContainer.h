@@ -1,6 +1,8 @@
 // cdc_CComponentContainer: a document's components by key, with where each was read from.
 #pragma once
 
+#include "cdc_CComponentArchiver.h"
+
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_MComponentOwner.h"
 
@@ -83,7 +85,7 @@ private:
     using EntryList = std::vector<SEntry>;
 
     void PrivRestoreOneComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
-                                 std::uint32_t iStoredLastKey);
+                                 std::uint32_t iStoredLastKey, cdc_CComponentArchiver::SCreatorMemo& ioMemo);
     /// The entry of the key, or the end.
     [[nodiscard]] EntryList::const_iterator PrivFind(std::uint32_t iKey) const;
     [[nodiscard]] EntryList::iterator PrivFind(std::uint32_t iKey);

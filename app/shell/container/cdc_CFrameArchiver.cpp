@@ -11,9 +11,15 @@ cdc_CFrameArchiver& cdc_CFrameArchiver::Get() {
 
 void cdc_CFrameArchiver::Read(zan_CReadStream& ioStream, zan_HWND iWindow,
                               std::unique_ptr<zan_CComponentFrame>& oObject) const {
+    SCreatorMemo memo;
+    Read(ioStream, iWindow, oObject, memo);
+}
+
+void cdc_CFrameArchiver::Read(zan_CReadStream& ioStream, zan_HWND iWindow,
+                              std::unique_ptr<zan_CComponentFrame>& oObject, SCreatorMemo& ioMemo) const {
     ioStream.CheckReadable(4);
     const std::uint32_t code = ioStream.ReadUInt32();
-    oObject = Create(code, iWindow);
+    oObject = Create(code, iWindow, ioMemo);
     if (!oObject) {
         zan_MStreamable skipped;
         skipped.Read(ioStream);
@@ -30,7 +36,8 @@ bool cdc_CFrameArchiver::WriteObject(zan_CWriteStream& ioStream, const zan_CComp
     return true;
 }
 
-void cdc_CFrameArchiver::WriteRegistered(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const {
+void cdc_CFrameArchiver::WriteRegistered(zan_CWriteStream& ioStream,
+                                         const zan_CComponentFrame& iFrame) const {
     ioStream.WriteUInt32(iFrame.GetStoredClassCode());
     static_cast<const zan_MStreamable&>(iFrame).Write(ioStream);
 }

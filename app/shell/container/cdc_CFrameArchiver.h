@@ -18,6 +18,9 @@ public:
     /// record is skipped when no frame is made.
     void Read(zan_CReadStream& ioStream, zan_HWND iWindow,
               std::unique_ptr<zan_CComponentFrame>& oObject) const override;
+    /// Read, the creator looked up through the memo of a reader of many frames.
+    void Read(zan_CReadStream& ioStream, zan_HWND iWindow, std::unique_ptr<zan_CComponentFrame>& oObject,
+              SCreatorMemo& ioMemo) const;
     /// The code and record when the frame's kind is registered; nothing otherwise. Answers whether it wrote.
     bool WriteObject(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const;
     /// The code and record of a frame whose kind the caller knows to be registered.

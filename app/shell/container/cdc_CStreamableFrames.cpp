@@ -198,10 +198,11 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     // page's frame bounds, a union of its frames, can then only reach there when one of its frames does.
     bool reachesOff = false;
     std::size_t looked = 0;
+    cdc_CFrameArchiver::SCreatorMemo creators;
     try {
         for (std::int32_t i = 0; i < count; ++i) {
             std::unique_ptr<zan_CComponentFrame> frame;
-            cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame);
+            cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame, creators);
             if (!frame)
                 continue;
             // Components are read before their frames: a frame that names none of them is malformed, and

@@ -1,0 +1,100 @@
+// zan_CBlockPool: memory blocks by size class for the objects that documents make by the thousand.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZAN_BLOCK_POOL_BYPASSED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZAN_BLOCK_POOL_BYPASSED 1
+#endif
+#endif
+
+/// Whether the document objects' operators new and delete use the document pool; with AddressSanitizer
+/// they use the general allocator, so that an object used after it was freed is still caught.
+#if defined(ZAN_BLOCK_POOL_BYPASSED)
+inline constexpr bool zan_kDocumentPoolInUse = false;
+#else
+inline constexpr bool zan_kDocumentPoolInUse = true;
+#endif
+
+/// Hands out blocks of up to kLargestBlock bytes in size classes of kGranule bytes, each aligned to
+/// kGranule and taken back one by one. A block taken back waits on its class's list and is the next one
+/// that class hands out, without a trip through the general allocator, its searches of sorted free chunks
+/// and its consolidation passes; other blocks are carved in order from slabs of kSlabBytes. A larger size
+/// goes to the general allocator. Memory taken for slabs is given back only when the pool is destroyed:
+/// a pool's footprint is its peak. Thread-safe; a block goes back to the pool that handed it out, with the
+/// size it was asked for with.
+class zan_CBlockPool {
+public:
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kLargestBlock = 1024;
+    static constexpr std::size_t kSlabBytes = std::size_t{256} * 1024;
+
+    zan_CBlockPool() = default;
+    zan_CBlockPool(const zan_CBlockPool&) = delete;
+    zan_CBlockPool& operator=(const zan_CBlockPool&) = delete;
+    /// Gives back every slab: blocks still handed out become invalid.
+    ~zan_CBlockPool();
+
+    /// The pool of components, their contents and their frames; never destroyed, so that objects freed
+    /// while the program ends still find it.
+    [[nodiscard]] static zan_CBlockPool& GetDocumentPool();
+
+    /// A block of at least iSize bytes; throws std::bad_alloc when no memory is left.
+    [[nodiscard]] void* Allocate(std::size_t iSize);
+    /// Takes back a block this pool handed out for iSize bytes; nothing for null.
+    void Release(void* iBlock, std::size_t iSize) noexcept;
+
+private:
+    struct SFreeBlock {
+        SFreeBlock* mNext;
+    };
+    struct SSlab {
+        SSlab* mNext;
+    };
+    static constexpr std::size_t kClassCount = kLargestBlock / kGranule;
+    static constexpr std::size_t kSlabHeaderBytes = (sizeof(SSlab) + kGranule - 1) / kGranule * kGranule;
+
+    static constexpr std::size_t PrivClassOf(std::size_t iSize) noexcept {
+        return iSize == 0 ? 0 : (iSize - 1) / kGranule;
+    }
+    /// A fresh block of the bytes from the current slab, or from a new one when it has too few left.
+    [[nodiscard]] void* PrivCarve(std::size_t iBytes);
+    void PrivLock() noexcept;
+    void PrivUnlock() noexcept { mLocked.store(false, std::memory_order_release); }
+
+    std::atomic<bool> mLocked{false};
+    SFreeBlock* mFree[kClassCount] = {};
+    // The part of the current slab not yet carved into blocks.
+    char* mNext = nullptr;
+    char* mEnd = nullptr;
+    SSlab* mSlabs = nullptr; // every slab taken, the newest first
+};
+
+/// Declares in class X the operators new and delete that take its objects, and those of every class
+/// derived from it, from the document pool (the general allocator with AddressSanitizer, and for
+/// over-aligned objects). Put it in the class body; it leaves access public.
+#define ZAN_DOCUMENT_POOLED_CLASS(X)                                                                         \
+public:                                                                                                      \
+    [[nodiscard]] static void* operator new(std::size_t iSize) {                                             \
+        if constexpr (zan_kDocumentPoolInUse)                                                                \
+            return zan_CBlockPool::GetDocumentPool().Allocate(iSize);                                        \
+        else                                                                                                 \
+            return ::operator new(iSize);                                                                    \
+    }                                                                                                        \
+    static void operator delete(void* iBlock, std::size_t iSize) noexcept {                                  \
+        if constexpr (zan_kDocumentPoolInUse)                                                                \
+            zan_CBlockPool::GetDocumentPool().Release(iBlock, iSize);                                        \
+        else                                                                                                 \
+            ::operator delete(iBlock, iSize);                                                                \
+    }                                                                                                        \
+    [[nodiscard]] static void* operator new(std::size_t iSize, std::align_val_t iAlignment) {                \
+        return ::operator new(iSize, iAlignment);                                                            \
+    }                                                                                                        \
+    static void operator delete(void* iBlock, std::size_t iSize, std::align_val_t iAlignment) noexcept {     \
+        ::operator delete(iBlock, iSize, iAlignment);                                                        \
+    }
