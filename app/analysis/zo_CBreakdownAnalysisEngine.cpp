@@ -1000,8 +1000,6 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
     // A case past either table, or with no category in either, is in no cell.
     PrivResetCaseCells(iCaseCount, false);
     const size_t tabled = std::min({iCaseCount, rowTable.size(), columnTable.size()});
-    const int32_t* rowOf = rowTable.data();
-    const int32_t* columnOf = columnTable.data();
     const auto rows = static_cast<uint32_t>(mRowCount);
     const auto columns = static_cast<uint32_t>(mColumnCount);
     // Each cell counted in its place (0 for no cell); four cases at a time into four tallies, so that a
@@ -1010,13 +1008,23 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
     std::vector<int32_t> shifted(4 * places, 0);
     PrivWithCaseCells([&](auto* iCellOf) {
         using TEntry = std::remove_pointer_t<decltype(iCellOf)>;
-        // Without branches, so that the compiler may take several cases at a time.
-        for (size_t c = 0; c < tabled; ++c) {
-            const auto row = static_cast<uint32_t>(rowOf[c]);
-            const auto column = static_cast<uint32_t>(columnOf[c]);
-            const uint32_t in = static_cast<uint32_t>((row < rows) & (column < columns));
-            iCellOf[c] = static_cast<TEntry>(in * (row * columns + column + 1));
-        }
+        // Without branches, so that the compiler may take several cases at a time; -1 in either table
+        // is no category there.
+        rowTable.Visit([&](const auto* iRowOf) {
+            columnTable.Visit([&](const auto* iColumnOf) {
+                // Locals, which a store of a byte cannot change.
+                TEntry* const cellOf = iCellOf;
+                const size_t count = tabled;
+                const uint32_t rowCount = rows;
+                const uint32_t columnCount = columns;
+                for (size_t c = 0; c < count; ++c) {
+                    const auto row = static_cast<uint32_t>(iRowOf[c]);
+                    const auto column = static_cast<uint32_t>(iColumnOf[c]);
+                    const uint32_t in = static_cast<uint32_t>((row < rowCount) & (column < columnCount));
+                    cellOf[c] = static_cast<TEntry>(in * (row * columnCount + column + 1));
+                }
+            });
+        });
         std::fill(iCellOf + tabled, iCellOf + iCaseCount, TEntry{0});
         int32_t* const tallies[4] = {shifted.data(), shifted.data() + places, shifted.data() + 2 * places,
                                      shifted.data() + 3 * places};

@@ -17,9 +17,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -130,6 +133,38 @@ bool zo_CNominalAnalysisEngine::SNameKeyLess::operator()(const SNameKey& iA, con
     if (iA.mNumeric != iB.mNumeric)
         return iA.mNumeric;
     return zan_LessNoCase(iA.mName, iB.mName);
+}
+
+void zo_CNominalAnalysisEngine::CCaseTable::Reset(size_t iCount, bool iWide) {
+    if (iWide != mWide) {
+        decltype(mNarrowEntries)().swap(mNarrowEntries);
+        decltype(mWideEntries)().swap(mWideEntries);
+        mWide = iWide;
+    }
+    mCount = iCount;
+    if (mWide)
+        mWideEntries.resize(iCount);
+    else
+        mNarrowEntries.resize(iCount);
+}
+
+void zo_CNominalAnalysisEngine::CCaseTable::Assign(size_t iCount, int32_t iCategory) {
+    Reset(iCount, mWide || iCategory > kNarrowMost);
+    Visit([&](auto* iEntries) {
+        std::fill(iEntries, iEntries + iCount,
+                  static_cast<std::remove_pointer_t<decltype(iEntries)>>(iCategory));
+    });
+}
+
+void zo_CNominalAnalysisEngine::CCaseTable::Widen(size_t iKept) {
+    if (mWide)
+        return;
+    decltype(mWideEntries) wide;
+    wide.resize(mCount);
+    std::copy(mNarrowEntries.data(), mNarrowEntries.data() + std::min(iKept, mCount), wide.data());
+    mWideEntries.swap(wide);
+    decltype(mNarrowEntries)().swap(mNarrowEntries);
+    mWide = true;
 }
 
 bool zo_CNominalAnalysisEngine::CategoryNameLess(const zan_CString& iA, const zan_CString& iB) {
@@ -470,7 +505,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     mAnyCaseSelected = false;
     std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
     if (!iterator) {
-        mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
+        mCaseCategories.Assign(static_cast<size_t>(caseCount), -1);
         return;
     }
     int32_t next = 0;
@@ -519,9 +554,8 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     int64_t packedCount = 0;
     uint64_t emptyBits = 0;
     if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
-        // Every entry is written below, in case order.
-        mCaseCategories.resize(static_cast<size_t>(caseCount));
-        int32_t* categories = mCaseCategories.data();
+        // Every entry is written below, in case order, in bytes unless the last table needed more.
+        mCaseCategories.Reset(static_cast<size_t>(caseCount), mCaseCategories.IsWide());
         // The iterator is brought to a case only to name a number met there first.
         const auto n = static_cast<int32_t>(std::min<int64_t>(packedCount, caseCount));
         int32_t at = 0;
@@ -574,54 +608,72 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
                     small[static_cast<size_t>(k)] = tally(text, firstAt[static_cast<size_t>(k)]);
             }
         }
-        for (int32_t c = 0; c < n; ++c) {
-            // Without a selection, the run of cases from c on whose numbers are small ones already met.
-            if (!anySelected) {
-                const int32_t* smallFirst = small.data();
-                int32_t* tallies = counts.data();
-                for (; c < n; ++c) {
-                    // Bits below those of kSmall are exactly the numbers from +0 up to it: never a negative
-                    // number, -0 or a NaN; among those a whole number equals its conversion.
-                    const uint64_t bits = std::bit_cast<uint64_t>(packed[c]);
-                    if (bits >= kSmallBits)
+        // Walks the cases from iFrom on; in bytes it stops, answering the case, at the first category a
+        // byte does not hold. Past the walk -1.
+        const auto walk = [&](auto* iCategories, int32_t iFrom) -> int32_t {
+            using TEntry = std::remove_pointer_t<decltype(iCategories)>;
+            constexpr int32_t kMost = std::is_same_v<TEntry, int8_t> ? CCaseTable::kNarrowMost
+                                                                     : std::numeric_limits<int32_t>::max();
+            for (int32_t c = iFrom; c < n; ++c) {
+                // Without a selection, the run of cases from c on whose numbers are small ones already met.
+                if (!anySelected) {
+                    // Locals, which a store of a byte cannot change.
+                    const int32_t* const smallFirst = small.data();
+                    int32_t* const tallies = counts.data();
+                    const double* const values = packed;
+                    const int32_t end = n;
+                    for (; c < end; ++c) {
+                        // Bits below those of kSmall are exactly the numbers from +0 up to it: never a
+                        // negative number, -0 or a NaN; among those a whole number equals its conversion.
+                        const uint64_t bits = std::bit_cast<uint64_t>(values[c]);
+                        if (bits >= kSmallBits)
+                            break;
+                        const double number = std::bit_cast<double>(bits);
+                        const auto k = static_cast<int32_t>(number);
+                        const int32_t first = smallFirst[k];
+                        if (static_cast<double>(k) != number ||
+                            static_cast<uint32_t>(first) > static_cast<uint32_t>(kMost))
+                            break;
+                        iCategories[c] = static_cast<TEntry>(first);
+                        ++tallies[first];
+                    }
+                    if (c == n)
                         break;
-                    const double number = std::bit_cast<double>(bits);
-                    const auto k = static_cast<int32_t>(number);
-                    const int32_t first = smallFirst[k];
-                    if (static_cast<double>(k) != number || first < 0)
-                        break;
-                    categories[c] = first;
-                    ++tallies[first];
                 }
-                if (c == n)
-                    break;
+                const double number = packed[c];
+                const uint64_t bits = std::bit_cast<uint64_t>(number);
+                int32_t first = -1;
+                if (number >= 0.0 && number < kSmall &&
+                    std::bit_cast<uint64_t>(static_cast<double>(static_cast<int32_t>(number))) == bits) {
+                    int32_t& known = small[static_cast<size_t>(static_cast<int32_t>(number))];
+                    if (known == CNumberFirsts::kUnseen)
+                        known = nameAt(c);
+                    first = known;
+                } else if (bits != emptyBits) {
+                    int32_t& known = numbers.Slot(bits);
+                    if (known == CNumberFirsts::kUnseen)
+                        known = nameAt(c);
+                    first = known;
+                }
+                if (first > kMost)
+                    return c;
+                iCategories[c] = static_cast<TEntry>(first);
+                count(c, first);
             }
-            const double number = packed[c];
-            const uint64_t bits = std::bit_cast<uint64_t>(number);
-            int32_t first = -1;
-            if (number >= 0.0 && number < kSmall &&
-                std::bit_cast<uint64_t>(static_cast<double>(static_cast<int32_t>(number))) == bits) {
-                int32_t& known = small[static_cast<size_t>(static_cast<int32_t>(number))];
-                if (known == CNumberFirsts::kUnseen)
-                    known = nameAt(c);
-                first = known;
-            } else if (bits != emptyBits) {
-                int32_t& known = numbers.Slot(bits);
-                if (known == CNumberFirsts::kUnseen)
-                    known = nameAt(c);
-                first = known;
-            }
-            categories[c] = first;
-            count(c, first);
+            std::fill(iCategories + n, iCategories + caseCount, TEntry{-1});
+            return -1;
+        };
+        const int32_t stop = mCaseCategories.Visit([&](auto* iCategories) { return walk(iCategories, 0); });
+        if (stop >= 0) {
+            mCaseCategories.Widen(static_cast<size_t>(stop));
+            (void)mCaseCategories.Visit([&](auto* iCategories) { return walk(iCategories, stop); });
         }
-        std::fill(categories + n, categories + caseCount, -1);
         finish();
         return;
     }
-    mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
-    int32_t* categoryOf = mCaseCategories.data();
+    mCaseCategories.Assign(static_cast<size_t>(caseCount), -1);
     const auto record = [&](int32_t iCase, int32_t iFirst) {
-        categoryOf[iCase] = iFirst;
+        mCaseCategories.Set(static_cast<size_t>(iCase), iFirst);
         count(iCase, iFirst);
     };
     bool ascending = true;
@@ -692,22 +744,25 @@ void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReferen
         mKeyIndex.emplace_hint(mKeyIndex.end(), key, position);
         ++position;
     }
-    // Each case takes its category's place in order; the lists of cases wait for their first reading.
-    int32_t* categoryOf = mCaseCategories.data();
+    // Each case takes its category's place in order (a byte holds every place when it held every first
+    // index); the lists of cases wait for their first reading.
     const size_t n = mCaseCategories.size();
-    if (!identity) {
-        const int32_t* to = renumber.data() + 1;
-        for (size_t c = 0; c < n; ++c)
-            categoryOf[c] = to[categoryOf[c]];
-    }
-    if (!firstCasesKnown) {
-        std::vector<int32_t> firstCases(mCategories.size(), -1);
-        for (size_t c = n; c-- > 0;)
-            if (const int32_t category = categoryOf[c]; category >= 0)
-                firstCases[static_cast<size_t>(category)] = static_cast<int32_t>(c);
-        for (size_t i = 0; i < mCategories.size(); ++i)
-            mCategories[i].mFirstCase = firstCases[i];
-    }
+    mCaseCategories.Visit([&](auto* iCategoryOf) {
+        using TEntry = std::remove_pointer_t<decltype(iCategoryOf)>;
+        if (!identity) {
+            const int32_t* to = renumber.data() + 1;
+            for (size_t c = 0; c < n; ++c)
+                iCategoryOf[c] = static_cast<TEntry>(to[iCategoryOf[c]]);
+        }
+        if (!firstCasesKnown) {
+            std::vector<int32_t> firstCases(mCategories.size(), -1);
+            for (size_t c = n; c-- > 0;)
+                if (const int32_t category = iCategoryOf[c]; category >= 0)
+                    firstCases[static_cast<size_t>(category)] = static_cast<int32_t>(c);
+            for (size_t i = 0; i < mCategories.size(); ++i)
+                mCategories[i].mFirstCase = firstCases[i];
+        }
+    });
     mCasesFiled = mCategories.empty();
     bool changed = previous.size() != mCategories.size();
     for (size_t i = 0; !changed && i < previous.size(); ++i)
@@ -799,7 +854,7 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
                 ++now.mCount;
                 now.mSelectedCount += selected ? 1 : 0;
             }
-            mCaseCategories[static_cast<size_t>(c)] = target;
+            mCaseCategories.Set(static_cast<size_t>(c), target);
             moved.push_back(c);
         }
         // Only the case a category is named after can change its name.
@@ -833,22 +888,23 @@ void zo_CNominalAnalysisEngine::PrivFileCategoryCases() {
     if (mCasesFiled)
         return;
     // Counted from the table itself, then filed in case order into the room counted.
-    std::vector<int32_t> counts(mCategories.size(), 0);
-    for (const int32_t category : mCaseCategories)
-        if (category >= 0 && static_cast<size_t>(category) < counts.size())
-            ++counts[static_cast<size_t>(category)];
-    std::vector<int32_t*> out(mCategories.size());
-    for (size_t i = 0; i < mCategories.size(); ++i) {
-        mCategories[i].mCases.resize(static_cast<size_t>(counts[i]));
-        out[i] = mCategories[i].mCases.data();
-    }
-    const int32_t* categoryOf = mCaseCategories.data();
-    int32_t** into = out.data();
     const auto n = static_cast<int32_t>(mCaseCategories.size());
     const auto categories = static_cast<uint32_t>(mCategories.size());
-    for (int32_t c = 0; c < n; ++c)
-        if (const auto category = static_cast<uint32_t>(categoryOf[c]); category < categories)
-            *into[category]++ = c;
+    std::as_const(mCaseCategories).Visit([&](const auto* iCategoryOf) {
+        std::vector<int32_t> counts(mCategories.size(), 0);
+        for (int32_t c = 0; c < n; ++c)
+            if (const auto category = static_cast<uint32_t>(iCategoryOf[c]); category < categories)
+                ++counts[category];
+        std::vector<int32_t*> out(mCategories.size());
+        for (size_t i = 0; i < mCategories.size(); ++i) {
+            mCategories[i].mCases.resize(static_cast<size_t>(counts[i]));
+            out[i] = mCategories[i].mCases.data();
+        }
+        int32_t** into = out.data();
+        for (int32_t c = 0; c < n; ++c)
+            if (const auto category = static_cast<uint32_t>(iCategoryOf[c]); category < categories)
+                *into[category]++ = c;
+    });
     mCasesFiled = true;
 }
 

@@ -44,8 +44,56 @@ public:
         int32_t mSelectedCount = 0;
         int32_t mFirstCase = -1;
     };
-    /** The category of each case; room made for a rebuild is left unset until written. */
-    using CCaseTable = std::vector<int32_t, zo_LUnsetAllocator<int32_t>>;
+    /**
+     * The category of each case, -1 for none: one signed byte a case while every category is at most
+     * kNarrowMost, else four. Read as a vector of ints; room made for a rebuild is left unset until written.
+     */
+    class CCaseTable {
+    public:
+        static constexpr int32_t kNarrowMost = 127;
+
+        [[nodiscard]] size_t size() const { return mCount; }
+        [[nodiscard]] bool empty() const { return mCount == 0; }
+        [[nodiscard]] int32_t operator[](size_t iCase) const {
+            return mWide ? mWideEntries[iCase] : int32_t{mNarrowEntries[iCase]};
+        }
+        [[nodiscard]] bool IsWide() const { return mWide; }
+        /** Calls iFunc with the entries, as int8_t* or int32_t*. */
+        template <class Func> decltype(auto) Visit(Func&& iFunc) {
+            return mWide ? iFunc(mWideEntries.data()) : iFunc(mNarrowEntries.data());
+        }
+        template <class Func> decltype(auto) Visit(Func&& iFunc) const {
+            return mWide ? iFunc(static_cast<const int32_t*>(mWideEntries.data()))
+                         : iFunc(static_cast<const int8_t*>(mNarrowEntries.data()));
+        }
+        /** Holds iCount unset entries, in bytes unless iWide; the room of a width left goes back. */
+        void Reset(size_t iCount, bool iWide);
+        /** Holds iCount entries of iCategory. */
+        void Assign(size_t iCount, int32_t iCategory);
+        /** Stores the case's category, widening the table first when a byte does not hold it. */
+        void Set(size_t iCase, int32_t iCategory) {
+            if (!mWide && iCategory > kNarrowMost)
+                Widen(mCount);
+            if (mWide)
+                mWideEntries[iCase] = iCategory;
+            else
+                mNarrowEntries[iCase] = static_cast<int8_t>(iCategory);
+        }
+        /** Goes over to four bytes an entry, keeping the first iKept entries; the rest are left unset. */
+        void Widen(size_t iKept);
+        /** No entries; the width and its room stay for the next rebuild. */
+        void clear() {
+            mCount = 0;
+            mNarrowEntries.clear();
+            mWideEntries.clear();
+        }
+
+    private:
+        std::vector<int8_t, zo_LUnsetAllocator<int8_t>> mNarrowEntries;
+        std::vector<int32_t, zo_LUnsetAllocator<int32_t>> mWideEntries;
+        size_t mCount = 0;
+        bool mWide = false;
+    };
     /** Answers true, storing the index, for the category whose name equals mName exactly. */
     class CCategoryNameEqualsFunc : public zo_UNominal::CTestCategoryFunc {
     public:

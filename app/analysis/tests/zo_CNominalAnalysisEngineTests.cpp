@@ -1,6 +1,7 @@
 // The nominal engine: category discovery and order, counts, selection, chi-square and its cell nodes.
 #include "AnalysisTestSupport.h"
 
+#include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CNominalCellNode.h"
 
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace analysis_test;
 using formula_test::Call;
@@ -165,6 +169,86 @@ TEST_F(NominalEngine, EachCaseIsInTheCategoryOfItsNumbersName) {
             EXPECT_EQ(mEngine.GetCategoryCase(i, 0), firsts[static_cast<size_t>(i)]) << i;
         }
     }
+}
+
+TEST_F(NominalEngine, CategoriesPastThoseAByteHoldsComeLateInTheWalk) {
+    // Codes 0 .. 9 over the first 5000 cases, then every code up to k - 1 and 10 again, with empty
+    // cases between: the table of each case's category outgrows a byte only after thousands of cases,
+    // whether the codes are small whole numbers, fractions or texts. A breakdown over the codes and a
+    // two-category attribute counts each cell as the cases' categories say.
+    enum EKind { kWhole, kFraction, kText };
+    for (const int32_t k : {128, 129, 300})
+        for (const EKind kind : {kWhole, kFraction, kText}) {
+            SCOPED_TRACE(std::to_string(k) + " kind " + std::to_string(kind));
+            std::vector<int32_t> codes;
+            for (int32_t c = 0; c < 5000; ++c)
+                codes.push_back(c % 10);
+            for (int32_t code = k - 1; code >= 0; --code)
+                codes.insert(codes.end(), {code, -1, 10});
+            std::vector<zo_CAttributeValue> values;
+            std::vector<std::string> sides;
+            for (size_t c = 0; c < codes.size(); ++c) {
+                const int32_t code = codes[c];
+                values.push_back(code < 0            ? zo_CAttributeValue()
+                                 : kind == kWhole    ? Num(code)
+                                 : kind == kFraction ? Num(code + 0.5)
+                                                     : Text(("t" + std::to_string(code)).c_str()));
+                sides.emplace_back(c % 3 == 0 ? "left" : "right");
+            }
+            CTestCollection data(static_cast<int32_t>(values.size()));
+            const zo_CAttributeReference g = data.AddValues("g", values);
+            const zo_CAttributeReference side = data.AddTexts("side", sides);
+            zo_CNominalAnalysisEngine engine(0);
+            engine.SetSource(data.Get());
+            engine.SetCategoryAttribute(g);
+            zo_CNominalAnalysisEngine sideCells(0);
+            sideCells.SetSource(data.Get());
+            sideCells.SetCategoryAttribute(side);
+            zo_CBreakdownAnalysisEngine grid(0);
+            grid.SetSource(data.Get());
+            grid.SetAttributes({side, g}, {true, true});
+            grid.SetCategoryEngine(0, &sideCells);
+            grid.SetCategoryEngine(1, &engine);
+            const auto expectCategories = [&](const char* iStep) {
+                SCOPED_TRACE(iStep);
+                ASSERT_EQ(engine.GetCategoryCount(), k);
+                std::vector<int32_t> counts(static_cast<size_t>(k));
+                std::vector<std::array<int32_t, 2>> cells(static_cast<size_t>(k));
+                for (size_t c = 0; c < values.size(); ++c) {
+                    const int32_t category = engine.GetCaseCategory(static_cast<int32_t>(c));
+                    if (values[c].IsEmpty()) {
+                        ASSERT_EQ(category, -1) << c;
+                        continue;
+                    }
+                    ASSERT_GE(category, 0) << c;
+                    zan_CString expected;
+                    if (values[c].IsString())
+                        values[c].GetText(expected);
+                    else
+                        zo_ValueToTextDefault(values[c], expected);
+                    zan_CString name;
+                    engine.GetCategoryName(category, name);
+                    ASSERT_EQ(name.ToStdString(), expected.ToStdString()) << c;
+                    ++counts[static_cast<size_t>(category)];
+                    ++cells[static_cast<size_t>(category)][sides[c] == "left" ? 0 : 1];
+                }
+                ASSERT_EQ(grid.GetRowCount(), k);
+                for (int32_t i = 0; i < k; ++i) {
+                    EXPECT_EQ(engine.GetCellCount(i), counts[static_cast<size_t>(i)]) << i;
+                    for (int32_t column = 0; column < 2; ++column)
+                        EXPECT_EQ(grid.GetCellCaseCount(i, column),
+                                  cells[static_cast<size_t>(i)][static_cast<size_t>(column)])
+                            << i << " " << column;
+                }
+            };
+            expectCategories("built");
+            // Cases moved into the highest code's category and out of every category, in place.
+            values[0] = values[5000];
+            data->SetCaseValue(0, g, values[0]);
+            values[1] = zo_CAttributeValue();
+            data->SetCaseValue(1, g, values[1]);
+            expectCategories("moved");
+        }
 }
 
 TEST_F(NominalEngine, EmptyValuesBelongToNoCategory) {
