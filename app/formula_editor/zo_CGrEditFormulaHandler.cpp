@@ -17,14 +17,24 @@ zo_CGrEditFormulaHandler::~zo_CGrEditFormulaHandler() = default;
 
 void zo_CGrEditFormulaHandler::UpdateTarget() {
     mSelected = mHost.GetSelectedExpressionView();
+    mSelectedAlive = mSelected != nullptr ? mSelected->GetLifeToken() : std::weak_ptr<void>();
+    mTargetIsValue = dynamic_cast<zo_CCalculatedValueView*>(mSelected) != nullptr;
+}
+
+zo_CExpressionView* zo_CGrEditFormulaHandler::PrivSelected() const {
+    return mSelectedAlive.expired() ? nullptr : mSelected;
+}
+
+zo_MFormulaList* zo_CGrEditFormulaHandler::PrivList() const {
+    return mListOwner != nullptr ? mListOwner->GetFormulaList(mListKey) : nullptr;
 }
 
 bool zo_CGrEditFormulaHandler::FindFormulaList() {
-    if (mSelected != nullptr) {
-        mListOwner = mSelected->GetOwner();
-        mListKey = mSelected->GetListKey();
-        mList = mSelected->GetFormulaList();
-        mIndex = mSelected->GetIndex();
+    if (zo_CExpressionView* selected = PrivSelected()) {
+        mListOwner = selected->GetOwner();
+        mListKey = selected->GetListKey();
+        mList = selected->GetFormulaList();
+        mIndex = selected->GetIndex();
     } else {
         mListKey = 0;
         mListOwner = mHost.GetCurrentPlotListOwner(mListKey);
@@ -35,7 +45,8 @@ bool zo_CGrEditFormulaHandler::FindFormulaList() {
 }
 
 bool zo_CGrEditFormulaHandler::CanEditFormula() {
-    return mSelected != nullptr && mSelected->HasFormula();
+    zo_CExpressionView* selected = PrivSelected();
+    return selected != nullptr && selected->HasFormula();
 }
 
 bool zo_CGrEditFormulaHandler::CanOpenEditor() {
@@ -52,7 +63,8 @@ zan_MCommandOwner* zo_CGrEditFormulaHandler::GetCommandOwner() {
 }
 
 bool zo_CGrEditFormulaHandler::ValidateFormula(zo_CFormula& ioFormula, zan_CString& oMessage) {
-    if (dynamic_cast<zo_CCalculatedValueView*>(mSelected) != nullptr)
+    // The kind of the target when the edit began: its view may be made again while the editor is open.
+    if (mTargetIsValue)
         return CheckFormulaIsValid(ioFormula, oMessage);
     return true;
 }
@@ -70,6 +82,8 @@ const zo_CFormula* zo_CGrEditFormulaHandler::GetTargetFormula() {
 }
 
 void zo_CGrEditFormulaHandler::ApplyFormula(const zo_CFormula& iFormula, bool iFinal) {
+    // The list is found again through its owner: the plot it belonged to may have gone meanwhile.
+    mList = PrivList();
     if (mList != nullptr && mIndex >= 0)
         mList->SetFormula(mIndex, iFormula, iFinal);
 }

@@ -3,6 +3,8 @@
 
 #include "zo_CEditFormulaHandler.h"
 
+#include <memory>
+
 class zo_CExpressionView;
 class zo_MFormulaList;
 class zo_MFormulaListOwner;
@@ -38,8 +40,15 @@ protected:
     void EditCancelled(bool iWasEmpty) override;
 
 private:
+    /// The selected view, or null once it is gone.
+    [[nodiscard]] zo_CExpressionView* PrivSelected() const;
+    /// The list of the owner and key worked on as the owner has it now.
+    [[nodiscard]] zo_MFormulaList* PrivList() const;
+
     zo_MGraphFormulaHost& mHost;
     zo_CExpressionView* mSelected = nullptr;
+    std::weak_ptr<void> mSelectedAlive;
+    bool mTargetIsValue = false;
     zo_MFormulaList* mList = nullptr;
     zo_MFormulaListOwner* mListOwner = nullptr;
     std::int32_t mListKey = 0;

@@ -612,4 +612,44 @@ TEST_F(EditFormulaHandler, GraphPlottedValueIsCheckedAndCopied) {
     EXPECT_EQ(Text(&plot.mFormulas[0]), Typed("3"));
 }
 
+TEST_F(EditFormulaHandler, GraphPlottedValueWhoseViewGoesWhileEditingIsStillChecked) {
+    // A graph makes its expression views again as its plots change, also while the editor is open.
+    CValuePlot plot(mCollection);
+    std::int16_t index = 0;
+    plot.AddFormula(index)->SetFromKeystrokes(zan_CString("3"));
+    auto value = std::make_unique<zo_CCalculatedValueView>(nullptr, zan_SRect(0, 0, 200, 20), &plot, 7, 0, 0);
+    CGraph graph;
+    graph.mOwner = &mDocument;
+    graph.mPlot = &plot;
+    graph.mSelected = value.get();
+    zo_CGrEditFormulaHandler handler(graph);
+
+    std::string alert;
+    bool stayedOpen = false;
+    EditWith(handler, [&](zo_CFormulaEditWindow& ioWindow) {
+        graph.mSelected = nullptr;
+        value.reset();
+        ioWindow.GetFrameView()->GetFormulaView()->SetFormula(zo_CFormula());
+        TypeKeys(&ioWindow, "x");
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                alert = box->text().toStdString();
+                box->accept();
+            }
+        });
+        Press(ioWindow, zo_CFormulaControlView::kOKButton);
+        stayedOpen = !ioWindow.IsClosed();
+        ioWindow.GetFrameView()->GetFormulaView()->SetFormula(zo_CFormula());
+        TypeKeys(&ioWindow, "4");
+        Press(ioWindow, zo_CFormulaControlView::kOKButton);
+    });
+    EXPECT_TRUE(stayedOpen) << "a case attribute outside an aggregate is refused as before";
+    EXPECT_EQ(alert.rfind("Case attributes here must occur inside", 0), 0u) << alert;
+    ASSERT_EQ(plot.mFormulas.size(), 1u);
+    EXPECT_EQ(Text(&plot.mFormulas[0]), Typed("4"));
+    EXPECT_EQ(mDocument.mHistory.CountDone(), 1);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(Text(&plot.mFormulas[0]), Typed("3"));
+}
+
 } // namespace
