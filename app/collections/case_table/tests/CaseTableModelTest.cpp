@@ -42,8 +42,7 @@ protected:
         return *mModel;
     }
     void WatchBody() {
-        mBody.Watch(*mModel->GetBodyTable(),
-                    {zan_kTableRowsInserted, zan_kTableRowsRemoved, zan_kTableCellsChanged});
+        mBody.Watch(*mModel->GetBodyTable(), {zan_kTableRowsInserted, zan_kTableRowsRemoved, zan_kTableCellsChanged});
     }
     /// Counts of the 'CTcs' notices received, with their case counts.
     class CCounts : public zan_MReceiver {
@@ -92,8 +91,7 @@ TEST_F(CaseTableModelTest, InsertedCasesGoBeforeTheNewCaseRowOrAtTopWhenLocked) 
     Show(3, 5);
     WatchBody();
     mCollection.InsertCases(5, 2);
-    EXPECT_EQ(mBody.mEntries,
-              (std::vector<Entry>{{zan_kTableRowsInserted, 5, 2, zan_CTableNotification::kUndefined}}));
+    EXPECT_EQ(mBody.mEntries, (std::vector<Entry>{{zan_kTableRowsInserted, 5, 2, zan_CTableNotification::kUndefined}}));
     EXPECT_EQ(Shapes(*mModel), "1x2, 4x2, 1x8, 3x8");
     mCollection.SetLocked(true);
     mBody.mEntries.clear();
@@ -297,8 +295,7 @@ TEST_F(CaseTableModelTest, TheRecordKeepsWidthsHeightsOrderAndHiddenFlags) {
     level.insert(level.end(), layout.begin(), layout.end());
     level.push_back(1);
     ASSERT_GE(bytes.size(), level.size());
-    EXPECT_TRUE(
-        std::equal(level.begin(), level.end(), bytes.end() - static_cast<std::ptrdiff_t>(level.size())));
+    EXPECT_TRUE(std::equal(level.begin(), level.end(), bytes.end() - static_cast<std::ptrdiff_t>(level.size())));
 
     zo_CCaseTableModel read;
     read.SetCaseDataNode(&mSorter);
