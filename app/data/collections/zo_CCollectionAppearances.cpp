@@ -498,7 +498,8 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
         // The cases that follow in consecutive rows of one holder take their looks a column at a time.
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);
-        const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
+        // The last case to place is a run of its own, whatever run the order finds it in.
+        const int32_t run = row >= 0 && end - i > 1 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
         // Positions go out a block at a time, so the buffers stay small for a long run.
         for (int32_t done = 0; done < run;) {
             const int32_t at = i + done;
