@@ -456,8 +456,12 @@ bool zo_CCollectionAppearances::PrivRaiseLastCellInOrder(int32_t iFirst, int32_t
     // cells only rise and the last is the highest. Off the grid, rounding can put two rows in one.
     zan_SPoint first;
     zan_SPoint last;
-    if (iCount <= 0 || !PrivCellAt({iXs[0], iYs[0]}, first) || !(first == zan_SPoint(iXs[0], iYs[0])) ||
-        !PrivCellAt({iXs[iCount - 1], iYs[iCount - 1]}, last))
+    if (iCount <= 0 || !PrivCellAt({iXs[0], iYs[0]}, first) || !(first == zan_SPoint(iXs[0], iYs[0])))
+        return false;
+    // One position is its own last.
+    if (iCount == 1)
+        last = first;
+    else if (!PrivCellAt({iXs[iCount - 1], iYs[iCount - 1]}, last))
         return false;
     if (last.v > mLastCell.v || (last.v == mLastCell.v && last.h > mLastCell.h)) {
         mLastCell = last;
