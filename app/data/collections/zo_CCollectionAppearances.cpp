@@ -519,14 +519,13 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
             done += block;
             if (!record.mOrigin)
                 continue;
-            record.mOrigin->SetOrigins(from, block, xs.data(), ys.data());
+            // Stored columns read back the positions just written.
+            const bool stored = record.mOrigin->SetOrigins(from, block, xs.data(), ys.data());
             if (!mLastCellValid || rescan)
                 continue;
             const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
             for (int32_t m = 0; members && m < members->GetCount(); ++m)
                 rescan = rescan || members->GetAt(m)->HasFormula();
-            // Stored columns read back the positions just written.
-            const bool stored = record.mOrigin->StoresOrigins(from, block);
             const bool raised = !rescan && stored && at >= 0 && at + block <= cases &&
                                 PrivRaiseLastCellInOrder(at, block, xs.data(), ys.data());
             for (int32_t k = 0; !raised && !rescan && k < block && at + k < cases; ++k) {
