@@ -60,22 +60,41 @@ void zan_MNotifier::NotifyUnlessRegistered(zan_CNotification& ioNotification, ui
 }
 
 bool zan_MNotifier::HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCode) const {
-    if (!mState) {
+    const SCode* list = PrivFindCode(KeyOf(iCode));
+    if (list == nullptr) {
         return false;
     }
-    const int32_t key = KeyOf(iCode);
-    const Registrations& registrations = mState->mRegistrations;
-    for (auto it = registrations.lower_bound(key); it != registrations.end() && it->first == key; ++it) {
-        if (it->second != nullptr && !PrivIsWaiting(it->second) && !IsRegistered(it->second, iOtherCode)) {
+    for (zan_MReceiver* receiver : list->mReceivers) {
+        if (receiver != nullptr && !PrivIsWaiting(receiver) && !IsRegistered(receiver, iOtherCode)) {
             return true;
         }
     }
     return false;
 }
 
+zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
+    if (!mState) {
+        return nullptr;
+    }
+    if (mState->mLastCode != nullptr && mState->mLastCode->mCode == iCode) {
+        return mState->mLastCode;
+    }
+    const std::vector<std::unique_ptr<SCode>>& codes = mState->mCodes;
+    const auto it = std::lower_bound(
+        codes.begin(), codes.end(), iCode,
+        [](const std::unique_ptr<SCode>& iList, int32_t iKey) { return iList->mCode < iKey; });
+    if (it == codes.end() || (*it)->mCode != iCode) {
+        return nullptr;
+    }
+    mState->mLastCode = it->get();
+    return it->get();
+}
+
 void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode) {
     ioNotification.SetSender(this);
-    if (!mState) {
+    // With no registration of the code nothing is called; a broadcast at depth 0 leaves nothing to purge.
+    SCode* list = PrivFindCode(KeyOf(ioNotification.GetCode()));
+    if (list == nullptr || list->mReceivers.empty()) {
         return;
     }
 
@@ -91,14 +110,13 @@ void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t
             }
         }
     } guard(*this);
-    Registrations& registrations = mState->mRegistrations;
 
-    // Nothing is erased while the depth is above 0, so the iterator stays valid; registrations added for
-    // this code during the broadcast land before the end of its range and are reached.
-    const int32_t key = KeyOf(ioNotification.GetCode());
+    // Nothing is erased while the depth is above 0, so the list keeps its places; registrations added for
+    // this code during the broadcast land at its end and are reached.
+    std::vector<zan_MReceiver*>& receivers = list->mReceivers;
     const std::vector<const zan_MReceiver*>& waiting = mState->mWaiting;
-    for (auto it = registrations.lower_bound(key); it != registrations.end() && it->first == key; ++it) {
-        zan_MReceiver* receiver = it->second;
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+        zan_MReceiver* receiver = receivers[i];
         if (receiver != nullptr && (waiting.empty() || !PrivIsWaiting(receiver)) &&
             receiver->IsReceivingEnabled() &&
             (iOtherCode == nullptr || !IsRegistered(receiver, *iOtherCode))) {
@@ -130,7 +148,7 @@ bool zan_MNotifier::PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const
         return false;
     }
     auto it = mState->mIndex.lower_bound(Key(iReceiver, INT32_MIN));
-    return it != mState->mIndex.end() && it->first.first == iReceiver;
+    return it != mState->mIndex.end() && it->first == iReceiver;
 }
 
 void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
@@ -144,11 +162,22 @@ void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
         PrivDropRegistrationsOf(iReceiver);
         state.mWaiting.erase(std::find(state.mWaiting.begin(), state.mWaiting.end(), iReceiver));
     }
-    const auto registration = state.mRegistrations.emplace(KeyOf(iCode), iReceiver);
+    const int32_t code = KeyOf(iCode);
+    SCode* list = PrivFindCode(code);
+    if (list == nullptr) {
+        auto fresh = std::make_unique<SCode>();
+        fresh->mCode = code;
+        list = fresh.get();
+        const auto at = std::lower_bound(
+            state.mCodes.begin(), state.mCodes.end(), code,
+            [](const std::unique_ptr<SCode>& iList, int32_t iKey) { return iList->mCode < iKey; });
+        state.mCodes.insert(at, std::move(fresh));
+    }
+    list->mReceivers.push_back(iReceiver);
     try {
-        state.mIndex.emplace(Key(iReceiver, KeyOf(iCode)), registration);
+        state.mIndex.emplace(iReceiver, code);
     } catch (...) {
-        state.mRegistrations.erase(registration);
+        list->mReceivers.pop_back();
         throw;
     }
 }
@@ -159,9 +188,8 @@ void zan_MNotifier::PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t i
     }
     auto it = mState->mIndex.find(Key(iReceiver, KeyOf(iCode)));
     if (it != mState->mIndex.end()) {
-        const Registrations::iterator registration = it->second;
         mState->mIndex.erase(it);
-        PrivDrop(registration);
+        PrivDrop(iReceiver, KeyOf(iCode));
     }
 }
 
@@ -179,22 +207,32 @@ void zan_MNotifier::PrivUnregisterAll(zan_MReceiver* iReceiver) {
 }
 
 void zan_MNotifier::PrivDropRegistrationsOf(const zan_MReceiver* iReceiver) {
-    std::map<Key, Registrations::iterator, KeyLess>& index = mState->mIndex;
+    std::set<Key, KeyLess>& index = mState->mIndex;
     auto first = index.lower_bound(Key(iReceiver, INT32_MIN));
     auto last = first;
-    for (; last != index.end() && last->first.first == iReceiver; ++last) {
-        PrivDrop(last->second);
+    for (; last != index.end() && last->first == iReceiver; ++last) {
+        PrivDrop(iReceiver, last->second);
     }
     index.erase(first, last);
 }
 
-void zan_MNotifier::PrivDrop(Registrations::iterator iRegistration) {
+void zan_MNotifier::PrivDrop(const zan_MReceiver* iReceiver, int32_t iCode) {
+    // The index holds one registration of the receiver for the code: the list's one place that names it.
+    SCode* list = PrivFindCode(iCode);
+    if (list == nullptr) {
+        return;
+    }
+    std::vector<zan_MReceiver*>& receivers = list->mReceivers;
+    const auto it = std::find(receivers.begin(), receivers.end(), iReceiver);
+    if (it == receivers.end()) {
+        return;
+    }
     if (mState->mDepth > 0) {
-        // A running broadcast may stand on this node or stop at it: mark it and erase it later.
-        iRegistration->second = nullptr;
-        mState->mMarked.push_back(iRegistration);
+        // A running broadcast may stand on this place or reach it: mark it and compact the list later.
+        *it = nullptr;
+        mState->mMarked.push_back(list);
     } else {
-        mState->mRegistrations.erase(iRegistration);
+        receivers.erase(it);
     }
 }
 
@@ -204,10 +242,10 @@ void zan_MNotifier::PrivPurge() {
     for (const zan_MReceiver* receiver : waiting) {
         PrivDropRegistrationsOf(receiver);
     }
-    std::vector<Registrations::iterator> marked;
+    std::vector<SCode*> marked;
     marked.swap(mState->mMarked);
-    for (Registrations::iterator registration : marked) {
-        mState->mRegistrations.erase(registration);
+    for (SCode* list : marked) {
+        std::erase(list->mReceivers, nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -53,7 +54,6 @@ public:
 private:
     friend class zan_MReceiver;
 
-    using Registrations = std::multimap<int32_t, zan_MReceiver*>;
     using Key = std::pair<const zan_MReceiver*, int32_t>;
     /// Orders (receiver, code) keys by receiver address, then code.
     struct KeyLess {
@@ -64,16 +64,24 @@ private:
             return iA.second < iB.second;
         }
     };
+    /// The registrations of one code, in registration order; a null receiver marks one removed during a
+    /// broadcast.
+    struct SCode {
+        int32_t mCode = 0;
+        std::vector<zan_MReceiver*> mReceivers;
+    };
 
     [[nodiscard]] bool PrivIsWaiting(const zan_MReceiver* iReceiver) const;
     /// Notify, passing over the receivers registered for *iOtherCode when it is given.
     void PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode);
     [[nodiscard]] bool PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const;
+    /// The registrations of the code, null when none was ever made.
+    [[nodiscard]] SCode* PrivFindCode(int32_t iCode) const;
     void PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode);
     void PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t iCode);
     void PrivUnregisterAll(zan_MReceiver* iReceiver);
     void PrivDropRegistrationsOf(const zan_MReceiver* iReceiver);
-    void PrivDrop(Registrations::iterator iRegistration);
+    void PrivDrop(const zan_MReceiver* iReceiver, int32_t iCode);
     void PrivPurge();
     void PrivLink(zan_MReceiver* iReceiver);
     void PrivUnlink(zan_MReceiver* iReceiver);
@@ -81,13 +89,16 @@ private:
     /// What a notifier holds once a receiver has come: most notifiers (components read from a file
     /// among them) never get one, so it is made on first need and a notifier without it is small.
     struct SState {
-        // Registrations by signed code, in registration order within a code; a null receiver marks one
-        // removed during a broadcast.
-        Registrations mRegistrations;
+        // The registrations of each code ever registered, in order of code. Each code's list keeps its
+        // address for the notifier's life, so that a broadcast walks it while receivers register.
+        std::vector<std::unique_ptr<SCode>> mCodes;
+        // The list the last lookup found, kept for the next broadcast of its code.
+        SCode* mLastCode = nullptr;
         // Every registration that is not marked removed, by receiver and code.
-        std::map<Key, Registrations::iterator, KeyLess> mIndex;
-        // Registrations marked removed during a broadcast, erased when the outermost one ends.
-        std::vector<Registrations::iterator> mMarked;
+        std::set<Key, KeyLess> mIndex;
+        // Lists that hold registrations marked removed during a broadcast, compacted when the outermost one
+        // ends.
+        std::vector<SCode*> mMarked;
         // Receivers whose registrations go when the outermost broadcast ends; compared by address only,
         // since a receiver may be destroyed while it waits.
         std::vector<const zan_MReceiver*> mWaiting;

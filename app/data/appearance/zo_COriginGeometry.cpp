@@ -74,9 +74,18 @@ void zo_COriginGeometry::SetOrigin(int32_t iCase, const zan_SPoint& iPoint, bool
         y->SetDouble(iCase, iPoint.v);
 }
 
-void zo_COriginGeometry::SetOrigins(int32_t iFirst, int32_t iCount, const double* iH, const double* iV) {
+bool zo_COriginGeometry::SetOrigins(int32_t iFirst, int32_t iCount, const double* iH, const double* iV) {
+    // Stored columns that hold every case take the values as they stand; a store changes neither
+    // column's formula nor its count.
+    const bool stored = StoresOrigins(iFirst, iCount);
+    if (stored && iCount > 0) {
+        ColumnOf(mX)->SetDoubles(iFirst, iCount, iH);
+        ColumnOf(mY)->SetDoubles(iFirst, iCount, iV);
+        return true;
+    }
     zo_SetMemberDoubles(mX, iFirst, iCount, iH);
     zo_SetMemberDoubles(mY, iFirst, iCount, iV);
+    return stored;
 }
 
 bool zo_COriginGeometry::StoresOrigins(int32_t iFirst, int32_t iCount) const {

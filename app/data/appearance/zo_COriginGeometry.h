@@ -27,8 +27,9 @@ public:
     [[nodiscard]] zan_SPoint GetOrigin(int32_t iCase) const;
     /** Stores x then y, each unless a formula computes it and force is not set. */
     void SetOrigin(int32_t iCase, const zan_SPoint& iPoint, bool iForce);
-    /** SetOrigin(first + k, (iH[k], iV[k]), false) for the cases there are, a column at a time. */
-    void SetOrigins(int32_t iFirst, int32_t iCount, const double* iH, const double* iV);
+    /** SetOrigin(first + k, (iH[k], iV[k]), false) for the cases there are, a column at a time; answers
+     * StoresOrigins(first, count), which the stores leave as it was. */
+    bool SetOrigins(int32_t iFirst, int32_t iCount, const double* iH, const double* iV);
     /** True when x and y are stored columns, neither computed, that hold the cases first .. first + count
      * - 1. */
     [[nodiscard]] bool StoresOrigins(int32_t iFirst, int32_t iCount) const;

@@ -17,6 +17,11 @@ void zo_InsertEntries(std::vector<T>& ioValues, int32_t iAt, int32_t iCount, con
         return;
     const auto at = std::min<size_t>(static_cast<size_t>(std::max(iAt, 0)), ioValues.size());
     zo_ReserveFresh(ioValues, static_cast<size_t>(iCount));
+    // One entry at the end, as a case appended to the column, is pushed.
+    if (iCount == 1 && at == ioValues.size()) {
+        ioValues.push_back(iFill);
+        return;
+    }
     ioValues.insert(ioValues.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(iCount), iFill);
 }
 

@@ -511,8 +511,12 @@ bool zo_CCollectionAppearances::PrivRaiseLastCellInOrder(int32_t iFirst, int32_t
     // cells only rise and the last is the highest. Off the grid, rounding can put two rows in one.
     zan_SPoint first;
     zan_SPoint last;
-    if (iCount <= 0 || !PrivCellAt({iXs[0], iYs[0]}, first) || !(first == zan_SPoint(iXs[0], iYs[0])) ||
-        !PrivCellAt({iXs[iCount - 1], iYs[iCount - 1]}, last))
+    if (iCount <= 0 || !PrivCellAt({iXs[0], iYs[0]}, first) || !(first == zan_SPoint(iXs[0], iYs[0])))
+        return false;
+    // One position is its own last.
+    if (iCount == 1)
+        last = first;
+    else if (!PrivCellAt({iXs[iCount - 1], iYs[iCount - 1]}, last))
         return false;
     if (last.v > mLastCell.v || (last.v == mLastCell.v && last.h > mLastCell.h)) {
         mLastCell = last;
@@ -553,7 +557,8 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
         // The cases that follow in consecutive rows of one holder take their looks a column at a time.
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);
-        const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
+        // The last case to place is a run of its own, whatever run the order finds it in.
+        const int32_t run = row >= 0 && end - i > 1 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
         // Positions go out a block at a time, so the buffers stay small for a long run.
         for (int32_t done = 0; done < run;) {
             const int32_t at = i + done;
@@ -569,14 +574,13 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
             done += block;
             if (!record.mOrigin)
                 continue;
-            record.mOrigin->SetOrigins(from, block, xs.data(), ys.data());
+            // Stored columns read back the positions just written.
+            const bool stored = record.mOrigin->SetOrigins(from, block, xs.data(), ys.data());
             if (!mLastCellValid || rescan)
                 continue;
             const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
             for (int32_t m = 0; members && m < members->GetCount(); ++m)
                 rescan = rescan || members->GetAt(m)->HasFormula();
-            // Stored columns read back the positions just written.
-            const bool stored = record.mOrigin->StoresOrigins(from, block);
             const bool raised = !rescan && stored && at >= 0 && at + block <= cases &&
                                 PrivRaiseLastCellInOrder(at, block, xs.data(), ys.data());
             for (int32_t k = 0; !raised && !rescan && k < block && at + k < cases; ++k) {

@@ -171,6 +171,41 @@ TEST(Notification, RegistrationsMadeDuringABroadcastReachOnlyTheirOwnCode) {
     EXPECT_EQ(log.mEntries, (Entries{"R1:Aaaa", "late:Aaaa"}));
 }
 
+TEST(Notification, CodesRegisteredDuringABroadcastAroundTheOneLastFoundKeepEachCodesReceivers) {
+    // Many codes, below and above the broadcast one, come during its broadcast and a nested one; each
+    // code then reaches its own receivers in order, and a code whose receivers all went reaches none.
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver first(log, "first"), second(log, "second"), late(log, "late");
+    const uint32_t kMiddle = zan_FourCC("Mmmm");
+    first.ListenTo(notifier, kMiddle);
+    std::vector<uint32_t> codes;
+    for (uint32_t c = 'A'; c <= 'Z'; ++c)
+        codes.push_back(c << 24 | c << 16 | c << 8 | c);
+    bool done = false;
+    first.mHook = [&](zan_CNotification& ioNotification) {
+        if (ioNotification.GetCode() != kMiddle || done)
+            return;
+        done = true;
+        for (uint32_t code : codes)
+            second.ListenTo(notifier, code);
+        notifier.BroadcastCode(codes.front());
+        late.ListenTo(notifier, kMiddle);
+    };
+    notifier.BroadcastCode(kMiddle);
+    EXPECT_EQ(log.mEntries, (Entries{"first:Mmmm", "second:AAAA", "late:Mmmm"}));
+
+    log.mEntries.clear();
+    second.StopListeningTo(notifier, codes.back());
+    notifier.BroadcastCode(codes.back());
+    notifier.BroadcastCode(kMiddle);
+    notifier.BroadcastCode(codes[12]);
+    notifier.BroadcastCode(codes.back());
+    EXPECT_EQ(log.mEntries, (Entries{"first:Mmmm", "late:Mmmm", "second:MMMM"}));
+    EXPECT_FALSE(notifier.IsRegistered(&second, codes.back()));
+    EXPECT_TRUE(notifier.IsRegistered(&second, codes.front()));
+}
+
 TEST(Notification, SingleRemovalsDuringABroadcastDoNotDisturbIt) {
     // The receiver being served removes itself, the next one of the range, and the registration that
     // follows the range; each case is checked under the address sanitizer.

@@ -88,10 +88,15 @@ void zan_CTableSizeList::PrivAppend(double iSize) {
     mSizes.push_back(iSize);
     const std::size_t i = mSizes.size();
     const std::size_t low = i & (~i + 1);
-    mTree.resize(i + 1, 0.0);
     double sum = 0.0;
     for (std::size_t k = low >> 1; k > 0; k >>= 1)
         sum += mTree[i - k];
+    // The tree holds node 0 and one node per size before this one: the new node goes at its end.
+    if (mTree.size() == i) {
+        mTree.push_back(sum + iSize);
+        return;
+    }
+    mTree.resize(i + 1, 0.0);
     mTree[i] = sum + iSize;
 }
 

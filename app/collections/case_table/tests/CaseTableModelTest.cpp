@@ -8,6 +8,7 @@
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 
+#include <bit>
 #include <stdexcept>
 
 using cttest::CTableRecorder;
@@ -132,6 +133,108 @@ TEST_F(CaseTableModelTest, CasesThatBringAnAttributeAfterPlainAppendsGiveItsColu
     EXPECT_EQ(Shapes(*mModel), Shapes(fresh));
     EXPECT_EQ(mModel->GetBodyTable()->GetColumnCount(), 3);
     fresh.SetCaseDataNode(nullptr);
+}
+
+namespace {
+
+/// The case counts of the 'CTcs' notices received.
+class CCaseCounts : public zan_MReceiver {
+public:
+    void Watch(zan_MNotifier& ioNotifier) { ListenTo(ioNotifier, zo_kCaseTableCaseCount); }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        mCounts.push_back(static_cast<zo_CCaseTableModel::SNotification&>(ioNotification).mCaseCount);
+    }
+    std::vector<std::int32_t> mCounts;
+};
+
+/// A collection of one attribute with the given cases, under a filter and a sorter, shown by a case
+/// table model whose body and case count notices are recorded.
+struct SShownCollection {
+    explicit SShownCollection(const std::vector<double>& iValues) {
+        coltest::Register();
+        coltest::AddNumbers(collection, "a", iValues);
+        filter.SetSource(&collection);
+        sorter.SetSource(&filter);
+        model.SetCaseDataNode(&sorter);
+        body.Watch(*model.GetBodyTable(), {zan_kBracketBeginCode, zan_kTableRowsInserted,
+                                           zan_kTableCellsChanged, zan_kBracketEndCode});
+        header.Watch(*model.GetRowHeaderTable(),
+                     {zan_kBracketBeginCode, zan_kTableRowsInserted, zan_kBracketEndCode});
+        counts.Watch(model);
+    }
+    ~SShownCollection() {
+        model.SetCaseDataNode(nullptr);
+        sorter.SetSource(nullptr);
+        filter.SetSource(nullptr);
+    }
+    zo_CCollection collection{7};
+    zo_CCaseDataFilter filter;
+    zo_CCaseDataSorter sorter;
+    zo_CCaseTableModel model;
+    CTableRecorder body;
+    CTableRecorder header;
+    CCaseCounts counts;
+};
+
+/// Each row's top and bottom, as bits.
+std::vector<std::uint64_t> RowExtents(const zan_CTable& iTable) {
+    std::vector<std::uint64_t> bits;
+    for (std::int32_t r = 0; r < iTable.GetRowCount(); ++r) {
+        double top = 0.0;
+        double bottom = 0.0;
+        iTable.GetGeometry()->GetRowExtent(r, top, bottom);
+        bits.push_back(std::bit_cast<std::uint64_t>(top));
+        bits.push_back(std::bit_cast<std::uint64_t>(bottom));
+    }
+    return bits;
+}
+
+} // namespace
+
+TEST(CaseTableAppends, CasesAppendedOneByOneLeaveWhatOneInsertOfThemLeaves) {
+    // Counts across the row list's tree nodes and the columns' growth, appended to an empty collection
+    // and to one with cases: the collection with its looks, the tables' rows and sizes and the stored
+    // model are the same bytes, and each append tells the tables of its one row.
+    for (const std::vector<double>& start : {std::vector<double>{}, std::vector<double>{4.0, 5.0}}) {
+        for (const int n : {1, 3, 17, 130}) {
+            SCOPED_TRACE(testing::Message() << start.size() << " + " << n);
+            const auto first = static_cast<std::int32_t>(start.size());
+            SShownCollection appended(start);
+            SShownCollection inserted(start);
+            for (int k = 0; k < n; ++k)
+                appended.collection.InsertCases(appended.collection.GetCaseCount(), 1);
+            inserted.collection.InsertCases(first, n);
+
+            EXPECT_EQ(coltest::Bytes(appended.collection), coltest::Bytes(inserted.collection));
+            EXPECT_EQ(coltest::Bytes(appended.model), coltest::Bytes(inserted.model));
+            EXPECT_EQ(Shapes(appended.model), Shapes(inserted.model));
+            for (auto table : {&zo_CCaseTableModel::GetBodyTable, &zo_CCaseTableModel::GetRowHeaderTable})
+                EXPECT_EQ(RowExtents(*(appended.model.*table)()), RowExtents(*(inserted.model.*table)()));
+            zo_CCollectionAppearances& looks = appended.collection.GetAppearances();
+            zo_CCollectionAppearances& batchLooks = inserted.collection.GetAppearances();
+            for (std::int32_t c = 0; c < first + n; ++c) {
+                EXPECT_EQ(looks.GetCaseGeometry(c), batchLooks.GetCaseGeometry(c));
+                zan_CString caption;
+                zan_CString batchCaption;
+                looks.GetCaseCaption(c, caption);
+                batchLooks.GetCaseCaption(c, batchCaption);
+                EXPECT_EQ(caption, batchCaption);
+            }
+            EXPECT_EQ(looks.GetLastPlacedPosition(), batchLooks.GetLastPlacedPosition());
+
+            std::vector<Entry> rows;
+            std::vector<std::int32_t> counts;
+            for (int k = 0; k < n; ++k) {
+                rows.insert(rows.end(), {{zan_kBracketBeginCode, 0, 0, 0},
+                                         {zan_kTableRowsInserted, first + k, 1, zan_CTableCell::kUndefined},
+                                         {zan_kBracketEndCode, 0, 0, 0}});
+                counts.push_back(first + k + 1);
+            }
+            EXPECT_EQ(appended.body.mEntries, rows);
+            EXPECT_EQ(appended.header.mEntries, rows);
+            EXPECT_EQ(appended.counts.mCounts, counts);
+        }
+    }
 }
 
 TEST_F(CaseTableModelTest, ChangedValuesRedrawTheirRowsOrTheWholeBodyUnderAnAggregate) {
