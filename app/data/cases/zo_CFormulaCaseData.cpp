@@ -233,6 +233,15 @@ void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst,
     }
 }
 
+const double* zo_CFormulaCaseData::GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,
+                                                             int32_t iCount) {
+    // A case made stale again while the stretch is computed may be computed again before its number is read.
+    const uint32_t invalidations = mInvalidations;
+    for (int32_t k = 0; k < iCount; k += kReadStretch)
+        PrivPrepareCases(iEvalFirst + k, iFirst + k, std::min(kReadStretch, iCount - k), kReadStretch);
+    return invalidations == mInvalidations ? mNumbers.data() + iFirst : nullptr;
+}
+
 bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {
     return PrivValue(iCase).IsExternalOf(iType);
 }

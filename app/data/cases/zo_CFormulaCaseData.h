@@ -28,6 +28,9 @@ public:
     /** Computes the stale cases of the stretch, each run of consecutive ones in one block evaluation. */
     void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override;
     void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override;
+    /** The stretch computed as GetPreparedDoubles computes it, then its kept numbers. */
+    [[nodiscard]] const double* GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,
+                                                          int32_t iCount) override;
     /**
      * A stale case, while no evaluation of this column runs: a read from inside one (a formula reading its
      * own column, as a running total does) computes the case it reads alone, with PrepareCase.
