@@ -25,11 +25,13 @@ zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
       mValues(iOther.mValues.size()), mNumbers(iOther.mValues.size(), zo_CAttributeValue::kMissingDouble),
       mState(iOther.mState.size(), kStale) {
     PrivStaleEverywhere();
+    mStaleOnwards = 0;
 }
 
 void zo_CFormulaCaseData::PrivStaleEverywhere() {
     mStaleFirst = 0;
     mStaleEnd = static_cast<int32_t>(mState.size());
+    mStaleOnwards = INT32_MAX;
     ++mInvalidations;
 }
 
@@ -70,6 +72,7 @@ void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     mValues[static_cast<size_t>(iCase)] = value;
     mNumbers[static_cast<size_t>(iCase)] = value.GetDouble();
     mState[static_cast<size_t>(iCase)] = 0;
+    PrivMadeCurrent(iCase);
 }
 
 void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
@@ -107,7 +110,10 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
         }
         int32_t end = k + 1;
         const int32_t limit = static_cast<int32_t>(std::min<int64_t>(iCount, int64_t{k} + iStretch));
-        // Thirty-two and then eight states at a time while all of them are stale.
+        // Past mStaleOnwards every state is stale; before it, thirty-two and then eight states at a time
+        // while all of them are stale.
+        if (iFirst + k >= mStaleOnwards)
+            end = limit;
         constexpr uint64_t kAllStale = 0x0101010101010101ULL * kStale;
         for (uint64_t words[4] = {}; end + 32 <= limit; end += 32) {
             std::memcpy(words, state + end, sizeof words);
@@ -123,6 +129,7 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
             ++end;
         copyOut(copied, k);
         PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k, oNumbers ? oNumbers + k : nullptr);
+        PrivMadeCurrent(iFirst + end - 1);
         k = end;
         copied = end;
     }
@@ -250,6 +257,7 @@ void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iVal
     mValues[static_cast<size_t>(iCase)] = iValue;
     mNumbers[static_cast<size_t>(iCase)] = iValue.GetDouble();
     mState[static_cast<size_t>(iCase)] = 0;
+    PrivMadeCurrent(iCase);
 }
 
 void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
@@ -271,6 +279,7 @@ void zo_CFormulaCaseData::InvalidateAllCases() {
     for (uint8_t& state : mState)
         state |= kStale;
     PrivStaleEverywhere();
+    mStaleOnwards = 0;
 }
 
 void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {

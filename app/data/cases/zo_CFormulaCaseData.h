@@ -90,7 +90,7 @@ public:
 
 private:
     [[nodiscard]] bool PrivWritesValues() const;
-    static constexpr int32_t kReadStretch = 1 << 11;
+    static constexpr int32_t kReadStretch = 1 << 14;
 
     /** PrepareCases in stretches of at most iStretch; with oNumbers, every case's number is written there
      * too. */
@@ -126,6 +126,14 @@ private:
     int32_t mStaleFirst = 0;
     int32_t mStaleEnd = 0;
     uint32_t mInvalidations = 0;
+    // Every case from mStaleOnwards on is stale, so that a read of many cases computes them without looking
+    // at their states; INT32_MAX where no such case is known.
+    int32_t mStaleOnwards = INT32_MAX;
+    /** Case iCase made current: the stale cases from mStaleOnwards on start after it. */
+    void PrivMadeCurrent(int32_t iCase) {
+        if (iCase >= mStaleOnwards)
+            mStaleOnwards = iCase + 1;
+    }
     /** Counts an evaluation of the column in progress for as long as it lives. */
     class CComputingScope {
     public:

@@ -4,6 +4,7 @@
 #include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/collections/zo_CCollection.h"
@@ -213,5 +214,11 @@ TEST(BlockEvaluation, NumbersReadWhereAColumnKeepsThemAreThoseOfItsRunReads) {
         (void)inPlace.collection.GetCaseDouble(1030, kept);
         check("a stretch across a block edge", 1000, 100);
         check("the rest", 0, kCases);
+        // Every case stale again, then a stretch computed from one read in the middle.
+        for (SFixture* fixture : {&inPlace, &runs})
+            fixture->collection.GetFormulaRegistry()->RecomputeAll();
+        edit(700, Num(0.0));
+        (void)inPlace.collection.GetCaseDouble(650, kept);
+        check("all stale but a stretch", 0, kCases);
     }
 }
