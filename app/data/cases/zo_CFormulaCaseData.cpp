@@ -28,6 +28,18 @@ zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
     mStaleOnwards = 0;
 }
 
+void zo_CFormulaCaseData::PrivMarkThrough(int32_t iEnd) {
+    const auto cases = static_cast<int32_t>(mState.size());
+    const int32_t end = std::min(iEnd, cases);
+    if (mUnmarkedFrom >= end)
+        return;
+    // Through a pointer of its own, so that the loop runs over vectors.
+    uint8_t* const state = mState.data();
+    for (int32_t i = mUnmarkedFrom; i < end; ++i)
+        state[i] |= kStale;
+    mUnmarkedFrom = end < cases ? end : INT32_MAX;
+}
+
 void zo_CFormulaCaseData::PrivStaleEverywhere() {
     mStaleFirst = 0;
     mStaleEnd = static_cast<int32_t>(mState.size());
@@ -53,6 +65,7 @@ zo_CFormulaCaseData::~zo_CFormulaCaseData() = default;
 void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     if (!IsStale(iCase))
         return;
+    PrivMarkThrough(iCase + 1);
     zo_CAttributeValue value;
     if (!mFormula->IsEmpty()) {
         // A formula reading this column at other cases computes them here, inside this evaluation.
@@ -104,7 +117,7 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
     int32_t copied = 0;
     const uint8_t* state = mState.data() + iFirst;
     while (k < to - iFirst) {
-        if (!(state[k] & kStale)) {
+        if (iFirst + k < mStaleOnwards && !(state[k] & kStale)) {
             ++k;
             continue;
         }
@@ -147,6 +160,7 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
 
 void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
                                            double* oNumbers) {
+    PrivMarkThrough(iFirst + iCount);
     double* kept = mNumbers.data() + iFirst;
     if (iCount == 1) {
         PrepareCase(iEvalFirst, iFirst);
@@ -254,6 +268,7 @@ bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const 
 }
 
 void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+    PrivMarkThrough(iCase + 1);
     mValues[static_cast<size_t>(iCase)] = iValue;
     mNumbers[static_cast<size_t>(iCase)] = iValue.GetDouble();
     mState[static_cast<size_t>(iCase)] = 0;
@@ -276,13 +291,13 @@ void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::InvalidateAllCases() {
-    for (uint8_t& state : mState)
-        state |= kStale;
     PrivStaleEverywhere();
     mStaleOnwards = 0;
+    mUnmarkedFrom = mState.empty() ? INT32_MAX : 0;
 }
 
 void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
+    PrivMarkAll();
     if (iCount > 0) {
         zo_ReserveFresh(mValues, static_cast<size_t>(iCount));
         zo_ReserveFresh(mNumbers, static_cast<size_t>(iCount));
@@ -297,6 +312,7 @@ void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
+    PrivMarkAll();
     zo_RemoveEntries(mValues, iFirst, iCount);
     zo_RemoveEntries(mNumbers, iFirst, iCount);
     if (iCount > 0)
@@ -305,6 +321,7 @@ void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    PrivMarkAll();
     zo_RemoveEntrySet(mValues, iRuns);
     zo_RemoveEntrySet(mNumbers, iRuns);
     zo_RemoveEntrySet(mState, iRuns);
@@ -312,6 +329,7 @@ void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
 }
 
 void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    PrivMarkAll();
     if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
         return;
@@ -323,6 +341,7 @@ void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
 }
 
 void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
+    PrivMarkAll();
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
     zo_RotateEntries(mNumbers, iFirst, iMiddle, iLast);
     if (iFirst != iMiddle && iMiddle != iLast)
@@ -331,6 +350,7 @@ void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t i
 }
 
 void zo_CFormulaCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
+    PrivMarkAll();
     std::swap(mValues[static_cast<size_t>(iFirst)], mValues[static_cast<size_t>(iSecond)]);
     std::swap(mNumbers[static_cast<size_t>(iFirst)], mNumbers[static_cast<size_t>(iSecond)]);
     std::swap(mState[static_cast<size_t>(iFirst)], mState[static_cast<size_t>(iSecond)]);
@@ -397,6 +417,7 @@ void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     mValues.clear();
     mNumbers.clear();
     mState.clear();
+    mUnmarkedFrom = INT32_MAX;
     (void)iStream.ReadUInt32();
     const int32_t count = iStream.ReadInt32();
     if (count < 0 || count > kMaxDefaultCases)

@@ -81,7 +81,9 @@ public:
     void Validate() override;
 
     [[nodiscard]] bool HasActiveFormula() const;
-    [[nodiscard]] bool IsStale(int32_t iCase) const { return (mState[static_cast<size_t>(iCase)] & kStale) != 0; }
+    [[nodiscard]] bool IsStale(int32_t iCase) const {
+        return iCase >= mUnmarkedFrom || (mState[static_cast<size_t>(iCase)] & kStale) != 0;
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
@@ -90,7 +92,7 @@ public:
 
 private:
     [[nodiscard]] bool PrivWritesValues() const;
-    static constexpr int32_t kReadStretch = 1 << 14;
+    static constexpr int32_t kReadStretch = 1 << 16;
 
     /** PrepareCases in stretches of at most iStretch; with oNumbers, every case's number is written there
      * too. */
@@ -134,6 +136,13 @@ private:
         if (iCase >= mStaleOnwards)
             mStaleOnwards = iCase + 1;
     }
+    // Every case from mUnmarkedFrom on (never before mStaleOnwards) is stale though its state may not say so:
+    // making every case stale marks none, and a read of them all marks each stretch as it computes it.
+    // INT32_MAX where every state says what it is.
+    int32_t mUnmarkedFrom = INT32_MAX;
+    /** Marks the unmarked stale cases before iEnd (every one for the case count or more). */
+    void PrivMarkThrough(int32_t iEnd);
+    void PrivMarkAll() { PrivMarkThrough(INT32_MAX); }
     /** Counts an evaluation of the column in progress for as long as it lives. */
     class CComputingScope {
     public:

@@ -578,6 +578,21 @@ template <uint32_t kOp> [[gnu::target("avx")]] inline double StepOne(double iLef
         return iLeft / iRight;
 }
 
+// Four results of WriteQuadsMirrored from iAt, written to both outputs; their products with zero.
+template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbers>
+[[gnu::target("avx")]] inline __m256d
+WriteQuad(double* oOut, double* oMirror, int32_t iAt, const double* iLeft, __m256d iLeftConstant,
+          const double* iRight, __m256d iRightConstant, __m256d iSecond) {
+    const __m256d left = kLeftNumbers ? _mm256_loadu_pd(iLeft + iAt) : iLeftConstant;
+    const __m256d right = kRightNumbers ? _mm256_loadu_pd(iRight + iAt) : iRightConstant;
+    __m256d results = StepQuad<kFirst>(left, right);
+    if constexpr (kSecond != 0)
+        results = StepQuad<kSecond>(results, iSecond);
+    _mm256_storeu_pd(oOut + iAt, results);
+    _mm256_stream_pd(oMirror + iAt, results);
+    return _mm256_mul_pd(results, _mm256_setzero_pd());
+}
+
 // out = (left kFirst right) kSecond iSecond for each number (no second step where kSecond is 0), left and
 // right each a block of numbers or one constant; oMirror aligned to a double. True when every result is
 // finite.
@@ -601,21 +616,24 @@ template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbe
     for (; k < iCount && reinterpret_cast<uintptr_t>(oMirror + k) % 32 != 0; ++k)
         one(k);
     // A result times zero is a signed zero when it is finite and a NaN otherwise.
-    const __m256d zero = _mm256_setzero_pd();
     const __m256d leftConstant = _mm256_set1_pd(iLeftConstant);
     const __m256d rightConstant = _mm256_set1_pd(iRightConstant);
     const __m256d second = _mm256_set1_pd(iSecond);
     __m256d products = _mm256_setzero_pd();
-    for (; k + 4 <= iCount; k += 4) {
-        const __m256d left = kLeftNumbers ? _mm256_loadu_pd(iLeft + k) : leftConstant;
-        const __m256d right = kRightNumbers ? _mm256_loadu_pd(iRight + k) : rightConstant;
-        __m256d results = StepQuad<kFirst>(left, right);
-        if constexpr (kSecond != 0)
-            results = StepQuad<kSecond>(results, second);
-        _mm256_storeu_pd(oOut + k, results);
-        _mm256_stream_pd(oMirror + k, results);
-        products = _mm256_or_pd(products, _mm256_mul_pd(results, zero));
+    __m256d moreProducts = _mm256_setzero_pd();
+    constexpr auto quad = WriteQuad<kFirst, kSecond, kLeftNumbers, kRightNumbers>;
+    for (; k + 8 <= iCount; k += 8) {
+        products = _mm256_or_pd(products,
+                                quad(oOut, oMirror, k, iLeft, leftConstant, iRight, rightConstant, second));
+        moreProducts = _mm256_or_pd(
+            moreProducts, quad(oOut, oMirror, k + 4, iLeft, leftConstant, iRight, rightConstant, second));
     }
+    if (k + 4 <= iCount) {
+        products = _mm256_or_pd(products,
+                                quad(oOut, oMirror, k, iLeft, leftConstant, iRight, rightConstant, second));
+        k += 4;
+    }
+    products = _mm256_or_pd(products, moreProducts);
     for (; k < iCount; ++k)
         one(k);
     alignas(32) uint64_t lanes[4];

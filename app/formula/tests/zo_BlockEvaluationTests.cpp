@@ -220,5 +220,18 @@ TEST(BlockEvaluation, NumbersReadWhereAColumnKeepsThemAreThoseOfItsRunReads) {
         edit(700, Num(0.0));
         (void)inPlace.collection.GetCaseDouble(650, kept);
         check("all stale but a stretch", 0, kCases);
+        // Every case stale, then cases put in and a value stored before any is read.
+        for (SFixture* fixture : {&inPlace, &runs}) {
+            fixture->collection.GetFormulaRegistry()->RecomputeAll();
+            fixture->collection.InsertCases(500, 3);
+        }
+        edit(501, Num(4.0));
+        check("cases put in", 0, kCases + 3);
+        // An edit that moves the mean, one stretch read, then cases taken out before the rest is read.
+        edit(20, Num(75.0));
+        (void)inPlace.collection.GetCaseDouble(0, kept);
+        for (SFixture* fixture : {&inPlace, &runs})
+            fixture->collection.RemoveCases(10, 3);
+        check("cases taken out", 0, kCases);
     }
 }
