@@ -554,7 +554,6 @@ bool WriteBlockMirrored(double* oOut, double* oMirror, int32_t iCount, TResult i
 // AVX: the same operations on each number, in the same order and with the same operands, as the steps one
 // number at a time.
 #if defined(__x86_64__) && defined(__GNUC__)
-#define ZO_MIRROR_QUADS 1
 [[nodiscard]] bool HasQuads() {
     static const bool sAvx = __builtin_cpu_supports("avx");
     return sAvx;
@@ -615,10 +614,10 @@ template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbe
     };
     for (; k < iCount && reinterpret_cast<uintptr_t>(oMirror + k) % 32 != 0; ++k)
         one(k);
-    // A result times zero is a signed zero when it is finite and a NaN otherwise.
     const __m256d leftConstant = _mm256_set1_pd(iLeftConstant);
     const __m256d rightConstant = _mm256_set1_pd(iRightConstant);
     const __m256d second = _mm256_set1_pd(iSecond);
+    // A result times zero is a signed zero when it is finite and a NaN otherwise.
     __m256d products = _mm256_setzero_pd();
     __m256d moreProducts = _mm256_setzero_pd();
     constexpr auto quad = WriteQuad<kFirst, kSecond, kLeftNumbers, kRightNumbers>;
@@ -686,6 +685,14 @@ bool QuadsMirrored(uint32_t iFirst, uint32_t iSecond, double* oOut, double* oMir
                                              iRightConstant, iSecondConstant);
     }
 }
+#else
+[[nodiscard]] bool HasQuads() {
+    return false;
+}
+bool QuadsMirrored(uint32_t, uint32_t, double*, double*, int32_t, const double*, double, const double*,
+                   double, double) {
+    return false;
+}
 #endif
 
 // acc = left op acc case by case, into a block of one of them (or a new one when both are read in place);
@@ -728,15 +735,10 @@ void ApplyArithmetic(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuff
     double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
     double* mirror = ioBuffers.MirrorFor(out);
     bool nanFree = false;
-#if defined(ZO_MIRROR_QUADS)
     if (mirror && HasQuads()) {
         nanFree =
             QuadsMirrored(iOpcode, 0, out, mirror, iCount, left, iLeft.mConstant, right, ioAcc.mConstant, 0);
-    } else
-#else
-    (void)iOpcode;
-#endif
-        if (left && right) {
+    } else if (left && right) {
         nanFree = WriteBlockMirrored(
             out, mirror, iCount, [&](int32_t k) { return iOp(left[k], right[k]); },
             [&](int32_t k) { return iOp(LoadPair(left + k), LoadPair(right + k)); });
@@ -790,14 +792,12 @@ void ApplyTwoSteps(SOperand& ioAcc, SOperand iLeft, uint32_t iFirstStep, double 
     const Pair constants = PairOf(constant);
     const Pair seconds = PairOf(iConstant);
     bool nanFree = false;
-#if defined(ZO_MIRROR_QUADS)
     if (mirror && HasQuads()) {
         nanFree = QuadsMirrored(iFirstStep, iSecondStep, out, mirror, iCount, numbersLeft ? numbers : nullptr,
                                 constant, numbersLeft ? nullptr : numbers, constant, iConstant);
         ioAcc = SOperand{out, nullptr, 0, nanFree};
         return;
     }
-#endif
     WithArithmetic(iFirstStep, [&](auto iFirst) {
         WithArithmetic(iSecondStep, [&](auto iSecond) {
             nanFree = numbersLeft
