@@ -12,6 +12,11 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -54,14 +59,85 @@ bool IsCounted(double iValue, uint64_t iEmptyBits) {
 // engine's long function, the range went through the stack each value, and held as one pair of a vector
 // register, the low and the high went through two shuffles each value.
 
+#if defined(__SSE2__)
+// The extreme that a scan in order of iValues keeps (`x < low ? x : low` for the low, with iLess), from the
+// extremes that lane 0 kept over the even places and lane 1 over the odd ones, both from the same start: the
+// extreme of the two, and where they are equal with other bits (+0 and -0) the first value equal to them.
+template <typename TLess>
+double JoinLanes(__m128d iLanes, const double* iValues, int64_t iCount, TLess iLess) {
+    const double even = _mm_cvtsd_f64(iLanes);
+    const double odd = _mm_cvtsd_f64(_mm_unpackhi_pd(iLanes, iLanes));
+    if (iLess(even, odd) || std::bit_cast<uint64_t>(even) == std::bit_cast<uint64_t>(odd))
+        return even;
+    if (iLess(odd, even))
+        return odd;
+    // Lanes equal to their start keep its bits, so the first value equal to them is a value of the run.
+    for (int64_t i = 0; i < iCount; ++i)
+        if (iValues[i] == even)
+            return iValues[i];
+    return even;
+}
+#endif
+
 [[gnu::noinline]] int64_t GaugeCounted(const double* iValues, int64_t iCount, uint64_t iEmptyBits,
                                        double& ioLow, double& ioHigh, double& ioSum, bool& ioWhole) {
+    int64_t i = 0;
+    int64_t count = 0;
+#if defined(__SSE2__)
+    // Two values at a time where the empty bits are not finite, so that finite values are the counted ones:
+    // each lane keeps the range of its places as the scan in order would (minpd and maxpd keep their second
+    // operand on a tie, as the scan keeps the earlier value), and the sum adds the values one by one in
+    // order.
+    if (!std::isfinite(std::bit_cast<double>(iEmptyBits)) && iCount >= 2) {
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+        const __m128d infinity = _mm_set1_pd(std::numeric_limits<double>::infinity());
+        // At and above 2^52 every double is whole; below it, adding and taking away 2^52 gives the nearest
+        // whole number.
+        const __m128d wholeFrom = _mm_set1_pd(4503599627370496.0);
+        __m128d lows = _mm_set1_pd(ioLow);
+        __m128d highs = _mm_set1_pd(ioHigh);
+        double sum = ioSum;
+        bool whole = ioWhole;
+        for (; i + 2 <= iCount; i += 2) {
+            const __m128d x = _mm_loadu_pd(iValues + i);
+            const __m128d size = _mm_and_pd(x, magnitude);
+            const __m128d finite = _mm_cmplt_pd(size, infinity);
+            const int counted = _mm_movemask_pd(finite);
+            if (counted == 3) [[likely]] {
+                lows = _mm_min_pd(x, lows);
+                highs = _mm_max_pd(x, highs);
+                sum += _mm_cvtsd_f64(x);
+                sum += _mm_cvtsd_f64(_mm_unpackhi_pd(x, x));
+                count += 2;
+            } else {
+                // A lane whose value does not count compares its own extreme with itself.
+                lows = _mm_min_pd(_mm_or_pd(_mm_and_pd(finite, x), _mm_andnot_pd(finite, lows)), lows);
+                highs = _mm_max_pd(_mm_or_pd(_mm_and_pd(finite, x), _mm_andnot_pd(finite, highs)), highs);
+                if (counted & 1)
+                    sum += _mm_cvtsd_f64(x);
+                if (counted & 2)
+                    sum += _mm_cvtsd_f64(_mm_unpackhi_pd(x, x));
+                count += (counted & 1) + (counted >> 1);
+            }
+            if (whole) {
+                const __m128d rounded = _mm_sub_pd(_mm_add_pd(size, wholeFrom), wholeFrom);
+                const __m128d isWhole = _mm_or_pd(_mm_cmpge_pd(size, wholeFrom), _mm_cmpeq_pd(rounded, size));
+                whole = (_mm_movemask_pd(_mm_andnot_pd(isWhole, finite)) == 0);
+            }
+        }
+        const auto less = [](double iLeft, double iRight) { return iLeft < iRight; };
+        const auto more = [](double iLeft, double iRight) { return iLeft > iRight; };
+        ioLow = JoinLanes(lows, iValues, i, less);
+        ioHigh = JoinLanes(highs, iValues, i, more);
+        ioSum = sum;
+        ioWhole = whole;
+    }
+#endif
     double low = ioLow;
     double high = ioHigh;
     double sum = ioSum;
     bool whole = ioWhole;
-    int64_t count = 0;
-    for (int64_t i = 0; i < iCount; ++i) {
+    for (; i < iCount; ++i) {
         const double x = iValues[i];
         if (!IsCounted(x, iEmptyBits))
             continue;
@@ -436,31 +512,44 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
                     allWhole = false;
                 stored[n++] = x;
             };
-            iterator->First();
-            int64_t packedCount = 0;
-            uint64_t emptyBits = 0;
-            if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
-                // A column of plain doubles is read straight from its storage, and read there again for
-                // the squared deviations when every value counts; only otherwise are the values gathered.
-                const auto count = std::min<int64_t>(packedCount, static_cast<int64_t>(capacity));
-                const SPackedGauge gauge = GaugePacked(packed, count, emptyBits);
+            // Numbers read where they are kept, and read there again for the squared deviations when every
+            // value counts; only otherwise are the values gathered.
+            const auto gaugeInPlace = [&](const double* iNumbers, int64_t iCount, uint64_t iEmptyBits) {
+                const SPackedGauge gauge = GaugePacked(iNumbers, iCount, iEmptyBits);
                 low = gauge.mLow;
                 high = gauge.mHigh;
                 sum = gauge.mSum;
                 allWhole = gauge.mAllWhole;
                 n = static_cast<size_t>(gauge.mCount);
-                if (gauge.mCount == count) {
-                    kept = packed;
+                if (gauge.mCount == iCount) {
+                    kept = iNumbers;
                 } else {
                     size_t next = 0;
-                    for (int64_t i = 0; i < count; ++i) {
-                        if (IsCounted(packed[i], emptyBits))
-                            stored[next++] = packed[i];
+                    for (int64_t i = 0; i < iCount; ++i) {
+                        if (IsCounted(iNumbers[i], iEmptyBits))
+                            stored[next++] = iNumbers[i];
                     }
                 }
+            };
+            iterator->First();
+            int64_t packedCount = 0;
+            uint64_t emptyBits = 0;
+            const double* computed = nullptr;
+            const auto formulaCases = static_cast<int32_t>(std::min<int64_t>(
+                mSource->GetCaseCount(), static_cast<int64_t>(std::min<size_t>(capacity, INT32_MAX))));
+            if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
+                // A column of plain doubles is read straight from its storage.
+                gaugeInPlace(packed, std::min<int64_t>(packedCount, static_cast<int64_t>(capacity)),
+                             emptyBits);
+            } else if (mSource->HasAttributeFormula(reference) && formulaCases > 0 &&
+                       (computed = mSource->GetPreparedCaseDoublesInPlace(0, formulaCases, reference))) {
+                // A formula column that keeps its numbers is computed and then read where they are; a NaN is
+                // never counted, whatever its bits.
+                gaugeInPlace(computed, formulaCases,
+                             std::bit_cast<uint64_t>(std::numeric_limits<double>::quiet_NaN()));
             } else if (mSource->HasAttributeFormula(reference)) {
-                // A formula column reads faster by runs of cases than through its iterator; each run is read
-                // straight to where its counted values are kept.
+                // Any other formula column reads faster by runs of cases than through its iterator; each run
+                // is read straight to where its counted values are kept.
                 constexpr int32_t kRun = 4096;
                 const auto count = static_cast<int32_t>(std::min<size_t>(capacity, INT32_MAX));
                 SPackedGauge gauge;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -213,6 +214,85 @@ TEST_F(AnalysisEngineOnCollection, AFormulaColumnOverSeveralRunsSumsItsCountedVa
         bool allWhole = role == 0;
         engine.GetRange(role, low, high, allWhole);
         EXPECT_EQ(allWhole, role == 1) << "x * 2 has halves, x * 4 is whole";
+    }
+}
+
+TEST(AnalysisEngineStatistics, RangeSumAndWholenessAreThoseOfAScanInCaseOrder) {
+    // The scan keeps the first of equal extremes (so +0 or -0, whichever comes first), adds the finite values
+    // one by one and skips the rest. Columns of plain doubles, with empty cases, and formula columns over
+    // them must all give exactly its figures: zeros of both signs at even and odd places, odd lengths, whole
+    // numbers about 2^52.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> rows = {
+        {0.0, -0.0},
+        {-0.0, 0.0},
+        {5.0, -0.0, 0.0, 4.0},
+        {-3.0, 0.0, -0.0, -5.0},
+        {0.0, -1.0, -0.0, -1.0, 2.0, -0.0},
+        {nan, -0.0, inf, 0.0, -inf, 7.5, nan},
+        {4503599627370495.0, 4503599627370496.0, -9007199254740994.0, 1e300, -0.0},
+        {4503599627370495.5, 2.0},
+        {2.0, 0.5},
+        {0.5},
+        {nan, inf, -inf},
+        {1.7976931348623157e308, -1.7976931348623157e308, 3.0},
+    };
+    std::vector<double> longRow;
+    for (int32_t i = 0; i < 1001; ++i)
+        longRow.push_back(i % 89 == 0 ? nan : i % 5 == 0 ? (i % 2 ? -0.0 : 0.0) : (i % 7 - 3) * 0.1);
+    rows.push_back(longRow);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        const std::vector<double>& row = rows[r];
+        const auto n = static_cast<int32_t>(row.size());
+        double low = zo_CAnalysisEngine::kNoLow;
+        double high = zo_CAnalysisEngine::kNoHigh;
+        double sum = 0.0;
+        bool whole = true;
+        std::vector<double> counted;
+        for (const double x : row) {
+            if (!std::isfinite(x))
+                continue;
+            low = x < low ? x : low;
+            high = x > high ? x : high;
+            sum += x;
+            whole = whole && x == std::trunc(x);
+            counted.push_back(x);
+        }
+        CTestCollection data(n);
+        const zo_CAttributeReference x = data.AddNumbers("x", row);
+        const zo_CAttributeReference e = data.Add("e");
+        for (int32_t c = 0; c < n; ++c)
+            if (!std::isnan(row[static_cast<size_t>(c)]))
+                data->SetCaseDouble(c, e, row[static_cast<size_t>(c)]);
+        const zo_CAttributeReference fx =
+            data.AddFormula("fx", formula_test::Node("times", {formula_test::Id("x"), formula_test::N(1)}));
+        const zo_CAttributeReference fe =
+            data.AddFormula("fe", formula_test::Node("times", {formula_test::Id("e"), formula_test::N(1)}));
+        zo_CAnalysisEngine engine(0);
+        engine.SetSource(data.Get());
+        engine.SetAttributes({x, e, fx, fe}, std::vector<bool>(4, false));
+        for (int32_t role = 0; role < 4; ++role) {
+            SCOPED_TRACE(testing::Message() << "role " << role);
+            zo_UAnalysis::CUnivariateSums sums;
+            engine.ComputeAttributeStats(role, sums);
+            ASSERT_EQ(sums.mCount, static_cast<int32_t>(counted.size()));
+            if (counted.empty())
+                continue;
+            EXPECT_EQ(std::bit_cast<uint64_t>(sums.mSum), std::bit_cast<uint64_t>(sum));
+            EXPECT_EQ(std::bit_cast<uint64_t>(sums.mLow), std::bit_cast<uint64_t>(low)) << sums.mLow;
+            EXPECT_EQ(std::bit_cast<uint64_t>(sums.mHigh), std::bit_cast<uint64_t>(high)) << sums.mHigh;
+            const double squares =
+                zo_UAnalysis::SumSquaredDeviations(counted.data(), static_cast<int64_t>(counted.size()),
+                                                   sum / static_cast<double>(counted.size()));
+            EXPECT_EQ(std::bit_cast<uint64_t>(sums.mSumOfSquares), std::bit_cast<uint64_t>(squares));
+            double rangeLow = 0;
+            double rangeHigh = 0;
+            bool allWhole = !whole;
+            engine.GetRange(role, rangeLow, rangeHigh, allWhole);
+            EXPECT_EQ(allWhole, whole);
+        }
     }
 }
 

@@ -321,6 +321,20 @@ const double* zo_CCollectionCaseAttribute::GetDoublesInPlace(int32_t iFirst, int
     return packed ? packed + location.index : nullptr;
 }
 
+const double* zo_CCollectionCaseAttribute::GetPreparedDoublesInPlace(int32_t iFirst, int32_t iCount) const {
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    if (iCount <= 0 || !order || !order->IsValidIndex(iFirst) || order->GetRunLength(iFirst) < iCount)
+        return nullptr;
+    const zo_SCaseLocation& location = order->At(iFirst);
+    const zo_CAttributeReference* column =
+        const_cast<zo_CCollectionCaseAttribute*>(this)->FindColumnReference(location.node);
+    zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
+    zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
+    if (!values || location.index < 0 || location.index > values->GetCaseCount() - iCount)
+        return nullptr;
+    return values->GetPreparedDoublesInPlace(iFirst, location.index, iCount);
+}
+
 bool zo_CCollectionCaseAttribute::HoldsOnlyNumbers() const {
     if (HasFormula())
         return false;

@@ -85,6 +85,11 @@ public:
     /** The numbers GetDoubles gives, where one holder keeps the whole run as packed doubles; null otherwise.
      */
     [[nodiscard]] const double* GetDoublesInPlace(int32_t iFirst, int32_t iCount) const;
+    /**
+     * The numbers GetDoubles gives, where one holder keeps the whole run in a column that reads them in place
+     * once its stale cases are computed (a formula column), computed first; null otherwise.
+     */
+    [[nodiscard]] const double* GetPreparedDoublesInPlace(int32_t iFirst, int32_t iCount) const;
     /** How many of the positions iFirst .. iFirst + iCount - 1 of the case locators, from the first on, are
         known at once to hold no value; stops at the first that holds one or whose holder lacks the column. */
     [[nodiscard]] int32_t CountEmptyCasesAt(int32_t iFirst, int32_t iCount) const;

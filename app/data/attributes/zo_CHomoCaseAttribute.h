@@ -49,6 +49,10 @@ public:
     void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override {
         mCaseData->GetPreparedDoubles(iEvalFirst, iFirst, iCount, oValues);
     }
+    [[nodiscard]] const double* GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,
+                                                          int32_t iCount) override {
+        return mCaseData->GetPreparedDoublesInPlace(iEvalFirst, iFirst, iCount);
+    }
     [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override {
         return mCaseData->NeedsPreparing(iCase);
     }

@@ -51,6 +51,15 @@ public:
             oValues[k] = GetDouble(iFirst + k);
     }
     /**
+     * The numbers GetPreparedDoubles gives for the stretch, read where the column keeps them once its stale
+     * cases are computed: valid until its cases or values next change. Null where the column keeps no such
+     * numbers, or where computing made some of its cases stale again.
+     */
+    [[nodiscard]] virtual const double* GetPreparedDoublesInPlace(int32_t /*iEvalFirst*/, int32_t /*iFirst*/,
+                                                                  int32_t /*iCount*/) {
+        return nullptr;
+    }
+    /**
      * True when a read of case iCase computes it with the stretch ahead (a stale case of a formula column
      * whose formula is not running); otherwise the read makes it current with PrepareCase alone.
      */

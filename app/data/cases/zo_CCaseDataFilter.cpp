@@ -92,6 +92,11 @@ const double* zo_CCaseDataFilter::GetCaseDoublesInPlace(int32_t iFirst, int32_t 
     return PrivPassesAll() ? GetSource()->GetCaseDoublesInPlace(iFirst, iCount, iReference) : nullptr;
 }
 
+const double* zo_CCaseDataFilter::GetPreparedCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                                const zo_CAttributeReference& iReference) {
+    return PrivPassesAll() ? GetSource()->GetPreparedCaseDoublesInPlace(iFirst, iCount, iReference) : nullptr;
+}
+
 bool zo_CCaseDataFilter::PrivPassesAll() const {
     const zo_CCaseDataNode* source = GetSource();
     return source != nullptr && !RemapsCaseIndices() && GetCaseCount() == source->GetCaseCount();

@@ -36,6 +36,10 @@ public:
     /** The source's packed doubles while every case passes, as GetCaseDoubles reads them then. */
     [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                       const zo_CAttributeReference& iReference) override;
+    /** The source's kept numbers while every case passes, as GetCaseDoubles reads them then. */
+    [[nodiscard]] const double*
+    GetPreparedCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                  const zo_CAttributeReference& iReference) override;
     [[nodiscard]] bool HasFilter() const override {
         return mFormula != nullptr || zo_CCaseDataClient::HasFilter();
     }

@@ -99,6 +99,16 @@ public:
         return nullptr;
     }
     /**
+     * The numbers GetCaseDoubles gives for the run, its formula's stale cases computed as it computes them,
+     * read where they are kept: valid until the node's cases or values next change; null when the run is not
+     * kept so (some of its cases may have been computed then).
+     */
+    [[nodiscard]] virtual const double*
+    GetPreparedCaseDoublesInPlace(int32_t /*iFirst*/, int32_t /*iCount*/,
+                                  const zo_CAttributeReference& /*iReference*/) {
+        return nullptr;
+    }
+    /**
      * How many of the iCount cases from iFirst on hold no value of the attribute (IsValidCaseValue false or
      * an empty value) before the first that may hold one, as far as the node can tell without reading each
      * case; 0 by default.

@@ -25,11 +25,25 @@ zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
       mValues(iOther.mValues.size()), mNumbers(iOther.mValues.size(), zo_CAttributeValue::kMissingDouble),
       mState(iOther.mState.size(), kStale) {
     PrivStaleEverywhere();
+    mStaleOnwards = 0;
+}
+
+void zo_CFormulaCaseData::PrivMarkThrough(int32_t iEnd) {
+    const auto cases = static_cast<int32_t>(mState.size());
+    const int32_t end = std::min(iEnd, cases);
+    if (mUnmarkedFrom >= end)
+        return;
+    // Through a pointer of its own, so that the loop runs over vectors.
+    uint8_t* const state = mState.data();
+    for (int32_t i = mUnmarkedFrom; i < end; ++i)
+        state[i] |= kStale;
+    mUnmarkedFrom = end < cases ? end : INT32_MAX;
 }
 
 void zo_CFormulaCaseData::PrivStaleEverywhere() {
     mStaleFirst = 0;
     mStaleEnd = static_cast<int32_t>(mState.size());
+    mStaleOnwards = INT32_MAX;
     ++mInvalidations;
 }
 
@@ -51,6 +65,7 @@ zo_CFormulaCaseData::~zo_CFormulaCaseData() = default;
 void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     if (!IsStale(iCase))
         return;
+    PrivMarkThrough(iCase + 1);
     zo_CAttributeValue value;
     if (!mFormula->IsEmpty()) {
         // A formula reading this column at other cases computes them here, inside this evaluation.
@@ -70,6 +85,7 @@ void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     mValues[static_cast<size_t>(iCase)] = value;
     mNumbers[static_cast<size_t>(iCase)] = value.GetDouble();
     mState[static_cast<size_t>(iCase)] = 0;
+    PrivMadeCurrent(iCase);
 }
 
 void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
@@ -101,13 +117,16 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
     int32_t copied = 0;
     const uint8_t* state = mState.data() + iFirst;
     while (k < to - iFirst) {
-        if (!(state[k] & kStale)) {
+        if (iFirst + k < mStaleOnwards && !(state[k] & kStale)) {
             ++k;
             continue;
         }
         int32_t end = k + 1;
         const int32_t limit = static_cast<int32_t>(std::min<int64_t>(iCount, int64_t{k} + iStretch));
-        // Thirty-two and then eight states at a time while all of them are stale.
+        // Past mStaleOnwards every state is stale; before it, thirty-two and then eight states at a time
+        // while all of them are stale.
+        if (iFirst + k >= mStaleOnwards)
+            end = limit;
         constexpr uint64_t kAllStale = 0x0101010101010101ULL * kStale;
         for (uint64_t words[4] = {}; end + 32 <= limit; end += 32) {
             std::memcpy(words, state + end, sizeof words);
@@ -123,6 +142,7 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
             ++end;
         copyOut(copied, k);
         PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k, oNumbers ? oNumbers + k : nullptr);
+        PrivMadeCurrent(iFirst + end - 1);
         k = end;
         copied = end;
     }
@@ -140,6 +160,7 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
 
 void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
                                            double* oNumbers) {
+    PrivMarkThrough(iFirst + iCount);
     double* kept = mNumbers.data() + iFirst;
     if (iCount == 1) {
         PrepareCase(iEvalFirst, iFirst);
@@ -233,14 +254,25 @@ void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst,
     }
 }
 
+const double* zo_CFormulaCaseData::GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,
+                                                             int32_t iCount) {
+    // A case made stale again while the stretch is computed may be computed again before its number is read.
+    const uint32_t invalidations = mInvalidations;
+    for (int32_t k = 0; k < iCount; k += kReadStretch)
+        PrivPrepareCases(iEvalFirst + k, iFirst + k, std::min(kReadStretch, iCount - k), kReadStretch);
+    return invalidations == mInvalidations ? mNumbers.data() + iFirst : nullptr;
+}
+
 bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {
     return PrivValue(iCase).IsExternalOf(iType);
 }
 
 void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+    PrivMarkThrough(iCase + 1);
     mValues[static_cast<size_t>(iCase)] = iValue;
     mNumbers[static_cast<size_t>(iCase)] = iValue.GetDouble();
     mState[static_cast<size_t>(iCase)] = 0;
+    PrivMadeCurrent(iCase);
 }
 
 void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
@@ -259,12 +291,13 @@ void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::InvalidateAllCases() {
-    for (uint8_t& state : mState)
-        state |= kStale;
     PrivStaleEverywhere();
+    mStaleOnwards = 0;
+    mUnmarkedFrom = mState.empty() ? INT32_MAX : 0;
 }
 
 void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
+    PrivMarkAll();
     if (iCount > 0) {
         zo_ReserveFresh(mValues, static_cast<size_t>(iCount));
         zo_ReserveFresh(mNumbers, static_cast<size_t>(iCount));
@@ -279,6 +312,7 @@ void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
+    PrivMarkAll();
     zo_RemoveEntries(mValues, iFirst, iCount);
     zo_RemoveEntries(mNumbers, iFirst, iCount);
     if (iCount > 0)
@@ -287,6 +321,7 @@ void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    PrivMarkAll();
     zo_RemoveEntrySet(mValues, iRuns);
     zo_RemoveEntrySet(mNumbers, iRuns);
     zo_RemoveEntrySet(mState, iRuns);
@@ -294,6 +329,7 @@ void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
 }
 
 void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    PrivMarkAll();
     if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
         return;
@@ -305,6 +341,7 @@ void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
 }
 
 void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
+    PrivMarkAll();
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
     zo_RotateEntries(mNumbers, iFirst, iMiddle, iLast);
     if (iFirst != iMiddle && iMiddle != iLast)
@@ -313,6 +350,7 @@ void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t i
 }
 
 void zo_CFormulaCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
+    PrivMarkAll();
     std::swap(mValues[static_cast<size_t>(iFirst)], mValues[static_cast<size_t>(iSecond)]);
     std::swap(mNumbers[static_cast<size_t>(iFirst)], mNumbers[static_cast<size_t>(iSecond)]);
     std::swap(mState[static_cast<size_t>(iFirst)], mState[static_cast<size_t>(iSecond)]);
@@ -379,6 +417,7 @@ void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     mValues.clear();
     mNumbers.clear();
     mState.clear();
+    mUnmarkedFrom = INT32_MAX;
     (void)iStream.ReadUInt32();
     const int32_t count = iStream.ReadInt32();
     if (count < 0 || count > kMaxDefaultCases)

@@ -28,6 +28,9 @@ public:
     /** Computes the stale cases of the stretch, each run of consecutive ones in one block evaluation. */
     void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override;
     void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override;
+    /** The stretch computed as GetPreparedDoubles computes it, then its kept numbers. */
+    [[nodiscard]] const double* GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,
+                                                          int32_t iCount) override;
     /**
      * A stale case, while no evaluation of this column runs: a read from inside one (a formula reading its
      * own column, as a running total does) computes the case it reads alone, with PrepareCase.
@@ -78,7 +81,9 @@ public:
     void Validate() override;
 
     [[nodiscard]] bool HasActiveFormula() const;
-    [[nodiscard]] bool IsStale(int32_t iCase) const { return (mState[static_cast<size_t>(iCase)] & kStale) != 0; }
+    [[nodiscard]] bool IsStale(int32_t iCase) const {
+        return iCase >= mUnmarkedFrom || (mState[static_cast<size_t>(iCase)] & kStale) != 0;
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
@@ -87,7 +92,7 @@ public:
 
 private:
     [[nodiscard]] bool PrivWritesValues() const;
-    static constexpr int32_t kReadStretch = 1 << 11;
+    static constexpr int32_t kReadStretch = 1 << 16;
 
     /** PrepareCases in stretches of at most iStretch; with oNumbers, every case's number is written there
      * too. */
@@ -123,6 +128,21 @@ private:
     int32_t mStaleFirst = 0;
     int32_t mStaleEnd = 0;
     uint32_t mInvalidations = 0;
+    // Every case from mStaleOnwards on is stale, so that a read of many cases computes them without looking
+    // at their states; INT32_MAX where no such case is known.
+    int32_t mStaleOnwards = INT32_MAX;
+    /** Case iCase made current: the stale cases from mStaleOnwards on start after it. */
+    void PrivMadeCurrent(int32_t iCase) {
+        if (iCase >= mStaleOnwards)
+            mStaleOnwards = iCase + 1;
+    }
+    // Every case from mUnmarkedFrom on (never before mStaleOnwards) is stale though its state may not say so:
+    // making every case stale marks none, and a read of them all marks each stretch as it computes it.
+    // INT32_MAX where every state says what it is.
+    int32_t mUnmarkedFrom = INT32_MAX;
+    /** Marks the unmarked stale cases before iEnd (every one for the case count or more). */
+    void PrivMarkThrough(int32_t iEnd);
+    void PrivMarkAll() { PrivMarkThrough(INT32_MAX); }
     /** Counts an evaluation of the column in progress for as long as it lives. */
     class CComputingScope {
     public:

@@ -230,6 +230,15 @@ const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCou
     return nullptr;
 }
 
+const double* zo_CCollection::GetPreparedCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                            const zo_CAttributeReference& iReference) {
+    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
+        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1))
+        return values->GetPreparedDoublesInPlace(iFirst, iCount);
+    return nullptr;
+}
+
 int32_t zo_CCollection::CountEmptyCases(int32_t iFirst, int32_t iCount,
                                         const zo_CAttributeReference& iReference) {
     auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());

@@ -107,6 +107,9 @@ public:
                         double* oValues) override;
     [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                       const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] const double*
+    GetPreparedCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                  const zo_CAttributeReference& iReference) override;
     [[nodiscard]] int32_t CountEmptyCases(int32_t iFirst, int32_t iCount,
                                           const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;

@@ -20,6 +20,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -697,6 +698,57 @@ TEST(Storage, InsertingCaseRunsAtOnceMatchesInsertingRunByRun) {
     for (int32_t i = 0; i < 6; ++i)
         EXPECT_EQ(stale[i], reference.IsStale(i)) << i;
     EXPECT_TRUE(SameValues(ValuesOf(formula), ValuesOf(reference)));
+}
+
+TEST(Storage, AFormulaColumnMadeWhollyStaleMovesItsStatesAsOneMarkedCaseByCase) {
+    // Every case made stale at once and one stored after, then each change of the cases: the states are those
+    // of a column whose cases were each marked stale.
+    struct SChange {
+        const char* mName;
+        std::function<void(zo_CFormulaCaseData&)> mApply;
+    };
+    const auto runsOf = [](std::initializer_list<std::pair<int32_t, int32_t>> iRanges) {
+        zan_CRunSet runs;
+        for (const auto& [first, last] : iRanges)
+            runs.AddRange(first, last);
+        return runs;
+    };
+    const std::vector<SChange> changes = {
+        {"nothing", [](zo_CFormulaCaseData&) {}},
+        {"remove", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(2, 3); }},
+        {"insert", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(3, 2); }},
+        {"rotate", [](zo_CFormulaCaseData& ioData) { ioData.RotateCases(1, 4, 9); }},
+        {"swap", [](zo_CFormulaCaseData& ioData) { ioData.SwapCases(1, 12); }},
+        {"remove runs",
+         [&](zo_CFormulaCaseData& ioData) {
+             ioData.RemoveCaseRuns(runsOf({{0, 1}, {4, 6}}));
+         }},
+        {"insert runs",
+         [&](zo_CFormulaCaseData& ioData) {
+             ioData.InsertCaseRuns(runsOf({{1, 1}, {4, 5}}));
+         }},
+        {"store", [](zo_CFormulaCaseData& ioData) { ioData.SetValue(14, MakeInt(2)); }},
+    };
+    for (const SChange& change : changes) {
+        SCOPED_TRACE(change.mName);
+        zo_CFormulaCaseData wholly;
+        zo_CFormulaCaseData eachMarked;
+        for (zo_CFormulaCaseData* data : {&wholly, &eachMarked}) {
+            data->InsertCases(0, 20);
+            for (int32_t i = 0; i < 20; ++i)
+                data->SetValue(i, MakeInt(i));
+        }
+        wholly.InvalidateAllCases();
+        eachMarked.InvalidateCases(0, 20);
+        for (zo_CFormulaCaseData* data : {&wholly, &eachMarked}) {
+            data->SetValue(5, MakeInt(50));
+            change.mApply(*data);
+        }
+        ASSERT_EQ(wholly.GetCaseCount(), eachMarked.GetCaseCount());
+        for (int32_t i = 0; i < wholly.GetCaseCount(); ++i)
+            EXPECT_EQ(wholly.IsStale(i), eachMarked.IsStale(i)) << i;
+        EXPECT_TRUE(SameValues(ValuesOf(wholly), ValuesOf(eachMarked)));
+    }
 }
 
 TEST(Storage, GenericColumnStreamsAlikeThroughAWindowAndValueByValue) {

@@ -29,6 +29,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -547,6 +550,151 @@ bool WriteBlockMirrored(double* oOut, double* oMirror, int32_t iCount, TResult i
     return WriteBlock(oOut, iCount, iResult);
 }
 
+// The final arithmetic steps whose results also go around the cache, four at a time where the machine has
+// AVX: the same operations on each number, in the same order and with the same operands, as the steps one
+// number at a time.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[nodiscard]] bool HasQuads() {
+    static const bool sAvx = __builtin_cpu_supports("avx");
+    return sAvx;
+}
+
+template <uint32_t kOp> [[gnu::target("avx")]] inline __m256d StepQuad(__m256d iLeft, __m256d iRight) {
+    if constexpr (kOp == OP_ADD)
+        return _mm256_add_pd(iLeft, iRight);
+    else if constexpr (kOp == OP_MUL)
+        return _mm256_mul_pd(iLeft, iRight);
+    else
+        return _mm256_div_pd(iLeft, iRight);
+}
+
+template <uint32_t kOp> [[gnu::target("avx")]] inline double StepOne(double iLeft, double iRight) {
+    if constexpr (kOp == OP_ADD)
+        return iLeft + iRight;
+    else if constexpr (kOp == OP_MUL)
+        return iLeft * iRight;
+    else
+        return iLeft / iRight;
+}
+
+// Four results of WriteQuadsMirrored from iAt, written to both outputs; their products with zero.
+template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbers>
+[[gnu::target("avx")]] inline __m256d
+WriteQuad(double* oOut, double* oMirror, int32_t iAt, const double* iLeft, __m256d iLeftConstant,
+          const double* iRight, __m256d iRightConstant, __m256d iSecond) {
+    const __m256d left = kLeftNumbers ? _mm256_loadu_pd(iLeft + iAt) : iLeftConstant;
+    const __m256d right = kRightNumbers ? _mm256_loadu_pd(iRight + iAt) : iRightConstant;
+    __m256d results = StepQuad<kFirst>(left, right);
+    if constexpr (kSecond != 0)
+        results = StepQuad<kSecond>(results, iSecond);
+    _mm256_storeu_pd(oOut + iAt, results);
+    _mm256_stream_pd(oMirror + iAt, results);
+    return _mm256_mul_pd(results, _mm256_setzero_pd());
+}
+
+// out = (left kFirst right) kSecond iSecond for each number (no second step where kSecond is 0), left and
+// right each a block of numbers or one constant; oMirror aligned to a double. True when every result is
+// finite.
+template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbers>
+[[gnu::target("avx")]] bool WriteQuadsMirrored(double* oOut, double* oMirror, int32_t iCount,
+                                               const double* iLeft, double iLeftConstant,
+                                               const double* iRight, double iRightConstant, double iSecond) {
+    constexpr uint64_t kExponent = 0x7FF0000000000000ULL;
+    uint64_t finite = 0;
+    int32_t k = 0;
+    // One number at a time until the mirror is aligned to 32 bytes, and for the last few.
+    const auto one = [&](int32_t iAt) {
+        double result = StepOne<kFirst>(kLeftNumbers ? iLeft[iAt] : iLeftConstant,
+                                        kRightNumbers ? iRight[iAt] : iRightConstant);
+        if constexpr (kSecond != 0)
+            result = StepOne<kSecond>(result, iSecond);
+        oOut[iAt] = result;
+        oMirror[iAt] = result;
+        finite |= std::bit_cast<uint64_t>(result * 0.0);
+    };
+    for (; k < iCount && reinterpret_cast<uintptr_t>(oMirror + k) % 32 != 0; ++k)
+        one(k);
+    const __m256d leftConstant = _mm256_set1_pd(iLeftConstant);
+    const __m256d rightConstant = _mm256_set1_pd(iRightConstant);
+    const __m256d second = _mm256_set1_pd(iSecond);
+    // A result times zero is a signed zero when it is finite and a NaN otherwise.
+    __m256d products = _mm256_setzero_pd();
+    __m256d moreProducts = _mm256_setzero_pd();
+    constexpr auto quad = WriteQuad<kFirst, kSecond, kLeftNumbers, kRightNumbers>;
+    for (; k + 8 <= iCount; k += 8) {
+        products = _mm256_or_pd(products,
+                                quad(oOut, oMirror, k, iLeft, leftConstant, iRight, rightConstant, second));
+        moreProducts = _mm256_or_pd(
+            moreProducts, quad(oOut, oMirror, k + 4, iLeft, leftConstant, iRight, rightConstant, second));
+    }
+    if (k + 4 <= iCount) {
+        products = _mm256_or_pd(products,
+                                quad(oOut, oMirror, k, iLeft, leftConstant, iRight, rightConstant, second));
+        k += 4;
+    }
+    products = _mm256_or_pd(products, moreProducts);
+    for (; k < iCount; ++k)
+        one(k);
+    alignas(32) uint64_t lanes[4];
+    _mm256_store_pd(reinterpret_cast<double*>(lanes), products);
+    finite |= lanes[0] | lanes[1] | lanes[2] | lanes[3];
+    return (finite & kExponent) != kExponent;
+}
+
+// WriteQuadsMirrored for the opcodes and operands of a step: left and right numbers, or null for their
+// constants (not both).
+template <uint32_t kSecond>
+bool QuadsMirroredForFirst(uint32_t iFirst, double* oOut, double* oMirror, int32_t iCount,
+                           const double* iLeft, double iLeftConstant, const double* iRight,
+                           double iRightConstant, double iSecond) {
+    const auto shaped = [&]<uint32_t kFirst>() {
+        if (iLeft && iRight)
+            return WriteQuadsMirrored<kFirst, kSecond, true, true>(
+                oOut, oMirror, iCount, iLeft, iLeftConstant, iRight, iRightConstant, iSecond);
+        if (iLeft)
+            return WriteQuadsMirrored<kFirst, kSecond, true, false>(
+                oOut, oMirror, iCount, iLeft, iLeftConstant, iRight, iRightConstant, iSecond);
+        return WriteQuadsMirrored<kFirst, kSecond, false, true>(oOut, oMirror, iCount, iLeft, iLeftConstant,
+                                                                iRight, iRightConstant, iSecond);
+    };
+    switch (iFirst) {
+    case OP_ADD:
+        return shaped.template operator()<OP_ADD>();
+    case OP_MUL:
+        return shaped.template operator()<OP_MUL>();
+    default:
+        return shaped.template operator()<OP_DIV>();
+    }
+}
+
+bool QuadsMirrored(uint32_t iFirst, uint32_t iSecond, double* oOut, double* oMirror, int32_t iCount,
+                   const double* iLeft, double iLeftConstant, const double* iRight, double iRightConstant,
+                   double iSecondConstant) {
+    switch (iSecond) {
+    case 0:
+        return QuadsMirroredForFirst<0>(iFirst, oOut, oMirror, iCount, iLeft, iLeftConstant, iRight,
+                                        iRightConstant, iSecondConstant);
+    case OP_ADD:
+        return QuadsMirroredForFirst<OP_ADD>(iFirst, oOut, oMirror, iCount, iLeft, iLeftConstant, iRight,
+                                             iRightConstant, iSecondConstant);
+    case OP_MUL:
+        return QuadsMirroredForFirst<OP_MUL>(iFirst, oOut, oMirror, iCount, iLeft, iLeftConstant, iRight,
+                                             iRightConstant, iSecondConstant);
+    default:
+        return QuadsMirroredForFirst<OP_DIV>(iFirst, oOut, oMirror, iCount, iLeft, iLeftConstant, iRight,
+                                             iRightConstant, iSecondConstant);
+    }
+}
+#else
+[[nodiscard]] bool HasQuads() {
+    return false;
+}
+bool QuadsMirrored(uint32_t, uint32_t, double*, double*, int32_t, const double*, double, const double*,
+                   double, double) {
+    return false;
+}
+#endif
+
 // acc = left op acc case by case, into a block of one of them (or a new one when both are read in place);
 // constants stay constants.
 template <typename TOp>
@@ -574,9 +722,10 @@ void ApplyBlock(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& 
     ioAcc = SOperand{out, nullptr, 0, nanFree};
 }
 
-// ApplyBlock for an arithmetic step, whose results may also go to the run's mirror.
+// ApplyBlock for the arithmetic step iOpcode (iOp), whose results may also go to the run's mirror.
 template <typename TOp>
-void ApplyArithmetic(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& ioBuffers, TOp iOp) {
+void ApplyArithmetic(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& ioBuffers,
+                     uint32_t iOpcode, TOp iOp) {
     const double* left = iLeft.Numbers();
     const double* right = ioAcc.Numbers();
     if (!left && !right) {
@@ -586,7 +735,10 @@ void ApplyArithmetic(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuff
     double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
     double* mirror = ioBuffers.MirrorFor(out);
     bool nanFree = false;
-    if (left && right) {
+    if (mirror && HasQuads()) {
+        nanFree =
+            QuadsMirrored(iOpcode, 0, out, mirror, iCount, left, iLeft.mConstant, right, ioAcc.mConstant, 0);
+    } else if (left && right) {
         nanFree = WriteBlockMirrored(
             out, mirror, iCount, [&](int32_t k) { return iOp(left[k], right[k]); },
             [&](int32_t k) { return iOp(LoadPair(left + k), LoadPair(right + k)); });
@@ -640,6 +792,12 @@ void ApplyTwoSteps(SOperand& ioAcc, SOperand iLeft, uint32_t iFirstStep, double 
     const Pair constants = PairOf(constant);
     const Pair seconds = PairOf(iConstant);
     bool nanFree = false;
+    if (mirror && HasQuads()) {
+        nanFree = QuadsMirrored(iFirstStep, iSecondStep, out, mirror, iCount, numbersLeft ? numbers : nullptr,
+                                constant, numbersLeft ? nullptr : numbers, constant, iConstant);
+        ioAcc = SOperand{out, nullptr, 0, nanFree};
+        return;
+    }
     WithArithmetic(iFirstStep, [&](auto iFirst) {
         WithArithmetic(iSecondStep, [&](auto iSecond) {
             nanFree = numbersLeft
@@ -743,8 +901,9 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             }
             if (instructions[i + 1].mOpcode == OP_END)
                 ioBuffers.MirrorFinalStep(oValues, oMirror);
-            WithArithmetic(instruction.mOpcode,
-                           [&](auto iOp) { ApplyArithmetic(acc, left, iCount, ioBuffers, iOp); });
+            WithArithmetic(instruction.mOpcode, [&](auto iOp) {
+                ApplyArithmetic(acc, left, iCount, ioBuffers, instruction.mOpcode, iOp);
+            });
             break;
         }
         case OP_NEG:

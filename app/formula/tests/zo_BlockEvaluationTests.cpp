@@ -4,6 +4,7 @@
 #include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
+#include "app/data/attributes/zo_CAttrFormulaRegistry.h"
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/collections/zo_CCollection.h"
@@ -168,5 +169,69 @@ TEST(BlockEvaluation, FilterPassesWhatCaseByCaseTestsPass)
         EXPECT_EQ(passing(), expected()) << text << " after an edit";
         data.collection.SetCaseValue(10, data.x, XFor(10));
         filter.SetSource(nullptr);
+    }
+}
+
+TEST(BlockEvaluation, NumbersReadWhereAColumnKeepsThemAreThoseOfItsRunReads) {
+    // All cases stale, then stale cases among computed ones after edits at block edges and single reads: the
+    // numbers read in place are those GetCaseDoubles gives a twin column, bit for bit, plain, infinite and
+    // error results alike.
+    const std::vector<std::pair<const char*, std::string>> formulas = {
+        {"twice", Node("plus", {Node("times", {Id("x"), N(2)}), N(1)})},
+        {"inverse", Node("over", {N(1), Id("x")})},
+        {"centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})})},
+        {"itself", Node("plus", {Id("itself"), N(1)})},
+    };
+    for (const auto& [name, text] : formulas) {
+        SFixture inPlace;
+        SFixture runs;
+        zo_CAttributeReference kept;
+        zo_CAttributeReference read;
+        inPlace.AddFormula(kept, name, text);
+        runs.AddFormula(read, name, text);
+        const auto check = [&](const char* iWhen, int32_t iFirst, int32_t iCount) {
+            const double* numbers = inPlace.collection.GetPreparedCaseDoublesInPlace(iFirst, iCount, kept);
+            ASSERT_NE(numbers, nullptr) << name << ", " << iWhen;
+            std::vector<double> expected(static_cast<size_t>(iCount));
+            runs.collection.GetCaseDoubles(iFirst, iCount, read, expected.data());
+            for (int32_t k = 0; k < iCount; ++k)
+                ASSERT_EQ(std::bit_cast<uint64_t>(numbers[k]),
+                          std::bit_cast<uint64_t>(expected[static_cast<size_t>(k)]))
+                    << name << ", " << iWhen << ", case " << iFirst + k;
+        };
+        const auto edit = [&](int32_t iCase, const zo_CAttributeValue& iValue) {
+            inPlace.collection.SetCaseValue(iCase, inPlace.x, iValue);
+            runs.collection.SetCaseValue(iCase, runs.x, iValue);
+        };
+        check("every case stale", 0, kCases);
+        for (const int32_t c : {0, 1023, 1024, kCases - 1})
+            edit(c, Num(c % 2 ? 0.0 : -2.5));
+        edit(600, {});
+        (void)inPlace.collection.GetCaseDouble(1100, kept);
+        check("after edits", 0, kCases);
+        edit(1030, Num(-0.0));
+        edit(40, Text("t"));
+        (void)inPlace.collection.GetCaseDouble(1030, kept);
+        check("a stretch across a block edge", 1000, 100);
+        check("the rest", 0, kCases);
+        // Every case stale again, then a stretch computed from one read in the middle.
+        for (SFixture* fixture : {&inPlace, &runs})
+            fixture->collection.GetFormulaRegistry()->RecomputeAll();
+        edit(700, Num(0.0));
+        (void)inPlace.collection.GetCaseDouble(650, kept);
+        check("all stale but a stretch", 0, kCases);
+        // Every case stale, then cases put in and a value stored before any is read.
+        for (SFixture* fixture : {&inPlace, &runs}) {
+            fixture->collection.GetFormulaRegistry()->RecomputeAll();
+            fixture->collection.InsertCases(500, 3);
+        }
+        edit(501, Num(4.0));
+        check("cases put in", 0, kCases + 3);
+        // An edit that moves the mean, one stretch read, then cases taken out before the rest is read.
+        edit(20, Num(75.0));
+        (void)inPlace.collection.GetCaseDouble(0, kept);
+        for (SFixture* fixture : {&inPlace, &runs})
+            fixture->collection.RemoveCases(10, 3);
+        check("cases taken out", 0, kCases);
     }
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -190,6 +193,61 @@ TEST_F(RunFormula, BlockRunsMatchCaseRuns)
             }
             if (zo_UValue::IsError(single)) {
                 ASSERT_EQ(ErrorCode(block[static_cast<size_t>(i)]), ErrorCode(single)) << i;
+            }
+        }
+    }
+}
+
+TEST_F(RunFormula, NumbersAlsoWrittenAroundTheCacheAreThoseWrittenAlone) {
+    // Each arithmetic shape a final step takes (numbers with a constant either side, two columns, two steps
+    // in one pass), over zeros of both signs, infinities, overflow, missing cases and division by zero, for
+    // runs that start and end at every place of a vector of four and cross a block.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    SColumns columns;
+    columns.mCaseCount = 2100;
+    auto& x = columns.mNumbers["x"];
+    auto& y = columns.mNumbers["y"];
+    const double specials[] = {0.0, -0.0, inf, -inf, nan, 1e308, -3.0, 5e-324};
+    for (int32_t i = 0; i < columns.mCaseCount; ++i) {
+        x.push_back(i % 37 < 8 ? specials[i % 37] : i * 0.37 - 200);
+        y.push_back(i % 41 < 8 ? specials[i % 41] : 1.0 / (i + 1.5));
+    }
+    CColumnNamespace space(0, &columns);
+    const int32_t xs = space.Lookup("x");
+    const int32_t ys = space.Lookup("y");
+    std::vector<std::unique_ptr<ME_Program>> programs;
+    for (const uint32_t op : {OP_ADD, OP_MUL, OP_DIV}) {
+        programs.push_back(Program({P(xs), O(OP_IDENTIFIER), P(2.5), O(op)}));
+        programs.push_back(Program({P(-0.0), P(xs), O(OP_IDENTIFIER), O(op)}));
+        programs.push_back(Program({P(xs), O(OP_IDENTIFIER), P(ys), O(OP_IDENTIFIER), O(op)}));
+        for (const uint32_t second : {OP_ADD, OP_MUL, OP_DIV}) {
+            programs.push_back(Program({P(xs), O(OP_IDENTIFIER), P(3), O(op), P(0.5), O(second)}));
+            programs.push_back(Program({P(1e300), P(ys), O(OP_IDENTIFIER), O(op), P(-7), O(second)}));
+        }
+    }
+    std::vector<double> alone(static_cast<size_t>(columns.mCaseCount));
+    std::vector<double> numbers(alone.size());
+    std::vector<double> copy(alone.size() + 4);
+    for (size_t p = 0; p < programs.size(); ++p) {
+        for (const auto& [first, count] :
+             {std::pair{0, 2100}, {1, 2099}, {2, 1027}, {3, 5}, {5, 1}, {6, 3}, {1021, 1031}, {0, 1024}}) {
+            SCOPED_TRACE(testing::Message() << "program " << p << ", cases " << first << " + " << count);
+            bool aloneNaNFree = false;
+            ASSERT_TRUE(zo_RunFormulaPlainNumbers(programs[p].get(), &space, first, count, alone.data(),
+                                                  false, &aloneNaNFree));
+            for (size_t at = 0; at < 4; ++at) {
+                bool nanFree = false;
+                ASSERT_TRUE(zo_RunFormulaPlainNumbers(programs[p].get(), &space, first, count, numbers.data(),
+                                                      false, &nanFree, copy.data() + at));
+                for (int32_t k = 0; k < count; ++k) {
+                    const uint64_t expected = std::bit_cast<uint64_t>(alone[static_cast<size_t>(k)]);
+                    ASSERT_EQ(std::bit_cast<uint64_t>(numbers[static_cast<size_t>(k)]), expected) << k;
+                    ASSERT_EQ(std::bit_cast<uint64_t>(copy[at + static_cast<size_t>(k)]), expected) << k;
+                }
+                const bool anyNaN = std::any_of(alone.begin(), alone.begin() + count,
+                                                [](double iNumber) { return iNumber != iNumber; });
+                EXPECT_FALSE(nanFree && anyNaN);
             }
         }
     }
