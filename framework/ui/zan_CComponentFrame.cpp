@@ -321,11 +321,16 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     SetInvalidateOnChange(false);
     SetSize(size);
     SetInvalidateOnChange(invalidateOnChange != 0);
+    // The container interface, looked up once, answers the window's scroll position and document and
+    // finds the component, as cdc_GetScrollOrigin, cdc_FindDocumentWindow and cdc_ResolveReference do.
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
     zan_SPoint scroll;
-    cdc_GetScrollOrigin(GetWindowHandle(), scroll);
+    if (face != nullptr)
+        face->GetScrollPosition(GetWindowHandle(), scroll);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));
-    const std::uint32_t documentKey = cdc_FindDocumentWindow(GetWindowHandle());
-    if (const zan_CComponent* component = cdc_ResolveReference(documentKey, componentKey))
+    const std::uint32_t documentKey = face != nullptr ? face->GetDocumentKeyOfWindow(GetWindowHandle()) : 0;
+    if (const zan_CComponent* component =
+            face != nullptr ? face->GetComponent(documentKey, componentKey) : nullptr)
         AttachComponent(*component);
     else
         mReference.Set(documentKey, componentKey);
