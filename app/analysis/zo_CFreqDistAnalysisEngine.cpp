@@ -154,9 +154,8 @@ void zo_CFreqDistAnalysisEngine::Receive(zan_CNotification& ioNotification) {
 
 void zo_CFreqDistAnalysisEngine::Read(zan_CReadStream& ioStream) {
     zo_CDistributionAE::Read(ioStream);
-    const int32_t count = mBinCount;
-    mBinCount = 0;
-    SetBinCount(count);
+    // The bins are made for the count read; bins of that count already held are kept with it.
+    SetBinCount(mBinCount);
     if (GetSource()) {
         FillBins();
         BroadcastCode(zo_kEngineChangedCode);

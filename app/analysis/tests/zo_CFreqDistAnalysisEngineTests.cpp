@@ -352,6 +352,18 @@ TEST(FreqDistEngine, FollowsTheDataAndItsNumberFields) {
     EXPECT_EQ(high, 0.0);
 }
 
+TEST(FreqDistEngine, ARecordReadBackIntoItsOwnEngineKeepsItsBins) {
+    // As undo reads a graph's engines back: the bins it holds are already those of the record.
+    CHistogram histogram({0.25, 1.5, 6.25});
+    const std::vector<int> bins = histogram.Bins();
+    const int32_t count = histogram.mEngine.GetBinCount();
+    const Bytes record = CaptureBytes([&](zan_CWriteStream& s) { histogram.mEngine.Write(s); });
+    EXPECT_EQ(ReadBytes(record, [&](zan_CReadStream& s) { histogram.mEngine.Read(s); }), 0);
+    EXPECT_EQ(histogram.mEngine.GetBinCount(), count);
+    EXPECT_EQ(histogram.Bins(), bins);
+    EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& s) { histogram.mEngine.Write(s); }), record);
+}
+
 TEST(FreqDistEngine, LevelRoundTripsAndRefusesBinsItCannotCountWith) {
     CHistogram histogram({0.25, 1.5, 6.25});
     (void)histogram.Bins();
