@@ -50,8 +50,11 @@ void PrivWriteIntItem(std::string& oText, char iLetter, std::int64_t iValue) {
 }
 
 bool PrivHasAttributes(const ME_Node& iNode) {
+    // The face is written only in an identifier's payload: another element's face, taken over from the
+    // node it was made around, writes no group that a read would not write again.
+    const bool face = iNode.font && iNode.kind == ME_KIND_string;
     return iNode.userX || iNode.userY || iNode.flattened || iNode.variant || iNode.weight ||
-           iNode.pointSize || iNode.font || iNode.listAlign || iNode.alignMode || iNode.marginLeft ||
+           iNode.pointSize || face || iNode.listAlign || iNode.alignMode || iNode.marginLeft ||
            iNode.marginBottom || iNode.marginTop || iNode.marginRight || iNode.breakMark || iNode.alignMark ||
            iNode.slant;
 }

@@ -163,6 +163,20 @@ TEST_F(Typing, TypedFormulasEqualTheirTextForms) {
     }
 }
 
+TEST_F(Typing, ElementsMadeOverATypedNameWriteWhatTheyReadBackAs) {
+    // An element made over a name, as typing an operator after it makes one, takes over the name's face.
+    for (const char* keys : {"abc+1", "\"abc\"+-", "x*2", "a^2", "\"b c\"/2"}) {
+        Restart();
+        Type(keys);
+        ME_FinishName();
+        const std::string text = TextOf(mEditor->root);
+        ME_Node* reread = ME_ParseText(text);
+        ASSERT_NE(reread, nullptr) << keys << ": " << text;
+        EXPECT_EQ(TextOf(reread), text) << keys;
+        ME_FreeNode(reread);
+    }
+}
+
 TEST_F(Typing, CaretMovesChangeWhereTypingGoes) {
     // A right arrow after the exponent leaves the power, so the sum takes the power as its first term.
     Type("x^2");
