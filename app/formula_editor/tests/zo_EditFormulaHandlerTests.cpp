@@ -211,6 +211,18 @@ protected:
         zan_CMenuEvent event(zan_kEventMenuCommand, message, nullptr);
         return ioHandler.HandleMenuCommand(event);
     }
+    /// OK, with the alert it may raise read into `oAlert` and accepted; answers whether the window stayed
+    /// open.
+    static bool PressOkAndAnswerItsAlert(zo_CFormulaEditWindow& ioWindow, std::string& oAlert) {
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                oAlert = box->text().toStdString();
+                box->accept();
+            }
+        });
+        Press(ioWindow, zo_CFormulaControlView::kOKButton);
+        return !ioWindow.IsClosed();
+    }
     /// Edit Formula with `iSteps` run inside the editor window's loop.
     static void EditWith(zan_MEventHandler& ioHandler, std::function<void(zo_CFormulaEditWindow&)> iSteps) {
         bool ran = false;
@@ -465,14 +477,7 @@ TEST_F(EditFormulaHandler, InspectorMeasureRefusedOnOkKeepsTheWindowOpen) {
     bool stayedOpen = false;
     EditWith(handler, [&](zo_CFormulaEditWindow& ioWindow) {
         TypeKeys(&ioWindow, "x+1"); // a case attribute outside an aggregate function
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                alert = box->text().toStdString();
-                box->accept();
-            }
-        });
-        Press(ioWindow, zo_CFormulaControlView::kOKButton);
-        stayedOpen = !ioWindow.IsClosed();
+        stayedOpen = PressOkAndAnswerItsAlert(ioWindow, alert);
         ioWindow.GetFrameView()->GetFormulaView()->SetFormula(zo_CFormula());
         TypeKeys(&ioWindow, "mean(x)");
         Press(ioWindow, zo_CFormulaControlView::kOKButton);
@@ -588,14 +593,7 @@ TEST_F(EditFormulaHandler, GraphPlottedValueIsCheckedAndCopied) {
     EditWith(handler, [&](zo_CFormulaEditWindow& ioWindow) {
         ioWindow.GetFrameView()->GetFormulaView()->SetFormula(zo_CFormula());
         TypeKeys(&ioWindow, "x");
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                alert = box->text().toStdString();
-                box->accept();
-            }
-        });
-        Press(ioWindow, zo_CFormulaControlView::kOKButton);
-        stayedOpen = !ioWindow.IsClosed();
+        stayedOpen = PressOkAndAnswerItsAlert(ioWindow, alert);
         Press(ioWindow, zo_CFormulaControlView::kCancelButton);
     });
     EXPECT_TRUE(stayedOpen);
@@ -631,14 +629,7 @@ TEST_F(EditFormulaHandler, GraphPlottedValueWhoseViewGoesWhileEditingIsStillChec
         value.reset();
         ioWindow.GetFrameView()->GetFormulaView()->SetFormula(zo_CFormula());
         TypeKeys(&ioWindow, "x");
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                alert = box->text().toStdString();
-                box->accept();
-            }
-        });
-        Press(ioWindow, zo_CFormulaControlView::kOKButton);
-        stayedOpen = !ioWindow.IsClosed();
+        stayedOpen = PressOkAndAnswerItsAlert(ioWindow, alert);
         ioWindow.GetFrameView()->GetFormulaView()->SetFormula(zo_CFormula());
         TypeKeys(&ioWindow, "4");
         Press(ioWindow, zo_CFormulaControlView::kOKButton);
