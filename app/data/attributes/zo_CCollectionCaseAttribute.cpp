@@ -306,22 +306,8 @@ int32_t zo_CCollectionCaseAttribute::CountEmptyCasesAt(int32_t iFirst, int32_t i
     return k;
 }
 
-const double* zo_CCollectionCaseAttribute::GetDoublesInPlace(int32_t iFirst, int32_t iCount) const {
-    const zo_CCollectionOrder* order = GetCaseLocators();
-    if (iCount <= 0 || !order || !order->IsValidIndex(iFirst) || order->GetRunLength(iFirst) < iCount)
-        return nullptr;
-    const zo_SCaseLocation& location = order->At(iFirst);
-    const zo_CAttributeReference* column =
-        const_cast<zo_CCollectionCaseAttribute*>(this)->FindColumnReference(location.node);
-    zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
-    const zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
-    if (!values || location.index < 0 || location.index > values->GetCaseCount() - iCount)
-        return nullptr;
-    const double* packed = values->GetPackedDoubles();
-    return packed ? packed + location.index : nullptr;
-}
-
-const double* zo_CCollectionCaseAttribute::GetPreparedDoublesInPlace(int32_t iFirst, int32_t iCount) const {
+zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivRunColumn(int32_t iFirst, int32_t iCount,
+                                                              int32_t& oRow) const {
     const zo_CCollectionOrder* order = GetCaseLocators();
     if (iCount <= 0 || !order || !order->IsValidIndex(iFirst) || order->GetRunLength(iFirst) < iCount)
         return nullptr;
@@ -332,7 +318,21 @@ const double* zo_CCollectionCaseAttribute::GetPreparedDoublesInPlace(int32_t iFi
     zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
     if (!values || location.index < 0 || location.index > values->GetCaseCount() - iCount)
         return nullptr;
-    return values->GetPreparedDoublesInPlace(iFirst, location.index, iCount);
+    oRow = location.index;
+    return values;
+}
+
+const double* zo_CCollectionCaseAttribute::GetDoublesInPlace(int32_t iFirst, int32_t iCount) const {
+    int32_t row = 0;
+    const zo_CCaseAttribute* values = PrivRunColumn(iFirst, iCount, row);
+    const double* packed = values ? values->GetPackedDoubles() : nullptr;
+    return packed ? packed + row : nullptr;
+}
+
+const double* zo_CCollectionCaseAttribute::GetPreparedDoublesInPlace(int32_t iFirst, int32_t iCount) const {
+    int32_t row = 0;
+    zo_CCaseAttribute* values = PrivRunColumn(iFirst, iCount, row);
+    return values ? values->GetPreparedDoublesInPlace(iFirst, row, iCount) : nullptr;
 }
 
 bool zo_CCollectionCaseAttribute::HoldsOnlyNumbers() const {

@@ -115,6 +115,8 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** The column holding the run of iCount cases from iFirst on consecutive rows from oRow, or null. */
+    [[nodiscard]] zo_CCaseAttribute* PrivRunColumn(int32_t iFirst, int32_t iCount, int32_t& oRow) const;
     /** The column of the case's holder with its row made current, or null. */
     [[nodiscard]] zo_CCaseAttribute* PrivLocate(int32_t iCase, int32_t& oRow) const;
     /** The case attribute of the holder's part, or null. */
