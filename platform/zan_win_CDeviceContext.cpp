@@ -856,6 +856,13 @@ bool zan_win_CDeviceContext::PrivLayersBox(const zan_win_CFrameLayers& iLayers, 
            iLayers.GetPenWidth() == std::max(1, mPen->GetWidth()) && PrivBoxInside(oBox, iLayers.GetArea());
 }
 
+std::uint8_t* zan_win_CDeviceContext::PrivLayersTarget(std::ptrdiff_t& oStride) {
+    QImage& target = mImpl->surface->GetImage();
+    mImpl->surface->EndDrawing();
+    oStride = target.bytesPerLine();
+    return PrivWritableBits(target);
+}
+
 bool zan_win_CDeviceContext::FillFrameLayers(const zan_win_CFrameLayers& iLayers, std::int32_t iFirst) {
     QRect box;
     if (!PrivLayersBox(iLayers, box)) {
@@ -864,11 +871,9 @@ bool zan_win_CDeviceContext::FillFrameLayers(const zan_win_CFrameLayers& iLayers
     if (box.isEmpty()) {
         return true;
     }
-    QImage& target = mImpl->surface->GetImage();
-    mImpl->surface->EndDrawing();
-    uchar* bits = PrivWritableBits(target);
-    iLayers.Fill(bits, target.bytesPerLine(), {box.left(), box.top(), box.right() + 1, box.bottom() + 1},
-                 iFirst);
+    std::ptrdiff_t stride = 0;
+    std::uint8_t* bits = PrivLayersTarget(stride);
+    iLayers.Fill(bits, stride, {box.left(), box.top(), box.right() + 1, box.bottom() + 1}, iFirst);
     return true;
 }
 
@@ -882,16 +887,14 @@ bool zan_win_CDeviceContext::FillFrameLayersNearLine(const zan_win_CFrameLayers&
     if (box.isEmpty()) {
         return true;
     }
-    QImage& target = mImpl->surface->GetImage();
-    mImpl->surface->EndDrawing();
-    uchar* bits = PrivWritableBits(target);
+    std::ptrdiff_t stride = 0;
+    std::uint8_t* bits = PrivLayersTarget(stride);
     const zan_win_SIntPoint from{zan_win_ClampCoord(iFrom.x) + mViewportOrg.x,
                                  zan_win_ClampCoord(iFrom.y) + mViewportOrg.y};
     const zan_win_SIntPoint to{zan_win_ClampCoord(iTo.x) + mViewportOrg.x,
                                zan_win_ClampCoord(iTo.y) + mViewportOrg.y};
-    iLayers.FillNearSegment(bits, target.bytesPerLine(),
-                            {box.left(), box.top(), box.right() + 1, box.bottom() + 1}, iFirst, from, to,
-                            iReach);
+    iLayers.FillNearSegment(bits, stride, {box.left(), box.top(), box.right() + 1, box.bottom() + 1}, iFirst,
+                            from, to, iReach);
     return true;
 }
 
@@ -1129,8 +1132,8 @@ void zan_win_CDeviceContext::StampImage(const zan_win_CStamp& iStamp, const zan_
                 touchedBottom = std::max(touchedBottom, y0 + height);
             }
             if (touchedLeft < touchedRight) {
-                PrivTouch(touchedLeft - mViewportOrg.x, touchedTop - mViewportOrg.y, touchedRight - mViewportOrg.x,
-                          touchedBottom - mViewportOrg.y);
+                PrivTouch(touchedLeft - mViewportOrg.x, touchedTop - mViewportOrg.y,
+                          touchedRight - mViewportOrg.x, touchedBottom - mViewportOrg.y);
             }
             return;
         }
@@ -1259,8 +1262,7 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
 
 namespace {
 
-template <typename TImpl>
-const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, TImpl& ioImpl) {
+template <typename TImpl> const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, TImpl& ioImpl) {
     const zan_win_SLogFont& wanted = iContext.GetCurrentFont()->GetLogFont();
     if (!ioImpl.fontValid || !(ioImpl.fontLogFont == wanted)) {
         ioImpl.fontLogFont = wanted;
@@ -1365,7 +1367,8 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     // to align other than left, its ascent and descent to align other than on the baseline.
     const bool needsCell = mBkMode == zan_win_UGdi::kOpaque || mTrackTouched;
     const bool needsWidth = needsCell || (mTextAlign & zan_win_UGdi::kTextAlignRight) != 0;
-    const bool onBaseline = (mTextAlign & zan_win_UGdi::kTextAlignBaseline) == zan_win_UGdi::kTextAlignBaseline;
+    const bool onBaseline =
+        (mTextAlign & zan_win_UGdi::kTextAlignBaseline) == zan_win_UGdi::kTextAlignBaseline;
     double width = 0.0;
     double ascent = 0.0;
     double descent = 0.0;

@@ -8,6 +8,7 @@
 #include "zan_win_SIntPoint.h"
 #include "zan_win_SIntRect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -285,6 +286,8 @@ private:
     /// PrivDirectBox for many frames of the pen alone; false where the pen or brush are not such.
     bool PrivFrameBox(QRect& oBox);
     bool PrivLayersBox(const zan_win_CFrameLayers& iLayers, QRect& oBox);
+    /// The surface's pixels, drawing ended, for frame layers written straight into them, and their stride.
+    std::uint8_t* PrivLayersTarget(std::ptrdiff_t& oStride);
     /// Ellipse's small dot without a pen written into the pixels; false where the painter must draw it.
     bool PrivEllipseDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
