@@ -109,6 +109,16 @@ void CRobot::KeepOutput(const std::string& iPath) const {
                                std::filesystem::copy_options::overwrite_existing, error);
 }
 
+void CRobot::KeepSavedPair(const std::string& iPath) const {
+    for (const char* name : {"saved.vlt", "saved-1.vlt"}) {
+        const std::string from = mSetup.mWorkFolder + "/" + name;
+        std::error_code error;
+        if (std::filesystem::exists(from, error))
+            std::filesystem::copy_file(from, iPath + "." + name,
+                                       std::filesystem::copy_options::overwrite_existing, error);
+    }
+}
+
 void CRobot::PrivRobotError(const std::string& iWhat) {
     ++mRobotErrors;
     std::fprintf(stderr, "robot error: %s\n", iWhat.c_str());

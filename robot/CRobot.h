@@ -58,6 +58,9 @@ public:
 
     /// Copies the program's whole output of the last run to the path.
     void KeepOutput(const std::string& iPath) const;
+    /// The last save check's pair (the program's save and its reopened save), as PATH.saved.vlt and
+    /// PATH.saved-1.vlt, when there is one.
+    void KeepSavedPair(const std::string& iPath) const;
 
     [[nodiscard]] const std::vector<CRobotEvent>& GetEvents() const { return mEvents; }
     [[nodiscard]] int GetRobotErrors() const { return mRobotErrors; }

@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
             std::printf("%s: no finding to shrink\n", scripts.front().c_str());
             return 0;
         }
+        if (finding.mKind == "save")
+            robot.KeepSavedPair(scripts.front());
         const std::vector<CRobotEvent> shrunk = robot.Shrink(events, finding, shrinkSeconds);
         CRobotEvent::WriteScript(scripts.front() + ".shrunk", shrunk, finding.mKind + ": " + finding.mKey);
         std::printf("%s: %zu events to %zu\n", scripts.front().c_str(), events.size(), shrunk.size());
@@ -160,6 +162,9 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(findings);
         const std::string name = findings + "/" + finding.mKind + "-" + std::to_string(round);
         robot.KeepOutput(name + ".out");
+        // Shrinking saves again over them: a save finding that its replays do not give is read from these.
+        if (finding.mKind == "save")
+            robot.KeepSavedPair(name);
         const std::vector<CRobotEvent> all = robot.GetEvents();
         CRobotEvent::WriteScript(name + ".full.events", all,
                                  "seed " + std::to_string(round) + ", every event sent");
