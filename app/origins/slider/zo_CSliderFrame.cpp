@@ -62,16 +62,22 @@ void zo_CSliderFrame::BuildTree() {
     zan_COffscreenFrame::BuildTree();
     if (mSliderView == nullptr)
         return;
-    zan_SPoint size;
-    GetSize(size);
-    size.v = mSliderView->GetPreferredHeight();
-    SetFrameSize(size);
+    FitHeight();
     if (zan_CControlTextView* text = mSliderView->GetTextView())
         if (const zan_HWND window = text->GetControlWindow())
             cdc_RegisterNativeWindow(this, window);
     // The text opens as a component on the page: only a frame on a document page gets the handler.
     if (!IsInOwnWindow())
         mSliderView->AttachHandler(new zo_CSliderCntrlTextHandler(*mSliderView));
+}
+
+void zo_CSliderFrame::FitHeight() {
+    if (mSliderView == nullptr)
+        return;
+    zan_SPoint size;
+    GetSize(size);
+    size.v = mSliderView->GetPreferredHeight();
+    SetFrameSize(size);
 }
 
 void zo_CSliderFrame::GetSizeLimits(zan_SRect& oLimits) const {

@@ -30,6 +30,9 @@ class zo_CSliderFrame : public zan_COffscreenFrame, public zan_MMakesControlText
     /** Builds the views, then fixes the height and hooks the text handler and the edit window in. */
     void BuildTree() override;
     void GetSizeLimits(zan_SRect& oLimits) const override;
+    /** Takes the view's preferred height, which the axis's labels decide: as reading the frame again makes
+     * it. */
+    void FitHeight();
     /** False for the bottom edge (7) and the bottom-centre handle (9). */
     [[nodiscard]] bool CanResize(std::int32_t iPart) const override;
     void Collapse() override {}

@@ -3,6 +3,7 @@
 
 #include "zo_CPacedValueAnimator.h"
 #include "zo_CSliderControlText.h"
+#include "zo_CSliderFrame.h"
 #include "zo_CSliderModel.h"
 #include "zo_CThumbView.h"
 
@@ -146,6 +147,9 @@ void zo_CSliderView::ReceiveNotification(zan_CNotification& ioNotification) {
             PrivConfigureAnimator();
         PrivSetDecimals();
         Invalidate();
+        // An axis too wide for tick labels (bounds near the largest numbers) is thinner.
+        if (auto* frame = dynamic_cast<zo_CSliderFrame*>(GetSuperView()))
+            frame->FitHeight();
     } else if (code == zan_kViewChangedCode && sender == static_cast<zan_MNotifier*>(mAnimationButton)) {
         if (IsAnimating())
             StopAnimation();

@@ -158,6 +158,27 @@ TEST_F(SliderComponent, FrameIsAtLeast65WideOfFixedHeightAndNeverCollapses) {
     EXPECT_FALSE(frame->IsCollapsed());
 }
 
+TEST_F(SliderComponent, TheFrameFollowsTheHeightItsAxisLabelsLeave) {
+    zo_CSliderComponent& slider = NewSlider();
+    zo_CSliderFrame* frame = FrameOf(slider);
+    ASSERT_NE(frame, nullptr);
+    zo_CCellLinearAxis& axis = slider.GetModel()->GetLinearAxis();
+    auto height = [&] {
+        zan_SPoint size;
+        frame->GetSize(size);
+        return size.v;
+    };
+    const double labelled = height();
+    // Bounds whose width overflows leave no tick to label: the axis is thinner, and a frame read again
+    // takes that height, so the frame on the page takes it at once.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    axis.SetBounds(-kMax, kMax);
+    EXPECT_LT(frame->GetSliderView()->GetPreferredHeight(), labelled);
+    EXPECT_EQ(height(), frame->GetSliderView()->GetPreferredHeight());
+    axis.SetBounds(0.0, 10.0);
+    EXPECT_EQ(height(), labelled);
+}
+
 TEST_F(SliderComponent, RecordsHoldTheLevelsOfComponentContentModelAndFrame) {
     zo_CSliderComponent& slider = NewSlider();
     const std::vector<std::uint8_t> component = coltest::Bytes(slider);
