@@ -326,6 +326,7 @@ bool CRobot::PrivStartProgram() {
     std::filesystem::remove_all(mSetup.mWorkFolder + "/program", error);
     std::filesystem::create_directories(mSetup.mWorkFolder + "/program");
     std::filesystem::copy_file(mStartDocument, mDocument, std::filesystem::copy_options::overwrite_existing);
+    mPreferencesShown = false;
     if (!mChild.Start(mSetup.mProgram, mDocument, mSetup.mWorkFolder + "/program"))
         return false;
     mDrawn.clear();
@@ -407,6 +408,8 @@ std::vector<SRobotWindow> CRobot::PrivWindows(int& oMain) {
     oMain = -1;
     long largest = 0;
     for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (!windows[i].mPopup && windows[i].mTitle == "Veltra Preferences")
+            mPreferencesShown = true;
         const long area = static_cast<long>(windows[i].mWidth) * windows[i].mHeight;
         if (!windows[i].mPopup && area > largest && windows[i].mTitle.find("Veltra") != std::string::npos) {
             largest = area;
@@ -564,6 +567,13 @@ SRobotFinding CRobot::PrivSaveCheck() {
         // The file is still the one opened or saved before: there is no save of this program to check.
         if (mSetup.mVerbose)
             std::printf("robot: the document was not saved again; no save check\n");
+        return finding;
+    }
+    if (mPreferencesShown) {
+        // Tables fitted under large fonts and those fitted before keep their sizes; a new run starts
+        // without large fonts and fits them all again.
+        if (mSetup.mVerbose)
+            std::printf("robot: the preferences were open in this run of the program; no save check\n");
         return finding;
     }
     const std::string saved = mSetup.mWorkFolder + "/saved.vlt";

@@ -116,6 +116,9 @@ private:
     int mDialogEvents = 0;
     /// The last save event rewrote the document's file.
     bool mSaveWritten = false;
+    // The preferences dialog was open in this run of the program: text sizes may follow its large fonts,
+    // which a new run (the save check's reopening) does not share.
+    bool mPreferencesShown = false;
     double mEventSeconds = 0;
     int mDocumentWatch = -1;
     /// The program read the document's file again since it started (opening it again, reverting): its
