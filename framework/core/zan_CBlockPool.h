@@ -27,7 +27,8 @@ inline constexpr bool zan_kDocumentPoolInUse = true;
 /// and its consolidation passes; other blocks are carved in order from slabs of kSlabBytes. A larger size
 /// goes to the general allocator. Memory taken for slabs is given back only when the pool is destroyed:
 /// a pool's footprint is its peak. Thread-safe; a block goes back to the pool that handed it out, with the
-/// size it was asked for with.
+/// size it was asked for with. Taking and giving back a block of a class that has one waiting are inline:
+/// a size known where the object is made picks its class there.
 class zan_CBlockPool {
 public:
     static constexpr std::size_t kGranule = 16;
@@ -40,14 +41,38 @@ public:
     /// Gives back every slab: blocks still handed out become invalid.
     ~zan_CBlockPool();
 
-    /// The pool of components, their contents and their frames; never destroyed, so that objects freed
-    /// while the program ends still find it.
-    [[nodiscard]] static zan_CBlockPool& GetDocumentPool();
+    /// The pool of components, their contents and their frames; there before any code runs and never
+    /// destroyed, so that objects made while the program starts or freed while it ends still find it.
+    [[nodiscard]] static zan_CBlockPool& GetDocumentPool() noexcept;
 
     /// A block of at least iSize bytes; throws std::bad_alloc when no memory is left.
-    [[nodiscard]] void* Allocate(std::size_t iSize);
+    [[nodiscard]] void* Allocate(std::size_t iSize) {
+        if (iSize > kLargestBlock)
+            return ::operator new(iSize);
+        const std::size_t sizeClass = PrivClassOf(iSize);
+        PrivLock();
+        if (SFreeBlock* block = mFree[sizeClass]) {
+            mFree[sizeClass] = block->mNext;
+            PrivUnlock();
+            return block;
+        }
+        return PrivCarveAndUnlock(sizeClass);
+    }
     /// Takes back a block this pool handed out for iSize bytes; nothing for null.
-    void Release(void* iBlock, std::size_t iSize) noexcept;
+    void Release(void* iBlock, std::size_t iSize) noexcept {
+        if (iBlock == nullptr)
+            return;
+        if (iSize > kLargestBlock) {
+            ::operator delete(iBlock);
+            return;
+        }
+        const std::size_t sizeClass = PrivClassOf(iSize);
+        auto* block = static_cast<SFreeBlock*>(iBlock);
+        PrivLock();
+        block->mNext = mFree[sizeClass];
+        mFree[sizeClass] = block;
+        PrivUnlock();
+    }
 
 private:
     struct SFreeBlock {
@@ -56,16 +81,26 @@ private:
     struct SSlab {
         SSlab* mNext;
     };
+    /// Room for the document pool, made at constant initialization; its pool is never destroyed.
+    union UNeverDestroyed;
     static constexpr std::size_t kClassCount = kLargestBlock / kGranule;
     static constexpr std::size_t kSlabHeaderBytes = (sizeof(SSlab) + kGranule - 1) / kGranule * kGranule;
 
     static constexpr std::size_t PrivClassOf(std::size_t iSize) noexcept {
         return iSize == 0 ? 0 : (iSize - 1) / kGranule;
     }
-    /// A fresh block of the bytes from the current slab, or from a new one when it has too few left.
-    [[nodiscard]] void* PrivCarve(std::size_t iBytes);
-    void PrivLock() noexcept;
+    /// With the lock held: a fresh block of the class from the current slab, or from a new one when it
+    /// has too few bytes left; gives the lock up, thrown through too.
+    [[nodiscard]] void* PrivCarveAndUnlock(std::size_t iSizeClass);
+    void PrivLock() noexcept {
+        if (mLocked.exchange(true, std::memory_order_acquire))
+            PrivWaitForLock();
+    }
+    /// Takes the lock another thread holds, once it is given up.
+    void PrivWaitForLock() noexcept;
     void PrivUnlock() noexcept { mLocked.store(false, std::memory_order_release); }
+
+    static UNeverDestroyed sDocumentPool;
 
     std::atomic<bool> mLocked{false};
     SFreeBlock* mFree[kClassCount] = {};
@@ -74,6 +109,16 @@ private:
     char* mEnd = nullptr;
     SSlab* mSlabs = nullptr; // every slab taken, the newest first
 };
+
+union zan_CBlockPool::UNeverDestroyed {
+    constexpr UNeverDestroyed() : mPool() {}
+    ~UNeverDestroyed() {}
+    zan_CBlockPool mPool;
+};
+
+inline zan_CBlockPool& zan_CBlockPool::GetDocumentPool() noexcept {
+    return sDocumentPool.mPool;
+}
 
 /// Declares in class X the operators new and delete that take its objects, and those of every class
 /// derived from it, from the document pool (the general allocator with AddressSanitizer, and for

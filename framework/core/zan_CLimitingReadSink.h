@@ -19,6 +19,14 @@ public:
     zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit) : zan_CSinkAdapter(iSink), mRemaining(iLimit) {
         PrivOpenWindow();
     }
+    /// Marks a sink made over bytes that the inner sink's window holds (see the constructor below).
+    enum EInWindow { kInWindow };
+    /// As the sink above, when the inner sink's window holds at least iLimit bytes from its cursor: the
+    /// window is narrowed to them without asking whether it holds them.
+    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit, EInWindow)
+        : zan_CSinkAdapter(iSink), mRemaining(iLimit) {
+        PrivOpenHeldWindow();
+    }
     ~zan_CLimitingReadSink() override {
         PrivSync();
         if (mRemaining > 0)
@@ -34,6 +42,34 @@ public:
             PrivSkipRest();
         mRemaining = iLimit;
         PrivOpenWindow();
+    }
+
+    /// Restart, passing over the rest of the present limit in place when it and the next iLimit bytes lie
+    /// in the inner sink's window, as they mostly do in a record read in place.
+    void RestartInWindow(std::int32_t iLimit) {
+        std::uint8_t** cursor = CursorOf(*mSink);
+        // Where the present limit ends: at the cursor when it is used up with the window closed.
+        std::uint8_t* end = nullptr;
+        if (mWindowStart != nullptr)
+            end = mWindowStart + mRemaining;
+        else if (mRemaining <= 0)
+            end = *cursor;
+        if (end == nullptr || ReadLimitOf(*mSink) - end < iLimit) {
+            Restart(iLimit);
+            return;
+        }
+        *cursor = end;
+        mRemaining = iLimit;
+        PrivOpenHeldWindow();
+    }
+    /// What destruction does, in place when the rest of the limit lies in the inner sink's window; the
+    /// sink is left with nothing to do at destruction.
+    void FinishInWindow() {
+        if (mWindowStart == nullptr || ReadLimitOf(*mSink) - (mWindowStart + mRemaining) < 0)
+            return;
+        *CursorOf(*mSink) = mWindowStart + mRemaining;
+        mRemaining = 0;
+        mWindowStart = nullptr;
     }
 
     [[nodiscard]] std::int32_t GetReadableCount() const override;
@@ -68,6 +104,17 @@ private:
         mWindowStart = *cursor;
         SetWindow(cursor, mWindowStart + std::min<std::ptrdiff_t>(readLimit - mWindowStart, mRemaining),
                   mWindowStart);
+    }
+    /// PrivOpenWindow, when the inner sink's window holds the remaining count.
+    void PrivOpenHeldWindow() {
+        if (mRemaining <= 0) {
+            mWindowStart = nullptr;
+            ClearWindow();
+            return;
+        }
+        std::uint8_t** cursor = CursorOf(*mSink);
+        mWindowStart = *cursor;
+        SetWindow(cursor, mWindowStart + mRemaining, mWindowStart);
     }
     /// After PrivSync: closes the window and skips what is left of the limit, quietly stopping where the
     /// inner sink ends.

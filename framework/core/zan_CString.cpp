@@ -432,8 +432,17 @@ void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
         return;
     }
     ioStream.CheckReadable(length);
-    // Cleared above: the storage holds no text, and an own representation is refilled in place.
-    char* bytes = PrivPrepareWrite(length);
+    // Cleared above: the storage holds no text, and an own representation is refilled in place. A text
+    // longer than the object holds, read into an inline string, takes a representation of its length
+    // without copying the empty text into it first.
+    char* bytes = nullptr;
+    if (!PrivIsShared() && length > kInlineCapacity) {
+        SRep* rep = PrivNewRep(length);
+        PrivSetRep(rep);
+        bytes = rep->Data();
+    } else {
+        bytes = PrivPrepareWrite(length);
+    }
     try {
         ioStream.ReadBytes(bytes, length);
     } catch (...) {

@@ -81,6 +81,11 @@ public:
 
     /// The chain is known here at compile time: the headers are compared with the class's in place.
     bool ReadWindowRecord(zan_CReadStream& ioStream, zan_MStreamable& ioObject) const override {
+        return ReadWindowRecordOf(ioStream, static_cast<X&>(ioObject));
+    }
+
+    /// ReadWindowRecord for an object of the class, without a call through the node.
+    [[gnu::always_inline]] static bool ReadWindowRecordOf(zan_CReadStream& ioStream, X& ioObject) {
         if constexpr (LevelCount() > zan_MStreamable::kMaxLevels || !HasDistinctIDs()) {
             return false;
         } else {
@@ -108,10 +113,12 @@ public:
             if (sink.PeekDirect(kHeaderBytes + bodyBytes) == nullptr)
                 return false;
             (void)sink.TakeDirect(kHeaderBytes);
-            // Confined to the first level when made, as a sink of no limit restarted at it is.
-            zan_CLimitingReadSink levelSink(sink, sizes[0]);
+            // Confined to the first level when made, as a sink of no limit restarted at it is; every level
+            // lies in the window.
+            zan_CLimitingReadSink levelSink(sink, sizes[0], zan_CLimitingReadSink::kInWindow);
             zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
-            ReadLevelBodies<true>(levelStream, levelSink, static_cast<X&>(ioObject), sizes);
+            ReadLevelBodies<true, true>(levelStream, levelSink, ioObject, sizes);
+            levelSink.FinishInWindow();
             return true;
         }
     }
@@ -210,14 +217,19 @@ private:
     }
 
     // Each level in turn, most basic first, confined to its size; with kFirstConfined the sink is
-    // confined to the first level already.
-    template <bool kFirstConfined = false>
+    // confined to the first level already, with kInWindow every level lies in the inner sink's window.
+    template <bool kFirstConfined = false, bool kInWindow = false>
     static void ReadLevelBodies(zan_CReadStream& ioStream, zan_CLimitingReadSink& ioSink, X& ioObject,
                                 const std::int32_t* iSizes) {
         if constexpr (HasParentLevels())
-            ParentNode::template ReadLevelBodies<kFirstConfined>(ioStream, ioSink, ioObject, iSizes);
-        if constexpr (!kFirstConfined || HasParentLevels())
-            ioSink.Restart(iSizes[LevelCount() - 1]);
+            ParentNode::template ReadLevelBodies<kFirstConfined, kInWindow>(ioStream, ioSink, ioObject,
+                                                                            iSizes);
+        if constexpr (!kFirstConfined || HasParentLevels()) {
+            if constexpr (kInWindow)
+                ioSink.RestartInWindow(iSizes[LevelCount() - 1]);
+            else
+                ioSink.Restart(iSizes[LevelCount() - 1]);
+        }
         ioObject.X::ReadLevel(ioStream);
     }
 
@@ -237,4 +249,7 @@ public:                                                                         
     }                                                                                                        \
     [[nodiscard]] const zan_MStreamable::CClassNode& GetClassNode() const override {                         \
         return GetStaticClassNode();                                                                         \
+    }                                                                                                        \
+    bool ReadOwnWindowRecord(zan_CReadStream& ioStream) override {                                           \
+        return zan_LStreamableClass<X, Base>::ReadWindowRecordOf(ioStream, *this);                           \
     }

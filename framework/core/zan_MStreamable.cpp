@@ -389,7 +389,6 @@ namespace {
 } // namespace
 
 void zan_MStreamable::Read(zan_CReadStream& ioStream) {
-    const CClassNode& node = GetClassNode();
-    if (!node.ReadWindowRecord(ioStream, *this))
-        PrivReadRecord(ioStream, *this, node);
+    if (!ReadOwnWindowRecord(ioStream))
+        PrivReadRecord(ioStream, *this, GetClassNode());
 }

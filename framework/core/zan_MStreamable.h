@@ -45,6 +45,9 @@ public:
     /// body is read; a level reader that reads past its level fails with the limiting read sink's
     /// underflow. The object may hold the levels read before a failure.
     virtual void Read(zan_CReadStream& ioStream);
+    /// What the class node's ReadWindowRecord does with this object, asked of the object itself: one call
+    /// where a record is read in place. ZAN_STREAMABLE_CLASS gives it; false here, with nothing read.
+    virtual bool ReadOwnWindowRecord(zan_CReadStream& /*ioStream*/) { return false; }
 
     /// The node that stands for zan_MStreamable itself: class id 0, no parent, no level.
     [[nodiscard]] static const CClassNode& GetRootNode();

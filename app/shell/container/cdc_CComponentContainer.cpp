@@ -175,9 +175,10 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
             // Bounded by the bytes just checked: the entries grow once, not by doubling.
             mEntries.reserve(mEntries.size() + static_cast<std::size_t>(count));
         }
+        const cdc_CComponentArchiver& archiver = cdc_CComponentArchiver::Get();
         cdc_CComponentArchiver::SCreatorMemo creators;
         for (std::int32_t i = 0; i < count; ++i)
-            PrivRestoreOneComponent(ioStream, iSpec, storedLastKey, creators);
+            PrivRestoreOneComponent(ioStream, iSpec, storedLastKey, archiver, creators);
     } catch (...) {
         PostRestore(iSpec);
         throw;
@@ -191,6 +192,7 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
 void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
                                                       const zan_CStorageSpec& iSpec,
                                                       std::uint32_t iStoredLastKey,
+                                                      const cdc_CComponentArchiver& iArchiver,
                                                       cdc_CComponentArchiver::SCreatorMemo& ioMemo) {
     ioStream.CheckReadable(4);
     const std::uint32_t key = ioStream.ReadUInt32();
@@ -200,7 +202,7 @@ void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
         throw zan_XFormatError();
     const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition());
     std::unique_ptr<zan_CComponent> component;
-    cdc_CComponentArchiver::Get().Read(ioStream, iSpec, component, ioMemo);
+    iArchiver.Read(ioStream, iSpec, component, ioMemo);
     if (component && !AddComponentWithKey(component, key, position))
         throw zan_XFormatError();
 }

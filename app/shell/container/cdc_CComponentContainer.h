@@ -85,7 +85,8 @@ private:
     using EntryList = std::vector<SEntry>;
 
     void PrivRestoreOneComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
-                                 std::uint32_t iStoredLastKey, cdc_CComponentArchiver::SCreatorMemo& ioMemo);
+                                 std::uint32_t iStoredLastKey, const cdc_CComponentArchiver& iArchiver,
+                                 cdc_CComponentArchiver::SCreatorMemo& ioMemo);
     /// The entry of the key, or the end.
     [[nodiscard]] EntryList::const_iterator PrivFind(std::uint32_t iKey) const;
     [[nodiscard]] EntryList::iterator PrivFind(std::uint32_t iKey);

@@ -198,11 +198,12 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     // page's frame bounds, a union of its frames, can then only reach there when one of its frames does.
     bool reachesOff = false;
     std::size_t looked = 0;
+    const cdc_CFrameArchiver& archiver = cdc_CFrameArchiver::Get();
     cdc_CFrameArchiver::SCreatorMemo creators;
     try {
         for (std::int32_t i = 0; i < count; ++i) {
             std::unique_ptr<zan_CComponentFrame> frame;
-            cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame, creators);
+            archiver.Read(ioStream, mContainer->GetHostWindow(), frame, creators);
             if (!frame)
                 continue;
             // Components are read before their frames: a frame that names none of them is malformed, and
@@ -212,13 +213,22 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
             frame->BuildContentBeforeAdding();
             const zan_SPoint stored = frame->GetLocation();
             zan_CComponentFrame& added = *frame;
+            const std::size_t framesBefore = mContainer->GetFrames().size();
             mContainer->AddFrame(std::move(frame));
-            mContainer->MoveFrameTo(added, zan_SPoint(stored.h + corner.h, stored.v + corner.v));
-            // The corner of the frame's page rectangle, as the container works it out.
-            const zan_SPoint at = added.GetLocation();
+            ++looked;
+            // A container that keeps one frame drops the others: nothing is asked of them.
+            if (mContainer->GetFrames().size() == framesBefore)
+                continue;
+            // The corner of the frame's page rectangle, as the container works it out. A frame already
+            // where it goes is left there, as moving it there would leave it.
+            const zan_SPoint wanted(stored.h + corner.h, stored.v + corner.v);
+            zan_SPoint at = added.GetLocation();
+            if (at.h != wanted.h || at.v != wanted.v) {
+                mContainer->MoveFrameTo(added, wanted);
+                at = added.GetLocation();
+            }
             const zan_SRect page = mContainer->GetBounds();
             reachesOff = reachesOff || at.h - page.left < 0.0 || at.v - page.top < 0.0;
-            ++looked;
         }
     } catch (const zan_XFormatError&) {
         // A malformed frame record: the page keeps none of the frames read before it, which are the

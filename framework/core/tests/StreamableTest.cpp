@@ -563,6 +563,12 @@ TEST(Streamable, RecordsReadTheSameInPlaceAndByCalls) {
     leadingWord[0] = 0x7F;
     Bytes longForm = {0x00, 0x00, 0x00, 0x01, 'D',  'd',  'd',  'd',
                       0xFF, 0xFF, 0x00, 0x00, 0x00, 0x02, 0xAB, 0xCD};
+    // A's level two bytes longer than its reader reads, before the other levels and as the last one.
+    const Bytes longFirst = {0x00, 0x00, 0x00, 0x03, 'A',  'a',  'a',  '1',  0x00, 0x05,
+                             'B',  'b',  'b',  '1',  0x00, 0x00, 'C',  'c',  'c',  '1',
+                             0x00, 0x02, 0x01, 0x02, 0x03, 0xEE, 0xFF, 0x07, 0x08};
+    const Bytes longLast = {0x00, 0x00, 0x00, 0x01, 'A',  'a',  'a', '1',
+                            0x00, 0x05, 0x01, 0x02, 0x03, 0xEE, 0xFF};
     struct Case {
         const char* name;
         Bytes record;
@@ -580,6 +586,8 @@ TEST(Streamable, RecordsReadTheSameInPlaceAndByCalls) {
         {"fewer levels", WriteRecord(A()), true, false},
         {"a level read past its size", Concat({WriteRecord(D()), {0x99}}), true, true},
         {"a size in the long form", longForm, true, true},
+        {"a level longer than its reader reads", Concat({longFirst, {0x42}}), true, false},
+        {"the last level longer than its reader reads", Concat({longLast, {0x42}}), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -592,6 +600,9 @@ TEST(Streamable, RecordsReadTheSameInPlaceAndByCalls) {
     EXPECT_EQ((ReadOutcome<C5, CMemoryBytesSink>(fromC, true)), "A:3 B:0 C:5 10 2828 5 left 0");
     EXPECT_EQ((ReadOutcome<D, CMemoryBytesSink>(cases[8].record, true)),
               "failed: zan_CLimitingReadSink - underflow");
+    EXPECT_EQ((ReadOutcome<C5, CMemoryBytesSink>(cases[10].record, true)), "A:5 B:0 C:2 1 515 2 left 1");
+    EXPECT_EQ((ReadOutcome<A, CMemoryBytesSink>(cases[11].record, true)), "A:5 1 515 left 1");
+    EXPECT_EQ((ReadOutcome<A, CCallSink>(cases[11].record, true)), "A:5 1 515 left 1");
 }
 
 // Cut and bit-flipped copies of the example records raise only format errors (or a level's limiting

@@ -95,6 +95,8 @@ void zan_CSuperView::SetSize(const zan_SPoint& iSize) {
     zan_SPoint old;
     GetSize(old);
     zan_CView::SetSize(iSize);
+    if (mSubViews.empty())
+        return;
     const std::vector<zan_CView*> subViews = mSubViews;
     for (zan_CView* view : subViews) {
         view->SuperViewResized(old, iSize);
