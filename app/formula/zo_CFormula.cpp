@@ -337,6 +337,11 @@ bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, doubl
                                                  true, &oNaNFree, oCopy);
 }
 
+bool zo_CFormula::IsPlainArithmetic() {
+    Check();
+    return zo_IsPlainArithmetic(mProgram.get());
+}
+
 void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)
 {
     Check();
