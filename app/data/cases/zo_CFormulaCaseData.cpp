@@ -261,26 +261,37 @@ bool zo_CFormulaCaseData::PrivComputeForReader(int32_t iEvalFirst, int32_t iCoun
            (nanFree || !zo_AnyNotFinite(oNumbers, iCount));
 }
 
-void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
-                                             double* oValues) {
-    int32_t k = 0;
-    // The first long read of cases made stale together, by a formula of arithmetic alone, computes them for
-    // the reader and leaves them stale: as a value the formula reads is dragged they are stale again before
-    // any other read, and computing them again costs about a read of kept numbers. Another read keeps them;
-    // a stretch that holds a case other than a plain number is computed and kept as any other read does.
-    if (!mComputedForReader && iFirst >= mStaleOnwards && iCount >= kReadStretch && mComputing == 0 &&
-        mFormula->IsPlainArithmetic()) {
-        mComputedForReader = true;
-        for (; k < iCount; k += kReadStretch)
-            if (!PrivComputeForReader(iEvalFirst + k, std::min(kReadStretch, iCount - k), oValues + k))
-                break;
-    }
-    // Every case is read: runs of stale ones are computed in longer stretches than a read of one case starts,
-    // each copied out while its numbers are still in the cache.
-    for (; k < iCount; k += kReadStretch) {
+void zo_CFormulaCaseData::PrivReadStretches(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                            double* oValues) {
+    // Runs of stale cases are computed in longer stretches than a read of one case starts, each copied out
+    // while its numbers are still in the cache.
+    for (int32_t k = 0; k < iCount; k += kReadStretch) {
         const int32_t n = std::min(kReadStretch, iCount - k);
         PrivPrepareCases(iEvalFirst + k, iFirst + k, n, kReadStretch, oValues + k);
     }
+}
+
+void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                             double* oValues) {
+    // The first long read of cases made stale together, by a formula of arithmetic alone, computes those from
+    // mStaleOnwards on for the reader and leaves them stale: as a value the formula reads is dragged they are
+    // stale again before any other read, and computing them again costs about a read of kept numbers. Another
+    // read keeps them; a stretch that holds a case other than a plain number is computed and kept as any
+    // other read does, and so is the rest.
+    const int32_t head = std::clamp(mStaleOnwards - iFirst, 0, iCount);
+    if (mComputedForReader || mComputing > 0 || iCount - head < kReadStretch ||
+        !mFormula->IsPlainArithmetic()) {
+        PrivReadStretches(iEvalFirst, iFirst, iCount, oValues);
+        return;
+    }
+    mComputedForReader = true;
+    PrivReadStretches(iEvalFirst, iFirst, head, oValues);
+    int32_t k = head;
+    while (k < iCount && iFirst + k >= mStaleOnwards &&
+           PrivComputeForReader(iEvalFirst + k, std::min(kReadStretch, iCount - k), oValues + k))
+        k += kReadStretch;
+    k = std::min(k, iCount);
+    PrivReadStretches(iEvalFirst + k, iFirst + k, iCount - k, oValues + k);
 }
 
 const double* zo_CFormulaCaseData::GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,

@@ -100,6 +100,8 @@ private:
                           double* oNumbers = nullptr);
     /** Computes a run of stale cases; with oNumbers, their numbers are written there too. */
     void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oNumbers = nullptr);
+    /** The numbers of iCount cases from iFirst into oValues, stale ones computed and kept. */
+    void PrivReadStretches(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues);
     /**
      * Computes iCount stale cases from iEvalFirst into oNumbers alone, changing no case: true when every one
      * is a plain number (not a NaN, nor infinite) and nothing made cases stale or computed them meanwhile.

@@ -239,7 +239,8 @@ TEST(BlockEvaluation, NumbersReadWhereAColumnKeepsThemAreThoseOfItsRunReads) {
 TEST(BlockEvaluation, ALongReadOfAColumnMadeWhollyStaleGivesWhatEveryOtherReadGives) {
     // A read stretch and a part: w holds plain numbers only but for a zero in the part, x a missing case and
     // a text there too. Each column is read whole when every case is stale, then case by case here and there
-    // and throughout; after edits it is made stale again and read whole twice, here and there, and in place.
+    // and throughout; after edits it is made stale again, read at one case and whole twice, here and there,
+    // and in place.
     // Every number is the one a twin column gives read case by case forward, bit for bit.
     constexpr int32_t kLong = 65536 + 3001;
     const std::vector<std::pair<const char*, std::string>> formulas = {
@@ -312,6 +313,9 @@ TEST(BlockEvaluation, ALongReadOfAColumnMadeWhollyStaleGivesWhatEveryOtherReadGi
             each->collection.GetFormulaRegistry()->RecomputeAll();
         }
         expect();
+        // A stretch at the top computed and kept first.
+        numbers[10] = data.collection.GetCaseDouble(10, data.y);
+        EXPECT_EQ(std::bit_cast<uint64_t>(numbers[10]), std::bit_cast<uint64_t>(expected[10])) << name;
         readWhole("made stale after edits");
         readWhole("read again after edits");
         readEach("here and there after edits", 89, false);
