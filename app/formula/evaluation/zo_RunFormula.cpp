@@ -431,6 +431,35 @@ public:
         return mirrored;
     }
 
+    // The cases iFirst .. iFirst + iCount - 1 that the runs until the next StartRuns cover in blocks: an
+    // identifier read in place is asked once for all of them.
+    void StartRuns(int32_t iFirst, int32_t iCount) {
+        mRunsFirst = iFirst;
+        mRunsCount = iCount;
+        mViews.clear();
+    }
+    // The identifier's ViewBlock for a block, taken from its view of every case the runs cover where it has
+    // one.
+    const double* View(zo_CNamespace& ioNamespace, int32_t iIndex, int32_t iFirst, int32_t iCount,
+                       bool& oConstant, double& oNumber) {
+        if (iCount < mRunsCount && iFirst >= mRunsFirst && iFirst + iCount <= mRunsFirst + mRunsCount) {
+            auto view = std::find_if(mViews.begin(), mViews.end(),
+                                     [iIndex](const SView& iView) { return iView.mIndex == iIndex; });
+            if (view == mViews.end()) {
+                mViews.push_back({iIndex});
+                view = mViews.end() - 1;
+                view->mNumbers =
+                    ioNamespace.ViewBlock(iIndex, mRunsFirst, mRunsCount, view->mConstant, view->mNumber);
+            }
+            if (view->mNumbers || view->mConstant) {
+                oConstant = view->mConstant;
+                oNumber = view->mNumber;
+                return view->mNumbers ? view->mNumbers + (iFirst - mRunsFirst) : nullptr;
+            }
+        }
+        return ioNamespace.ViewBlock(iIndex, iFirst, iCount, oConstant, oNumber);
+    }
+
     // An operand: a block of numbers of the run's own, numbers read in place (never written), or (both null)
     // one number for every case.
     struct SOperand {
@@ -450,6 +479,17 @@ private:
     const double* mMirrorFor = nullptr;
     double* mMirror = nullptr;
     bool mMirrored = false;
+    // An identifier's view of the cases the runs cover: its numbers, or its one number, or neither (each
+    // block is then asked for).
+    struct SView {
+        int32_t mIndex = 0;
+        const double* mNumbers = nullptr;
+        bool mConstant = false;
+        double mNumber = 0;
+    };
+    int32_t mRunsFirst = 0;
+    int32_t mRunsCount = 0;
+    std::vector<SView> mViews;
 };
 
 using SOperand = CBlockBuffers::SOperand;
@@ -881,7 +921,7 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
                 // Packed numbers are read where they are kept, and a case-independent value stays one number.
                 const auto index = static_cast<int32_t>(instruction.mOperand);
                 bool constant = false;
-                acc.mView = iNamespace->ViewBlock(index, iFirst, iCount, constant, acc.mConstant);
+                acc.mView = ioBuffers.View(*iNamespace, index, iFirst, iCount, constant, acc.mConstant);
                 if (!acc.mView && !constant) {
                     acc.mBlock = ioBuffers.Take();
                     if (!iNamespace->EvaluateBlock(index, iFirst, iCount, acc.mBlock)) {
@@ -1169,6 +1209,7 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
         return false;
     const bool exactIdentifier = iExact && IsBareIdentifier(*iProgram);
     CBlockBuffers buffers;
+    buffers.StartRuns(iFirstCase, iCount);
     bool nanFree = !exactIdentifier;
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);

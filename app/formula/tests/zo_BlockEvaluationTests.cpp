@@ -247,6 +247,8 @@ TEST(BlockEvaluation, ALongReadOfAColumnMadeWhollyStaleGivesWhatEveryOtherReadGi
         {"twice", Node("plus", {Node("times", {Id("w"), N(2)}), N(1)})},
         {"shifted", Node("plus", {Id("x"), N(0.5)})},
         {"inverse", Node("over", {N(1), Id("w")})},
+        // Another formula column's numbers, read where it keeps them.
+        {"chained", Node("times", {Id("twice"), N(3)})},
     };
     EnsureCollectionFormulasRegistered();
     struct SData {
