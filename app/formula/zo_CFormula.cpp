@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -338,7 +339,14 @@ bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, doubl
 }
 
 bool zo_CFormula::IsPlainArithmetic() {
-    Check();
+    // A formula that fails to compile is no plain arithmetic; its cases show the failure as they are read.
+    try {
+        Check();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        return false;
+    }
     return zo_IsPlainArithmetic(mProgram.get());
 }
 
