@@ -78,6 +78,11 @@ public:
         oNaNFree = false;
         return false;
     }
+    /**
+     * Whether the formula's numbers come from constants and identifiers by arithmetic steps alone, so that
+     * computing cases again costs about what reading their kept numbers does (this base: false).
+     */
+    [[nodiscard]] virtual bool IsPlainArithmetic() { return false; }
     [[nodiscard]] virtual bool CanEvaluate() const { return true; }
     /** True for an empty formula; otherwise only a boolean true result. */
     [[nodiscard]] virtual bool IsTrueFor(int32_t iRootCaseIndex);

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,18 @@ bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, doubl
     oNaNFree = false;
     return mProgram && zo_RunFormulaPlainNumbers(mProgram.get(), mNamespace, iFirstCase, iCount, oNumbers,
                                                  true, &oNaNFree, oCopy);
+}
+
+bool zo_CFormula::IsPlainArithmetic() {
+    // A formula that fails to compile is no plain arithmetic; its cases show the failure as they are read.
+    try {
+        Check();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        return false;
+    }
+    return zo_IsPlainArithmetic(mProgram.get());
 }
 
 void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)

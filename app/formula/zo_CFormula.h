@@ -78,6 +78,7 @@ public:
     void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues) override;
     bool EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers, bool& oNaNFree,
                               double* oCopy) override;
+    bool IsPlainArithmetic() override;
     /** EvaluateAsDouble for a run of cases. */
     void EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers);
     /** The number, or NaN when the value is not one. */

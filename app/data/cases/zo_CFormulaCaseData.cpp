@@ -244,14 +244,54 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         std::copy_n(kept, iCount, oNumbers);
 }
 
-void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
-                                             double* oValues) {
-    // Every case is read: runs of stale ones are computed in longer stretches than a read of one case starts,
-    // each copied out while its numbers are still in the cache.
+bool zo_CFormulaCaseData::PrivComputeForReader(int32_t iEvalFirst, int32_t iCount, double* oNumbers) {
+    const uint32_t invalidations = mInvalidations;
+    const uint32_t nested = mNestedEvaluations;
+    bool numbered = false;
+    bool nanFree = false;
+    try {
+        const CComputingScope computing(mComputing);
+        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, oNumbers, nanFree, nullptr);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        return false;
+    }
+    return numbered && invalidations == mInvalidations && nested == mNestedEvaluations &&
+           (nanFree || !zo_AnyNotFinite(oNumbers, iCount));
+}
+
+void zo_CFormulaCaseData::PrivReadStretches(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                            double* oValues) {
+    // Runs of stale cases are computed in longer stretches than a read of one case starts, each copied out
+    // while its numbers are still in the cache.
     for (int32_t k = 0; k < iCount; k += kReadStretch) {
         const int32_t n = std::min(kReadStretch, iCount - k);
         PrivPrepareCases(iEvalFirst + k, iFirst + k, n, kReadStretch, oValues + k);
     }
+}
+
+void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                             double* oValues) {
+    // The first long read of cases made stale together, by a formula of arithmetic alone, computes those from
+    // mStaleOnwards on for the reader and leaves them stale: as a value the formula reads is dragged they are
+    // stale again before any other read, and computing them again costs about a read of kept numbers. Another
+    // read keeps them; a stretch that holds a case other than a plain number is computed and kept as any
+    // other read does, and so is the rest.
+    const int32_t head = std::clamp(mStaleOnwards - iFirst, 0, iCount);
+    if (mComputedForReader || mComputing > 0 || iCount - head < kReadStretch ||
+        !mFormula->IsPlainArithmetic()) {
+        PrivReadStretches(iEvalFirst, iFirst, iCount, oValues);
+        return;
+    }
+    mComputedForReader = true;
+    PrivReadStretches(iEvalFirst, iFirst, head, oValues);
+    int32_t k = head;
+    while (k < iCount && iFirst + k >= mStaleOnwards &&
+           PrivComputeForReader(iEvalFirst + k, std::min(kReadStretch, iCount - k), oValues + k))
+        k += kReadStretch;
+    k = std::min(k, iCount);
+    PrivReadStretches(iEvalFirst + k, iFirst + k, iCount - k, oValues + k);
 }
 
 const double* zo_CFormulaCaseData::GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,
@@ -293,6 +333,7 @@ void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
 void zo_CFormulaCaseData::InvalidateAllCases() {
     PrivStaleEverywhere();
     mStaleOnwards = 0;
+    mComputedForReader = false;
     mUnmarkedFrom = mState.empty() ? INT32_MAX : 0;
 }
 

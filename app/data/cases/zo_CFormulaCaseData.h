@@ -100,6 +100,13 @@ private:
                           double* oNumbers = nullptr);
     /** Computes a run of stale cases; with oNumbers, their numbers are written there too. */
     void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oNumbers = nullptr);
+    /** The numbers of iCount cases from iFirst into oValues, stale ones computed and kept. */
+    void PrivReadStretches(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues);
+    /**
+     * Computes iCount stale cases from iEvalFirst into oNumbers alone, changing no case: true when every one
+     * is a plain number (not a NaN, nor infinite) and nothing made cases stale or computed them meanwhile.
+     */
+    [[nodiscard]] bool PrivComputeForReader(int32_t iEvalFirst, int32_t iCount, double* oNumbers);
     void PrivStaleEverywhere();
     /** The case's value, made from its number first when only the number was kept. */
     const zo_CAttributeValue& PrivValue(int32_t iCase) const {
@@ -131,6 +138,8 @@ private:
     // Every case from mStaleOnwards on is stale, so that a read of many cases computes them without looking
     // at their states; INT32_MAX where no such case is known.
     int32_t mStaleOnwards = INT32_MAX;
+    // Whether a read computed stale cases for its reader alone since every case was last made stale.
+    bool mComputedForReader = false;
     /** Case iCase made current: the stale cases from mStaleOnwards on start after it. */
     void PrivMadeCurrent(int32_t iCase) {
         if (iCase >= mStaleOnwards)

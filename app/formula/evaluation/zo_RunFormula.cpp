@@ -431,6 +431,35 @@ public:
         return mirrored;
     }
 
+    // The cases iFirst .. iFirst + iCount - 1 that the runs until the next StartRuns cover in blocks: an
+    // identifier read in place is asked once for all of them.
+    void StartRuns(int32_t iFirst, int32_t iCount) {
+        mRunsFirst = iFirst;
+        mRunsCount = iCount;
+        mViews.clear();
+    }
+    // The identifier's ViewBlock for a block, taken from its view of every case the runs cover where it has
+    // one.
+    const double* View(zo_CNamespace& ioNamespace, int32_t iIndex, int32_t iFirst, int32_t iCount,
+                       bool& oConstant, double& oNumber) {
+        if (iCount < mRunsCount && iFirst >= mRunsFirst && iFirst + iCount <= mRunsFirst + mRunsCount) {
+            auto view = std::find_if(mViews.begin(), mViews.end(),
+                                     [iIndex](const SView& iView) { return iView.mIndex == iIndex; });
+            if (view == mViews.end()) {
+                mViews.push_back({iIndex});
+                view = mViews.end() - 1;
+                view->mNumbers =
+                    ioNamespace.ViewBlock(iIndex, mRunsFirst, mRunsCount, view->mConstant, view->mNumber);
+            }
+            if (view->mNumbers || view->mConstant) {
+                oConstant = view->mConstant;
+                oNumber = view->mNumber;
+                return view->mNumbers ? view->mNumbers + (iFirst - mRunsFirst) : nullptr;
+            }
+        }
+        return ioNamespace.ViewBlock(iIndex, iFirst, iCount, oConstant, oNumber);
+    }
+
     // An operand: a block of numbers of the run's own, numbers read in place (never written), or (both null)
     // one number for every case.
     struct SOperand {
@@ -450,6 +479,17 @@ private:
     const double* mMirrorFor = nullptr;
     double* mMirror = nullptr;
     bool mMirrored = false;
+    // An identifier's view of the cases the runs cover: its numbers, or its one number, or neither (each
+    // block is then asked for).
+    struct SView {
+        int32_t mIndex = 0;
+        const double* mNumbers = nullptr;
+        bool mConstant = false;
+        double mNumber = 0;
+    };
+    int32_t mRunsFirst = 0;
+    int32_t mRunsCount = 0;
+    std::vector<SView> mViews;
 };
 
 using SOperand = CBlockBuffers::SOperand;
@@ -550,8 +590,8 @@ bool WriteBlockMirrored(double* oOut, double* oMirror, int32_t iCount, TResult i
     return WriteBlock(oOut, iCount, iResult);
 }
 
-// The final arithmetic steps whose results also go around the cache, four at a time where the machine has
-// AVX: the same operations on each number, in the same order and with the same operands, as the steps one
+// The arithmetic steps four at a time where the machine has AVX, a final one's results also going around the
+// cache: the same operations on each number, in the same order and with the same operands, as the steps one
 // number at a time.
 #if defined(__x86_64__) && defined(__GNUC__)
 [[nodiscard]] bool HasQuads() {
@@ -577,8 +617,9 @@ template <uint32_t kOp> [[gnu::target("avx")]] inline double StepOne(double iLef
         return iLeft / iRight;
 }
 
-// Four results of WriteQuadsMirrored from iAt, written to both outputs; their products with zero.
-template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbers>
+// Four results of WriteQuadsMirrored from iAt, written to oOut and with kMirror to oMirror; their products
+// with zero.
+template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbers, bool kMirror>
 [[gnu::target("avx")]] inline __m256d
 WriteQuad(double* oOut, double* oMirror, int32_t iAt, const double* iLeft, __m256d iLeftConstant,
           const double* iRight, __m256d iRightConstant, __m256d iSecond) {
@@ -588,31 +629,34 @@ WriteQuad(double* oOut, double* oMirror, int32_t iAt, const double* iLeft, __m25
     if constexpr (kSecond != 0)
         results = StepQuad<kSecond>(results, iSecond);
     _mm256_storeu_pd(oOut + iAt, results);
-    _mm256_stream_pd(oMirror + iAt, results);
+    if constexpr (kMirror)
+        _mm256_stream_pd(oMirror + iAt, results);
     return _mm256_mul_pd(results, _mm256_setzero_pd());
 }
 
 // out = (left kFirst right) kSecond iSecond for each number (no second step where kSecond is 0), left and
-// right each a block of numbers or one constant; oMirror aligned to a double. True when every result is
-// finite.
-template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbers>
+// right each a block of numbers or one constant, also written to oMirror (aligned to a double) with kMirror.
+// True when every result is finite.
+template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbers, bool kMirror>
 [[gnu::target("avx")]] bool WriteQuadsMirrored(double* oOut, double* oMirror, int32_t iCount,
                                                const double* iLeft, double iLeftConstant,
                                                const double* iRight, double iRightConstant, double iSecond) {
     constexpr uint64_t kExponent = 0x7FF0000000000000ULL;
     uint64_t finite = 0;
     int32_t k = 0;
-    // One number at a time until the mirror is aligned to 32 bytes, and for the last few.
+    // One number at a time until the mirror (or the output) is aligned to 32 bytes, and for the last few.
     const auto one = [&](int32_t iAt) {
         double result = StepOne<kFirst>(kLeftNumbers ? iLeft[iAt] : iLeftConstant,
                                         kRightNumbers ? iRight[iAt] : iRightConstant);
         if constexpr (kSecond != 0)
             result = StepOne<kSecond>(result, iSecond);
         oOut[iAt] = result;
-        oMirror[iAt] = result;
+        if constexpr (kMirror)
+            oMirror[iAt] = result;
         finite |= std::bit_cast<uint64_t>(result * 0.0);
     };
-    for (; k < iCount && reinterpret_cast<uintptr_t>(oMirror + k) % 32 != 0; ++k)
+    const double* aligned = kMirror ? oMirror : oOut;
+    for (; k < iCount && reinterpret_cast<uintptr_t>(aligned + k) % 32 != 0; ++k)
         one(k);
     const __m256d leftConstant = _mm256_set1_pd(iLeftConstant);
     const __m256d rightConstant = _mm256_set1_pd(iRightConstant);
@@ -620,7 +664,7 @@ template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbe
     // A result times zero is a signed zero when it is finite and a NaN otherwise.
     __m256d products = _mm256_setzero_pd();
     __m256d moreProducts = _mm256_setzero_pd();
-    constexpr auto quad = WriteQuad<kFirst, kSecond, kLeftNumbers, kRightNumbers>;
+    constexpr auto quad = WriteQuad<kFirst, kSecond, kLeftNumbers, kRightNumbers, kMirror>;
     for (; k + 8 <= iCount; k += 8) {
         products = _mm256_or_pd(products,
                                 quad(oOut, oMirror, k, iLeft, leftConstant, iRight, rightConstant, second));
@@ -642,20 +686,24 @@ template <uint32_t kFirst, uint32_t kSecond, bool kLeftNumbers, bool kRightNumbe
 }
 
 // WriteQuadsMirrored for the opcodes and operands of a step: left and right numbers, or null for their
-// constants (not both).
+// constants (not both); oMirror null for none.
 template <uint32_t kSecond>
 bool QuadsMirroredForFirst(uint32_t iFirst, double* oOut, double* oMirror, int32_t iCount,
                            const double* iLeft, double iLeftConstant, const double* iRight,
                            double iRightConstant, double iSecond) {
+    const auto mirrored = [&]<uint32_t kFirst, bool kLeftNumbers, bool kRightNumbers>() {
+        if (oMirror)
+            return WriteQuadsMirrored<kFirst, kSecond, kLeftNumbers, kRightNumbers, true>(
+                oOut, oMirror, iCount, iLeft, iLeftConstant, iRight, iRightConstant, iSecond);
+        return WriteQuadsMirrored<kFirst, kSecond, kLeftNumbers, kRightNumbers, false>(
+            oOut, oMirror, iCount, iLeft, iLeftConstant, iRight, iRightConstant, iSecond);
+    };
     const auto shaped = [&]<uint32_t kFirst>() {
         if (iLeft && iRight)
-            return WriteQuadsMirrored<kFirst, kSecond, true, true>(
-                oOut, oMirror, iCount, iLeft, iLeftConstant, iRight, iRightConstant, iSecond);
+            return mirrored.template operator()<kFirst, true, true>();
         if (iLeft)
-            return WriteQuadsMirrored<kFirst, kSecond, true, false>(
-                oOut, oMirror, iCount, iLeft, iLeftConstant, iRight, iRightConstant, iSecond);
-        return WriteQuadsMirrored<kFirst, kSecond, false, true>(oOut, oMirror, iCount, iLeft, iLeftConstant,
-                                                                iRight, iRightConstant, iSecond);
+            return mirrored.template operator()<kFirst, true, false>();
+        return mirrored.template operator()<kFirst, false, true>();
     };
     switch (iFirst) {
     case OP_ADD:
@@ -735,7 +783,7 @@ void ApplyArithmetic(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuff
     double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
     double* mirror = ioBuffers.MirrorFor(out);
     bool nanFree = false;
-    if (mirror && HasQuads()) {
+    if (HasQuads()) {
         nanFree =
             QuadsMirrored(iOpcode, 0, out, mirror, iCount, left, iLeft.mConstant, right, ioAcc.mConstant, 0);
     } else if (left && right) {
@@ -792,7 +840,7 @@ void ApplyTwoSteps(SOperand& ioAcc, SOperand iLeft, uint32_t iFirstStep, double 
     const Pair constants = PairOf(constant);
     const Pair seconds = PairOf(iConstant);
     bool nanFree = false;
-    if (mirror && HasQuads()) {
+    if (HasQuads()) {
         nanFree = QuadsMirrored(iFirstStep, iSecondStep, out, mirror, iCount, numbersLeft ? numbers : nullptr,
                                 constant, numbersLeft ? nullptr : numbers, constant, iConstant);
         ioAcc = SOperand{out, nullptr, 0, nanFree};
@@ -873,7 +921,7 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
                 // Packed numbers are read where they are kept, and a case-independent value stays one number.
                 const auto index = static_cast<int32_t>(instruction.mOperand);
                 bool constant = false;
-                acc.mView = iNamespace->ViewBlock(index, iFirst, iCount, constant, acc.mConstant);
+                acc.mView = ioBuffers.View(*iNamespace, index, iFirst, iCount, constant, acc.mConstant);
                 if (!acc.mView && !constant) {
                     acc.mBlock = ioBuffers.Take();
                     if (!iNamespace->EvaluateBlock(index, iFirst, iCount, acc.mBlock)) {
@@ -1161,6 +1209,7 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
         return false;
     const bool exactIdentifier = iExact && IsBareIdentifier(*iProgram);
     CBlockBuffers buffers;
+    buffers.StartRuns(iFirstCase, iCount);
     bool nanFree = !exactIdentifier;
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
@@ -1190,6 +1239,15 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
     if (oNaNFree)
         *oNaNFree = nanFree;
     return true;
+}
+
+bool zo_IsPlainArithmetic(const ME_Program* iProgram) {
+    if (!iProgram || zo_CReferenceEvaluationScope::IsActive() ||
+        BlockKindOf(*iProgram) != EBlockKind::kNumber)
+        return false;
+    return std::none_of(
+        iProgram->mInstructions.begin(), iProgram->mInstructions.end(),
+        [](const ME_Instruction& iInstruction) { return iInstruction.mOpcode == OP_CALL_AGGREGATE; });
 }
 
 int32_t zo_PlainIdentifierOf(const ME_Program* iProgram) {

@@ -56,6 +56,12 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
                                              bool iExact = false, bool* oNaNFree = nullptr,
                                              double* oCopy = nullptr);
 
+/**
+ * Whether the program runs over blocks of numbers with arithmetic steps alone on constants and identifiers
+ * (no function call), outside a reference evaluation: computing its cases again costs about a read of them.
+ */
+[[nodiscard]] bool zo_IsPlainArithmetic(const ME_Program* iProgram);
+
 /** The identifier a program only reads (outside a reference evaluation); -1 for any other program. */
 [[nodiscard]] int32_t zo_PlainIdentifierOf(const ME_Program* iProgram);
 /**

@@ -235,3 +235,95 @@ TEST(BlockEvaluation, NumbersReadWhereAColumnKeepsThemAreThoseOfItsRunReads) {
         check("cases taken out", 0, kCases);
     }
 }
+
+TEST(BlockEvaluation, ALongReadOfAColumnMadeWhollyStaleGivesWhatEveryOtherReadGives) {
+    // A read stretch and a part: w holds plain numbers only but for a zero in the part, x a missing case and
+    // a text there too. Each column is read whole when every case is stale, then case by case here and there
+    // and throughout; after edits it is made stale again, read at one case and whole twice, here and there,
+    // and in place.
+    // Every number is the one a twin column gives read case by case forward, bit for bit.
+    constexpr int32_t kLong = 65536 + 3001;
+    const std::vector<std::pair<const char*, std::string>> formulas = {
+        {"twice", Node("plus", {Node("times", {Id("w"), N(2)}), N(1)})},
+        {"shifted", Node("plus", {Id("x"), N(0.5)})},
+        {"inverse", Node("over", {N(1), Id("w")})},
+        // Another formula column's numbers, read where it keeps them.
+        {"chained", Node("times", {Id("twice"), N(3)})},
+    };
+    EnsureCollectionFormulasRegistered();
+    struct SData {
+        SData() {
+            collection.AddAttribute(w, zan_CString("w"), 0);
+            collection.AddAttribute(x, zan_CString("x"), 0);
+            collection.AppendCases(kLong);
+            for (int32_t i = 0; i < kLong; ++i) {
+                collection.SetCaseValue(i, w, Num(i == 66000 ? 0.0 : i * 0.37 - 900.125));
+                collection.SetCaseValue(i, x,
+                                        i == 66001   ? zo_CAttributeValue()
+                                        : i == 66002 ? Text("t")
+                                                     : Num(i * -0.5));
+            }
+        }
+        zo_CCollection collection{0};
+        zo_CAttributeReference w;
+        zo_CAttributeReference x;
+        zo_CAttributeReference y;
+    };
+    SData data;
+    SData twin;
+    for (const auto& [name, text] : formulas) {
+        for (SData* each : {&data, &twin}) {
+            each->collection.AddAttribute(each->y, zan_CString(name), 0);
+            auto formula = zo_MFormula::New();
+            formula->SetText(zan_CString(text));
+            each->collection.SetAttributeFormula(each->y, std::move(formula));
+        }
+        std::vector<double> expected(kLong);
+        const auto expect = [&] {
+            for (int32_t i = 0; i < kLong; ++i)
+                expected[static_cast<size_t>(i)] = twin.collection.GetCaseDouble(i, twin.y);
+        };
+        std::vector<double> numbers(kLong);
+        const auto check = [&](const char* iWhen) {
+            int32_t wrong = -1;
+            for (int32_t i = 0; i < kLong && wrong < 0; ++i)
+                if (std::bit_cast<uint64_t>(numbers[static_cast<size_t>(i)]) !=
+                    std::bit_cast<uint64_t>(expected[static_cast<size_t>(i)]))
+                    wrong = i;
+            EXPECT_EQ(wrong, -1) << name << ", " << iWhen;
+        };
+        const auto readWhole = [&](const char* iWhen) {
+            std::fill(numbers.begin(), numbers.end(), 0.0);
+            data.collection.GetCaseDoubles(0, kLong, data.y, numbers.data());
+            check(iWhen);
+        };
+        // Here and there from the end, then (throughout) every case.
+        const auto readEach = [&](const char* iWhen, int32_t iStep, bool iThroughout) {
+            for (int32_t i = kLong - 1; i >= 0; i -= iStep)
+                numbers[static_cast<size_t>(i)] = data.collection.GetCaseDouble(i, data.y);
+            for (int32_t i = 0; i < kLong && iThroughout; ++i)
+                numbers[static_cast<size_t>(i)] = data.collection.GetCaseDouble(i, data.y);
+            check(iWhen);
+        };
+        expect();
+        readWhole("first read");
+        readEach("case by case", 97, true);
+        for (SData* each : {&data, &twin}) {
+            for (const int32_t i : {0, 65535, 65536, kLong - 1})
+                each->collection.SetCaseValue(i, each->w, Num(i + 0.75 * name[0]));
+            each->collection.SetCaseValue(66001, each->x, Num(name[1]));
+            each->collection.GetFormulaRegistry()->RecomputeAll();
+        }
+        expect();
+        // A stretch at the top computed and kept first.
+        numbers[10] = data.collection.GetCaseDouble(10, data.y);
+        EXPECT_EQ(std::bit_cast<uint64_t>(numbers[10]), std::bit_cast<uint64_t>(expected[10])) << name;
+        readWhole("made stale after edits");
+        readWhole("read again after edits");
+        readEach("here and there after edits", 89, false);
+        const double* kept = data.collection.GetPreparedCaseDoublesInPlace(0, kLong, data.y);
+        ASSERT_NE(kept, nullptr) << name;
+        std::copy_n(kept, kLong, numbers.begin());
+        check("in place");
+    }
+}

@@ -201,7 +201,8 @@ TEST_F(RunFormula, BlockRunsMatchCaseRuns)
 TEST_F(RunFormula, NumbersAlsoWrittenAroundTheCacheAreThoseWrittenAlone) {
     // Each arithmetic shape a final step takes (numbers with a constant either side, two columns, two steps
     // in one pass), over zeros of both signs, infinities, overflow, missing cases and division by zero, for
-    // runs that start and end at every place of a vector of four and cross a block.
+    // runs that start and end at every place of a vector of four and cross a block, written at every place
+    // of a vector too: the numbers are those of the case by case runs, with a copy or without.
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     SColumns columns;
@@ -226,16 +227,34 @@ TEST_F(RunFormula, NumbersAlsoWrittenAroundTheCacheAreThoseWrittenAlone) {
             programs.push_back(Program({P(1e300), P(ys), O(OP_IDENTIFIER), O(op), P(-7), O(second)}));
         }
     }
-    std::vector<double> alone(static_cast<size_t>(columns.mCaseCount));
+    std::vector<double> alone(static_cast<size_t>(columns.mCaseCount) + 4);
     std::vector<double> numbers(alone.size());
-    std::vector<double> copy(alone.size() + 4);
+    std::vector<double> copy(alone.size());
     for (size_t p = 0; p < programs.size(); ++p) {
+        // A case's number where its run gives a plain number, NaN otherwise.
+        std::vector<double> single(static_cast<size_t>(columns.mCaseCount));
+        for (int32_t i = 0; i < columns.mCaseCount; ++i) {
+            const zo_CAttributeValue value = zo_RunFormula(programs[p].get(), space.GetData(), &space, i);
+            single[static_cast<size_t>(i)] =
+                value.IsNumber() && !zo_UValue::IsError(value) ? value.GetDouble() : nan;
+        }
         for (const auto& [first, count] :
              {std::pair{0, 2100}, {1, 2099}, {2, 1027}, {3, 5}, {5, 1}, {6, 3}, {1021, 1031}, {0, 1024}}) {
             SCOPED_TRACE(testing::Message() << "program " << p << ", cases " << first << " + " << count);
-            bool aloneNaNFree = false;
-            ASSERT_TRUE(zo_RunFormulaPlainNumbers(programs[p].get(), &space, first, count, alone.data(),
-                                                  false, &aloneNaNFree));
+            for (size_t at = 0; at < 4; ++at) {
+                bool aloneNaNFree = false;
+                ASSERT_TRUE(zo_RunFormulaPlainNumbers(programs[p].get(), &space, first, count,
+                                                      alone.data() + at, false, &aloneNaNFree));
+                for (int32_t k = 0; k < count; ++k) {
+                    const double expected = single[static_cast<size_t>(first + k)];
+                    if (expected == expected) {
+                        ASSERT_EQ(std::bit_cast<uint64_t>(alone[at + static_cast<size_t>(k)]),
+                                  std::bit_cast<uint64_t>(expected))
+                            << k << " written at " << at;
+                    }
+                }
+            }
+            std::copy(alone.begin() + 3, alone.begin() + 3 + count, alone.begin());
             for (size_t at = 0; at < 4; ++at) {
                 bool nanFree = false;
                 ASSERT_TRUE(zo_RunFormulaPlainNumbers(programs[p].get(), &space, first, count, numbers.data(),
