@@ -583,9 +583,77 @@ bool zo_CMeasuresAnalysis::HasAllBasicStatistics() const {
 
 void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula,
                                            zan_CString& oText) {
+    // A line made since its cell's stamp last changed is given again as it was.
+    uint64_t stamp = 0;
+    SKeptText* kept = PrivKeptText(iCell, iFormula, stamp);
+    if (kept && kept->mStamp == stamp) {
+        oText = kept->mText;
+        return;
+    }
     zo_CAttributeValue value;
     EvaluateCell(value, iFormula, iCell);
     FormatLine(iFormula, value, oText);
+    // Inside a bracket the engines give the values they had: such a line is not kept.
+    if (!kept || mDeferring || PrivAnyEngineInBracket())
+        return;
+    kept->mStamp = stamp;
+    kept->mText = oText;
+}
+
+zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CTableCell& iCell,
+                                                                    int32_t iFormula, uint64_t& oStamp) {
+    if (mEnteredTable || !mWorlds)
+        return nullptr;
+    // As GetCellStamp, with each cell's place among the engines found once while no change moves it.
+    PrivCheckSummaries();
+    PrivTrackChanges();
+    if (mKeptTextsStamp != mAllStamp) {
+        mKeptTextsStamp = mAllStamp;
+        mKeptTextRows = GetRowCount();
+        mKeptTextColumns = GetColumnCount();
+        mKeptTextLines = CountFormulas();
+        mKeptPlaces.assign(static_cast<size_t>(mKeptTextRows) * static_cast<size_t>(mKeptTextColumns),
+                           SKeptPlace());
+        mKeptTexts.assign(mKeptPlaces.size() * static_cast<size_t>(mKeptTextLines), SKeptText());
+    }
+    if (iCell.row < 0 || iCell.row >= mKeptTextRows || iCell.column < 0 || iCell.column >= mKeptTextColumns ||
+        iFormula < 0 || iFormula >= mKeptTextLines)
+        return nullptr;
+    const size_t at = static_cast<size_t>(iCell.row) * static_cast<size_t>(mKeptTextColumns) +
+                      static_cast<size_t>(iCell.column);
+    SKeptPlace& place = mKeptPlaces[at];
+    if (!place.mFound) {
+        place.mFound = true;
+        zan_CTableCell entries;
+        zan_CTableCell categories;
+        int32_t numeric = -1;
+        LocateCell(iCell, entries, categories, numeric);
+        const int32_t worldRows = mWorlds->GetRowCount();
+        const int32_t worldColumns = mWorlds->GetColumnCount();
+        if (entries.row >= 0 && entries.row < worldRows && entries.column >= 0 &&
+            entries.column < worldColumns && categories.row >= 0 && categories.column >= 0) {
+            const int32_t columns =
+                std::max(mWorlds->GetEngine(entries.row, entries.column)->GetColumnCount(), 1);
+            place.mWorld = static_cast<size_t>(entries.row * worldColumns + entries.column);
+            place.mCell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
+                          static_cast<size_t>(categories.column);
+        }
+    }
+    oStamp = mAllStamp;
+    if (place.mWorld < mCellStamps.size()) {
+        const std::vector<uint64_t>& stamps = mCellStamps[place.mWorld];
+        oStamp = std::max(oStamp, place.mCell < stamps.size() ? stamps[place.mCell] : 0);
+    }
+    return &mKeptTexts[at * static_cast<size_t>(mKeptTextLines) + static_cast<size_t>(iFormula)];
+}
+
+bool zo_CMeasuresAnalysis::PrivAnyEngineInBracket() const {
+    for (int32_t r = 0; r < mWorlds->GetRowCount(); ++r)
+        for (int32_t c = 0; c < mWorlds->GetColumnCount(); ++c)
+            if (const zo_CBreakdownAnalysisEngine* engine = mWorlds->GetEngine(r, c);
+                engine && engine->IsInBracket())
+                return true;
+    return false;
 }
 
 void zo_CMeasuresAnalysis::GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis,

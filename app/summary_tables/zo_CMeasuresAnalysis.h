@@ -251,6 +251,21 @@ private:
                                     std::vector<zo_CAttributeReference>& oFormulas) const;
     void PrivWithdrawPostedRebuild();
     void PrivReadLevel(zan_CReadStream& ioStream);
+    /** A body line's text with the cell's stamp when it was made. */
+    struct SKeptText {
+        uint64_t mStamp = 0;
+        zan_CString mText;
+    };
+    /** Where a body cell's stamp is kept: world and engine cell, or none (the world past every one). */
+    struct SKeptPlace {
+        bool mFound = false;
+        size_t mWorld = SIZE_MAX;
+        size_t mCell = 0;
+    };
+    /** The kept text of a body line of the table as it is now, and the cell's stamp; null outside the
+        table or without engines. */
+    [[nodiscard]] SKeptText* PrivKeptText(const zan_CTableCell& iCell, int32_t iFormula, uint64_t& oStamp);
+    [[nodiscard]] bool PrivAnyEngineInBracket() const;
 
     std::array<int32_t, 5> mBasicStats{-1, -1, -1, -1, -1};
     uint32_t mDocumentKey;
@@ -283,4 +298,12 @@ private:
     // cell k at mCellStamps[w][k] (0 for none since).
     uint64_t mAllStamp = PrivNextStamp();
     std::vector<std::vector<uint64_t>> mCellStamps;
+    // Body lines by (row, column, formula) and the places of the cells, of the table as it was at
+    // mKeptTextsStamp (a new mAllStamp drops them).
+    uint64_t mKeptTextsStamp = 0;
+    std::vector<SKeptPlace> mKeptPlaces;
+    std::vector<SKeptText> mKeptTexts;
+    int32_t mKeptTextRows = 0;
+    int32_t mKeptTextColumns = 0;
+    int32_t mKeptTextLines = 0;
 };
