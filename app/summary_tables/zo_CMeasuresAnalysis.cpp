@@ -591,7 +591,12 @@ void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t 
         return;
     }
     zo_CAttributeValue value;
-    EvaluateCell(value, iFormula, iCell);
+    if (kept)
+        PrivEvaluateAt(
+            value, iFormula,
+            mKeptPlaces[static_cast<size_t>(kept - mKeptTexts.data()) / static_cast<size_t>(mKeptTextLines)]);
+    else
+        EvaluateCell(value, iFormula, iCell);
     FormatLine(iFormula, value, oText);
     // Inside a bracket the engines give the values they had: such a line is not kept.
     if (!kept || mDeferring || PrivAnyEngineInBracket())
@@ -624,10 +629,9 @@ zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CT
     SKeptPlace& place = mKeptPlaces[at];
     if (!place.mFound) {
         place.mFound = true;
-        zan_CTableCell entries;
-        zan_CTableCell categories;
-        int32_t numeric = -1;
-        LocateCell(iCell, entries, categories, numeric);
+        LocateCell(iCell, place.mEntries, place.mCategories, place.mNumeric);
+        const zan_CTableCell& entries = place.mEntries;
+        const zan_CTableCell& categories = place.mCategories;
         const int32_t worldRows = mWorlds->GetRowCount();
         const int32_t worldColumns = mWorlds->GetColumnCount();
         if (entries.row >= 0 && entries.row < worldRows && entries.column >= 0 &&
@@ -691,17 +695,22 @@ void zo_CMeasuresAnalysis::EvaluateCell(zo_CAttributeValue& oValue, int32_t iFor
             mEntryTable->GetCellValue(oValue, iFormula, iCell.row, iCell.column);
         return;
     }
-    zan_CTableCell entries;
-    zan_CTableCell categories;
-    int32_t numeric = -1;
-    LocateCell(iCell, entries, categories, numeric);
+    SKeptPlace place;
+    LocateCell(iCell, place.mEntries, place.mCategories, place.mNumeric);
+    PrivEvaluateAt(oValue, iFormula, place);
+}
+
+void zo_CMeasuresAnalysis::PrivEvaluateAt(zo_CAttributeValue& oValue, int32_t iFormula,
+                                          const SKeptPlace& iPlace) {
+    const zan_CTableCell& entries = iPlace.mEntries;
+    const zan_CTableCell& categories = iPlace.mCategories;
     if (categories.row == -1 || categories.column == -1)
         return;
     if (entries.row < 0 || entries.row >= mWorlds->GetRowCount() || entries.column < 0 ||
         entries.column >= mWorlds->GetColumnCount())
         return;
     zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(entries.row, entries.column);
-    engine.GetCellValue(oValue, iFormula, categories.row, categories.column, numeric);
+    engine.GetCellValue(oValue, iFormula, categories.row, categories.column, iPlace.mNumeric);
     if (mShowExpected)
         PrivAppendExpectedCount(oValue, categories, engine);
 }

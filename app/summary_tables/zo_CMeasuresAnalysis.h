@@ -256,12 +256,18 @@ private:
         uint64_t mStamp = 0;
         zan_CString mText;
     };
-    /** Where a body cell's stamp is kept: world and engine cell, or none (the world past every one). */
+    /** Where a body cell lies (as LocateCell tells) and where its stamp is kept: world and engine cell, or
+        none (the world past every one). */
     struct SKeptPlace {
         bool mFound = false;
+        zan_CTableCell mEntries;
+        zan_CTableCell mCategories;
+        int32_t mNumeric = -1;
         size_t mWorld = SIZE_MAX;
         size_t mCell = 0;
     };
+    /** EvaluateCell of a cell located, outside an entered table. */
+    void PrivEvaluateAt(zo_CAttributeValue& oValue, int32_t iFormula, const SKeptPlace& iPlace);
     /** The kept text of a body line of the table as it is now, and the cell's stamp; null outside the
         table or without engines. */
     [[nodiscard]] SKeptText* PrivKeptText(const zan_CTableCell& iCell, int32_t iFormula, uint64_t& oStamp);
