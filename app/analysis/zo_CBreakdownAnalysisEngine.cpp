@@ -1050,22 +1050,37 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
 }
 
 void zo_CBreakdownAnalysisEngine::PrivFileCases(const std::vector<int32_t>& iCellCounts) {
-    // Place 0 stands for no cell and is never written.
-    std::vector<int32_t*> next(mCells.size() + 1, nullptr);
-    for (size_t i = 0; i < mCells.size(); ++i)
-        next[i + 1] = mCells[i].ResetCases(iCellCounts[i]);
-    int32_t** out = next.data();
+    // Place 0 stands for no cell and is never written. The cases come in order: each cell takes them in
+    // two bytes each, its block starts noted at the end of each block.
     const size_t n = mCaseCellCount;
+    const size_t blocks =
+        (n + (size_t{1} << zo_CCellCaseList::kBlockBits) - 1) >> zo_CCellCaseList::kBlockBits;
+    const size_t places = mCells.size() + 1;
+    std::vector<uint16_t*> next(places, nullptr);
+    std::vector<uint16_t*> first(places, nullptr);
+    std::vector<int32_t*> starts(places, nullptr);
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        const zo_CCellCaseList::SNarrowFiling filing = mCells[i].ResetNarrowCases(iCellCounts[i], blocks);
+        next[i + 1] = filing.mLow;
+        first[i + 1] = filing.mLow;
+        starts[i + 1] = filing.mStarts;
+    }
+    uint16_t** out = next.data();
     // Each cell's line a few ahead of its writes is asked for first: the processor's own prefetching
     // follows far fewer streams of writes than there are cells.
     PrivWithCaseCells([&](const auto* iCellOf) {
-        for (size_t c = 0; c < n; ++c)
-            if (const size_t cell = iCellOf[c]; cell != 0) {
-                int32_t* at = out[cell];
-                __builtin_prefetch(at + 64, 1);
-                *at = static_cast<int32_t>(c);
-                out[cell] = at + 1;
-            }
+        for (size_t block = 0; block < blocks; ++block) {
+            const size_t end = std::min(n, (block + 1) << zo_CCellCaseList::kBlockBits);
+            for (size_t c = block << zo_CCellCaseList::kBlockBits; c < end; ++c)
+                if (const size_t cell = iCellOf[c]; cell != 0) {
+                    uint16_t* at = out[cell];
+                    __builtin_prefetch(at + 128, 1);
+                    *at = static_cast<uint16_t>(c);
+                    out[cell] = at + 1;
+                }
+            for (size_t i = 1; i < places; ++i)
+                starts[i][block + 1] = static_cast<int32_t>(out[i] - first[i]);
+        }
     });
 }
 
@@ -1375,10 +1390,16 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
                 sum[iCellOf[c]] += iColumn[c];
         });
     } else {
+        std::vector<int32_t> scratch;
         for (size_t i = 0; i < mCells.size(); ++i) {
             if (!iDue[i])
                 continue;
-            const int32_t* cases = mCells[i].GetCases();
+            const int32_t* cases = mCells[i].GetWideCases();
+            if (!cases) {
+                scratch.clear();
+                mCells[i].AppendCasesTo(scratch);
+                cases = scratch.data();
+            }
             const int32_t count = mCells[i].GetCaseCount();
             double sum = 0.0;
             // The cases lie a cache line apart or more: each value is asked for well ahead.
