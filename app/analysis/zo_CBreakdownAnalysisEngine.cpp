@@ -59,6 +59,19 @@ zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgC
     return registry.GetFunction(static_cast<int32_t>(id));
 }
 
+/** The cell's values in the column, added in the cell's order. */
+double SumInCaseOrder(const zo_CCellCaseList& iCell, const double* iColumn) {
+    double sum = 0.0;
+    // The cases lie a cache line apart or more: each value is asked for well ahead.
+    constexpr int32_t kAhead = 64;
+    iCell.ForEachCaseAhead(kAhead, [&](int32_t iCase, int32_t iLater) {
+        if (iLater >= 0)
+            __builtin_prefetch(iColumn + iLater);
+        sum += iColumn[iCase];
+    });
+    return sum;
+}
+
 } // namespace
 
 template <class Func> void zo_CBreakdownAnalysisEngine::PrivWithCaseCells(Func iFunc) {
@@ -1384,32 +1397,17 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
     const size_t n = mCaseCellCount;
     if (iDueCases * 8 > static_cast<int64_t>(n)) {
         // One pass in case order folds each cell's values in its own (ascending) order.
-        double* sum = sums.data();
-        PrivWithCaseCells([&](const auto* iCellOf) {
+        // Taken by value, so that no store of a sum can change them.
+        double* const sum = sums.data();
+        PrivWithCaseCells([sum, n, iColumn](const auto* iCellOf) {
             for (size_t c = 0; c < n; ++c)
                 sum[iCellOf[c]] += iColumn[c];
         });
     } else {
-        std::vector<int32_t> scratch;
         for (size_t i = 0; i < mCells.size(); ++i) {
             if (!iDue[i])
                 continue;
-            const int32_t* cases = mCells[i].GetWideCases();
-            if (!cases) {
-                scratch.clear();
-                mCells[i].AppendCasesTo(scratch);
-                cases = scratch.data();
-            }
-            const int32_t count = mCells[i].GetCaseCount();
-            double sum = 0.0;
-            // The cases lie a cache line apart or more: each value is asked for well ahead.
-            constexpr int32_t kAhead = 64;
-            for (int32_t k = 0; k < count; ++k) {
-                if (k + kAhead < count)
-                    __builtin_prefetch(iColumn + cases[k + kAhead]);
-                sum += iColumn[cases[k]];
-            }
-            sums[i + 1] = sum;
+            sums[i + 1] = SumInCaseOrder(mCells[i], iColumn);
         }
     }
     const size_t slots = ioKnown.size() / std::max<size_t>(mCells.size(), 1);

@@ -88,6 +88,38 @@ public:
                 *out++ = base + mLow[static_cast<size_t>(k)];
         }
     }
+    /** Calls iVisit(case, later) for each case in order, later being the case iAhead entries on (iAhead
+        >= 0), or -1 past the last: what to ask for ahead of reading. */
+    template <class Visit> void ForEachCaseAhead(int32_t iAhead, Visit&& iVisit) const {
+        const int32_t count = GetCaseCount();
+        if (!mNarrow) {
+            for (int32_t k = 0; k < count; ++k)
+                iVisit(mWide[static_cast<size_t>(k)],
+                       k + iAhead < count ? mWide[static_cast<size_t>(k + iAhead)] : -1);
+            return;
+        }
+        const uint16_t* low = mLow.data();
+        // The block of the entry iAhead on, once that lies past the block read.
+        size_t aheadBlock = 0;
+        for (size_t b = 0; b + 1 < mStarts.size(); ++b) {
+            const auto base = static_cast<int32_t>(b << kBlockBits);
+            const int32_t end = mStarts[b + 1];
+            int32_t k = mStarts[b];
+            for (const int32_t split = std::max(k, end - iAhead); k < split; ++k)
+                iVisit(base + low[k], base + low[k + iAhead]);
+            for (; k < end; ++k) {
+                const int32_t ahead = k + iAhead;
+                int32_t later = -1;
+                if (ahead < count) {
+                    aheadBlock = std::max(aheadBlock, b);
+                    while (mStarts[aheadBlock + 1] <= ahead)
+                        ++aheadBlock;
+                    later = static_cast<int32_t>(aheadBlock << kBlockBits) + low[ahead];
+                }
+                iVisit(base + low[k], later);
+            }
+        }
+    }
     /** The case index of entry i; 0 <= i < the case count. */
     [[nodiscard]] int32_t GetCase(int32_t iEntry) const {
         if (!mNarrow)

@@ -591,15 +591,19 @@ void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t 
         return;
     }
     zo_CAttributeValue value;
-    if (kept)
-        PrivEvaluateAt(
-            value, iFormula,
-            mKeptPlaces[static_cast<size_t>(kept - mKeptTexts.data()) / static_cast<size_t>(mKeptTextLines)]);
-    else
+    if (!kept) {
         EvaluateCell(value, iFormula, iCell);
+        FormatLine(iFormula, value, oText);
+        return;
+    }
+    const SKeptPlace& place =
+        mKeptPlaces[static_cast<size_t>(kept - mKeptTexts.data()) / static_cast<size_t>(mKeptTextLines)];
+    PrivEvaluateAt(value, iFormula, place);
     FormatLine(iFormula, value, oText);
-    // Inside a bracket the engines give the values they had: such a line is not kept.
-    if (!kept || mDeferring || PrivAnyEngineInBracket())
+    // Inside a bracket the engine gives the values it had: such a line is not kept.
+    const zo_CBreakdownAnalysisEngine* engine =
+        place.mWorld != SIZE_MAX ? mWorlds->GetEngine(place.mEntries.row, place.mEntries.column) : nullptr;
+    if (mDeferring || (engine && engine->IsInBracket()))
         return;
     kept->mStamp = stamp;
     kept->mText = oText;
@@ -649,15 +653,6 @@ zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CT
         oStamp = std::max(oStamp, place.mCell < stamps.size() ? stamps[place.mCell] : 0);
     }
     return &mKeptTexts[at * static_cast<size_t>(mKeptTextLines) + static_cast<size_t>(iFormula)];
-}
-
-bool zo_CMeasuresAnalysis::PrivAnyEngineInBracket() const {
-    for (int32_t r = 0; r < mWorlds->GetRowCount(); ++r)
-        for (int32_t c = 0; c < mWorlds->GetColumnCount(); ++c)
-            if (const zo_CBreakdownAnalysisEngine* engine = mWorlds->GetEngine(r, c);
-                engine && engine->IsInBracket())
-                return true;
-    return false;
 }
 
 void zo_CMeasuresAnalysis::GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis,

@@ -271,7 +271,6 @@ private:
     /** The kept text of a body line of the table as it is now, and the cell's stamp; null outside the
         table or without engines. */
     [[nodiscard]] SKeptText* PrivKeptText(const zan_CTableCell& iCell, int32_t iFormula, uint64_t& oStamp);
-    [[nodiscard]] bool PrivAnyEngineInBracket() const;
 
     std::array<int32_t, 5> mBasicStats{-1, -1, -1, -1, -1};
     uint32_t mDocumentKey;

@@ -28,6 +28,21 @@ void ExpectHolds(const zo_CCellCaseList& iList, const std::vector<int32_t>& iCas
         selected += iSelected[k] ? 1 : 0;
     }
     EXPECT_EQ(iList.GetSelectedCount(), selected);
+    // Each case with the one a few entries on, across the ends of blocks too.
+    for (const int32_t ahead : {0, 1, 3, 64}) {
+        std::vector<int32_t> visited;
+        std::vector<int32_t> later;
+        iList.ForEachCaseAhead(ahead, [&](int32_t iCase, int32_t iLater) {
+            visited.push_back(iCase);
+            later.push_back(iLater);
+        });
+        ASSERT_EQ(visited, iCases) << "ahead " << ahead;
+        for (size_t k = 0; k < iCases.size(); ++k)
+            ASSERT_EQ(later[k], k + static_cast<size_t>(ahead) < iCases.size()
+                                    ? iCases[k + static_cast<size_t>(ahead)]
+                                    : -1)
+                << "ahead " << ahead << ", entry " << k;
+    }
     if (const int32_t* wide = iList.GetWideCases()) {
         EXPECT_TRUE(std::equal(iCases.begin(), iCases.end(), wide));
     }
