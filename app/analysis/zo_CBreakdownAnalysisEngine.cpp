@@ -1030,6 +1030,24 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
                 const size_t count = tabled;
                 const uint32_t rowCount = rows;
                 const uint32_t columnCount = columns;
+                using TRow = std::remove_cv_t<std::remove_pointer_t<decltype(iRowOf)>>;
+                using TColumn = std::remove_cv_t<std::remove_pointer_t<decltype(iColumnOf)>>;
+                if constexpr (std::is_same_v<TEntry, uint8_t> && std::is_same_v<TRow, int8_t> &&
+                              std::is_same_v<TColumn, int8_t>) {
+                    // Bytes throughout, 16 cases to a step: a grid of fewer than 255 places has fewer than
+                    // 255 rows and columns, and -1 is 255 as a byte, past either count.
+                    const auto rowCount8 = static_cast<uint8_t>(rowCount);
+                    const auto columnCount8 = static_cast<uint8_t>(columnCount);
+                    for (size_t c = 0; c < count; ++c) {
+                        const auto row = static_cast<uint8_t>(iRowOf[c]);
+                        const auto column = static_cast<uint8_t>(iColumnOf[c]);
+                        const auto in =
+                            static_cast<uint8_t>(0 - ((row < rowCount8) & (column < columnCount8)));
+                        cellOf[c] =
+                            static_cast<uint8_t>(in & static_cast<uint8_t>(row * columnCount8 + column + 1));
+                    }
+                    return;
+                }
                 for (size_t c = 0; c < count; ++c) {
                     const auto row = static_cast<uint32_t>(iRowOf[c]);
                     const auto column = static_cast<uint32_t>(iColumnOf[c]);
