@@ -599,7 +599,13 @@ void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t 
     const SKeptPlace& place =
         mKeptPlaces[static_cast<size_t>(kept - mKeptTexts.data()) / static_cast<size_t>(mKeptTextLines)];
     PrivEvaluateAt(value, iFormula, place);
-    FormatLine(iFormula, value, oText);
+    // The line is made from the value and the labels alone: a value that stayed the same, as a reader can
+    // tell, keeps its text.
+    if (kept->mStamp != 0 && kept->mLabels == mLabelLines && !value.IsExternal() &&
+        value.IsSameAs(kept->mValue))
+        oText = kept->mText;
+    else
+        FormatLine(iFormula, value, oText);
     // Inside a bracket the engine gives the values it had: such a line is not kept.
     const zo_CBreakdownAnalysisEngine* engine =
         place.mWorld != SIZE_MAX ? mWorlds->GetEngine(place.mEntries.row, place.mEntries.column) : nullptr;
@@ -607,6 +613,8 @@ void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t 
         return;
     kept->mStamp = stamp;
     kept->mText = oText;
+    kept->mValue = value;
+    kept->mLabels = mLabelLines;
 }
 
 zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CTableCell& iCell,
@@ -617,13 +625,17 @@ zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CT
     PrivCheckSummaries();
     PrivTrackChanges();
     if (mKeptTextsStamp != mAllStamp) {
+        // The places are found again; the lines, of a table of the same shape, stay for their values.
         mKeptTextsStamp = mAllStamp;
-        mKeptTextRows = GetRowCount();
-        mKeptTextColumns = GetColumnCount();
-        mKeptTextLines = CountFormulas();
-        mKeptPlaces.assign(static_cast<size_t>(mKeptTextRows) * static_cast<size_t>(mKeptTextColumns),
-                           SKeptPlace());
-        mKeptTexts.assign(mKeptPlaces.size() * static_cast<size_t>(mKeptTextLines), SKeptText());
+        const int32_t rows = GetRowCount();
+        const int32_t columns = GetColumnCount();
+        const int32_t lines = CountFormulas();
+        mKeptPlaces.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), SKeptPlace());
+        if (rows != mKeptTextRows || columns != mKeptTextColumns || lines != mKeptTextLines)
+            mKeptTexts.assign(mKeptPlaces.size() * static_cast<size_t>(lines), SKeptText());
+        mKeptTextRows = rows;
+        mKeptTextColumns = columns;
+        mKeptTextLines = lines;
     }
     if (iCell.row < 0 || iCell.row >= mKeptTextRows || iCell.column < 0 || iCell.column >= mKeptTextColumns ||
         iFormula < 0 || iFormula >= mKeptTextLines)

@@ -251,10 +251,12 @@ private:
                                     std::vector<zo_CAttributeReference>& oFormulas) const;
     void PrivWithdrawPostedRebuild();
     void PrivReadLevel(zan_CReadStream& ioStream);
-    /** A body line's text with the cell's stamp when it was made. */
+    /** A body line's text with the cell's stamp when it was made, and the value and labels it shows. */
     struct SKeptText {
         uint64_t mStamp = 0;
         zan_CString mText;
+        zo_CAttributeValue mValue;
+        bool mLabels = false;
     };
     /** Where a body cell lies (as LocateCell tells) and where its stamp is kept: world and engine cell, or
         none (the world past every one). */
@@ -304,7 +306,7 @@ private:
     uint64_t mAllStamp = PrivNextStamp();
     std::vector<std::vector<uint64_t>> mCellStamps;
     // Body lines by (row, column, formula) and the places of the cells, of the table as it was at
-    // mKeptTextsStamp (a new mAllStamp drops them).
+    // mKeptTextsStamp (a new mAllStamp drops the places, and the lines when the shape changed).
     uint64_t mKeptTextsStamp = 0;
     std::vector<SKeptPlace> mKeptPlaces;
     std::vector<SKeptText> mKeptTexts;
