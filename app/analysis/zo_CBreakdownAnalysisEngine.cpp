@@ -793,9 +793,10 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
             continue;
         const zo_CCellCaseList& list = mCells[cell];
         count += static_cast<size_t>(list.GetCaseCount());
-        for (int32_t k = 0; k < list.GetCaseCount(); ++k)
-            if (const int32_t c = list.GetCase(k); c >= 0 && c < n)
-                marks[static_cast<size_t>(c) / 64] |= uint64_t{1} << (static_cast<unsigned>(c) % 64);
+        list.ForEachCase([&](int32_t, int32_t iCase) {
+            if (iCase >= 0 && iCase < n)
+                marks[static_cast<size_t>(iCase) / 64] |= uint64_t{1} << (static_cast<unsigned>(iCase) % 64);
+        });
     }
     oCases.reserve(count);
     for (size_t word = 0; word < marks.size(); ++word)
@@ -975,9 +976,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             PrivFileCases(cellCounts);
             if (!selected.empty())
                 for (zo_CCellCaseList& cell : mCells)
-                    for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
-                        if (selected[static_cast<size_t>(cell.GetCase(k))])
-                            cell.SetCaseSelected(k, true);
+                    cell.ForEachCase([&](int32_t iEntry, int32_t iCase) {
+                        if (selected[static_cast<size_t>(iCase)])
+                            cell.SetCaseSelected(iEntry, true);
+                    });
         } else {
             mCasesAscend = false;
             PrivResetCaseCells(caseCount, true);
@@ -1195,8 +1197,8 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
             cell.ClearSelection();
             continue;
         }
-        for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
-            cell.SetCaseSelected(k, selection->Contains(cell.GetCase(k)));
+        cell.ForEachCase(
+            [&](int32_t iEntry, int32_t iCase) { cell.SetCaseSelected(iEntry, selection->Contains(iCase)); });
     }
 }
 
@@ -1214,14 +1216,14 @@ void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iT
             const zo_CCellCaseList* cell = PrivCell(r, c);
             if (!cell)
                 continue;
-            for (int32_t k = 0; k < cell->GetCaseCount(); ++k) {
+            cell->ForEachCase([&](int32_t, int32_t iCase) {
                 if (iMode == 0)
-                    selection.Add(cell->GetCase(k));
+                    selection.Add(iCase);
                 else if (iMode == 1)
-                    selection.Remove(cell->GetCase(k));
+                    selection.Remove(iCase);
                 else
-                    selection.Toggle(cell->GetCase(k));
-            }
+                    selection.Toggle(iCase);
+            });
         }
     source->SetSelection(selection);
 }

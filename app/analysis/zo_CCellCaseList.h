@@ -88,6 +88,19 @@ public:
                 *out++ = base + mLow[static_cast<size_t>(k)];
         }
     }
+    /** Calls iVisit(entry, case) for each entry in order. */
+    template <class Visit> void ForEachCase(Visit&& iVisit) const {
+        if (!mNarrow) {
+            for (size_t k = 0; k < mWide.size(); ++k)
+                iVisit(static_cast<int32_t>(k), mWide[k]);
+            return;
+        }
+        for (size_t b = 0; b + 1 < mStarts.size(); ++b) {
+            const auto base = static_cast<int32_t>(b << kBlockBits);
+            for (int32_t k = mStarts[b]; k < mStarts[b + 1]; ++k)
+                iVisit(k, base + mLow[static_cast<size_t>(k)]);
+        }
+    }
     /** Calls iVisit(case, later) for each case in order, later being the case iAhead entries on (iAhead
         >= 0), or -1 past the last: what to ask for ahead of reading. */
     template <class Visit> void ForEachCaseAhead(int32_t iAhead, Visit&& iVisit) const {

@@ -28,6 +28,15 @@ void ExpectHolds(const zo_CCellCaseList& iList, const std::vector<int32_t>& iCas
         selected += iSelected[k] ? 1 : 0;
     }
     EXPECT_EQ(iList.GetSelectedCount(), selected);
+    std::vector<int32_t> entries;
+    std::vector<int32_t> visited;
+    iList.ForEachCase([&](int32_t iEntry, int32_t iCase) {
+        entries.push_back(iEntry);
+        visited.push_back(iCase);
+    });
+    EXPECT_EQ(visited, iCases);
+    for (size_t k = 0; k < entries.size(); ++k)
+        ASSERT_EQ(entries[k], static_cast<int32_t>(k));
     // Each case with the one a few entries on, across the ends of blocks too.
     for (const int32_t ahead : {0, 1, 3, 64}) {
         std::vector<int32_t> visited;
