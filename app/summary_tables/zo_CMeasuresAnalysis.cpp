@@ -636,7 +636,11 @@ zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CT
         mKeptTextRows = rows;
         mKeptTextColumns = columns;
         mKeptTextLines = lines;
+        // A kind of table whose stamps cannot tell keeps no line.
+        mKeepsTexts = GetCellStamp(zan_CTableCell(0, 0)) != 0;
     }
+    if (!mKeepsTexts)
+        return nullptr;
     if (iCell.row < 0 || iCell.row >= mKeptTextRows || iCell.column < 0 || iCell.column >= mKeptTextColumns ||
         iFormula < 0 || iFormula >= mKeptTextLines)
         return nullptr;

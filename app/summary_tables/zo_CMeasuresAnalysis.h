@@ -308,6 +308,7 @@ private:
     // Body lines by (row, column, formula) and the places of the cells, of the table as it was at
     // mKeptTextsStamp (a new mAllStamp drops the places, and the lines when the shape changed).
     uint64_t mKeptTextsStamp = 0;
+    bool mKeepsTexts = false;
     std::vector<SKeptPlace> mKeptPlaces;
     std::vector<SKeptText> mKeptTexts;
     int32_t mKeptTextRows = 0;
