@@ -59,6 +59,19 @@ zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgC
     return registry.GetFunction(static_cast<int32_t>(id));
 }
 
+/** The cell's values in the column, added in the cell's order. */
+double SumInCaseOrder(const zo_CCellCaseList& iCell, const double* iColumn) {
+    double sum = 0.0;
+    // The cases lie a cache line apart or more: each value is asked for well ahead.
+    constexpr int32_t kAhead = 64;
+    iCell.ForEachCaseAhead(kAhead, [&](int32_t iCase, int32_t iLater) {
+        if (iLater >= 0)
+            __builtin_prefetch(iColumn + iLater);
+        sum += iColumn[iCase];
+    });
+    return sum;
+}
+
 } // namespace
 
 template <class Func> void zo_CBreakdownAnalysisEngine::PrivWithCaseCells(Func iFunc) {
@@ -780,9 +793,10 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
             continue;
         const zo_CCellCaseList& list = mCells[cell];
         count += static_cast<size_t>(list.GetCaseCount());
-        for (int32_t k = 0; k < list.GetCaseCount(); ++k)
-            if (const int32_t c = list.GetCase(k); c >= 0 && c < n)
-                marks[static_cast<size_t>(c) / 64] |= uint64_t{1} << (static_cast<unsigned>(c) % 64);
+        list.ForEachCase([&](int32_t, int32_t iCase) {
+            if (iCase >= 0 && iCase < n)
+                marks[static_cast<size_t>(iCase) / 64] |= uint64_t{1} << (static_cast<unsigned>(iCase) % 64);
+        });
     }
     oCases.reserve(count);
     for (size_t word = 0; word < marks.size(); ++word)
@@ -962,9 +976,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             PrivFileCases(cellCounts);
             if (!selected.empty())
                 for (zo_CCellCaseList& cell : mCells)
-                    for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
-                        if (selected[static_cast<size_t>(cell.GetCase(k))])
-                            cell.SetCaseSelected(k, true);
+                    cell.ForEachCase([&](int32_t iEntry, int32_t iCase) {
+                        if (selected[static_cast<size_t>(iCase)])
+                            cell.SetCaseSelected(iEntry, true);
+                    });
         } else {
             mCasesAscend = false;
             PrivResetCaseCells(caseCount, true);
@@ -1017,6 +1032,24 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
                 const size_t count = tabled;
                 const uint32_t rowCount = rows;
                 const uint32_t columnCount = columns;
+                using TRow = std::remove_cv_t<std::remove_pointer_t<decltype(iRowOf)>>;
+                using TColumn = std::remove_cv_t<std::remove_pointer_t<decltype(iColumnOf)>>;
+                if constexpr (std::is_same_v<TEntry, uint8_t> && std::is_same_v<TRow, int8_t> &&
+                              std::is_same_v<TColumn, int8_t>) {
+                    // Bytes throughout, 16 cases to a step: a grid of fewer than 255 places has fewer than
+                    // 255 rows and columns, and -1 is 255 as a byte, past either count.
+                    const auto rowCount8 = static_cast<uint8_t>(rowCount);
+                    const auto columnCount8 = static_cast<uint8_t>(columnCount);
+                    for (size_t c = 0; c < count; ++c) {
+                        const auto row = static_cast<uint8_t>(iRowOf[c]);
+                        const auto column = static_cast<uint8_t>(iColumnOf[c]);
+                        const auto in =
+                            static_cast<uint8_t>(0 - ((row < rowCount8) & (column < columnCount8)));
+                        cellOf[c] =
+                            static_cast<uint8_t>(in & static_cast<uint8_t>(row * columnCount8 + column + 1));
+                    }
+                    return;
+                }
                 for (size_t c = 0; c < count; ++c) {
                     const auto row = static_cast<uint32_t>(iRowOf[c]);
                     const auto column = static_cast<uint32_t>(iColumnOf[c]);
@@ -1050,22 +1083,37 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
 }
 
 void zo_CBreakdownAnalysisEngine::PrivFileCases(const std::vector<int32_t>& iCellCounts) {
-    // Place 0 stands for no cell and is never written.
-    std::vector<int32_t*> next(mCells.size() + 1, nullptr);
-    for (size_t i = 0; i < mCells.size(); ++i)
-        next[i + 1] = mCells[i].ResetCases(iCellCounts[i]);
-    int32_t** out = next.data();
+    // Place 0 stands for no cell and is never written. The cases come in order: each cell takes them in
+    // two bytes each, its block starts noted at the end of each block.
     const size_t n = mCaseCellCount;
+    const size_t blocks =
+        (n + (size_t{1} << zo_CCellCaseList::kBlockBits) - 1) >> zo_CCellCaseList::kBlockBits;
+    const size_t places = mCells.size() + 1;
+    std::vector<uint16_t*> next(places, nullptr);
+    std::vector<uint16_t*> first(places, nullptr);
+    std::vector<int32_t*> starts(places, nullptr);
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        const zo_CCellCaseList::SNarrowFiling filing = mCells[i].ResetNarrowCases(iCellCounts[i], blocks);
+        next[i + 1] = filing.mLow;
+        first[i + 1] = filing.mLow;
+        starts[i + 1] = filing.mStarts;
+    }
+    uint16_t** out = next.data();
     // Each cell's line a few ahead of its writes is asked for first: the processor's own prefetching
     // follows far fewer streams of writes than there are cells.
     PrivWithCaseCells([&](const auto* iCellOf) {
-        for (size_t c = 0; c < n; ++c)
-            if (const size_t cell = iCellOf[c]; cell != 0) {
-                int32_t* at = out[cell];
-                __builtin_prefetch(at + 64, 1);
-                *at = static_cast<int32_t>(c);
-                out[cell] = at + 1;
-            }
+        for (size_t block = 0; block < blocks; ++block) {
+            const size_t end = std::min(n, (block + 1) << zo_CCellCaseList::kBlockBits);
+            for (size_t c = block << zo_CCellCaseList::kBlockBits; c < end; ++c)
+                if (const size_t cell = iCellOf[c]; cell != 0) {
+                    uint16_t* at = out[cell];
+                    __builtin_prefetch(at + 128, 1);
+                    *at = static_cast<uint16_t>(c);
+                    out[cell] = at + 1;
+                }
+            for (size_t i = 1; i < places; ++i)
+                starts[i][block + 1] = static_cast<int32_t>(out[i] - first[i]);
+        }
     });
 }
 
@@ -1149,8 +1197,8 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
             cell.ClearSelection();
             continue;
         }
-        for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
-            cell.SetCaseSelected(k, selection->Contains(cell.GetCase(k)));
+        cell.ForEachCase(
+            [&](int32_t iEntry, int32_t iCase) { cell.SetCaseSelected(iEntry, selection->Contains(iCase)); });
     }
 }
 
@@ -1168,14 +1216,14 @@ void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iT
             const zo_CCellCaseList* cell = PrivCell(r, c);
             if (!cell)
                 continue;
-            for (int32_t k = 0; k < cell->GetCaseCount(); ++k) {
+            cell->ForEachCase([&](int32_t, int32_t iCase) {
                 if (iMode == 0)
-                    selection.Add(cell->GetCase(k));
+                    selection.Add(iCase);
                 else if (iMode == 1)
-                    selection.Remove(cell->GetCase(k));
+                    selection.Remove(iCase);
                 else
-                    selection.Toggle(cell->GetCase(k));
-            }
+                    selection.Toggle(iCase);
+            });
         }
     source->SetSelection(selection);
 }
@@ -1369,8 +1417,9 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
     const size_t n = mCaseCellCount;
     if (iDueCases * 8 > static_cast<int64_t>(n)) {
         // One pass in case order folds each cell's values in its own (ascending) order.
-        double* sum = sums.data();
-        PrivWithCaseCells([&](const auto* iCellOf) {
+        // Taken by value, so that no store of a sum can change them.
+        double* const sum = sums.data();
+        PrivWithCaseCells([sum, n, iColumn](const auto* iCellOf) {
             for (size_t c = 0; c < n; ++c)
                 sum[iCellOf[c]] += iColumn[c];
         });
@@ -1378,17 +1427,7 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
         for (size_t i = 0; i < mCells.size(); ++i) {
             if (!iDue[i])
                 continue;
-            const int32_t* cases = mCells[i].GetCases();
-            const int32_t count = mCells[i].GetCaseCount();
-            double sum = 0.0;
-            // The cases lie a cache line apart or more: each value is asked for well ahead.
-            constexpr int32_t kAhead = 64;
-            for (int32_t k = 0; k < count; ++k) {
-                if (k + kAhead < count)
-                    __builtin_prefetch(iColumn + cases[k + kAhead]);
-                sum += iColumn[cases[k]];
-            }
-            sums[i + 1] = sum;
+            sums[i + 1] = SumInCaseOrder(mCells[i], iColumn);
         }
     }
     const size_t slots = ioKnown.size() / std::max<size_t>(mCells.size(), 1);

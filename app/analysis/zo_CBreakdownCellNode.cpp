@@ -32,8 +32,10 @@ void zo_CBreakdownCellNode::SetCell(int32_t iRow, int32_t iColumn) {
     if (!engine)
         return;
     const bool inPlace = mReadsInPlace && iRow >= 0 && iColumn >= 0;
-    if (const zo_CCellCaseList* cell = inPlace ? engine->FindCell(iRow, iColumn) : nullptr) {
-        mCases = cell->GetCases();
+    // Only cases kept in four bytes each can be read in place.
+    const zo_CCellCaseList* cell = inPlace ? engine->FindCell(iRow, iColumn) : nullptr;
+    if (cell && cell->GetWideCases()) {
+        mCases = cell->GetWideCases();
         mCaseCount = cell->GetCaseCount();
     } else {
         engine->CollectCases(iRow, iColumn, mOwnCases);

@@ -15,6 +15,7 @@
 #include "framework/core/zan_UTextUtilities.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -572,6 +573,13 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
         constexpr int32_t kSmall = 1024;
         constexpr uint64_t kSmallBits = std::bit_cast<uint64_t>(static_cast<double>(kSmall));
         std::vector<int32_t> small(kSmall, CNumberFirsts::kUnseen);
+        // The bits of each of those numbers: a number below kSmall is one of them exactly when its bits are.
+        static constexpr std::array<uint64_t, kSmall> kWholeBits = [] {
+            std::array<uint64_t, kSmall> bits{};
+            for (int32_t k = 0; k < kSmall; ++k)
+                bits[static_cast<size_t>(k)] = std::bit_cast<uint64_t>(static_cast<double>(k));
+            return bits;
+        }();
         // The small whole numbers among the first cases are tallied first, in order of value: the categories
         // of such codes then usually take their places without being renumbered after the walk. They are
         // named in case order by an iterator of their own.
@@ -617,26 +625,30 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             for (int32_t c = iFrom; c < n; ++c) {
                 // Without a selection, the run of cases from c on whose numbers are small ones already met.
                 if (!anySelected) {
-                    // Locals, which a store of a byte cannot change.
+                    // Locals, which a store of a byte cannot change; the walk goes by pointers.
                     const int32_t* const smallFirst = small.data();
+                    const uint64_t* const wholeBits = kWholeBits.data();
                     int32_t* const tallies = counts.data();
-                    const double* const values = packed;
-                    const int32_t end = n;
-                    for (; c < end; ++c) {
+                    const double* at = packed + c;
+                    const double* const end = packed + n;
+                    TEntry* out = iCategories + c;
+                    for (; at != end; ++at, ++out) {
                         // Bits below those of kSmall are exactly the numbers from +0 up to it: never a
-                        // negative number, -0 or a NaN; among those a whole number equals its conversion.
-                        const uint64_t bits = std::bit_cast<uint64_t>(values[c]);
+                        // negative number, -0 or a NaN; among those a whole number has the bits of its
+                        // conversion.
+                        const double number = *at;
+                        const uint64_t bits = std::bit_cast<uint64_t>(number);
                         if (bits >= kSmallBits)
                             break;
-                        const double number = std::bit_cast<double>(bits);
-                        const auto k = static_cast<int32_t>(number);
+                        const auto k = static_cast<size_t>(static_cast<int32_t>(number));
                         const int32_t first = smallFirst[k];
-                        if (static_cast<double>(k) != number ||
+                        if (bits != wholeBits[k] ||
                             static_cast<uint32_t>(first) > static_cast<uint32_t>(kMost))
                             break;
-                        iCategories[c] = static_cast<TEntry>(first);
+                        *out = static_cast<TEntry>(first);
                         ++tallies[first];
                     }
+                    c = static_cast<int32_t>(at - packed);
                     if (c == n)
                         break;
                 }

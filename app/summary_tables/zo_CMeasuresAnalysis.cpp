@@ -583,9 +583,92 @@ bool zo_CMeasuresAnalysis::HasAllBasicStatistics() const {
 
 void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula,
                                            zan_CString& oText) {
+    // A line made since its cell's stamp last changed is given again as it was.
+    uint64_t stamp = 0;
+    SKeptText* kept = PrivKeptText(iCell, iFormula, stamp);
+    if (kept && kept->mStamp == stamp) {
+        oText = kept->mText;
+        return;
+    }
     zo_CAttributeValue value;
-    EvaluateCell(value, iFormula, iCell);
-    FormatLine(iFormula, value, oText);
+    if (!kept) {
+        EvaluateCell(value, iFormula, iCell);
+        FormatLine(iFormula, value, oText);
+        return;
+    }
+    const SKeptPlace& place =
+        mKeptPlaces[static_cast<size_t>(kept - mKeptTexts.data()) / static_cast<size_t>(mKeptTextLines)];
+    PrivEvaluateAt(value, iFormula, place);
+    // The line is made from the value and the labels alone: a value that stayed the same, as a reader can
+    // tell, keeps its text.
+    if (kept->mStamp != 0 && kept->mLabels == mLabelLines && !value.IsExternal() &&
+        value.IsSameAs(kept->mValue))
+        oText = kept->mText;
+    else
+        FormatLine(iFormula, value, oText);
+    // Inside a bracket the engine gives the values it had: such a line is not kept.
+    const zo_CBreakdownAnalysisEngine* engine =
+        place.mWorld != SIZE_MAX ? mWorlds->GetEngine(place.mEntries.row, place.mEntries.column) : nullptr;
+    if (mDeferring || (engine && engine->IsInBracket()))
+        return;
+    kept->mStamp = stamp;
+    kept->mText = oText;
+    kept->mValue = value;
+    kept->mLabels = mLabelLines;
+}
+
+zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CTableCell& iCell,
+                                                                    int32_t iFormula, uint64_t& oStamp) {
+    if (mEnteredTable || !mWorlds)
+        return nullptr;
+    // As GetCellStamp, with each cell's place among the engines found once while no change moves it.
+    PrivCheckSummaries();
+    PrivTrackChanges();
+    if (mKeptTextsStamp != mAllStamp) {
+        // The places are found again; the lines, of a table of the same shape, stay for their values.
+        mKeptTextsStamp = mAllStamp;
+        const int32_t rows = GetRowCount();
+        const int32_t columns = GetColumnCount();
+        const int32_t lines = CountFormulas();
+        mKeptPlaces.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), SKeptPlace());
+        if (rows != mKeptTextRows || columns != mKeptTextColumns || lines != mKeptTextLines)
+            mKeptTexts.assign(mKeptPlaces.size() * static_cast<size_t>(lines), SKeptText());
+        mKeptTextRows = rows;
+        mKeptTextColumns = columns;
+        mKeptTextLines = lines;
+        // A kind of table whose stamps cannot tell keeps no line.
+        mKeepsTexts = GetCellStamp(zan_CTableCell(0, 0)) != 0;
+    }
+    if (!mKeepsTexts)
+        return nullptr;
+    if (iCell.row < 0 || iCell.row >= mKeptTextRows || iCell.column < 0 || iCell.column >= mKeptTextColumns ||
+        iFormula < 0 || iFormula >= mKeptTextLines)
+        return nullptr;
+    const size_t at = static_cast<size_t>(iCell.row) * static_cast<size_t>(mKeptTextColumns) +
+                      static_cast<size_t>(iCell.column);
+    SKeptPlace& place = mKeptPlaces[at];
+    if (!place.mFound) {
+        place.mFound = true;
+        LocateCell(iCell, place.mEntries, place.mCategories, place.mNumeric);
+        const zan_CTableCell& entries = place.mEntries;
+        const zan_CTableCell& categories = place.mCategories;
+        const int32_t worldRows = mWorlds->GetRowCount();
+        const int32_t worldColumns = mWorlds->GetColumnCount();
+        if (entries.row >= 0 && entries.row < worldRows && entries.column >= 0 &&
+            entries.column < worldColumns && categories.row >= 0 && categories.column >= 0) {
+            const int32_t columns =
+                std::max(mWorlds->GetEngine(entries.row, entries.column)->GetColumnCount(), 1);
+            place.mWorld = static_cast<size_t>(entries.row * worldColumns + entries.column);
+            place.mCell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
+                          static_cast<size_t>(categories.column);
+        }
+    }
+    oStamp = mAllStamp;
+    if (place.mWorld < mCellStamps.size()) {
+        const std::vector<uint64_t>& stamps = mCellStamps[place.mWorld];
+        oStamp = std::max(oStamp, place.mCell < stamps.size() ? stamps[place.mCell] : 0);
+    }
+    return &mKeptTexts[at * static_cast<size_t>(mKeptTextLines) + static_cast<size_t>(iFormula)];
 }
 
 void zo_CMeasuresAnalysis::GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis,
@@ -623,17 +706,22 @@ void zo_CMeasuresAnalysis::EvaluateCell(zo_CAttributeValue& oValue, int32_t iFor
             mEntryTable->GetCellValue(oValue, iFormula, iCell.row, iCell.column);
         return;
     }
-    zan_CTableCell entries;
-    zan_CTableCell categories;
-    int32_t numeric = -1;
-    LocateCell(iCell, entries, categories, numeric);
+    SKeptPlace place;
+    LocateCell(iCell, place.mEntries, place.mCategories, place.mNumeric);
+    PrivEvaluateAt(oValue, iFormula, place);
+}
+
+void zo_CMeasuresAnalysis::PrivEvaluateAt(zo_CAttributeValue& oValue, int32_t iFormula,
+                                          const SKeptPlace& iPlace) {
+    const zan_CTableCell& entries = iPlace.mEntries;
+    const zan_CTableCell& categories = iPlace.mCategories;
     if (categories.row == -1 || categories.column == -1)
         return;
     if (entries.row < 0 || entries.row >= mWorlds->GetRowCount() || entries.column < 0 ||
         entries.column >= mWorlds->GetColumnCount())
         return;
     zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(entries.row, entries.column);
-    engine.GetCellValue(oValue, iFormula, categories.row, categories.column, numeric);
+    engine.GetCellValue(oValue, iFormula, categories.row, categories.column, iPlace.mNumeric);
     if (mShowExpected)
         PrivAppendExpectedCount(oValue, categories, engine);
 }

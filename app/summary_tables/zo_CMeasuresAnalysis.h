@@ -251,6 +251,28 @@ private:
                                     std::vector<zo_CAttributeReference>& oFormulas) const;
     void PrivWithdrawPostedRebuild();
     void PrivReadLevel(zan_CReadStream& ioStream);
+    /** A body line's text with the cell's stamp when it was made, and the value and labels it shows. */
+    struct SKeptText {
+        uint64_t mStamp = 0;
+        zan_CString mText;
+        zo_CAttributeValue mValue;
+        bool mLabels = false;
+    };
+    /** Where a body cell lies (as LocateCell tells) and where its stamp is kept: world and engine cell, or
+        none (the world past every one). */
+    struct SKeptPlace {
+        bool mFound = false;
+        zan_CTableCell mEntries;
+        zan_CTableCell mCategories;
+        int32_t mNumeric = -1;
+        size_t mWorld = SIZE_MAX;
+        size_t mCell = 0;
+    };
+    /** EvaluateCell of a cell located, outside an entered table. */
+    void PrivEvaluateAt(zo_CAttributeValue& oValue, int32_t iFormula, const SKeptPlace& iPlace);
+    /** The kept text of a body line of the table as it is now, and the cell's stamp; null outside the
+        table or without engines. */
+    [[nodiscard]] SKeptText* PrivKeptText(const zan_CTableCell& iCell, int32_t iFormula, uint64_t& oStamp);
 
     std::array<int32_t, 5> mBasicStats{-1, -1, -1, -1, -1};
     uint32_t mDocumentKey;
@@ -283,4 +305,13 @@ private:
     // cell k at mCellStamps[w][k] (0 for none since).
     uint64_t mAllStamp = PrivNextStamp();
     std::vector<std::vector<uint64_t>> mCellStamps;
+    // Body lines by (row, column, formula) and the places of the cells, of the table as it was at
+    // mKeptTextsStamp (a new mAllStamp drops the places, and the lines when the shape changed).
+    uint64_t mKeptTextsStamp = 0;
+    bool mKeepsTexts = false;
+    std::vector<SKeptPlace> mKeptPlaces;
+    std::vector<SKeptText> mKeptTexts;
+    int32_t mKeptTextRows = 0;
+    int32_t mKeptTextColumns = 0;
+    int32_t mKeptTextLines = 0;
 };

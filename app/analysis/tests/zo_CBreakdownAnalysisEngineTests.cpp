@@ -699,7 +699,9 @@ TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
                     }
                     const zo_CCellCaseList* cell = iTable.FindCell(r, c);
                     figures.push_back(static_cast<uint64_t>(cell->GetCaseCount()));
-                    figures.insert(figures.end(), cell->GetCases(), cell->GetCases() + cell->GetCaseCount());
+                    std::vector<int32_t> cases;
+                    cell->AppendCasesTo(cases);
+                    figures.insert(figures.end(), cases.begin(), cases.end());
                 }
             std::vector<int32_t> all;
             iTable.CollectCases(-1, -1, all);

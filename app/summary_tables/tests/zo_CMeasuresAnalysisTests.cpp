@@ -12,10 +12,12 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace summary_test;
@@ -815,4 +817,86 @@ TEST(MeasuresAnalysis, TheFirstChangedValueAfterABuildReevaluatesOnlyTheMarginsO
               }()));
     const int32_t formulas = analysis.CountFormulas();
     EXPECT_EQ(analysis.GetSummaryEvaluationCount() - built, formulas * 3);
+}
+
+TEST(MeasuresAnalysis, KeptLineTextsEqualAFreshAnalysisAfterEveryKindOfChange) {
+    // Every body line read twice (the second read gives what was kept), against an analysis made anew.
+    CTable table;
+    zo_CMeasuresAnalysis& live = *table.mAnalysis;
+    const auto lines = [](zo_CMeasuresAnalysis& ioAnalysis) {
+        std::string text;
+        zan_CString line;
+        for (int32_t pass = 0; pass < 2; ++pass)
+            for (int32_t r = 0; r < ioAnalysis.GetRowCount(); ++r)
+                for (int32_t c = 0; c < ioAnalysis.GetColumnCount(); ++c)
+                    for (int32_t k = 0; k < ioAnalysis.GetCellLineCount(); ++k) {
+                        ioAnalysis.GetCellLineText(zan_CTableCell(c, r), k, line);
+                        text += line.ToStdString() + (k + 1 < ioAnalysis.GetCellLineCount() ? "/" : " ");
+                    }
+        return text;
+    };
+    std::vector<zo_CAttributeReference> rows{table.mG};
+    std::vector<zo_CAttributeReference> columns{table.mH};
+    std::vector<std::string> formulas{Call("mean", {Id("v")})};
+    bool labels = false;
+    bool expected = false;
+    const auto fresh = [&] {
+        zo_CMeasuresAnalysis analysis(0);
+        analysis.SetSourceAndRebuild(table.mData.Get());
+        for (const auto& reference : rows)
+            analysis.AddCategoricalAttribute(reference, 1);
+        for (const auto& reference : columns)
+            analysis.AddCategoricalAttribute(reference, 0);
+        for (size_t k = 0; k < formulas.size(); ++k)
+            analysis.InsertFormula(static_cast<int16_t>(k + 1), Formula(formulas[k]));
+        analysis.SetLabelLines(labels);
+        analysis.SetShowExpected(expected);
+        return lines(analysis);
+    };
+    for (const auto& reference : rows)
+        live.AddCategoricalAttribute(reference, 1);
+    for (const auto& reference : columns)
+        live.AddCategoricalAttribute(reference, 0);
+    live.InsertFormula(1, Formula(formulas[0]));
+    ASSERT_EQ(lines(live), fresh());
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"a value", [&] { table.mData->SetCaseValue(7, table.mV, Num(28)); }},
+        {"a value to text", [&] { table.mData->SetCaseValue(0, table.mV, Text("t")); }},
+        {"a category", [&] { table.mData->SetCaseValue(3, table.mG, Text("a")); }},
+        {"a new category", [&] { table.mData->SetCaseValue(4, table.mH, Text("z")); }},
+        {"values in a bracket, read inside it",
+         [&] {
+             table.mData->BeginBracket();
+             table.mData->SetCaseValue(8, table.mV, Num(-3));
+             (void)lines(live);
+             table.mData->SetCaseValue(2, table.mV, Num(100));
+             (void)lines(live);
+             table.mData->EndBracket();
+         }},
+        {"labels", [&] { live.SetLabelLines(labels = true); }},
+        {"expected counts", [&] { live.SetShowExpected(expected = true); }},
+        {"expected counts off", [&] { live.SetShowExpected(expected = false); }},
+        {"a formula replaced",
+         [&] {
+             formulas[0] = Call("sum", {Id("w")});
+             live.SetFormula(1, Formula(formulas[0]), false);
+         }},
+        {"a formula added",
+         [&] {
+             formulas.push_back(Call("count", {}));
+             live.InsertFormula(2, Formula(formulas[1]));
+         }},
+        {"an attribute added",
+         [&] {
+             rows.push_back(table.mK);
+             live.AddCategoricalAttribute(table.mK, 1);
+         }},
+        {"a value after the attribute", [&] { table.mData->SetCaseValue(5, table.mW, Num(1)); }},
+        {"cases removed", [&] { table.mData->RemoveCases(1, 2); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        ASSERT_EQ(lines(live), fresh()) << what;
+    }
 }
