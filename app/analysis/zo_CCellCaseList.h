@@ -220,14 +220,7 @@ public:
     [[nodiscard]] bool AreValuesStale() const { return mValuesStale; }
     void SetValuesStale(bool iStale) { mValuesStale = iStale; }
     /** Removes the cases; the values stay. */
-    void Clear() {
-        mLow.clear();
-        mWide.clear();
-        mStarts.assign(1, 0);
-        mNarrow = true;
-        mSelected.clear();
-        mSelectedCount = 0;
-    }
+    void Clear() { PrivEmpty(true); }
     [[nodiscard]] zo_CCellValueTable& GetValues() { return mValues; }
     /** The cached value; attribute -1 is 0; outside the table a number NaN. Never evaluates. */
     void GetCellValue(int32_t iFormula, int32_t iAttribute, zo_CAttributeValue& oValue) const {
@@ -252,6 +245,10 @@ private:
             decltype(mWide)().swap(mWide);
         else
             decltype(mLow)().swap(mLow);
+        PrivEmpty(iNarrow);
+    }
+    /** No cases, none selected, in two bytes a case or four; both widths keep their room. */
+    void PrivEmpty(bool iNarrow) {
         mLow.clear();
         mWide.clear();
         mStarts.assign(1, 0);
