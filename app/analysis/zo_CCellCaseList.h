@@ -82,11 +82,7 @@ public:
         const size_t at = ioCases.size();
         ioCases.resize(at + mLow.size());
         int32_t* out = ioCases.data() + at;
-        for (size_t b = 0; b + 1 < mStarts.size(); ++b) {
-            const auto base = static_cast<int32_t>(b << kBlockBits);
-            for (int32_t k = mStarts[b]; k < mStarts[b + 1]; ++k)
-                *out++ = base + mLow[static_cast<size_t>(k)];
-        }
+        ForEachCase([out](int32_t iEntry, int32_t iCase) { out[iEntry] = iCase; });
     }
     /** Calls iVisit(entry, case) for each entry in order. */
     template <class Visit> void ForEachCase(Visit&& iVisit) const {
@@ -265,9 +261,9 @@ private:
     void PrivWiden() {
         if (!mNarrow)
             return;
-        std::vector<int32_t> cases;
-        AppendCasesTo(cases);
-        mWide.assign(cases.begin(), cases.end());
+        mWide.resize(mLow.size());
+        int32_t* out = mWide.data();
+        ForEachCase([out](int32_t iEntry, int32_t iCase) { out[iEntry] = iCase; });
         decltype(mLow)().swap(mLow);
         mStarts.assign(1, 0);
         mNarrow = false;

@@ -647,27 +647,9 @@ zo_CMeasuresAnalysis::SKeptText* zo_CMeasuresAnalysis::PrivKeptText(const zan_CT
     const size_t at = static_cast<size_t>(iCell.row) * static_cast<size_t>(mKeptTextColumns) +
                       static_cast<size_t>(iCell.column);
     SKeptPlace& place = mKeptPlaces[at];
-    if (!place.mFound) {
-        place.mFound = true;
-        LocateCell(iCell, place.mEntries, place.mCategories, place.mNumeric);
-        const zan_CTableCell& entries = place.mEntries;
-        const zan_CTableCell& categories = place.mCategories;
-        const int32_t worldRows = mWorlds->GetRowCount();
-        const int32_t worldColumns = mWorlds->GetColumnCount();
-        if (entries.row >= 0 && entries.row < worldRows && entries.column >= 0 &&
-            entries.column < worldColumns && categories.row >= 0 && categories.column >= 0) {
-            const int32_t columns =
-                std::max(mWorlds->GetEngine(entries.row, entries.column)->GetColumnCount(), 1);
-            place.mWorld = static_cast<size_t>(entries.row * worldColumns + entries.column);
-            place.mCell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
-                          static_cast<size_t>(categories.column);
-        }
-    }
-    oStamp = mAllStamp;
-    if (place.mWorld < mCellStamps.size()) {
-        const std::vector<uint64_t>& stamps = mCellStamps[place.mWorld];
-        oStamp = std::max(oStamp, place.mCell < stamps.size() ? stamps[place.mCell] : 0);
-    }
+    if (!place.mFound)
+        PrivLocatePlace(iCell, place);
+    oStamp = PrivStampAt(place);
     return &mKeptTexts[at * static_cast<size_t>(mKeptTextLines) + static_cast<size_t>(iFormula)];
 }
 
@@ -872,23 +854,32 @@ uint64_t zo_CMeasuresAnalysis::GetCellStamp(const zan_CTableCell& iCell) {
         return 0;
     PrivCheckSummaries();
     PrivTrackChanges();
-    zan_CTableCell entries;
-    zan_CTableCell categories;
-    int32_t numeric = -1;
-    LocateCell(iCell, entries, categories, numeric);
+    SKeptPlace place;
+    PrivLocatePlace(iCell, place);
+    return PrivStampAt(place);
+}
+
+void zo_CMeasuresAnalysis::PrivLocatePlace(const zan_CTableCell& iCell, SKeptPlace& oPlace) {
+    oPlace.mFound = true;
+    LocateCell(iCell, oPlace.mEntries, oPlace.mCategories, oPlace.mNumeric);
+    const zan_CTableCell& entries = oPlace.mEntries;
+    const zan_CTableCell& categories = oPlace.mCategories;
     const int32_t worldRows = mWorlds->GetRowCount();
     const int32_t worldColumns = mWorlds->GetColumnCount();
     if (entries.row < 0 || entries.row >= worldRows || entries.column < 0 || entries.column >= worldColumns ||
         categories.row < 0 || categories.column < 0)
-        return mAllStamp;
-    const auto world = static_cast<size_t>(entries.row * worldColumns + entries.column);
-    if (world >= mCellStamps.size())
-        return mAllStamp;
+        return;
     const int32_t columns = std::max(mWorlds->GetEngine(entries.row, entries.column)->GetColumnCount(), 1);
-    const auto cell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
-                      static_cast<size_t>(categories.column);
-    const std::vector<uint64_t>& stamps = mCellStamps[world];
-    return std::max(mAllStamp, cell < stamps.size() ? stamps[cell] : 0);
+    oPlace.mWorld = static_cast<size_t>(entries.row * worldColumns + entries.column);
+    oPlace.mCell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
+                   static_cast<size_t>(categories.column);
+}
+
+uint64_t zo_CMeasuresAnalysis::PrivStampAt(const SKeptPlace& iPlace) const {
+    if (iPlace.mWorld >= mCellStamps.size())
+        return mAllStamp;
+    const std::vector<uint64_t>& stamps = mCellStamps[iPlace.mWorld];
+    return std::max(mAllStamp, iPlace.mCell < stamps.size() ? stamps[iPlace.mCell] : 0);
 }
 
 void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue,

@@ -268,6 +268,10 @@ private:
         size_t mWorld = SIZE_MAX;
         size_t mCell = 0;
     };
+    /** Where the body cell lies and where its stamp is kept (LocateCell, then the world and engine cell). */
+    void PrivLocatePlace(const zan_CTableCell& iCell, SKeptPlace& oPlace);
+    /** The stamp of a cell at the place: its own since the last change of every cell, or that one. */
+    [[nodiscard]] uint64_t PrivStampAt(const SKeptPlace& iPlace) const;
     /** EvaluateCell of a cell located, outside an entered table. */
     void PrivEvaluateAt(zo_CAttributeValue& oValue, int32_t iFormula, const SKeptPlace& iPlace);
     /** The kept text of a body line of the table as it is now, and the cell's stamp; null outside the

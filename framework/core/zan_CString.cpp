@@ -100,9 +100,12 @@ char* zan_CString::PrivPrepareWrite(std::int32_t iCapacity) {
         if (capacity <= kInlineCapacity) {
             return mStorage;
         }
+        // A new representation holds the empty text already.
         SRep* rep = PrivNewRep(capacity);
-        std::memcpy(rep->Data(), mStorage, static_cast<std::size_t>(length) + 1);
-        rep->mLength = length;
+        if (length > 0) {
+            std::memcpy(rep->Data(), mStorage, static_cast<std::size_t>(length) + 1);
+            rep->mLength = length;
+        }
         PrivSetRep(rep);
         return rep->Data();
     }
@@ -432,17 +435,8 @@ void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
         return;
     }
     ioStream.CheckReadable(length);
-    // Cleared above: the storage holds no text, and an own representation is refilled in place. A text
-    // longer than the object holds, read into an inline string, takes a representation of its length
-    // without copying the empty text into it first.
-    char* bytes = nullptr;
-    if (!PrivIsShared() && length > kInlineCapacity) {
-        SRep* rep = PrivNewRep(length);
-        PrivSetRep(rep);
-        bytes = rep->Data();
-    } else {
-        bytes = PrivPrepareWrite(length);
-    }
+    // Cleared above: the storage holds no text, and an own representation is refilled in place.
+    char* bytes = PrivPrepareWrite(length);
     try {
         ioStream.ReadBytes(bytes, length);
     } catch (...) {

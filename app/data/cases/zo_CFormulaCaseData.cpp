@@ -188,16 +188,8 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     // Long runs are kept around the cache, which the reader of oNumbers needs more.
     constexpr int32_t kKeepAroundCacheFrom = 1024;
     double* keepAround = oNumbers && iCount >= kKeepAroundCacheFrom ? kept : nullptr;
-    bool numbered = false;
     bool nanFree = false;
-    try {
-        const CComputingScope computing(mComputing);
-        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers, nanFree, keepAround);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (...) {
-        numbered = false;
-    }
+    const bool numbered = PrivEvaluatePlainNumbers(iEvalFirst, iCount, numbers, nanFree, keepAround);
     if (aloneIfNested())
         return;
     if (numbered) {
@@ -244,19 +236,23 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         std::copy_n(kept, iCount, oNumbers);
 }
 
-bool zo_CFormulaCaseData::PrivComputeForReader(int32_t iEvalFirst, int32_t iCount, double* oNumbers) {
-    const uint32_t invalidations = mInvalidations;
-    const uint32_t nested = mNestedEvaluations;
-    bool numbered = false;
-    bool nanFree = false;
+bool zo_CFormulaCaseData::PrivEvaluatePlainNumbers(int32_t iEvalFirst, int32_t iCount, double* oNumbers,
+                                                   bool& oNaNFree, double* oCopy) {
     try {
         const CComputingScope computing(mComputing);
-        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, oNumbers, nanFree, nullptr);
+        return mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, oNumbers, oNaNFree, oCopy);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
         return false;
     }
+}
+
+bool zo_CFormulaCaseData::PrivComputeForReader(int32_t iEvalFirst, int32_t iCount, double* oNumbers) {
+    const uint32_t invalidations = mInvalidations;
+    const uint32_t nested = mNestedEvaluations;
+    bool nanFree = false;
+    const bool numbered = PrivEvaluatePlainNumbers(iEvalFirst, iCount, oNumbers, nanFree, nullptr);
     return numbered && invalidations == mInvalidations && nested == mNestedEvaluations &&
            (nanFree || !zo_AnyNotFinite(oNumbers, iCount));
 }

@@ -100,6 +100,9 @@ private:
                           double* oNumbers = nullptr);
     /** Computes a run of stale cases; with oNumbers, their numbers are written there too. */
     void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oNumbers = nullptr);
+    /** The formula's EvaluatePlainNumbers while computing; false when it failed (a full memory aside). */
+    [[nodiscard]] bool PrivEvaluatePlainNumbers(int32_t iEvalFirst, int32_t iCount, double* oNumbers,
+                                                bool& oNaNFree, double* oCopy);
     /** The numbers of iCount cases from iFirst into oValues, stale ones computed and kept. */
     void PrivReadStretches(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues);
     /**
