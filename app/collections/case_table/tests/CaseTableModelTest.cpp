@@ -3,6 +3,7 @@
 
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
+#include "app/collections/zo_CNewCaseCommand.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/table/zan_CTable.h"
@@ -42,7 +43,8 @@ protected:
         return *mModel;
     }
     void WatchBody() {
-        mBody.Watch(*mModel->GetBodyTable(), {zan_kTableRowsInserted, zan_kTableRowsRemoved, zan_kTableCellsChanged});
+        mBody.Watch(*mModel->GetBodyTable(),
+                    {zan_kTableRowsInserted, zan_kTableRowsRemoved, zan_kTableCellsChanged});
     }
     /// Counts of the 'CTcs' notices received, with their case counts.
     class CCounts : public zan_MReceiver {
@@ -91,7 +93,8 @@ TEST_F(CaseTableModelTest, InsertedCasesGoBeforeTheNewCaseRowOrAtTopWhenLocked) 
     Show(3, 5);
     WatchBody();
     mCollection.InsertCases(5, 2);
-    EXPECT_EQ(mBody.mEntries, (std::vector<Entry>{{zan_kTableRowsInserted, 5, 2, zan_CTableNotification::kUndefined}}));
+    EXPECT_EQ(mBody.mEntries,
+              (std::vector<Entry>{{zan_kTableRowsInserted, 5, 2, zan_CTableNotification::kUndefined}}));
     EXPECT_EQ(Shapes(*mModel), "1x2, 4x2, 1x8, 3x8");
     mCollection.SetLocked(true);
     mBody.mEntries.clear();
@@ -237,6 +240,144 @@ TEST(CaseTableAppends, CasesAppendedOneByOneLeaveWhatOneInsertOfThemLeaves) {
     }
 }
 
+namespace {
+
+/// A collection of numbers, texts and a formula column under a filter and a sorter, shown by a case
+/// table model, with an undo history for its new cases.
+struct SFormulaChain {
+    struct SSetUp {
+        int mStart;           // cases there before the appends, with values
+        int mAppended;        // cases appended
+        const char* mFilter;  // filter formula, "" for none
+        const char* mSortKey; // attribute the sorter sorts by, "" for none
+        bool mAscending;
+        bool mThroughSorter; // new cases asked of the sorter rather than of the collection
+    };
+    explicit SFormulaChain(const SSetUp& iSetUp) : setUp(iSetUp) {
+        coltest::Register();
+        std::vector<double> numbers;
+        for (int c = 0; c < iSetUp.mStart; ++c)
+            numbers.push_back((c * 7) % 5 + 0.5);
+        a = coltest::AddNumbers(collection, "a", numbers);
+        collection.AddAttribute(t, zan_CString("t"), 0);
+        for (int c = 0; c < iSetUp.mStart; ++c) {
+            zo_CAttributeValue text;
+            text.SetText(zan_CString(std::string(1, static_cast<char>('p' + (c * 3) % 7)).c_str()));
+            collection.SetCaseValue(c, t, text);
+        }
+        collection.AddAttribute(f, zan_CString("f"), 0);
+        collection.SetAttributeFormula(f, coltest::Formula("caseIndex * 3"));
+        filter.SetSource(&collection);
+        if (*iSetUp.mFilter != 0)
+            filter.SetFilterFormula(coltest::Formula(iSetUp.mFilter));
+        sorter.SetSource(&filter);
+        zo_CAttributeReference key;
+        if (*iSetUp.mSortKey != 0 && collection.FindAttribute(zan_CString(iSetUp.mSortKey), key, true))
+            sorter.Sort(key, iSetUp.mAscending);
+        model.SetCaseDataNode(&sorter);
+        if (iSetUp.mStart > 1)
+            collection.SetCasesSelected(1, true, 1);
+    }
+    ~SFormulaChain() {
+        document.mHistory.DisposeAll();
+        model.SetCaseDataNode(nullptr);
+        sorter.SetSource(nullptr);
+        filter.SetSource(nullptr);
+    }
+    void Append(int iCount) {
+        zo_CCaseDataNode& node = setUp.mThroughSorter ? static_cast<zo_CCaseDataNode&>(sorter) : collection;
+        (new zo_CNewCaseCommand(&document, node, iCount))->Post(true);
+    }
+    /// Everything a user sees or stores: the stored collection, filter, sorter and table, the tables'
+    /// shapes and row extents, each shown row's values as bits and text, and the selection.
+    std::vector<std::string> State() {
+        const auto text = [](const std::vector<std::uint8_t>& iBytes) {
+            return std::string(iBytes.begin(), iBytes.end());
+        };
+        std::vector<std::string> state = {text(coltest::Bytes(collection)), text(coltest::Bytes(filter)),
+                                          text(coltest::Bytes(sorter)), text(coltest::Bytes(model)),
+                                          Shapes(model)};
+        for (auto table : {&zo_CCaseTableModel::GetBodyTable, &zo_CCaseTableModel::GetRowHeaderTable}) {
+            std::string extents;
+            for (const std::uint64_t bits : RowExtents(*(model.*table)()))
+                extents += std::to_string(bits) + " ";
+            state.push_back(extents);
+        }
+        for (std::int32_t r = 0; r < sorter.GetCaseCount(); ++r) {
+            std::string row = std::to_string(sorter.ToSourceIndex(r)) + ":";
+            for (const zo_CAttributeReference* column : {&a, &t, &f}) {
+                zo_CAttributeValue value;
+                sorter.GetCaseValue(r, *column, value);
+                zan_CString shown;
+                value.GetText(shown);
+                row += " " + std::to_string(std::bit_cast<std::uint64_t>(value.GetDouble())) + "/" +
+                       shown.ToStdString();
+            }
+            state.push_back(row);
+        }
+        std::string selected;
+        for (std::int32_t c = 0; c < collection.GetCaseCount(); ++c)
+            selected += collection.IsCaseSelected(c) ? '1' : '0';
+        state.push_back(selected);
+        return state;
+    }
+    SSetUp setUp;
+    zo_CCollection collection{7};
+    zo_CCaseDataFilter filter;
+    zo_CCaseDataSorter sorter;
+    zo_CCaseTableModel model;
+    coltest::CDocument document;
+    zo_CAttributeReference a;
+    zo_CAttributeReference t;
+    zo_CAttributeReference f;
+};
+
+/// The first part of the states that differs, or "" when they are the same.
+std::string FirstDifference(const std::vector<std::string>& iState,
+                            const std::vector<std::string>& iExpected) {
+    for (std::size_t k = 0; k < std::max(iState.size(), iExpected.size()); ++k)
+        if (k >= iState.size() || k >= iExpected.size() || iState[k] != iExpected[k])
+            return "part " + std::to_string(k) + " of " + std::to_string(iExpected.size());
+    return "";
+}
+
+} // namespace
+
+TEST(CaseTableAppends, NewCasesOneByOneUnderAFilterAndASortLeaveAndUndoToWhatOneBatchDoes) {
+    // The formula column gives each new case a value, which the sort by it places; a filter or a sort by a
+    // or t meets the new cases empty. Undo goes through the node the cases were asked of.
+    const SFormulaChain::SSetUp setUps[] = {
+        {0, 5, "", "", true, false},          {3, 17, "a > 1", "", true, false},
+        {4, 9, "", "f", false, true},         {2, 33, "", "a", true, true},
+        {6, 130, "a > 1", "f", false, false}, {5, 12, "a < 3", "t", true, false},
+    };
+    for (const SFormulaChain::SSetUp& setUp : setUps) {
+        SCOPED_TRACE(testing::Message() << setUp.mStart << " + " << setUp.mAppended << " filter '"
+                                        << setUp.mFilter << "' sort '" << setUp.mSortKey << "'");
+        SFormulaChain oneByOne(setUp);
+        SFormulaChain batch(setUp);
+        const std::vector<std::string> before = oneByOne.State();
+        ASSERT_EQ(FirstDifference(batch.State(), before), "");
+        for (int k = 0; k < setUp.mAppended; ++k)
+            oneByOne.Append(1);
+        batch.Append(setUp.mAppended);
+        ASSERT_EQ(oneByOne.collection.GetCaseCount(), setUp.mStart + setUp.mAppended);
+        const std::vector<std::string> after = batch.State();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(FirstDifference(oneByOne.State(), after), "");
+        EXPECT_EQ(oneByOne.model.GetBodyTable()->GetRowCount(), batch.model.GetBodyTable()->GetRowCount());
+
+        for (int k = 0; k < setUp.mAppended; ++k)
+            oneByOne.document.mHistory.Undo();
+        batch.document.mHistory.Undo();
+        const std::vector<std::string> undone = batch.State();
+        EXPECT_EQ(FirstDifference(oneByOne.State(), undone), "");
+        // Stored formula results may stay cached; what the table shows is what it showed before.
+        EXPECT_EQ(std::vector<std::string>(undone.begin() + 4, undone.end()),
+                  std::vector<std::string>(before.begin() + 4, before.end()));
+    }
+}
+
 TEST_F(CaseTableModelTest, ChangedValuesRedrawTheirRowsOrTheWholeBodyUnderAnAggregate) {
     Show(3, 6);
     WatchBody();
@@ -295,7 +436,8 @@ TEST_F(CaseTableModelTest, TheRecordKeepsWidthsHeightsOrderAndHiddenFlags) {
     level.insert(level.end(), layout.begin(), layout.end());
     level.push_back(1);
     ASSERT_GE(bytes.size(), level.size());
-    EXPECT_TRUE(std::equal(level.begin(), level.end(), bytes.end() - static_cast<std::ptrdiff_t>(level.size())));
+    EXPECT_TRUE(
+        std::equal(level.begin(), level.end(), bytes.end() - static_cast<std::ptrdiff_t>(level.size())));
 
     zo_CCaseTableModel read;
     read.SetCaseDataNode(&mSorter);
