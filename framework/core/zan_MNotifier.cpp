@@ -126,6 +126,10 @@ void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t
 }
 
 void zan_MNotifier::BroadcastCode(uint32_t iCode) {
+    // A code nobody is registered for reaches nobody: no notification is made for it.
+    const SCode* list = PrivFindCode(KeyOf(iCode));
+    if (list == nullptr || list->mReceivers.empty())
+        return;
     zan_CNotification notification(iCode);
     Notify(notification);
 }

@@ -184,7 +184,7 @@ private:
         const double* doubles = nullptr;
         if constexpr (std::is_same_v<T, double>)
             doubles = mValues.GetDenseData();
-        const int64_t count = GetCaseCount();
+        const int64_t count = mValues.Size();
         if (doubles == mView.mDoubles && count == mView.mCount)
             return;
         mView.mDoubles = doubles;

@@ -340,6 +340,7 @@ void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIco
 
 void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon) {
     mDefaultIcon = iIcon;
+    mPlaceIcon.reset();
     for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
         SetCaseIcon(i, mDefaultIcon);
 }
@@ -543,8 +544,6 @@ zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
 void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
     static const zan_CString caption("a case");
-    // One icon value, made for the first picture and copied into each case.
-    std::optional<zo_CAttributeValue> icon;
     const double size = mDefaultIcon.GetPixelSize();
     // Where no formula computes a position, each case joins the last placed cell as it is placed;
     // otherwise every case is looked at again once all are placed.
@@ -600,9 +599,10 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
             }
         }
         if (record.mPicture) {
-            if (!icon)
-                icon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
-            record.mPicture->FillCases(row, run, *icon, {size, size}, {0, 0});
+            // One icon value, made for the first picture and copied into each case from then on.
+            if (!mPlaceIcon)
+                mPlaceIcon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
+            record.mPicture->FillCases(row, run, *mPlaceIcon, {size, size}, {0, 0});
         }
         if (record.mCaption)
             record.mCaption->FillCases(row, run, caption, {0, 8});

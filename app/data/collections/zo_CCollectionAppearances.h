@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_CIcon.h"
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class zo_CAppearanceComposite;
@@ -138,6 +140,8 @@ private:
     const zo_CCollectionOrder& mOrder;
     std::unique_ptr<zo_MNamespace> mNamespace;
     zan_CIcon mDefaultIcon;
+    // The value of the default icon new cases are given, made once per default icon.
+    std::optional<zo_CAttributeValue> mPlaceIcon;
     std::map<const zo_CCaseDataNode*, SHolderRecord> mHolderRecords;
     // The last placed cell and a case that lies in it (-1: the cache is not valid, or no case is placed).
     zan_SPoint mLastCell;
