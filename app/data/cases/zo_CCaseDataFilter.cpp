@@ -370,7 +370,13 @@ void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotificat
         return;
     }
     mDirty = false;
-    EvaluateRange(ioNotification.GetFirst(), ioNotification.GetCount(), true);
+    // Cases past those listed are not known here yet (a change announced while their insertion is on its
+    // way, as formula values recomputed for it): their insertion evaluates them when it arrives.
+    const int32_t first = std::max(ioNotification.GetFirst(), 0);
+    const int64_t end =
+        std::min<int64_t>(int64_t{ioNotification.GetFirst()} + ioNotification.GetCount(), mListedCount);
+    if (end > first)
+        EvaluateRange(first, static_cast<int32_t>(end - first), true);
     if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, PrivListedCount(), false);
 }

@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 using cttest::CTableRecorder;
 using Entry = CTableRecorder::SEntry;
@@ -321,6 +322,19 @@ struct SFormulaChain {
         state.push_back(selected);
         return state;
     }
+    /// The source cases the filter lists, and those a filter made now over the collection lists.
+    std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>> ListedAndFresh() {
+        zo_CCaseDataFilter fresh;
+        fresh.SetSource(&collection);
+        fresh.SetFilterFormula(coltest::Formula(setUp.mFilter));
+        std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>> listed;
+        for (std::int32_t c = 0; c < filter.GetCaseCount(); ++c)
+            listed.first.push_back(filter.ToSourceIndex(c));
+        for (std::int32_t c = 0; c < fresh.GetCaseCount(); ++c)
+            listed.second.push_back(fresh.ToSourceIndex(c));
+        fresh.SetSource(nullptr);
+        return listed;
+    }
     SSetUp setUp;
     zo_CCollection collection{7};
     zo_CCaseDataFilter filter;
@@ -344,12 +358,14 @@ std::string FirstDifference(const std::vector<std::string>& iState,
 } // namespace
 
 TEST(CaseTableAppends, NewCasesOneByOneUnderAFilterAndASortLeaveAndUndoToWhatOneBatchDoes) {
-    // The formula column gives each new case a value, which the sort by it places; a filter or a sort by a
-    // or t meets the new cases empty. Undo goes through the node the cases were asked of.
+    // The formula column gives each new case a value, which the sort by it places and a filter on it tests
+    // (its values change with each insertion); a filter or a sort by a or t meets the new cases empty.
+    // Undo goes through the node the cases were asked of.
     const SFormulaChain::SSetUp setUps[] = {
         {0, 5, "", "", true, false},          {3, 17, "a > 1", "", true, false},
         {4, 9, "", "f", false, true},         {2, 33, "", "a", true, true},
         {6, 130, "a > 1", "f", false, false}, {5, 12, "a < 3", "t", true, false},
+        {3, 17, "f > 4", "", true, false},    {2, 40, "f < 20 or f > 60", "f", false, false},
     };
     for (const SFormulaChain::SSetUp& setUp : setUps) {
         SCOPED_TRACE(testing::Message() << setUp.mStart << " + " << setUp.mAppended << " filter '"
@@ -364,6 +380,10 @@ TEST(CaseTableAppends, NewCasesOneByOneUnderAFilterAndASortLeaveAndUndoToWhatOne
         ASSERT_EQ(oneByOne.collection.GetCaseCount(), setUp.mStart + setUp.mAppended);
         const std::vector<std::string> after = batch.State();
         EXPECT_NE(after, before);
+        for (SFormulaChain* chain : {&oneByOne, &batch}) {
+            const auto [listed, fresh] = chain->ListedAndFresh();
+            EXPECT_EQ(listed, fresh) << (chain == &batch ? "batch" : "one by one");
+        }
         EXPECT_EQ(FirstDifference(oneByOne.State(), after), "");
         EXPECT_EQ(oneByOne.model.GetBodyTable()->GetRowCount(), batch.model.GetBodyTable()->GetRowCount());
 
