@@ -3,7 +3,8 @@
 
 #include "app/data/cases/zo_CCaseDataNode.h"
 
-zo_CNewCaseCommand::zo_CNewCaseCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode, std::int32_t iCount)
+zo_CNewCaseCommand::zo_CNewCaseCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
+                                       std::int32_t iCount)
     : zan_CCommand(iOwner, 1, true, true), mNode(ioNode), mCount(iCount) {
     SetUndoRedoTextFromList(642, 2, 3);
 }
@@ -15,5 +16,9 @@ void zo_CNewCaseCommand::DoIt() {
 }
 
 void zo_CNewCaseCommand::UndoIt() {
-    mNode.RemoveCases(mNode.GetCaseCount() - mCount, mCount);
+    // The cases went to the end of the chain's top, where a filter or a sort below may show them elsewhere
+    // or not at all: they are taken from there.
+    zo_CCaseDataNode* root = mNode.GetRootSource(nullptr);
+    zo_CCaseDataNode& node = root != nullptr ? *root : mNode;
+    node.RemoveCases(node.GetCaseCount() - mCount, mCount);
 }

@@ -360,12 +360,13 @@ std::string FirstDifference(const std::vector<std::string>& iState,
 TEST(CaseTableAppends, NewCasesOneByOneUnderAFilterAndASortLeaveAndUndoToWhatOneBatchDoes) {
     // The formula column gives each new case a value, which the sort by it places and a filter on it tests
     // (its values change with each insertion); a filter or a sort by a or t meets the new cases empty.
-    // Undo goes through the node the cases were asked of.
+    // Undo goes through the node the cases were asked of, which may show them elsewhere or not at all.
     const SFormulaChain::SSetUp setUps[] = {
         {0, 5, "", "", true, false},          {3, 17, "a > 1", "", true, false},
         {4, 9, "", "f", false, true},         {2, 33, "", "a", true, true},
         {6, 130, "a > 1", "f", false, false}, {5, 12, "a < 3", "t", true, false},
-        {3, 17, "f > 4", "", true, false},    {2, 40, "f < 20 or f > 60", "f", false, false},
+        {3, 17, "f > 4", "", true, false},    {4, 3, "a > 1", "", true, true},
+        {5, 6, "", "f", false, true},         {2, 40, "f < 20 or f > 60", "f", false, false},
     };
     for (const SFormulaChain::SSetUp& setUp : setUps) {
         SCOPED_TRACE(testing::Message() << setUp.mStart << " + " << setUp.mAppended << " filter '"
@@ -392,7 +393,9 @@ TEST(CaseTableAppends, NewCasesOneByOneUnderAFilterAndASortLeaveAndUndoToWhatOne
         batch.document.mHistory.Undo();
         const std::vector<std::string> undone = batch.State();
         EXPECT_EQ(FirstDifference(oneByOne.State(), undone), "");
-        // Stored formula results may stay cached; what the table shows is what it showed before.
+        // Stored formula results may stay cached; the cases and what the table shows are as before.
+        EXPECT_EQ(oneByOne.collection.GetCaseCount(), setUp.mStart);
+        EXPECT_EQ(batch.collection.GetCaseCount(), setUp.mStart);
         EXPECT_EQ(std::vector<std::string>(undone.begin() + 4, undone.end()),
                   std::vector<std::string>(before.begin() + 4, before.end()));
     }
