@@ -362,11 +362,17 @@ TEST(CaseTableAppends, NewCasesOneByOneUnderAFilterAndASortLeaveAndUndoToWhatOne
     // (its values change with each insertion); a filter or a sort by a or t meets the new cases empty.
     // Undo goes through the node the cases were asked of, which may show them elsewhere or not at all.
     const SFormulaChain::SSetUp setUps[] = {
-        {0, 5, "", "", true, false},          {3, 17, "a > 1", "", true, false},
-        {4, 9, "", "f", false, true},         {2, 33, "", "a", true, true},
-        {6, 130, "a > 1", "f", false, false}, {5, 12, "a < 3", "t", true, false},
-        {3, 17, "f > 4", "", true, false},    {4, 3, "a > 1", "", true, true},
-        {5, 6, "", "f", false, true},         {2, 40, "f < 20 or f > 60", "f", false, false},
+        {0, 5, "", "", true, false},
+        {3, 17, "a > 1", "", true, false},
+        {4, 9, "", "f", false, true},
+        {2, 33, "", "a", true, true},
+        {6, 130, "a > 1", "f", false, false},
+        {5, 12, "a < 3", "t", true, false},
+        {3, 17, "f > 4", "", true, false},
+        {4, 3, "a > 1", "", true, true},
+        {5, 6, "", "f", false, true},
+        {3, 9, "caseIndex > 2", "", true, false},
+        {2, 40, "f < 20 or f > 60", "f", false, false},
     };
     for (const SFormulaChain::SSetUp& setUp : setUps) {
         SCOPED_TRACE(testing::Message() << setUp.mStart << " + " << setUp.mAppended << " filter '"
