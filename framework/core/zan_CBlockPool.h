@@ -54,6 +54,9 @@ public:
         if (SFreeBlock* block = mFree[sizeClass]) {
             mFree[sizeClass] = block->mNext;
             PrivUnlock();
+            // The class's next block, which its next request reads and fills, lies anywhere in memory
+            // that has mostly left the cache: asked for now, it is there by then.
+            PrivPrefetch(block->mNext, iSize);
             return block;
         }
         return PrivCarveAndUnlock(sizeClass);
@@ -86,6 +89,14 @@ private:
     static constexpr std::size_t kClassCount = kLargestBlock / kGranule;
     static constexpr std::size_t kSlabHeaderBytes = (sizeof(SSlab) + kGranule - 1) / kGranule * kGranule;
 
+    /// Hints a fetch, for writing, of the lines of the iSize bytes at iBlock (none for null).
+    static void PrivPrefetch(const void* iBlock, std::size_t iSize) noexcept {
+        const auto* bytes = static_cast<const char*>(iBlock);
+        if (bytes == nullptr)
+            return;
+        for (std::size_t offset = 0; offset < iSize; offset += 64)
+            __builtin_prefetch(bytes + offset, 1);
+    }
     static constexpr std::size_t PrivClassOf(std::size_t iSize) noexcept {
         return iSize == 0 ? 0 : (iSize - 1) / kGranule;
     }

@@ -69,6 +69,7 @@ void zan_CString::PrivSetRep(SRep* iRep) noexcept {
 
 void zan_CString::PrivSetInlineEmpty() noexcept {
     std::memset(mStorage, 0, sizeof mStorage);
+    mStorage[kTagIndex] = static_cast<char>(kInlineCapacity);
 }
 
 void zan_CString::PrivReset() noexcept {
@@ -85,7 +86,7 @@ void zan_CString::PrivSetLength(std::int32_t iLength) noexcept {
         rep->Data()[iLength] = 0;
     } else {
         mStorage[iLength] = 0;
-        mStorage[kTagIndex] = static_cast<char>(iLength);
+        mStorage[kTagIndex] = static_cast<char>(kInlineCapacity - iLength);
     }
 }
 
@@ -436,7 +437,7 @@ void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
     }
     ioStream.CheckReadable(length);
     // Cleared above: the storage holds no text, and an own representation is refilled in place.
-    char* bytes = PrivPrepareWrite(length);
+    char* bytes = !PrivIsShared() && length <= kInlineCapacity ? mStorage : PrivPrepareWrite(length);
     try {
         ioStream.ReadBytes(bytes, length);
     } catch (...) {

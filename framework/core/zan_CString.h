@@ -14,7 +14,7 @@ class zan_CReadStream;
 class zan_CWriteStream;
 
 /// The framework's string: a sequence of bytes (UTF-8 text by convention, but any byte is allowed, NUL
-/// included) with value semantics. Texts of up to 14 bytes are held inside the object; longer ones in a
+/// included) with value semantics. Texts of up to 15 bytes are held inside the object; longer ones in a
 /// reference-counted representation that copies share until one of them changes. So copying and
 /// assigning cost a constant time, the empty string allocates nothing, and changing one copy never
 /// changes another. Operations tolerate null text pointers and clip counts as documented per operation.
@@ -60,7 +60,8 @@ public:
 
     [[nodiscard]] bool IsEmpty() const noexcept { return GetLength() == 0; }
     [[nodiscard]] std::int32_t GetLength() const noexcept {
-        return PrivIsShared() ? PrivRep()->mLength : static_cast<std::int32_t>(mStorage[kTagIndex]);
+        return PrivIsShared() ? PrivRep()->mLength
+                              : kInlineCapacity - static_cast<std::int32_t>(mStorage[kTagIndex]);
     }
     [[nodiscard]] std::int32_t GetSize() const noexcept { return GetLength(); }
 
@@ -149,9 +150,10 @@ private:
         const char* Data() const noexcept { return reinterpret_cast<const char*>(this + 1); }
     };
 
-    /// The storage holds either the text inline (bytes, NUL, and the length in the last byte) or a
-    /// representation pointer in its first bytes and kSharedTag in the last.
-    static constexpr std::int32_t kInlineCapacity = 14;
+    /// The storage holds either the text inline (bytes, NUL, and in the last byte the room left, 15 less
+    /// the length, which for a text of 15 bytes is its NUL) or a representation pointer in its first bytes
+    /// and kSharedTag in the last.
+    static constexpr std::int32_t kInlineCapacity = 15;
     static constexpr std::int32_t kTagIndex = 15;
     static constexpr char kSharedTag = static_cast<char>(0x7F);
 

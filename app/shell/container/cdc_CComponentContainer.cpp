@@ -209,6 +209,17 @@ void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
 
 void cdc_CComponentContainer::PostRestore(const zan_CStorageSpec& iSpec) {
     for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        // A document read has left most components and contents out of the cache: as when writing, the
+        // ones a few places on are asked for ahead.
+        if (i + kPrefetchDistance < mEntries.size()) {
+            if (const zan_CComponent* ahead = mEntries[i + kPrefetchDistance].mComponent.get())
+                zan_PrefetchBytes(ahead, sizeof(zan_CComponent));
+        }
+        if (i + kContentPrefetchDistance < mEntries.size()) {
+            const zan_CComponent* ahead = mEntries[i + kContentPrefetchDistance].mComponent.get();
+            if (const zan_CContent* content = ahead != nullptr ? ahead->GetContent() : nullptr)
+                zan_PrefetchBytes(content, sizeof(zan_CContent));
+        }
         if (zan_CComponent* component = mEntries[i].mComponent.get())
             component->PostRestore(iSpec);
     }

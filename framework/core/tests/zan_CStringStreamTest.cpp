@@ -47,6 +47,10 @@ TEST(zan_CStringStream, FormIsByteExactAtEveryLengthBoundary) {
     const SCase cases[] = {
         {0, {0x00}, {0x00}},
         {3, {0x03}, {0x03}},
+        // Around the longest text held inside the object.
+        {14, {0x0E}, {0x0E}},
+        {15, {0x0F}, {0x0F}},
+        {16, {0x10}, {0x10}},
         {126, {0x7E}, {0x7E}},
         {127, {0x7F, 0x00, 0x00, 0x00, 0x7F}, {0x7F, 0x7F, 0x00, 0x00, 0x00}},
         {200, {0x7F, 0x00, 0x00, 0x00, 0xC8}, {0x7F, 0xC8, 0x00, 0x00, 0x00}},
@@ -60,12 +64,16 @@ TEST(zan_CStringStream, FormIsByteExactAtEveryLengthBoundary) {
         EXPECT_EQ(Written(text, false), Concat(c.headUnswapped, text));
         EXPECT_EQ(text.GetStreamedSize(), static_cast<std::int32_t>(swapped.size()));
 
-        zan_CMemorySink sink(swapped.data(), static_cast<std::int32_t>(swapped.size()));
-        zan_CReadStream stream(sink, true);
-        zan_CString back("previous");
-        stream >> back;
-        EXPECT_EQ(back, text);
-        EXPECT_EQ(sink.GetPosition(), static_cast<std::int32_t>(swapped.size()));
+        // Read over a short text and over a long one, whose own bytes are refilled.
+        for (const char* previous : {"previous", "a previous text longer than any held inside"}) {
+            zan_CMemorySink sink(swapped.data(), static_cast<std::int32_t>(swapped.size()));
+            zan_CReadStream stream(sink, true);
+            zan_CString back(previous);
+            stream >> back;
+            EXPECT_EQ(back, text);
+            EXPECT_EQ(back.CStr()[c.length], '\0');
+            EXPECT_EQ(sink.GetPosition(), static_cast<std::int32_t>(swapped.size()));
+        }
     }
     EXPECT_EQ(Written(zan_CString("abc"), true), (Bytes{0x03, 0x61, 0x62, 0x63}));
 }

@@ -92,6 +92,43 @@ TEST(zan_CString, CopiesAreIndependent) {
     }
 }
 
+// Around the longest text held inside the object (15 bytes, its NUL in the last byte of the object), a
+// text keeps its length and bytes and stays NUL-terminated however it came to that length.
+TEST(zan_CString, TextsAroundTheInlineLimitKeepLengthAndEnd) {
+    for (const std::string& text :
+         {std::string("fourteen bytes"), std::string("fifteen bytes!!"), std::string("sixteen bytes!!!"),
+          std::string("fifteen\0bytes!!", 15), std::string(15, '\0')}) {
+        SCOPED_TRACE(text.size());
+        const auto length = static_cast<std::int32_t>(text.size());
+        zan_CString made(text);
+        zan_CString appended;
+        for (const char c : text)
+            appended.Append(c);
+        zan_CString cut(text + "tail");
+        cut.Truncate(length);
+        zan_CString reserved;
+        reserved.Reserve(length);
+        reserved.AppendBytes(text.data(), length);
+        zan_CString shrunk("a text that is longer than any inline one");
+        shrunk.AssignBytes(text.data(), length);
+        for (const zan_CString* s : {&made, &appended, &cut, &reserved, &shrunk}) {
+            EXPECT_EQ(s->GetLength(), length);
+            EXPECT_EQ(std::string(s->View()), text);
+            EXPECT_EQ(s->CStr()[length], '\0');
+        }
+        zan_CString longer(made);
+        longer.Append('+');
+        EXPECT_EQ(std::string(longer.View()), text + "+");
+        EXPECT_EQ(std::string(made.View()), text);
+        made.Truncate(length - 1);
+        EXPECT_EQ(std::string(made.View()), text.substr(0, text.size() - 1));
+        EXPECT_EQ(made.CStr()[length - 1], '\0');
+        made.Clear();
+        EXPECT_TRUE(made.IsEmpty());
+        EXPECT_STREQ(made.CStr(), "");
+    }
+}
+
 TEST(zan_CString, AppendsFromAllSources) {
     zan_CString s;
     s.Append(zan_CString("ab"));
