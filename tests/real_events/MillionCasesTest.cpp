@@ -1,6 +1,6 @@
 // A million cases through the real window system: one typed value updates a graph, a summary table and a
 // test; a slider's drag moves the points of a formula column while it goes on; a saved million-case
-// document opens to its box.
+// document opens to its box; a CSV as R writes it imports with a moving progress bar and answers Escape.
 #include "CLessonFixture.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
@@ -33,16 +33,19 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QWidget>
 
 #include <X11/keysym.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,10 +81,43 @@ std::string LeanCsv() {
     return text;
 }
 
+// The file as R's write.csv writes it: a quoted header whose first name is empty for the row names,
+// quoted row names from 1, numbers with up to 17 significant digits, quoted words.
+double RootOf(int iCase) {
+    return std::sqrt(static_cast<double>(iCase) + 0.5);
+}
+double ThirdOf(int iCase) {
+    return static_cast<double>(iCase) / 3.0 - 1000.0;
+}
+
+std::string Shortest(double iValue) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, iValue).ptr;
+    return std::string(buffer, end);
+}
+
+std::string RCsv() {
+    std::string text = "\"\",\"root\",\"third\",\"kind\"\n";
+    text.reserve(static_cast<std::size_t>(kCases) * 48);
+    for (int i = 0; i < kCases; ++i)
+        text += "\"" + std::to_string(i + 1) + "\"," + Shortest(RootOf(i)) + "," + Shortest(ThirdOf(i)) +
+                ",\"k" + std::to_string(i % 3) + "\"\n";
+    return text;
+}
+
 /// The first number after `iLabel` in the text; NaN when the label is not there.
 double NumberAfter(const std::string& iText, const std::string& iLabel) {
     const std::size_t at = iText.find(iLabel);
     return at == std::string::npos ? std::nan("") : std::strtod(iText.c_str() + at + iLabel.size(), nullptr);
+}
+
+/// The shown progress window's bar; null when none is shown.
+QProgressBar* ShownProgressBar() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == "Progress")
+            if (auto* bar = window->findChild<QProgressBar*>())
+                return bar;
+    return nullptr;
 }
 
 /// The number of pixels of the picture unlike its first one.
@@ -101,6 +137,7 @@ protected:
         ASSERT_NE(::mkdtemp(folder), nullptr);
         sFolder = folder;
         std::ofstream(sFolder + "/lean.csv", std::ios::binary) << LeanCsv();
+        std::ofstream(sFolder + "/written_by_r.csv", std::ios::binary) << RCsv();
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
@@ -445,5 +482,99 @@ TEST_F(MillionCases, OpenOfASavedMillionCaseDocumentShowsItsBox) {
         return joined;
     });
     EXPECT_EQ(names, "x y group");
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+}
+
+TEST_F(MillionCases, ACsvWrittenByRImportsWithAMovingProgressBarAndAnswersEscape) {
+    CProgramUnderTest& program = *mProgram;
+    const std::string path = sFolder + "/written_by_r.csv";
+    const auto collection = [&]() -> zo_CCollection* {
+        zo_CCollectionFrame* frame = FindFrame<zo_CCollectionFrame>();
+        return frame != nullptr ? frame->GetCollection() : nullptr;
+    };
+    const auto caseCount = [&] {
+        zo_CCollection* cases = collection();
+        return cases != nullptr ? cases->GetCaseCount() : -1;
+    };
+    // The cases of the collection unlike the file's rows of the same number, as text; "" when all are alike.
+    const auto unlikeCases = [&] {
+        zo_CCollection& cases = *collection();
+        const std::vector<zo_CAttributeReference> all = origintest::Attributes(cases);
+        std::map<std::string, zo_CAttributeReference> byName;
+        for (const zo_CAttributeReference& reference : all)
+            byName[reference.Name().ToStdString()] = reference;
+        if (!byName.count("root") || !byName.count("third") || !byName.count("kind"))
+            return std::string("attributes missing");
+        std::string unlike;
+        zo_CAttributeValue root;
+        zo_CAttributeValue third;
+        zo_CAttributeValue kind;
+        for (std::int32_t c = 0; c < cases.GetCaseCount() && unlike.empty(); ++c) {
+            cases.GetCaseValue(c, byName["root"], root);
+            cases.GetCaseValue(c, byName["third"], third);
+            cases.GetCaseValue(c, byName["kind"], kind);
+            zan_CString word;
+            kind.GetText(word);
+            if (root.GetDouble() != RootOf(c) || third.GetDouble() != ThirdOf(c) ||
+                word.ToStdString() != "k" + std::to_string(c % 3))
+                unlike = "case " + std::to_string(c) + ": " + Shortest(root.GetDouble()) + " " +
+                         Shortest(third.GetDouble()) + " " + word.ToStdString();
+        }
+        return unlike;
+    };
+
+    // The whole import: the progress bar moves, then every case shows with every digit.
+    const Clock::time_point began = Clock::now();
+    ASSERT_TRUE(program.Choose(menu_id::kImportFile));
+    ASSERT_TRUE(program.AnswerFileDialog(path));
+    std::set<int> positions;
+    const bool imported = WaitUntil(
+        [&] {
+            if (QProgressBar* bar = ShownProgressBar())
+                positions.insert(bar->value());
+            return ShownProgressBar() == nullptr && caseCount() == kCases;
+        },
+        kLongWait);
+    RecordProperty("import_ms",
+                   static_cast<int>(
+                       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count()));
+    RecordProperty("progress_positions_seen", static_cast<int>(positions.size()));
+    ASSERT_TRUE(imported) << OnMain(caseCount);
+    EXPECT_GE(positions.size(), 3u) << "the progress bar did not move";
+    EXPECT_EQ(OnMain(unlikeCases), "");
+    ASSERT_TRUE(program.Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return CountFrames<zo_CCollectionFrame>() == 0; }, kLongWait));
+
+    // Again, with Escape once the progress bar has moved: whole cases only are left, and undo takes them.
+    ASSERT_TRUE(program.Choose(menu_id::kImportFile));
+    ASSERT_TRUE(program.AnswerFileDialog(path));
+    const bool moving = WaitUntil(
+        [&] {
+            QProgressBar* bar = ShownProgressBar();
+            return (bar != nullptr && bar->value() > bar->minimum()) || caseCount() == kCases;
+        },
+        kLongWait);
+    EXPECT_TRUE(moving) << "no moving progress bar";
+    const Clock::time_point pressed = Clock::now();
+    program.Input().Key(XK_Escape);
+    const bool ended = WaitUntil(
+        [&] {
+            return ShownProgressBar() == nullptr &&
+                   (CountFrames<zo_CCollectionFrame>() == 0 || caseCount() > 0);
+        },
+        kLongWait);
+    RecordProperty(
+        "escape_answer_ms",
+        static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed).count()));
+    ASSERT_TRUE(ended) << "the import did not end after Escape";
+    const std::int32_t left = OnMain(caseCount);
+    RecordProperty("cases_left", left);
+    EXPECT_LT(left, kCases) << "Escape did not stop the import";
+    if (left > 0) {
+        EXPECT_EQ(OnMain(unlikeCases), "");
+        ASSERT_TRUE(program.Choose(menu_id::kUndo));
+        EXPECT_TRUE(WaitUntil([&] { return CountFrames<zo_CCollectionFrame>() == 0; }, kLongWait));
+    }
     EXPECT_FALSE(CProgramUnderTest::HasModal());
 }
