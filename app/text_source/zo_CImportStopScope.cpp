@@ -3,12 +3,16 @@
 
 #include "zo_XImportStopped.h"
 
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_MReceiver.h"
 #include "platform/zan_CProgressDialog.h"
+#include "platform/zan_PlatformCodes.h"
 #include "platform/zan_UEscapePoll.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -16,11 +20,25 @@ namespace {
 /// A short import shows no progress window.
 constexpr auto kProgressDelay = std::chrono::milliseconds(300);
 
+/// Stops the import when its progress window's Cancel (or Escape in that window) is pressed.
+class PrivStopOnCancel : public zan_MReceiver {
+public:
+    explicit PrivStopOnCancel(std::atomic<bool>& ioStopped) : mStopped(&ioStopped) {}
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        if (ioNotification.GetCode() == zan_kProgressStopCode)
+            mStopped->store(true);
+    }
+
+private:
+    std::atomic<bool>* mStopped;
+};
+
 struct SStopState {
     int mDepth = 0; // the import's thread only
     std::thread::id mThread;
     // The import's thread only: its progress window, when it began, the percent reported and shown.
     zan_CProgressDialog* mWindow = nullptr;
+    std::unique_ptr<PrivStopOnCancel> mCancel;
     std::chrono::steady_clock::time_point mBegun;
     bool mShown = false;
     std::int32_t mPercent = 0;
@@ -52,6 +70,9 @@ zo_CImportStopScope::~zo_CImportStopScope() {
         return;
     state.mActive.store(false);
     state.mStopped.store(false);
+    if (state.mShown)
+        zan_SetEscapePollPassWindow(nullptr);
+    state.mCancel.reset();
     state.mWindow = nullptr;
     state.mShown = false;
     state.mPercent = 0;
@@ -67,6 +88,8 @@ void PrivShowProgress(SStopState& ioState) {
             return;
         ioState.mWindow->Show();
         ioState.mShown = true;
+        // Its own input reaches it while the polls hold every other window's.
+        zan_SetEscapePollPassWindow(ioState.mWindow);
     }
     if (ioState.mPercent != ioState.mShownPercent) {
         ioState.mWindow->OffsetPosition(ioState.mPercent - ioState.mShownPercent);
@@ -94,10 +117,16 @@ bool zo_CImportStopScope::IsStopped() noexcept {
     return state.mActive.load(std::memory_order_relaxed) && state.mStopped.load(std::memory_order_relaxed);
 }
 
-void zo_CImportStopScope::SetProgressWindow(zan_CProgressDialog* iWindow) noexcept {
+void zo_CImportStopScope::SetProgressWindow(zan_CProgressDialog* iWindow) {
     SStopState& state = PrivState();
-    if (state.mActive.load(std::memory_order_relaxed) && std::this_thread::get_id() == state.mThread)
+    if (state.mActive.load(std::memory_order_relaxed) && std::this_thread::get_id() == state.mThread) {
         state.mWindow = iWindow;
+        state.mCancel.reset();
+        if (iWindow != nullptr) {
+            state.mCancel = std::make_unique<PrivStopOnCancel>(state.mStopped);
+            state.mCancel->ListenTo(iWindow, zan_kProgressStopCode);
+        }
+    }
 }
 
 void zo_CImportStopScope::SetProgress(std::int64_t iDone, std::int64_t iTotal) noexcept {

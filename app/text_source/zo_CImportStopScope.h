@@ -24,7 +24,7 @@ public:
     /// True once the user stopped the import of the scope that runs now; for threads that may not throw.
     [[nodiscard]] static bool IsStopped() noexcept;
     /// The progress window of the scope that runs now, kept until the outermost scope ends; null for none.
-    static void SetProgressWindow(zan_CProgressDialog* iWindow) noexcept;
+    static void SetProgressWindow(zan_CProgressDialog* iWindow);
     /// How far the import's thread has come, `iDone` of `iTotal`; shown at a later Poll.
     static void SetProgress(std::int64_t iDone, std::int64_t iTotal) noexcept;
 };

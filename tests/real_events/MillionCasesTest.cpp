@@ -34,6 +34,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include <X11/keysym.h>
@@ -545,36 +546,54 @@ TEST_F(MillionCases, ACsvWrittenByRImportsWithAMovingProgressBarAndAnswersEscape
     ASSERT_TRUE(program.Choose(menu_id::kUndo));
     ASSERT_TRUE(WaitUntil([&] { return CountFrames<zo_CCollectionFrame>() == 0; }, kLongWait));
 
-    // Again, with Escape once the progress bar has moved: whole cases only are left, and undo takes them.
-    ASSERT_TRUE(program.Choose(menu_id::kImportFile));
-    ASSERT_TRUE(program.AnswerFileDialog(path));
-    const bool moving = WaitUntil(
-        [&] {
+    // Again, stopped once the progress bar has moved, by Escape and then by the window's Cancel: whole cases
+    // only are left, and undo takes them.
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        ASSERT_TRUE(program.Choose(menu_id::kImportFile));
+        ASSERT_TRUE(program.AnswerFileDialog(path));
+        const bool moving = WaitUntil(
+            [&] {
+                QProgressBar* bar = ShownProgressBar();
+                return (bar != nullptr && bar->value() > bar->minimum()) || caseCount() == kCases;
+            },
+            kLongWait);
+        EXPECT_TRUE(moving) << "no moving progress bar";
+        const QPoint cancel = OnMain([] {
             QProgressBar* bar = ShownProgressBar();
-            return (bar != nullptr && bar->value() > bar->minimum()) || caseCount() == kCases;
-        },
-        kLongWait);
-    EXPECT_TRUE(moving) << "no moving progress bar";
-    const Clock::time_point pressed = Clock::now();
-    program.Input().Key(XK_Escape);
-    const bool ended = WaitUntil(
-        [&] {
-            return ShownProgressBar() == nullptr &&
-                   (CountFrames<zo_CCollectionFrame>() == 0 || caseCount() > 0);
-        },
-        kLongWait);
-    RecordProperty(
-        "escape_answer_ms",
-        static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed).count()));
-    ASSERT_TRUE(ended) << "the import did not end after Escape";
-    const std::int32_t left = OnMain(caseCount);
-    RecordProperty("cases_left", left);
-    EXPECT_LT(left, kCases) << "Escape did not stop the import";
-    if (left > 0) {
-        EXPECT_EQ(OnMain(unlikeCases), "");
-        ASSERT_TRUE(program.Choose(menu_id::kUndo));
-        EXPECT_TRUE(WaitUntil([&] { return CountFrames<zo_CCollectionFrame>() == 0; }, kLongWait));
+            for (QPushButton* button :
+                 bar != nullptr ? bar->window()->findChildren<QPushButton*>() : QList<QPushButton*>())
+                if (button->isVisible() && button->text().remove('&') == "Cancel")
+                    return button->mapToGlobal(button->rect().center());
+            return QPoint(-1, -1);
+        });
+        const Clock::time_point pressed = Clock::now();
+        if (escape)
+            program.Input().Key(XK_Escape);
+        else if (cancel.x() >= 0)
+            program.Input().Click(cancel);
+        else
+            ADD_FAILURE() << "no Cancel in the progress window";
+        const bool ended = WaitUntil(
+            [&] {
+                return ShownProgressBar() == nullptr &&
+                       (CountFrames<zo_CCollectionFrame>() == 0 || caseCount() > 0);
+            },
+            kLongWait);
+        const std::string way = escape ? "escape" : "cancel";
+        RecordProperty(
+            way + "_answer_ms",
+            static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed).count()));
+        ASSERT_TRUE(ended) << "the import did not end";
+        const std::int32_t left = OnMain(caseCount);
+        RecordProperty(way + "_cases_left", left);
+        EXPECT_LT(left, kCases) << "the import was not stopped";
+        if (left > 0) {
+            EXPECT_EQ(OnMain(unlikeCases), "");
+            ASSERT_TRUE(program.Choose(menu_id::kUndo));
+            EXPECT_TRUE(WaitUntil([&] { return CountFrames<zo_CCollectionFrame>() == 0; }, kLongWait));
+        }
+        EXPECT_FALSE(CProgramUnderTest::HasModal());
     }
-    EXPECT_FALSE(CProgramUnderTest::HasModal());
 }
