@@ -14,7 +14,9 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CStatTestFrame.h"
+#include "app/inference/zo_CStatView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/origins/tests/OriginsTestSupport.h"
 #include "app/origins/slider/zo_CSliderModel.h"
@@ -27,6 +29,7 @@
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/ui/table/zan_CDraggableCellView.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableView.h"
 
@@ -310,6 +313,15 @@ TEST_F(MillionCases, OneTypedValueUpdatesTheGraphTheSummaryTableAndTheTest) {
     const QPoint corner = OnMain([&] { return PlotPoint(*graph, LeanX(kRow), kTyped); });
     const auto cornerPixels = [&] { return CProgramUnderTest::ScreenPixels(corner - QPoint(6, 6), 13, 13); };
     const QImage emptyCorner = OnMain(cornerPixels);
+    // The summary table's cells and the test's report as drawn before the edit.
+    const auto cellPixels = [&] {
+        return CProgramUnderTest::ViewPixels(*summary->GetTableView()->GetBodyView());
+    };
+    const auto reportPixels = [&] {
+        return CProgramUnderTest::ViewPixels(*test->GetStatView()->GetTextView());
+    };
+    const QImage cellsBefore = OnMain(cellPixels);
+    const QImage reportBefore = OnMain(reportPixels);
 
     // 900 typed into the case's y cell.
     const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("y"), kRow); });
@@ -335,9 +347,11 @@ TEST_F(MillionCases, OneTypedValueUpdatesTheGraphTheSummaryTableAndTheTest) {
             if (!tableDone) {
                 const std::map<std::string, double> means = SummaryMeans(*model);
                 tableDone = std::abs(means.at("g0") - groupMean(0, change)) < 5e-4 &&
-                            std::abs(means.at("g1") - groupMean(1, 0.0)) < 5e-4;
+                            std::abs(means.at("g1") - groupMean(1, 0.0)) < 5e-4 &&
+                            cellPixels() != cellsBefore;
             }
-            testDone = testDone || std::abs(NumberAfter(Report(*test), "Sample mean: ") - newMean) < 6e-4;
+            testDone = testDone || (std::abs(NumberAfter(Report(*test), "Sample mean: ") - newMean) < 6e-4 &&
+                                    reportPixels() != reportBefore);
             return graphDone && tableDone && testDone;
         },
         kLongWait);
