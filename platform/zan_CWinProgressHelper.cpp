@@ -24,7 +24,13 @@ constexpr std::chrono::milliseconds kShowInterval(16);
 class zan_CWinProgressHelper::CWindow : public QDialog {
 public:
     CWindow(zan_CWinProgressHelper* iHelper, QWidget* iParent) : QDialog(iParent), mHelper(iHelper) {}
-    void reject() override { mHelper->OnCancel(); }
+    void reject() override { Cancel(); }
+    void Cancel() {
+        if (mHelper != nullptr)
+            mHelper->OnCancel();
+    }
+    /// A window let go waits for its deletion: input that still reaches it goes nowhere.
+    void Forget() { mHelper = nullptr; }
 
 private:
     zan_CWinProgressHelper* mHelper;
@@ -56,7 +62,7 @@ void zan_CWinProgressHelper::Create() {
     layout->addWidget(mStatus, 0, 0);
     layout->addWidget(cancel, 0, 1);
     layout->addWidget(mBar, 1, 0, 1, 2);
-    QObject::connect(cancel, &QPushButton::clicked, mWindow, [this] { OnCancel(); });
+    QObject::connect(cancel, &QPushButton::clicked, mWindow, [window = mWindow] { window->Cancel(); });
     mBar->setRange(0, 100);
     mStep = 10;
     mPosition = 0;
@@ -164,6 +170,7 @@ void zan_CWinProgressHelper::PrivDestroyWindow() {
         mWindow = nullptr;
         mStatus = nullptr;
         mBar = nullptr;
+        window->Forget();
         window->hide();
         window->deleteLater();
     }

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWindow>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -139,6 +140,25 @@ TEST(ProgressDialog, EscapeOrCancelStopsOnceAndTheOtherWindowsWait) {
         QCoreApplication::sendPostedEvents(&document);
         EXPECT_FALSE(zan_win_CCommandEvent::HasPending(&document));
     }
+}
+
+TEST(ProgressDialog, ACancelThatReachesTheWindowAfterItsDialogWentDoesNothing) {
+    // A click held back during a long run is delivered once the run has let go of its dialog, before the
+    // window's deferred deletion.
+    QPointer<QDialog> window;
+    QPointer<QPushButton> cancel;
+    {
+        zan_CProgressDialog progress;
+        progress.Show();
+        window = progress.GetWindowHandle();
+        cancel = window->findChild<QPushButton*>(QStringLiteral("2"));
+        ASSERT_NE(cancel, nullptr);
+    }
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    window->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window, nullptr);
 }
 
 TEST(ProgressDialog, StepsPaintTheBarAtTheNextEventPassAndKeepItCloseToThePosition) {

@@ -269,11 +269,14 @@ zo_CLineBasedTextImporter::zo_CLineBasedTextImporter() = default;
 
 zo_CLineBasedTextImporter::~zo_CLineBasedTextImporter() = default;
 
-void zo_CLineBasedTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResults& ioResults, bool iStripTags) {
+void zo_CLineBasedTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResults& ioResults,
+                                       bool iStripTags) {
     mSource = &ioSource;
     mResults = &ioResults;
     BeginImport();
+    const auto size = static_cast<std::int64_t>(mSource->GetText().size());
     while (!mSource->AtEnd()) {
+        zo_CImportStopScope::SetProgress(mSource->GetReadPoint().mPosition, size);
         zo_CImportStopScope::Poll();
         if (mPlainFields && !iStripTags && mPreambleDone && mAttributesMade && mNamesLineDone &&
             PrivReadPlainBlock())

@@ -9,6 +9,7 @@
 
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/text_source/zo_CImportStopScope.h"
+#include "platform/zan_CProgressDialog.h"
 #include "app/text_source/zo_URunInParts.h"
 #include "app/text_source/zo_XImportStopped.h"
 #include "app/data/attributes/zo_CAttributeList.h"
@@ -227,7 +228,11 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
         }
         // An empty text holds no case (the parsers would make one empty case of it).
         if (size > 0) {
+            // The window outlives the scope, which lets go of it as it ends.
+            zan_CProgressDialog progress;
+            progress.SetStatusText(zan_CString("Importing Cases into Collection..."));
             const zo_CImportStopScope stoppable;
+            zo_CImportStopScope::SetProgressWindow(&progress);
             CFileTextSink sink(file.mFd, size);
             zo_ImportTextWithBestParser(sink, *results);
         }
