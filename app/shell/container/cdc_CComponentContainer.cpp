@@ -207,19 +207,24 @@ void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
         throw zan_XFormatError();
 }
 
+void cdc_CComponentContainer::PrivPrefetchAhead(std::size_t iIndex) const {
+    // Components and their contents lie anywhere in memory: asking for the ones a few places on hides
+    // the wait for them. A content is asked for once its component, asked for before, is there.
+    if (iIndex + kPrefetchDistance < mEntries.size()) {
+        if (const zan_CComponent* ahead = mEntries[iIndex + kPrefetchDistance].mComponent.get())
+            zan_PrefetchBytes(ahead, sizeof(zan_CComponent));
+    }
+    if (iIndex + kContentPrefetchDistance < mEntries.size()) {
+        const zan_CComponent* ahead = mEntries[iIndex + kContentPrefetchDistance].mComponent.get();
+        if (const zan_CContent* content = ahead != nullptr ? ahead->GetContent() : nullptr)
+            zan_PrefetchBytes(content, sizeof(zan_CContent));
+    }
+}
+
 void cdc_CComponentContainer::PostRestore(const zan_CStorageSpec& iSpec) {
     for (std::size_t i = 0; i < mEntries.size(); ++i) {
-        // A document read has left most components and contents out of the cache: as when writing, the
-        // ones a few places on are asked for ahead.
-        if (i + kPrefetchDistance < mEntries.size()) {
-            if (const zan_CComponent* ahead = mEntries[i + kPrefetchDistance].mComponent.get())
-                zan_PrefetchBytes(ahead, sizeof(zan_CComponent));
-        }
-        if (i + kContentPrefetchDistance < mEntries.size()) {
-            const zan_CComponent* ahead = mEntries[i + kContentPrefetchDistance].mComponent.get();
-            if (const zan_CContent* content = ahead != nullptr ? ahead->GetContent() : nullptr)
-                zan_PrefetchBytes(content, sizeof(zan_CContent));
-        }
+        // A document read has left most components and contents out of the cache, as when writing.
+        PrivPrefetchAhead(i);
         if (zan_CComponent* component = mEntries[i].mComponent.get())
             component->PostRestore(iSpec);
     }
@@ -230,17 +235,7 @@ void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
     ioStream.WriteValues(mLastKey, GetComponentCount());
     mWrittenPositions.clear();
     for (std::size_t i = 0; i < mEntries.size(); ++i) {
-        // Components and their contents lie anywhere in memory: asking for the ones a few places on hides
-        // the wait for them. A content is asked for once its component, asked for before, is there.
-        if (i + kPrefetchDistance < mEntries.size()) {
-            if (const zan_CComponent* ahead = mEntries[i + kPrefetchDistance].mComponent.get())
-                zan_PrefetchBytes(ahead, sizeof(zan_CComponent));
-        }
-        if (i + kContentPrefetchDistance < mEntries.size()) {
-            const zan_CComponent* ahead = mEntries[i + kContentPrefetchDistance].mComponent.get();
-            if (const zan_CContent* content = ahead != nullptr ? ahead->GetContent() : nullptr)
-                zan_PrefetchBytes(content, sizeof(zan_CContent));
-        }
+        PrivPrefetchAhead(i);
         const SEntry& entry = mEntries[i];
         if (!entry.mComponent)
             continue;

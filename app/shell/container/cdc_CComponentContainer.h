@@ -88,6 +88,8 @@ private:
                                  std::uint32_t iStoredLastKey, const cdc_CComponentArchiver& iArchiver,
                                  cdc_CComponentArchiver::SCreatorMemo& ioMemo);
     /// The entry of the key, or the end.
+    /// Asks for the component and the content a few entries after the one at the index.
+    void PrivPrefetchAhead(std::size_t iIndex) const;
     [[nodiscard]] EntryList::const_iterator PrivFind(std::uint32_t iKey) const;
     [[nodiscard]] EntryList::iterator PrivFind(std::uint32_t iKey);
 
