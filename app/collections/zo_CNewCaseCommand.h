@@ -7,9 +7,8 @@
 
 class zo_CCaseDataNode;
 
-/// Appends a number of empty cases; undo removes the last that many of the chain's top node. Texts "&Undo New
-/// Cases" /
-/// "&Redo New Cases" (list 642 items 2, 3).
+/// Appends a number of empty cases; undo removes the last that many of the chain's top node. Texts
+/// "&Undo New Cases" / "&Redo New Cases" (list 642 items 2, 3).
 class zo_CNewCaseCommand : public zan_CCommand {
 public:
     zo_CNewCaseCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode, std::int32_t iCount);

@@ -94,14 +94,12 @@ std::int32_t zan_CString::PrivCapacity() const noexcept {
     return PrivIsShared() ? PrivRep()->mCapacity : kInlineCapacity;
 }
 
-char* zan_CString::PrivPrepareWrite(std::int32_t iCapacity) {
+char* zan_CString::PrivPrepareLargerWrite(std::int32_t iCapacity) {
     const std::int32_t length = GetLength();
     std::int32_t capacity = std::max(iCapacity, length);
     if (!PrivIsShared()) {
-        if (capacity <= kInlineCapacity) {
-            return mStorage;
-        }
-        // A new representation holds the empty text already.
+        // An inline text holds at most kInlineCapacity bytes, so the room asked is larger. A new
+        // representation holds the empty text already.
         SRep* rep = PrivNewRep(capacity);
         if (length > 0) {
             std::memcpy(rep->Data(), mStorage, static_cast<std::size_t>(length) + 1);
@@ -437,7 +435,7 @@ void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
     }
     ioStream.CheckReadable(length);
     // Cleared above: the storage holds no text, and an own representation is refilled in place.
-    char* bytes = !PrivIsShared() && length <= kInlineCapacity ? mStorage : PrivPrepareWrite(length);
+    char* bytes = PrivPrepareWrite(length);
     try {
         ioStream.ReadBytes(bytes, length);
     } catch (...) {

@@ -172,8 +172,13 @@ private:
 
     static SRep* PrivNewRep(std::int32_t iCapacity);
     static void PrivRelease(SRep* iRep) noexcept;
-    /// This string's own writable bytes with room for at least iCapacity bytes, keeping the text.
-    char* PrivPrepareWrite(std::int32_t iCapacity);
+    /// This string's own writable bytes with room for at least iCapacity bytes, keeping the text. An inline
+    /// text that stays inline is its own storage already.
+    char* PrivPrepareWrite(std::int32_t iCapacity) {
+        return !PrivIsShared() && iCapacity <= kInlineCapacity ? mStorage : PrivPrepareLargerWrite(iCapacity);
+    }
+    /// PrivPrepareWrite for a shared text or one growing past the inline room.
+    char* PrivPrepareLargerWrite(std::int32_t iCapacity);
     void PrivAppend(const char* iData, std::int32_t iCount);
     /// This string's own writable bytes (still shareable afterwards).
     char* PrivMutableData();

@@ -90,11 +90,16 @@ zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
     return it->get();
 }
 
+zan_MNotifier::SCode* zan_MNotifier::PrivListenedCode(uint32_t iCode) const {
+    SCode* list = PrivFindCode(KeyOf(iCode));
+    return list != nullptr && !list->mReceivers.empty() ? list : nullptr;
+}
+
 void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode) {
     ioNotification.SetSender(this);
     // With no registration of the code nothing is called; a broadcast at depth 0 leaves nothing to purge.
-    SCode* list = PrivFindCode(KeyOf(ioNotification.GetCode()));
-    if (list == nullptr || list->mReceivers.empty()) {
+    SCode* list = PrivListenedCode(ioNotification.GetCode());
+    if (list == nullptr) {
         return;
     }
 
@@ -127,8 +132,7 @@ void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t
 
 void zan_MNotifier::BroadcastCode(uint32_t iCode) {
     // A code nobody is registered for reaches nobody: no notification is made for it.
-    const SCode* list = PrivFindCode(KeyOf(iCode));
-    if (list == nullptr || list->mReceivers.empty())
+    if (PrivListenedCode(iCode) == nullptr)
         return;
     zan_CNotification notification(iCode);
     Notify(notification);

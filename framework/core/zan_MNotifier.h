@@ -77,6 +77,8 @@ private:
     [[nodiscard]] bool PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const;
     /// The registrations of the code, null when none was ever made.
     [[nodiscard]] SCode* PrivFindCode(int32_t iCode) const;
+    /// The receivers' list of the notification code, null when nobody is registered for it.
+    [[nodiscard]] SCode* PrivListenedCode(uint32_t iCode) const;
     void PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode);
     void PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t iCode);
     void PrivUnregisterAll(zan_MReceiver* iReceiver);

@@ -279,7 +279,7 @@ bool CProgramUnderTest::AcceptModal() {
     return WaitUntil([] { return PrivModal() == nullptr; });
 }
 
-bool CProgramUnderTest::AnswerFileDialog(const std::string& iPath) {
+bool CProgramUnderTest::TypeIntoFileDialog(const std::string& iPath) {
     if (!WaitUntil([] { return qobject_cast<QFileDialog*>(PrivModal()) != nullptr; }))
         return false;
     Settle(300);
@@ -293,32 +293,38 @@ bool CProgramUnderTest::AnswerFileDialog(const std::string& iPath) {
         }
         return nullptr;
     };
-    // A dialog still settling under load can lose the first keys, so the name is typed again until
-    // the field holds it. Keys lost while the completer's list opens can leave only the folder in the
-    // field, which Return opens instead of answering: the name is then typed and answered again.
     const QString wanted = QString::fromStdString(iPath);
-    for (int round = 0; round < 2; ++round) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QPoint field = OnMain([&] {
-                QLineEdit* edit = fileNameEdit();
-                return edit ? edit->mapToGlobal(edit->rect().center()) : QPoint(-1, -1);
-            });
-            if (field.x() < 0)
-                return false;
-            mInput.Click(field);
-            mInput.Key(XK_a, CXTestInjector::kControl);
-            mInput.Type(iPath);
-            const bool typed = WaitUntil(
-                [&] {
-                    QLineEdit* edit = fileNameEdit();
-                    return edit && edit->text() == wanted;
-                },
-                std::chrono::milliseconds(2000));
-            if (typed)
-                break;
-            Settle(300);
-        }
+    const auto held = [&] {
+        QLineEdit* edit = fileNameEdit();
+        return edit && edit->text() == wanted;
+    };
+    // A dialog still settling under load can lose the first keys, so the name is typed again until
+    // the field holds it.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPoint field = OnMain([&] {
+            QLineEdit* edit = fileNameEdit();
+            return edit ? edit->mapToGlobal(edit->rect().center()) : QPoint(-1, -1);
+        });
+        if (field.x() < 0)
+            return false;
+        mInput.Click(field);
+        mInput.Key(XK_a, CXTestInjector::kControl);
+        mInput.Type(iPath);
+        if (WaitUntil(held, std::chrono::milliseconds(2000)))
+            break;
         Settle(300);
+    }
+    Settle(300);
+    return OnMain(held);
+}
+
+bool CProgramUnderTest::AnswerFileDialog(const std::string& iPath) {
+    // Keys lost while the completer's list opens can leave only the folder in the field, which Return
+    // opens instead of answering: the name is then typed and answered again.
+    for (int round = 0; round < 2; ++round) {
+        (void)TypeIntoFileDialog(iPath);
+        if (!OnMain([] { return qobject_cast<QFileDialog*>(PrivModal()) != nullptr; }))
+            return false;
         mInput.Key(XK_Return);
         if (WaitUntil([] { return qobject_cast<QFileDialog*>(PrivModal()) == nullptr; }))
             return true;

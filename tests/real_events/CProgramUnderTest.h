@@ -100,6 +100,9 @@ public:
     [[nodiscard]] static bool HasModal();
     /// Presses the default button of the shown modal window (Return) and waits for it to go.
     bool AcceptModal();
+    /// Types a path into the shown file dialog without pressing Return; false when no file dialog came or
+    /// its name field does not hold the path.
+    bool TypeIntoFileDialog(const std::string& iPath);
     /// Types a path into the shown file dialog and presses Return; false when no file dialog came.
     bool AnswerFileDialog(const std::string& iPath);
 

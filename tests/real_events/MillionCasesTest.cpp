@@ -34,8 +34,6 @@
 #include "framework/ui/table/zan_CTableView.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
@@ -56,7 +54,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
 
 constexpr std::uint32_t kOpen = 57601;
 constexpr std::uint32_t kTestHypothesis = 38996;
@@ -223,32 +220,6 @@ protected:
                 text.IsEmpty() ? std::nan("") : std::strtod(text.ToStdString().c_str(), nullptr);
         }
         return means;
-    }
-
-    // On the test's thread:
-    /// Types the path into the shown file dialog without pressing Return; false when no dialog came.
-    bool TypeIntoFileDialog(const std::string& iPath) {
-        const auto field = [] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog != nullptr)
-                for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
-                    if (edit->isVisible() && edit->objectName() == QStringLiteral("fileNameEdit"))
-                        return edit;
-            return static_cast<QLineEdit*>(nullptr);
-        };
-        if (!WaitUntil([&] { return field() != nullptr; }))
-            return false;
-        CProgramUnderTest::Settle(300);
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            mProgram->Input().Click(OnMain([&] { return field()->mapToGlobal(field()->rect().center()); }));
-            mProgram->Input().Key(XK_a, CXTestInjector::kControl);
-            mProgram->Input().Type(iPath);
-            if (WaitUntil([&] { return field() != nullptr && field()->text().toStdString() == iPath; },
-                          2000ms))
-                break;
-        }
-        CProgramUnderTest::Settle(300);
-        return OnMain([&] { return field() != nullptr && field()->text().toStdString() == iPath; });
     }
 
     static std::string sFolder;
@@ -478,7 +449,7 @@ TEST_F(MillionCases, OpenOfASavedMillionCaseDocumentShowsItsBox) {
     mProgram = std::make_unique<CProgramUnderTest>();
     ASSERT_TRUE(mProgram->IsUp());
     ASSERT_TRUE(mProgram->Choose(kOpen));
-    ASSERT_TRUE(TypeIntoFileDialog(path));
+    ASSERT_TRUE(mProgram->TypeIntoFileDialog(path));
     const Clock::time_point entered = Clock::now();
     mProgram->Input().Key(XK_Return);
     const auto boxShown = [&] {
