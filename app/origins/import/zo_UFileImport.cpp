@@ -240,9 +240,11 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
         // Escape: the collection stays as it was, without a word.
         return false;
     } catch (const std::exception&) {
-        // What the parser left behind is not trusted.
+        // The cases a parser handed over before the error are whole and are kept; the text is read whole
+        // before parsing begins, so an error reading the file leaves none.
         PrivAlertWithPath(kImportErrorItem, path);
-        return false;
+        if (!results->HasCases())
+            return false;
     }
     if (!results->HasCases()) {
         zo_GetComponentDialogs().mAlertInfoFromList(kMessageList, kNoDataItem);

@@ -3,11 +3,15 @@
 
 #include "app/collections/zo_CDefaultCollectionOrigin.h"
 #include "app/text_source/zo_CImportStopScope.h"
+#include "app/text_source/zo_CTextSource.h"
 #include "app/text_source/zo_XImportStopped.h"
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/attributes/zo_CCaseAttribute.h"
+#include "app/origins/import/zo_CImportResults.h"
+#include "app/origins/import/zo_CTextParser.h"
 #include "app/origins/import/zo_UFileImport.h"
+#include "app/origins/import/zo_UTextParserRegistry.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CFileSpec.h"
@@ -18,6 +22,7 @@
 
 #include <bit>
 #include <chrono>
+#include <stdexcept>
 #include <cstdint>
 #include <sys/stat.h>
 #include <thread>
@@ -314,6 +319,65 @@ TEST_F(FileImportTest, AnEscapeStopsTheReadingWithoutAWordAndLeavesTheCollection
             zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(path.c_str()), &component, content))
             << name;
         EXPECT_EQ(content.GetCollection().GetCaseCount(), 40000) << name;
+    }
+}
+
+/// A parser that wins every text with "#fails" in it, hands over the cases of a comma-delimited text of two
+/// rows when asked to, then throws as a parser meeting an error part-way would.
+class CFailingParser : public zo_CTextParser {
+public:
+    explicit CFailingParser(bool iHandOverFirst) : mHandOverFirst(iHandOverFirst) {}
+    void Prepare(zo_CTextSource&) override {}
+    double GetConfidence(zo_CTextSource& ioSource) override {
+        if (mInside)
+            return 0.0;
+        return ioSource.GetText().find("#fails") != std::string_view::npos ? 1.0e6 : 0.0;
+    }
+    void Parse(zo_CTextSource&, zo_CImportResults& ioResults) override {
+        if (mHandOverFirst) {
+            zo_CImportResults scratch;
+            mInside = true;
+            zo_ImportTextWithBestParser("k,v\n1,2\n3,4\n", scratch);
+            mInside = false;
+            ioResults.ReplaceWith(scratch);
+        }
+        throw std::runtime_error("part-way");
+    }
+
+private:
+    bool mHandOverFirst;
+    bool mInside = false;
+};
+
+TEST_F(FileImportTest, AnErrorPartWayIsReportedAndKeepsTheWholeCasesHandedOverBeforeIt) {
+    const std::string path = File("broken.txt", "#fails\n");
+    const std::string alert = "An error occured in attempting to import from " + path + ".";
+    for (const bool handOver : {true, false}) {
+        zo_CTextParserList& parsers = zo_GetTextParserList();
+        parsers.push_back(std::make_unique<CFailingParser>(handOver));
+        zo_CCollectionComponent& component = NewCollection();
+        zo_CCollectionContent& content = *component.GetCollectionContent();
+        zo_CCollection& collection = content.GetCollection();
+        zo_CCollectionOrigin* before = &content.GetOrigin();
+        const bool undoable = mDocument.GetUndoHistory()->CanUndo();
+        mAlerts.clear();
+        const bool imported =
+            zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(path.c_str()), &component, content);
+        parsers.pop_back();
+        EXPECT_EQ(mAlerts, std::vector<std::string>{alert}) << handOver;
+        EXPECT_EQ(imported, handOver);
+        if (!handOver) {
+            EXPECT_EQ(collection.GetCaseCount(), 0);
+            EXPECT_EQ(&content.GetOrigin(), before);
+            EXPECT_EQ(mDocument.GetUndoHistory()->CanUndo(), undoable);
+            continue;
+        }
+        EXPECT_EQ(origintest::Rows(collection), (Table{{"1", "2"}, {"3", "4"}}));
+        EXPECT_EQ(UndoText(), "&Undo Import");
+        // One undo takes every case and the origin back.
+        mDocument.GetUndoHistory()->Undo();
+        EXPECT_EQ(collection.GetCaseCount(), 0);
+        EXPECT_EQ(&content.GetOrigin(), before);
     }
 }
 
