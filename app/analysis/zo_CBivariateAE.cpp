@@ -12,6 +12,7 @@
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CRunSetRunIterator.h"
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
 
@@ -427,25 +428,51 @@ void zo_CBivariateAE::DoToEachValue(int32_t iRole, zo_UAnalysis::CDoToEachValueF
 
 namespace {
 
-/// Whether each case of an increasing run of cases is selected, one search per selected case.
+/// Whether each case of an increasing run of cases is selected: the selection's runs are stepped through
+/// as the cases pass them, and searched only when a case lies many runs ahead.
 class CSelectionCursor {
 public:
     explicit CSelectionCursor(const zan_CRunSet* iSelection)
         : mSelection(iSelection != nullptr && !iSelection->IsEmpty() ? iSelection : nullptr),
-          mEnd(mSelection != nullptr ? mSelection->GetEndValue() : 0),
-          mNext(mSelection != nullptr ? mSelection->First() : 0) {}
+          mRuns(mSelection != nullptr ? *mSelection : kNoRuns) {
+        if (mSelection != nullptr)
+            PrivTake(mRuns.First());
+    }
     bool IsSelected(int32_t iCase) {
         if (mSelection == nullptr)
             return false;
-        if (mNext != mEnd && mNext < iCase)
-            mNext = mSelection->FirstFrom(iCase);
-        return mNext != mEnd && mNext == iCase;
+        if (mSearching)
+            return PrivSearch(iCase);
+        for (int step = 0; iCase >= mEnd; ++step) {
+            if (step == kSteps || !mRuns.IsValid()) {
+                mSearching = true;
+                return PrivSearch(iCase);
+            }
+            PrivTake(mRuns.Next());
+        }
+        return iCase >= mFirst;
     }
 
 private:
+    static constexpr int kSteps = 8;
+    static inline const zan_CRunSet kNoRuns;
+
+    void PrivTake(const zan_CRunSet::SRun& iRun) {
+        mFirst = iRun.mFirst;
+        mEnd = std::int64_t{iRun.mFirst} + iRun.mCount;
+    }
+    bool PrivSearch(int32_t iCase) {
+        if (mNext != mSelection->GetEndValue() && mNext < iCase)
+            mNext = mSelection->FirstFrom(iCase);
+        return mNext != mSelection->GetEndValue() && mNext == iCase;
+    }
+
     const zan_CRunSet* mSelection;
-    int32_t mEnd;
-    int32_t mNext;
+    zan_CRunSetRunIterator mRuns;
+    std::int64_t mFirst = 0;
+    std::int64_t mEnd = 0;
+    bool mSearching = false;
+    int32_t mNext = INT32_MIN;
 };
 
 /// The legend engine's case table, read as GetCaseCategory reads it: category 0 without an engine or a

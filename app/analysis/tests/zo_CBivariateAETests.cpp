@@ -550,10 +550,14 @@ TEST(BivariateEngine, TheBlockWalkVisitsWhatReadingCaseByCaseGives) {
     }
     CScatter scatter(xs, ys);
     const zo_CAttributeReference z = scatter.mData.AddValues("z", zs);
-    zan_CRunSet selection;
-    selection.AddRange(4000, 4200);
-    selection.Add(8999);
-    scatter.mData->SetSelection(selection);
+    // One long run and a lone case; then every other case as well, so that the walk through the filter
+    // passes many runs at once.
+    zan_CRunSet few;
+    few.AddRange(4000, 4200);
+    few.Add(8999);
+    zan_CRunSet many = few;
+    for (int32_t c = 1; c < kCases; c += 2)
+        many.Add(c);
 
     zo_CCaseDataFilter filter;
     filter.SetSource(scatter.mData.Get());
@@ -580,31 +584,33 @@ TEST(BivariateEngine, TheBlockWalkVisitsWhatReadingCaseByCaseGives) {
         }
         std::string mText;
     };
-    for (zo_CCaseDataNode* node :
-         {static_cast<zo_CCaseDataNode*>(scatter.mData.Get()), static_cast<zo_CCaseDataNode*>(&filter)}) {
-        zo_CBivariateAE engine(0);
-        engine.SetSource(node);
-        engine.SetAttributes({scatter.mX, scatter.mY}, {false, false});
-        CBitPairs pairs;
-        engine.DoToEachPairedValue(pairs);
-        const std::string expected = CaseByCase(*node, scatter.mX, scatter.mY, nullptr);
-        EXPECT_GT(expected.size(), 1000u);
-        EXPECT_EQ(pairs.mText, expected);
-        // The kept pairs are the walk's pairs of two numbers, also when kept a second time.
-        for (int walk = 0; walk < 2; ++walk) {
-            CBitPairs numbers(true);
-            engine.DoToEachPairedValue(numbers);
-            CBitPairs kept;
-            engine.DoToEachKeptPair(kept);
-            EXPECT_EQ(kept.mText, numbers.mText);
+    for (const zan_CRunSet* selection : {&few, &many})
+        for (zo_CCaseDataNode* node :
+             {static_cast<zo_CCaseDataNode*>(scatter.mData.Get()), static_cast<zo_CCaseDataNode*>(&filter)}) {
+            scatter.mData->SetSelection(*selection);
+            zo_CBivariateAE engine(0);
+            engine.SetSource(node);
             engine.SetAttributes({scatter.mX, scatter.mY}, {false, false});
+            CBitPairs pairs;
+            engine.DoToEachPairedValue(pairs);
+            const std::string expected = CaseByCase(*node, scatter.mX, scatter.mY, nullptr);
+            EXPECT_GT(expected.size(), 1000u);
+            EXPECT_EQ(pairs.mText, expected);
+            // The kept pairs are the walk's pairs of two numbers, also when kept a second time.
+            for (int walk = 0; walk < 2; ++walk) {
+                CBitPairs numbers(true);
+                engine.DoToEachPairedValue(numbers);
+                CBitPairs kept;
+                engine.DoToEachKeptPair(kept);
+                EXPECT_EQ(kept.mText, numbers.mText);
+                engine.SetAttributes({scatter.mX, scatter.mY}, {false, false});
+            }
+            engine.SetRoleAttributeRef(4, z);
+            CBitTriplets triplets;
+            engine.DoToEachTripletValue(triplets);
+            EXPECT_EQ(triplets.mText, CaseByCase(*node, scatter.mX, scatter.mY, &z));
+            engine.SetSource(nullptr);
         }
-        engine.SetRoleAttributeRef(4, z);
-        CBitTriplets triplets;
-        engine.DoToEachTripletValue(triplets);
-        EXPECT_EQ(triplets.mText, CaseByCase(*node, scatter.mX, scatter.mY, &z));
-        engine.SetSource(nullptr);
-    }
     filter.SetSource(nullptr);
 }
 

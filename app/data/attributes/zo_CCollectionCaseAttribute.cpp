@@ -396,14 +396,30 @@ void zo_CCollectionCaseAttribute::SetDoublesAt(const int32_t* iCases, int32_t iC
     int32_t rows = 0;
     bool stored = false;
     const uint32_t positions = order ? static_cast<uint32_t>(order->GetCount()) : 0;
+    // Positions within one run of consecutive rows of a node map to rows by an offset, without reading
+    // their locations.
+    int32_t runFirst = 0;
+    int32_t runLength = 0;
+    zo_CCaseDataNode* runNode = nullptr;
+    int32_t runRow = 0;
     for (int32_t k = 0; k < iCount; ++k) {
         const int32_t i = iCases[k];
         if (static_cast<uint32_t>(i) >= positions)
             continue;
-        const zo_SCaseLocation& location = order->At(i);
-        if (!values || location.node != node) {
-            node = location.node;
-            const zo_CAttributeReference* column = FindColumnReference(location.node);
+        zo_CCaseDataNode* at = runNode;
+        int32_t row = runRow + (i - runFirst);
+        if (static_cast<uint32_t>(i - runFirst) >= static_cast<uint32_t>(runLength)) {
+            const zo_SCaseLocation& location = order->At(i);
+            at = location.node;
+            row = location.index;
+            runFirst = i;
+            runLength = at != nullptr && row >= 0 ? order->GetRunLength(i) : 0;
+            runNode = at;
+            runRow = row;
+        }
+        if (!values || at != node) {
+            node = at;
+            const zo_CAttributeReference* column = FindColumnReference(at);
             zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
             values = attribute ? attribute->AsCaseAttribute() : nullptr;
             rows = values ? values->GetCaseCount() : 0;
@@ -412,7 +428,6 @@ void zo_CCollectionCaseAttribute::SetDoublesAt(const int32_t* iCases, int32_t iC
             const auto* homo = stored ? dynamic_cast<const zo_CHomoCaseAttribute*>(values) : nullptr;
             generic = homo ? homo->GetGenericData() : nullptr;
         }
-        const int32_t row = location.index;
         if (row < 0 || row >= rows)
             continue;
         if (generic) {

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -261,4 +262,42 @@ TEST_F(CaseValueFunctions, AllIteratedItemsPass) {
     EXPECT_FALSE(zo_AllIteratedItemsPass(many, w));
     many.SetCaseValue(9999, w, zo_CAttributeValue());
     EXPECT_TRUE(zo_AllIteratedItemsPass(many, w)) << "read whole, the emptied text passes";
+}
+
+TEST_F(CaseValueFunctions, AShiftAcrossAnOrderOfSeveralRunsMovesEachListedCase) {
+    // Cases of another structure are held apart from the others, so the collection's order is several
+    // runs of rows of two holders; the listed cases lie in each of them.
+    zo_CCollection other{4};
+    zo_CAttributeReference otherX;
+    zo_CAttributeReference otherY;
+    zo_CAttributeReference w;
+    other.AddAttribute(otherX, zan_CString("x"), 0);
+    other.AddAttribute(otherY, zan_CString("y"), 0);
+    other.AddAttribute(w, zan_CString("w"), 0);
+    other.InsertCases(0, 3);
+    mCollection.InsertCasesFrom(other, 0, 3, 3);
+    const int32_t count = mCollection.GetCaseCount();
+    ASSERT_EQ(count, 13);
+    ASSERT_LT(mCollection.GetOrder().GetRunLength(0), count);
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int32_t i = 0; i < count; ++i) {
+        xs.push_back(100.0 + i);
+        ys.push_back(-1.0 * i);
+        mCollection.SetCaseValue(i, mX, MakeDouble(xs.back()));
+        mCollection.SetCaseValue(i, mY, MakeDouble(ys.back()));
+    }
+    zan_CRunSet chosen;
+    for (int32_t i : {0, 1, 2, 3, 5, 6, 9, 12})
+        chosen.Add(i);
+    zo_CCollectionOrder cases;
+    cases.SetFromRunSet(mCollection, chosen);
+    double dx = 0.5;
+    double dy = -2;
+    zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, cases);
+    for (int32_t i = 0; i < count; ++i) {
+        const bool moved = chosen.Contains(i);
+        EXPECT_EQ(mCollection.GetCaseDouble(i, mX), xs[static_cast<size_t>(i)] + (moved ? 0.5 : 0.0)) << i;
+        EXPECT_EQ(mCollection.GetCaseDouble(i, mY), ys[static_cast<size_t>(i)] + (moved ? -2.0 : 0.0)) << i;
+    }
 }
