@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -143,6 +146,70 @@ void zo_UFunctionLibrary::AddDeviationsInOrder(const double* iNumbers, int32_t i
     }
     ioDeviations = deviations;
     ioSquares = squares;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+[[nodiscard]] bool HasAvx() {
+    static const bool sAvx = __builtin_cpu_supports("avx");
+    return sAvx;
+}
+
+// The three running sums as the lanes 0 .. 2 of one vector, four numbers at a time: number k adds (x, d, d × d)
+// to them in one step, the same operations on the same operands as one number at a time. Lane 3 is not used.
+// The numbers left over are for the caller.
+[[gnu::target("avx")]] int32_t AddQuadsWithDeviations(double& ioSum, const double* iNumbers, int32_t iCount,
+                                                      double iMean, double& ioDeviations, double& ioSquares) {
+    __m256d sums = _mm256_setr_pd(ioSum, ioDeviations, ioSquares, 0.0);
+    const __m256d mean = _mm256_set1_pd(iMean);
+    int32_t k = 0;
+    for (; k + 4 <= iCount; k += 4) {
+        const __m256d x = _mm256_loadu_pd(iNumbers + k);
+        const __m256d d = _mm256_sub_pd(x, mean);
+        const __m256d q = _mm256_mul_pd(d, d);
+        // (x0, d0, x2, d2), (x1, d1, x3, d3), (q0, q0, q2, q2), (q1, q1, q3, q3).
+        const __m256d xdEven = _mm256_unpacklo_pd(x, d);
+        const __m256d xdOdd = _mm256_unpackhi_pd(x, d);
+        const __m256d qEven = _mm256_unpacklo_pd(q, q);
+        const __m256d qOdd = _mm256_unpackhi_pd(q, q);
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdEven, qEven, 0x20));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdOdd, qOdd, 0x20));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdEven, qEven, 0x31));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdOdd, qOdd, 0x31));
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, sums);
+    ioSum = lanes[0];
+    ioDeviations = lanes[1];
+    ioSquares = lanes[2];
+    return k;
+}
+
+} // namespace
+#endif
+
+double zo_UFunctionLibrary::AddInOrderWithDeviations(double iStart, const double* iNumbers, int32_t iCount,
+                                                     double iMean, double& ioDeviations, double& ioSquares) {
+    // Three independent running sums: the pass costs about what the sum alone does.
+    double sum = iStart;
+    double deviations = ioDeviations;
+    double squares = ioSquares;
+    int32_t k = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx())
+        k = AddQuadsWithDeviations(sum, iNumbers, iCount, iMean, deviations, squares);
+#endif
+    for (; k < iCount; ++k) {
+        const double x = iNumbers[k];
+        sum += x;
+        const double d = x - iMean;
+        deviations += d;
+        squares += d * d;
+    }
+    ioDeviations = deviations;
+    ioSquares = squares;
+    return sum;
 }
 
 zo_UFunctionLibrary::SUnivariateSums
