@@ -119,8 +119,8 @@ bool zo_CBufferedFunction::PrivComputeInPlace(const zo_CCaseRange& iRange, zo_CS
         const bool deviating = ioCache.LookupColumnMeanGuess(iColumn, guess);
         sum = 0.0;
         for (size_t b = 0; b < blocks.size(); ++b)
-            sum = deviating ? zo_UFunctionLibrary::AddInOrderWithDeviations(sum, blocks[b], blockCount(b), guess,
-                                                                            deviations, squares)
+            sum = deviating ? zo_UFunctionLibrary::AddInOrderWithDeviations(sum, blocks[b], blockCount(b),
+                                                                            guess, deviations, squares)
                             : zo_UFunctionLibrary::AddInOrder(sum, blocks[b], blockCount(b));
         if (!std::isfinite(sum))
             return false;

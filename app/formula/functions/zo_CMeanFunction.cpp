@@ -76,7 +76,8 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
         if (cache) {
             cache->StoreColumnSum(column, iRange.GetCount(), sum, count);
             if (deviating && count == iRange.GetCount() && std::isfinite(sum) && std::isfinite(deviations) &&
-                std::isfinite(squares) && std::bit_cast<uint64_t>(sum / count) == std::bit_cast<uint64_t>(guess))
+                std::isfinite(squares) &&
+                std::bit_cast<uint64_t>(sum / count) == std::bit_cast<uint64_t>(guess))
                 cache->StoreColumnDeviations(column, count, guess, deviations, squares);
         }
     } else

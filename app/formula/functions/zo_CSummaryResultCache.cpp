@@ -290,10 +290,10 @@ void zo_CSummaryResultCache::StoreColumnSum(int32_t iIdentifier, int32_t iCaseCo
 {
     if (iNumbers > 0) {
         const double mean = iSum / iNumbers;
-        const auto guess = std::find_if(mMeanGuesses.begin(), mMeanGuesses.end(),
-                                        [iIdentifier](const SMeanGuess& iGuess) {
-                                            return iGuess.mIdentifier == iIdentifier;
-                                        });
+        const auto guess =
+            std::find_if(mMeanGuesses.begin(), mMeanGuesses.end(), [iIdentifier](const SMeanGuess& iGuess) {
+                return iGuess.mIdentifier == iIdentifier;
+            });
         if (guess != mMeanGuesses.end())
             guess->mMean = mean;
         else
@@ -309,8 +309,7 @@ void zo_CSummaryResultCache::StoreColumnSum(int32_t iIdentifier, int32_t iCaseCo
 }
 
 bool zo_CSummaryResultCache::LookupColumnDeviations(int32_t iIdentifier, int32_t iCaseCount, double iMean,
-                                                    double& oDeviations, double& oSquares) const
-{
+                                                    double& oDeviations, double& oSquares) const {
     for (const SColumnSum& kept : mColumnSums) {
         // A mean of other bits (-0.0 for 0.0 included) may give other deviations.
         if (kept.mIdentifier == iIdentifier && kept.mCaseCount == iCaseCount && kept.mHasDeviations &&
@@ -324,8 +323,7 @@ bool zo_CSummaryResultCache::LookupColumnDeviations(int32_t iIdentifier, int32_t
 }
 
 void zo_CSummaryResultCache::StoreColumnDeviations(int32_t iIdentifier, int32_t iCaseCount, double iMean,
-                                                   double iDeviations, double iSquares)
-{
+                                                   double iDeviations, double iSquares) {
     for (SColumnSum& kept : mColumnSums) {
         if (kept.mIdentifier == iIdentifier && kept.mCaseCount == iCaseCount) {
             kept.mHasDeviations = true;
@@ -337,8 +335,7 @@ void zo_CSummaryResultCache::StoreColumnDeviations(int32_t iIdentifier, int32_t 
     }
 }
 
-bool zo_CSummaryResultCache::LookupColumnMeanGuess(int32_t iIdentifier, double& oMean) const
-{
+bool zo_CSummaryResultCache::LookupColumnMeanGuess(int32_t iIdentifier, double& oMean) const {
     for (const SMeanGuess& guess : mMeanGuesses) {
         if (guess.mIdentifier == iIdentifier) {
             oMean = guess.mMean;

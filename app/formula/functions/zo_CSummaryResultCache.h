@@ -92,9 +92,9 @@ public:
     bool LookupColumnSum(int32_t iIdentifier, int32_t iCaseCount, double& oSum, int32_t& oNumbers) const;
     void StoreColumnSum(int32_t iIdentifier, int32_t iCaseCount, double iSum, int32_t iNumbers);
     /**
-     * The sums of the deviations d = x - iMean of the numbers of a kept column sum and of d × d, each added in
-     * case order from 0.0: true with them when kept for that column and case count about the same mean (the
-     * same bits).
+     * The sums of the deviations d = x - iMean of the numbers of a kept column sum and of d × d, each added
+     * in case order from 0.0: true with them when kept for that column and case count about the same mean
+     * (the same bits).
      */
     bool LookupColumnDeviations(int32_t iIdentifier, int32_t iCaseCount, double iMean, double& oDeviations,
                                 double& oSquares) const;

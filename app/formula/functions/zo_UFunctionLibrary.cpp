@@ -127,27 +127,6 @@ zo_CSummaryResultCache* zo_UFunctionLibrary::GetWholeColumnCache(const zo_CCaseR
     return oIdentifier >= 0 ? &context.mNamespace->GetData()->mResultCache : nullptr;
 }
 
-double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, int32_t iCount) {
-    // Out of line, so that the running sum stays in a register whatever the caller's sum may alias.
-    double sum = iStart;
-    for (int32_t k = 0; k < iCount; ++k)
-        sum += iNumbers[k];
-    return sum;
-}
-
-void zo_UFunctionLibrary::AddDeviationsInOrder(const double* iNumbers, int32_t iCount, double iMean,
-                                               double& ioDeviations, double& ioSquares) {
-    double deviations = ioDeviations;
-    double squares = ioSquares;
-    for (int32_t k = 0; k < iCount; ++k) {
-        const double d = iNumbers[k] - iMean;
-        deviations += d;
-        squares += d * d;
-    }
-    ioDeviations = deviations;
-    ioSquares = squares;
-}
-
 #if defined(__x86_64__) && defined(__GNUC__)
 namespace {
 
@@ -156,9 +135,9 @@ namespace {
     return sAvx;
 }
 
-// The three running sums as the lanes 0 .. 2 of one vector, four numbers at a time: number k adds (x, d, d × d)
-// to them in one step, the same operations on the same operands as one number at a time. Lane 3 is not used.
-// The numbers left over are for the caller.
+// The three running sums as the lanes 0 .. 2 of one vector, four numbers at a time: number k adds (x, d, d ×
+// d) to them in one step, the same operations on the same operands as one number at a time. Lane 3 is not
+// used. The numbers left over are for the caller.
 [[gnu::target("avx")]] int32_t AddQuadsWithDeviations(double& ioSum, const double* iNumbers, int32_t iCount,
                                                       double iMean, double& ioDeviations, double& ioSquares) {
     __m256d sums = _mm256_setr_pd(ioSum, ioDeviations, ioSquares, 0.0);
@@ -186,8 +165,59 @@ namespace {
     return k;
 }
 
+// The deviations' and squares' running sums as the two lanes of one pair, four numbers at a time, as
+// AddQuadsWithDeviations adds them; the numbers left over are for the caller.
+[[gnu::target("avx")]] int32_t AddQuadsOfDeviations(const double* iNumbers, int32_t iCount, double iMean,
+                                                    double& ioDeviations, double& ioSquares) {
+    __m128d sums = _mm_setr_pd(ioDeviations, ioSquares);
+    const __m256d mean = _mm256_set1_pd(iMean);
+    int32_t k = 0;
+    for (; k + 4 <= iCount; k += 4) {
+        const __m256d d = _mm256_sub_pd(_mm256_loadu_pd(iNumbers + k), mean);
+        const __m256d q = _mm256_mul_pd(d, d);
+        // (d0, q0, d2, q2) and (d1, q1, d3, q3).
+        const __m256d even = _mm256_unpacklo_pd(d, q);
+        const __m256d odd = _mm256_unpackhi_pd(d, q);
+        sums = _mm_add_pd(sums, _mm256_castpd256_pd128(even));
+        sums = _mm_add_pd(sums, _mm256_castpd256_pd128(odd));
+        sums = _mm_add_pd(sums, _mm256_extractf128_pd(even, 1));
+        sums = _mm_add_pd(sums, _mm256_extractf128_pd(odd, 1));
+    }
+    alignas(16) double lanes[2];
+    _mm_store_pd(lanes, sums);
+    ioDeviations = lanes[0];
+    ioSquares = lanes[1];
+    return k;
+}
+
 } // namespace
 #endif
+
+double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, int32_t iCount) {
+    // Out of line, so that the running sum stays in a register whatever the caller's sum may alias.
+    double sum = iStart;
+    for (int32_t k = 0; k < iCount; ++k)
+        sum += iNumbers[k];
+    return sum;
+}
+
+void zo_UFunctionLibrary::AddDeviationsInOrder(const double* iNumbers, int32_t iCount, double iMean,
+                                               double& ioDeviations, double& ioSquares) {
+    double deviations = ioDeviations;
+    double squares = ioSquares;
+    int32_t k = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx())
+        k = AddQuadsOfDeviations(iNumbers, iCount, iMean, deviations, squares);
+#endif
+    for (; k < iCount; ++k) {
+        const double d = iNumbers[k] - iMean;
+        deviations += d;
+        squares += d * d;
+    }
+    ioDeviations = deviations;
+    ioSquares = squares;
+}
 
 double zo_UFunctionLibrary::AddInOrderWithDeviations(double iStart, const double* iNumbers, int32_t iCount,
                                                      double iMean, double& ioDeviations, double& ioSquares) {

@@ -260,7 +260,7 @@ TEST_F(Aggregates, SpreadStatisticsKeepTheirSumsBitForBit) {
     }
 }
 
-TEST(FunctionLibrary, SumWithDeviationsGivesTheSumsOfBothPassesBitForBit) {
+TEST(FunctionLibrary, SumsOfDeviationsAreThoseOfTheLiteralPassesBitForBit) {
     std::mt19937 random(3);
     std::normal_distribution<double> normal(40.0, 15.0);
     std::vector<double> numbers(1037);
@@ -271,20 +271,28 @@ TEST(FunctionLibrary, SumWithDeviationsGivesTheSumsOfBothPassesBitForBit) {
     for (const double mean : {40.0, 0.0, -0.0, 1.0e300}) {
         for (const int32_t count : {0, 1, 3, 4, 5, 7, 8, 9, 64, 1037}) {
             for (int special = -1; special < static_cast<int>(std::size(specials)); ++special) {
-                SCOPED_TRACE(::testing::Message() << "mean " << mean << ", " << count << " numbers, special "
-                                                  << special);
+                SCOPED_TRACE(::testing::Message()
+                             << "mean " << mean << ", " << count << " numbers, special " << special);
                 std::vector<double> list(numbers.begin(), numbers.begin() + count);
                 if (special >= 0 && count > 0)
                     list[static_cast<size_t>(count / 2)] = specials[special];
                 double deviations = 0.25;
                 double squares = 0.5;
-                const double sum = zo_UFunctionLibrary::AddInOrderWithDeviations(1.5, list.data(), count, mean,
-                                                                                  deviations, squares);
+                const double sum = zo_UFunctionLibrary::AddInOrderWithDeviations(1.5, list.data(), count,
+                                                                                 mean, deviations, squares);
+                // The literal passes, one number at a time.
+                double expectedSum = 1.5;
                 double expectedDeviations = 0.25;
                 double expectedSquares = 0.5;
-                zo_UFunctionLibrary::AddDeviationsInOrder(list.data(), count, mean, expectedDeviations,
-                                                          expectedSquares);
-                const double expectedSum = zo_UFunctionLibrary::AddInOrder(1.5, list.data(), count);
+                for (const double x : list) {
+                    expectedSum += x;
+                    const double d = x - mean;
+                    expectedDeviations += d;
+                    expectedSquares += d * d;
+                }
+                double alone = 0.25;
+                double aloneSquares = 0.5;
+                zo_UFunctionLibrary::AddDeviationsInOrder(list.data(), count, mean, alone, aloneSquares);
                 const auto same = [](double iGot, double iExpected) {
                     return std::isnan(iExpected) ? std::isnan(iGot)
                                                  : std::bit_cast<std::uint64_t>(iGot) ==
@@ -293,6 +301,9 @@ TEST(FunctionLibrary, SumWithDeviationsGivesTheSumsOfBothPassesBitForBit) {
                 EXPECT_TRUE(same(sum, expectedSum)) << sum << " " << expectedSum;
                 EXPECT_TRUE(same(deviations, expectedDeviations)) << deviations << " " << expectedDeviations;
                 EXPECT_TRUE(same(squares, expectedSquares)) << squares << " " << expectedSquares;
+                EXPECT_TRUE(same(zo_UFunctionLibrary::AddInOrder(1.5, list.data(), count), expectedSum));
+                EXPECT_TRUE(same(alone, expectedDeviations)) << alone << " " << expectedDeviations;
+                EXPECT_TRUE(same(aloneSquares, expectedSquares)) << aloneSquares << " " << expectedSquares;
             }
         }
     }
