@@ -110,24 +110,38 @@ bool zo_CBufferedFunction::PrivComputeInPlace(const zo_CCaseRange& iRange, zo_CS
     // columns are gathered case by case.
     double sum = 0.0;
     int32_t kept = 0;
+    double deviations = 0.0;
+    double squares = 0.0;
     if (!ioCache.LookupColumnSum(iColumn, count, sum, kept) || kept != count) {
+        // With the column's mean of before as a guess, the deviations from it are added in the same pass;
+        // they stand when the mean turns out the same.
+        double guess = 0.0;
+        const bool deviating = ioCache.LookupColumnMeanGuess(iColumn, guess);
         sum = 0.0;
         for (size_t b = 0; b < blocks.size(); ++b)
-            sum = zo_UFunctionLibrary::AddInOrder(sum, blocks[b], blockCount(b));
+            sum = deviating ? zo_UFunctionLibrary::AddInOrderWithDeviations(sum, blocks[b], blockCount(b),
+                                                                            guess, deviations, squares)
+                            : zo_UFunctionLibrary::AddInOrder(sum, blocks[b], blockCount(b));
         if (!std::isfinite(sum))
             return false;
         ioCache.StoreColumnSum(iColumn, count, sum, count);
+        if (deviating && std::isfinite(deviations) && std::isfinite(squares))
+            ioCache.StoreColumnDeviations(iColumn, count, guess, deviations, squares);
     }
     zo_UFunctionLibrary::SUnivariateSums sums;
     sums.mCount = count;
     sums.mSum = sum;
     sums.mMean = sum / count;
-    double deviations = 0.0;
-    double squares = 0.0;
-    for (size_t b = 0; b < blocks.size(); ++b)
-        zo_UFunctionLibrary::AddDeviationsInOrder(blocks[b], blockCount(b), sums.mMean, deviations, squares);
-    if (!std::isfinite(deviations) || !std::isfinite(squares))
-        return false;
+    if (!ioCache.LookupColumnDeviations(iColumn, count, sums.mMean, deviations, squares)) {
+        deviations = 0.0;
+        squares = 0.0;
+        for (size_t b = 0; b < blocks.size(); ++b)
+            zo_UFunctionLibrary::AddDeviationsInOrder(blocks[b], blockCount(b), sums.mMean, deviations,
+                                                      squares);
+        if (!std::isfinite(deviations) || !std::isfinite(squares))
+            return false;
+        ioCache.StoreColumnDeviations(iColumn, count, sums.mMean, deviations, squares);
+    }
     sums.mSquares = squares - deviations * deviations / sums.mCount;
     mResult.SetDouble(ComputeFromSums(sums));
     return true;

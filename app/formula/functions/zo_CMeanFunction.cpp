@@ -5,7 +5,9 @@
 
 #include "app/data/zo_ErrorValues.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     Begin(iRange);
@@ -21,25 +23,39 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     double sum = 0.0;
     int32_t count = 0;
     zo_CAttributeValue failure;
+    // With the column's mean of before as a guess, the same pass adds the deviations from it, which a
+    // standard deviation of the column takes when the mean turns out the same.
+    double guess = 0.0;
+    bool deviating = cache && cache->LookupColumnMeanGuess(column, guess);
+    double deviations = 0.0;
+    double squares = 0.0;
     zo_UFunctionLibrary::ForEachArgumentNumberRunTrying(
         iRange, 0,
         [&](int32_t, const double* iNumbers, int32_t iCount) {
             if (!failure.IsEmpty())
                 return false;
-            const double total = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
+            double d = deviations;
+            double q = squares;
+            const double total =
+                deviating ? zo_UFunctionLibrary::AddInOrderWithDeviations(sum, iNumbers, iCount, guess, d, q)
+                          : zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
             if (total != total)
                 return false;
             sum = total;
+            deviations = d;
+            squares = q;
             count += iCount;
             return true;
         },
         [&](int32_t, const double* iNumbers, int32_t iCount) {
+            deviating = false;
             count += iCount;
             if (failure.IsEmpty())
                 sum = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
             return true;
         },
         [&](int32_t, const zo_CAttributeValue& iValue) {
+            deviating = false;
             if (iValue.IsEmpty())
                 return true;
             ++count;
@@ -57,8 +73,13 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     mCount = count;
     if (failure.IsEmpty()) {
         mResult.SetDouble(sum);
-        if (cache)
+        if (cache) {
             cache->StoreColumnSum(column, iRange.GetCount(), sum, count);
+            if (deviating && count == iRange.GetCount() && std::isfinite(sum) && std::isfinite(deviations) &&
+                std::isfinite(squares) &&
+                std::bit_cast<uint64_t>(sum / count) == std::bit_cast<uint64_t>(guess))
+                cache->StoreColumnDeviations(column, count, guess, deviations, squares);
+        }
     } else
         mResult = failure;
     End();

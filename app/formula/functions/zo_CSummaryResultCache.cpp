@@ -288,6 +288,17 @@ bool zo_CSummaryResultCache::LookupColumnSum(int32_t iIdentifier, int32_t iCaseC
 void zo_CSummaryResultCache::StoreColumnSum(int32_t iIdentifier, int32_t iCaseCount, double iSum,
                                             int32_t iNumbers)
 {
+    if (iNumbers > 0) {
+        const double mean = iSum / iNumbers;
+        const auto guess =
+            std::find_if(mMeanGuesses.begin(), mMeanGuesses.end(), [iIdentifier](const SMeanGuess& iGuess) {
+                return iGuess.mIdentifier == iIdentifier;
+            });
+        if (guess != mMeanGuesses.end())
+            guess->mMean = mean;
+        else
+            mMeanGuesses.push_back({iIdentifier, mean});
+    }
     for (SColumnSum& kept : mColumnSums) {
         if (kept.mIdentifier == iIdentifier) {
             kept = {iIdentifier, iCaseCount, iSum, iNumbers};
@@ -295,6 +306,43 @@ void zo_CSummaryResultCache::StoreColumnSum(int32_t iIdentifier, int32_t iCaseCo
         }
     }
     mColumnSums.push_back({iIdentifier, iCaseCount, iSum, iNumbers});
+}
+
+bool zo_CSummaryResultCache::LookupColumnDeviations(int32_t iIdentifier, int32_t iCaseCount, double iMean,
+                                                    double& oDeviations, double& oSquares) const {
+    for (const SColumnSum& kept : mColumnSums) {
+        // A mean of other bits (-0.0 for 0.0 included) may give other deviations.
+        if (kept.mIdentifier == iIdentifier && kept.mCaseCount == iCaseCount && kept.mHasDeviations &&
+            std::bit_cast<uint64_t>(kept.mAbout) == std::bit_cast<uint64_t>(iMean)) {
+            oDeviations = kept.mDeviations;
+            oSquares = kept.mSquares;
+            return true;
+        }
+    }
+    return false;
+}
+
+void zo_CSummaryResultCache::StoreColumnDeviations(int32_t iIdentifier, int32_t iCaseCount, double iMean,
+                                                   double iDeviations, double iSquares) {
+    for (SColumnSum& kept : mColumnSums) {
+        if (kept.mIdentifier == iIdentifier && kept.mCaseCount == iCaseCount) {
+            kept.mHasDeviations = true;
+            kept.mAbout = iMean;
+            kept.mDeviations = iDeviations;
+            kept.mSquares = iSquares;
+            return;
+        }
+    }
+}
+
+bool zo_CSummaryResultCache::LookupColumnMeanGuess(int32_t iIdentifier, double& oMean) const {
+    for (const SMeanGuess& guess : mMeanGuesses) {
+        if (guess.mIdentifier == iIdentifier) {
+            oMean = guess.mMean;
+            return true;
+        }
+    }
+    return false;
 }
 
 void zo_CSummaryResultCache::InvalidateAll()
@@ -315,4 +363,5 @@ void zo_CSummaryResultCache::Clear()
     mEntries.clear();
     mNextCallSite = 0;
     mColumnSums.clear();
+    mMeanGuesses.clear();
 }

@@ -91,7 +91,23 @@ public:
      */
     bool LookupColumnSum(int32_t iIdentifier, int32_t iCaseCount, double& oSum, int32_t& oNumbers) const;
     void StoreColumnSum(int32_t iIdentifier, int32_t iCaseCount, double iSum, int32_t iNumbers);
-    /** Every entry forgets its results; the call sites stay. */
+    /**
+     * The sums of the deviations d = x - iMean of the numbers of a kept column sum and of d × d, each added
+     * in case order from 0.0: true with them when kept for that column and case count about the same mean
+     * (the same bits).
+     */
+    bool LookupColumnDeviations(int32_t iIdentifier, int32_t iCaseCount, double iMean, double& oDeviations,
+                                double& oSquares) const;
+    /** Keeps them beside the column's kept sum for that case count; nothing is kept without it. */
+    void StoreColumnDeviations(int32_t iIdentifier, int32_t iCaseCount, double iMean, double iDeviations,
+                               double iSquares);
+    /**
+     * The mean of the column's numbers when its sum was last kept, remembered through InvalidateAll: a guess
+     * of the mean after a change, so that one pass can add the numbers and their deviations from it (they
+     * stand when the new mean has the same bits).
+     */
+    bool LookupColumnMeanGuess(int32_t iIdentifier, double& oMean) const;
+    /** Every entry forgets its results, and the column sums go; the call sites and the mean guesses stay. */
     void InvalidateAll();
     /** Removes every call site; numbering starts at 0 again. */
     void Clear();
@@ -107,15 +123,25 @@ private:
     static bool PrivMakeDense(CEntry& ioEntry, int32_t iFirstKey, int32_t iLastKey, bool iRaw,
                               int32_t& oRawFrom);
 
-    /** A column's sum kept by StoreColumnSum. */
+    /** A column's sum kept by StoreColumnSum, and the deviations kept by StoreColumnDeviations. */
     struct SColumnSum {
         int32_t mIdentifier = -1;
         int32_t mCaseCount = 0;
         double mSum = 0.0;
         int32_t mNumbers = 0;
+        bool mHasDeviations = false;
+        double mAbout = 0.0;
+        double mDeviations = 0.0;
+        double mSquares = 0.0;
+    };
+    /** A column's mean when its sum was last kept. */
+    struct SMeanGuess {
+        int32_t mIdentifier = -1;
+        double mMean = 0.0;
     };
 
     std::vector<CEntry> mEntries;
     int32_t mNextCallSite = 0;
     std::vector<SColumnSum> mColumnSums;
+    std::vector<SMeanGuess> mMeanGuesses;
 };

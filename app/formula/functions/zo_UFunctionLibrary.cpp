@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -124,6 +127,72 @@ zo_CSummaryResultCache* zo_UFunctionLibrary::GetWholeColumnCache(const zo_CCaseR
     return oIdentifier >= 0 ? &context.mNamespace->GetData()->mResultCache : nullptr;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+[[nodiscard]] bool HasAvx() {
+    static const bool sAvx = __builtin_cpu_supports("avx");
+    return sAvx;
+}
+
+// The three running sums as the lanes 0 .. 2 of one vector, four numbers at a time: number k adds (x, d, d ×
+// d) to them in one step, the same operations on the same operands as one number at a time. Lane 3 is not
+// used. The numbers left over are for the caller.
+[[gnu::target("avx")]] int32_t AddQuadsWithDeviations(double& ioSum, const double* iNumbers, int32_t iCount,
+                                                      double iMean, double& ioDeviations, double& ioSquares) {
+    __m256d sums = _mm256_setr_pd(ioSum, ioDeviations, ioSquares, 0.0);
+    const __m256d mean = _mm256_set1_pd(iMean);
+    int32_t k = 0;
+    for (; k + 4 <= iCount; k += 4) {
+        const __m256d x = _mm256_loadu_pd(iNumbers + k);
+        const __m256d d = _mm256_sub_pd(x, mean);
+        const __m256d q = _mm256_mul_pd(d, d);
+        // (x0, d0, x2, d2), (x1, d1, x3, d3), (q0, q0, q2, q2), (q1, q1, q3, q3).
+        const __m256d xdEven = _mm256_unpacklo_pd(x, d);
+        const __m256d xdOdd = _mm256_unpackhi_pd(x, d);
+        const __m256d qEven = _mm256_unpacklo_pd(q, q);
+        const __m256d qOdd = _mm256_unpackhi_pd(q, q);
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdEven, qEven, 0x20));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdOdd, qOdd, 0x20));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdEven, qEven, 0x31));
+        sums = _mm256_add_pd(sums, _mm256_permute2f128_pd(xdOdd, qOdd, 0x31));
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, sums);
+    ioSum = lanes[0];
+    ioDeviations = lanes[1];
+    ioSquares = lanes[2];
+    return k;
+}
+
+// The deviations' and squares' running sums as the two lanes of one pair, four numbers at a time, as
+// AddQuadsWithDeviations adds them; the numbers left over are for the caller.
+[[gnu::target("avx")]] int32_t AddQuadsOfDeviations(const double* iNumbers, int32_t iCount, double iMean,
+                                                    double& ioDeviations, double& ioSquares) {
+    __m128d sums = _mm_setr_pd(ioDeviations, ioSquares);
+    const __m256d mean = _mm256_set1_pd(iMean);
+    int32_t k = 0;
+    for (; k + 4 <= iCount; k += 4) {
+        const __m256d d = _mm256_sub_pd(_mm256_loadu_pd(iNumbers + k), mean);
+        const __m256d q = _mm256_mul_pd(d, d);
+        // (d0, q0, d2, q2) and (d1, q1, d3, q3).
+        const __m256d even = _mm256_unpacklo_pd(d, q);
+        const __m256d odd = _mm256_unpackhi_pd(d, q);
+        sums = _mm_add_pd(sums, _mm256_castpd256_pd128(even));
+        sums = _mm_add_pd(sums, _mm256_castpd256_pd128(odd));
+        sums = _mm_add_pd(sums, _mm256_extractf128_pd(even, 1));
+        sums = _mm_add_pd(sums, _mm256_extractf128_pd(odd, 1));
+    }
+    alignas(16) double lanes[2];
+    _mm_store_pd(lanes, sums);
+    ioDeviations = lanes[0];
+    ioSquares = lanes[1];
+    return k;
+}
+
+} // namespace
+#endif
+
 double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, int32_t iCount) {
     // Out of line, so that the running sum stays in a register whatever the caller's sum may alias.
     double sum = iStart;
@@ -136,13 +205,41 @@ void zo_UFunctionLibrary::AddDeviationsInOrder(const double* iNumbers, int32_t i
                                                double& ioDeviations, double& ioSquares) {
     double deviations = ioDeviations;
     double squares = ioSquares;
-    for (int32_t k = 0; k < iCount; ++k) {
+    int32_t k = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx())
+        k = AddQuadsOfDeviations(iNumbers, iCount, iMean, deviations, squares);
+#endif
+    for (; k < iCount; ++k) {
         const double d = iNumbers[k] - iMean;
         deviations += d;
         squares += d * d;
     }
     ioDeviations = deviations;
     ioSquares = squares;
+}
+
+double zo_UFunctionLibrary::AddInOrderWithDeviations(double iStart, const double* iNumbers, int32_t iCount,
+                                                     double iMean, double& ioDeviations, double& ioSquares) {
+    // Three independent running sums: the pass costs about what the sum alone does.
+    double sum = iStart;
+    double deviations = ioDeviations;
+    double squares = ioSquares;
+    int32_t k = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx())
+        k = AddQuadsWithDeviations(sum, iNumbers, iCount, iMean, deviations, squares);
+#endif
+    for (; k < iCount; ++k) {
+        const double x = iNumbers[k];
+        sum += x;
+        const double d = x - iMean;
+        deviations += d;
+        squares += d * d;
+    }
+    ioDeviations = deviations;
+    ioSquares = squares;
+    return sum;
 }
 
 zo_UFunctionLibrary::SUnivariateSums

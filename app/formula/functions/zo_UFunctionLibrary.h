@@ -202,6 +202,13 @@ public:
                                      double& ioDeviations, double& ioSquares);
     /** iStart plus the numbers, added one by one in order. */
     [[nodiscard]] static double AddInOrder(double iStart, const double* iNumbers, int32_t iCount);
+    /**
+     * AddInOrder and AddDeviationsInOrder about iMean in one pass: the three sums are those the two give,
+     * bit for bit.
+     */
+    [[nodiscard]] static double AddInOrderWithDeviations(double iStart, const double* iNumbers,
+                                                         int32_t iCount, double iMean, double& ioDeviations,
+                                                         double& ioSquares);
 
     /** Count, sum, mean and the corrected two-pass sum of squared deviations of a list of numbers. */
     struct SUnivariateSums {

@@ -5,6 +5,7 @@
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
+#include "app/formula/functions/zo_UFunctionLibrary.h"
 
 #include <bit>
 #include <cmath>
@@ -259,6 +260,55 @@ TEST_F(Aggregates, SpreadStatisticsKeepTheirSumsBitForBit) {
     }
 }
 
+TEST(FunctionLibrary, SumsOfDeviationsAreThoseOfTheLiteralPassesBitForBit) {
+    std::mt19937 random(3);
+    std::normal_distribution<double> normal(40.0, 15.0);
+    std::vector<double> numbers(1037);
+    for (double& x : numbers)
+        x = normal(random);
+    // Signed zeros about a zero mean, a subnormal, and an infinity and a NaN that the sums carry.
+    const double specials[] = {-0.0, 0.0, 5e-324, -std::numeric_limits<double>::infinity(), std::nan("")};
+    for (const double mean : {40.0, 0.0, -0.0, 1.0e300}) {
+        for (const int32_t count : {0, 1, 3, 4, 5, 7, 8, 9, 64, 1037}) {
+            for (int special = -1; special < static_cast<int>(std::size(specials)); ++special) {
+                SCOPED_TRACE(::testing::Message()
+                             << "mean " << mean << ", " << count << " numbers, special " << special);
+                std::vector<double> list(numbers.begin(), numbers.begin() + count);
+                if (special >= 0 && count > 0)
+                    list[static_cast<size_t>(count / 2)] = specials[special];
+                double deviations = 0.25;
+                double squares = 0.5;
+                const double sum = zo_UFunctionLibrary::AddInOrderWithDeviations(1.5, list.data(), count,
+                                                                                 mean, deviations, squares);
+                // The literal passes, one number at a time.
+                double expectedSum = 1.5;
+                double expectedDeviations = 0.25;
+                double expectedSquares = 0.5;
+                for (const double x : list) {
+                    expectedSum += x;
+                    const double d = x - mean;
+                    expectedDeviations += d;
+                    expectedSquares += d * d;
+                }
+                double alone = 0.25;
+                double aloneSquares = 0.5;
+                zo_UFunctionLibrary::AddDeviationsInOrder(list.data(), count, mean, alone, aloneSquares);
+                const auto same = [](double iGot, double iExpected) {
+                    return std::isnan(iExpected) ? std::isnan(iGot)
+                                                 : std::bit_cast<std::uint64_t>(iGot) ==
+                                                       std::bit_cast<std::uint64_t>(iExpected);
+                };
+                EXPECT_TRUE(same(sum, expectedSum)) << sum << " " << expectedSum;
+                EXPECT_TRUE(same(deviations, expectedDeviations)) << deviations << " " << expectedDeviations;
+                EXPECT_TRUE(same(squares, expectedSquares)) << squares << " " << expectedSquares;
+                EXPECT_TRUE(same(zo_UFunctionLibrary::AddInOrder(1.5, list.data(), count), expectedSum));
+                EXPECT_TRUE(same(alone, expectedDeviations)) << alone << " " << expectedDeviations;
+                EXPECT_TRUE(same(aloneSquares, expectedSquares)) << aloneSquares << " " << expectedSquares;
+            }
+        }
+    }
+}
+
 // Over a collection's column of packed numbers: each spread statistic alone, each after a mean of the same
 // column in one formula and a mean after one, all bit for bit the literal computation, also after an edit
 // and with a missing value or an infinity among the numbers.
@@ -352,6 +402,18 @@ TEST_F(Aggregates, SpreadStatisticsOverACollectionColumnKeepTheirSums) {
         SCOPED_TRACE("edited");
         numbers[777] = 3.0e5;
         collection.SetCaseDouble(777, x, numbers[777]);
+        check(numbers);
+    }
+    {
+        // The mean keeps its bits: the deviations added with the sum about the mean of before stand.
+        SCOPED_TRACE("an edit by one ulp");
+        const double before = sums(numbers)[kMean];
+        numbers[0] = std::nextafter(numbers[0], 0.0);
+        collection.SetCaseDouble(0, x, numbers[0]);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(sums(numbers)[kMean]), std::bit_cast<std::uint64_t>(before));
+        check(numbers);
+        numbers[1] = 1.0e5;
+        collection.SetCaseDouble(1, x, numbers[1]);
         check(numbers);
     }
     {
