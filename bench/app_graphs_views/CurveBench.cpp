@@ -1,10 +1,11 @@
 // A plotted normal curve whose mean and standard deviation are summaries of a million cases, drawn into an
 // offscreen image by the function plot view, against a baseline measured in the same run: one pass over the
 // same values in a plain vector computing their mean and standard deviation. The ratio is that of a
-// repaint with nothing changed; after_change_ratio that of the drawing after one value changed, which
-// computes the summaries again. The standard deviation is the corrected two-pass one (a pass for the mean,
-// then one over the deviations from it, both in case order), so after_change_to_two_pass compares that
-// drawing with the same two passes in plain loops.
+// repaint with nothing changed; after_change_ratio that of the drawing after one value changed by one ulp,
+// which computes the summaries again (the mean keeps its bits), and after_moving_change_ratio that after
+// one value changed by 7 (the mean moves). The standard deviation is the corrected two-pass one (a pass for
+// the mean, then one over the deviations from it, both in case order), so after_change_to_two_pass compares
+// that drawing with the same two passes in plain loops.
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
@@ -158,6 +159,7 @@ void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
     curve.Draw(surface); // compiles the formula
     double curveSeconds = 0.0;
     double changedSeconds = 0.0;
+    double movedSeconds = 0.0;
     double baselineSeconds = 0.0;
     double twoPassSeconds = 0.0;
     for (auto _ : ioState) {
@@ -177,10 +179,21 @@ void BM_NormalCurveOfSummaries(benchmark::State& ioState) {
         start = Clock::now();
         curve.Draw(surface);
         changedSeconds += Since(start);
+        // One value moved by 7, as an edit moves it, so that the mean's bits change; then put back.
+        const double kept = first;
+        first = kept + 7.0;
+        curve.collection.SetCaseDouble(0, curve.v, first);
+        start = Clock::now();
+        curve.Draw(surface);
+        movedSeconds += Since(start);
+        first = kept;
+        curve.collection.SetCaseDouble(0, curve.v, first);
+        curve.Draw(surface);
     }
     ioState.counters["curve_ms"] = 1000.0 * curveSeconds / static_cast<double>(ioState.iterations());
     ioState.counters["after_change_ms"] = 1000.0 * changedSeconds / static_cast<double>(ioState.iterations());
     ioState.counters["after_change_ratio"] = changedSeconds / baselineSeconds;
+    ioState.counters["after_moving_change_ratio"] = movedSeconds / baselineSeconds;
     ioState.counters["mean_sd_pass_ms"] =
         1000.0 * baselineSeconds / static_cast<double>(ioState.iterations());
     ioState.counters["ratio"] = curveSeconds / baselineSeconds;
