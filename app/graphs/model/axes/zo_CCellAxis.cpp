@@ -127,11 +127,20 @@ void zo_CCellAxis::SetCenterLabels(bool iFlag) {
     BroadcastCode(zo_kAxisChangedCode);
 }
 
+void zo_CCellAxis::PrivUpdateCategories() const {
+    // Changed cases leave the engine's categories stale until something asks; brought up to date, new ones
+    // renew the order ('NMcc'), so that the order stored is the one the axis shows and reading gives again.
+    if (mNominalEngine)
+        mNominalEngine->Update();
+}
+
 std::int32_t zo_CCellAxis::GetLevelSize() const {
+    PrivUpdateCategories();
     return 4 + 4 * static_cast<std::int32_t>(mCellOrder.size());
 }
 
 void zo_CCellAxis::WriteLevel(zan_CWriteStream& ioStream) const {
+    PrivUpdateCategories();
     ioStream.WriteUInt32(static_cast<std::uint32_t>(mCellOrder.size()));
     for (std::int32_t category : mCellOrder)
         ioStream.WriteInt32(category);

@@ -51,6 +51,7 @@ public:
     void SetDrawTicks(bool iFlag);
     void SetCenterLabels(bool iFlag);
 
+    /** Both bring the engine's categories up to date first, which may renew the order. */
     [[nodiscard]] std::int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
     /** An order that is not a permutation of 0 .. n-1 reads as the identity. */
@@ -61,6 +62,8 @@ private:
     void PrivRenewCellOrder();
     /// Whether the order read stays for the engine's categories as they are now.
     bool PrivKeepsReadOrder();
+    /// Has the engine bring its categories up to date; an 'NMcc' it sends renews the order.
+    void PrivUpdateCategories() const;
 
     zo_CNominalAnalysisEngine* mNominalEngine = nullptr;
     std::vector<std::int32_t> mCellOrder;

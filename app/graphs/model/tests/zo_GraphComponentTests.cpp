@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace graph_test;
@@ -312,6 +313,70 @@ TEST(GraphContent, AReadCategoryAxisKeepsTheOrderOfItsCells) {
     const auto& read = dynamic_cast<const zo_CCellAxis&>(*CGraphDocument::Graph(again).GetAxis(1));
     EXPECT_EQ(read.GetCellOrder(), (std::vector<std::int32_t>{2, 1, 0}));
     EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+}
+
+TEST(GraphContent, ACategoryAxisStoresTheCellsOfItsCasesAsTheyAreWhenNothingDrewItSince) {
+    // Changed cases leave a bar chart's categories stale until something draws the graph; one that no one
+    // sees (covered by other windows) stored the cells it showed before the change.
+    using Change = std::function<void(zo_CCollection&, const zo_CAttributeReference&)>;
+    struct SCase {
+        const char* mWhat;
+        Change mDrawn;
+        Change mNotDrawn;
+        std::vector<std::int32_t> mOrder;
+    };
+    const Change nothing = [](zo_CCollection&, const zo_CAttributeReference&) {};
+    const SCase cases[] = {
+        {"a case removed, then put back as undo does",
+         [](zo_CCollection& ioCases, const zo_CAttributeReference&) { ioCases.RemoveCases(3, 1); },
+         [](zo_CCollection& ioCases, const zo_CAttributeReference& iG) {
+             ioCases.InsertCases(3, 1);
+             ioCases.SetCaseValue(3, iG, Text("d"));
+         },
+         {0, 1, 2, 3}},
+        {"a case added with a new category",
+         nothing,
+         [](zo_CCollection& ioCases, const zo_CAttributeReference& iG) {
+             ioCases.AppendCases(1);
+             ioCases.SetCaseValue(4, iG, Text("e"));
+         },
+         {0, 1, 2, 3, 4}},
+        {"a value renamed into a new category",
+         nothing,
+         [](zo_CCollection& ioCases, const zo_CAttributeReference& iG) {
+             ioCases.SetCaseValue(0, iG, Text("e"));
+         },
+         {0, 1, 2, 3}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        CGraphDocument d;
+        zo_CCollection& people = d.mSource->Collection();
+        zo_CAttributeReference g;
+        people.AddAttribute(g, zan_CString("g"), 0);
+        const char* const texts[] = {"a", "b", "c", "d"};
+        for (std::int32_t i = 0; i < 4; ++i)
+            people.SetCaseValue(i, g, Text(texts[i]));
+        zo_CGraphComponent& graph = d.NewGraph();
+        CGraphDocument::Graph(graph).PlaceAttribute(g, 0, -1);
+        CGraphDocument::Graph(graph).SetPlotKindByName(zan_CString("Bar Chart"));
+        auto& cells = dynamic_cast<zo_CCellAxis&>(*CGraphDocument::Graph(graph).GetAxis(0));
+        cells.SwapCells(0, 1);
+        c.mDrawn(people, g);
+        (void)cells.GetCellCount(); // as the graph's views ask when they draw
+        c.mNotDrawn(people, g);
+        const Bytes bytes = CGraphDocument::WriteContent(graph);
+        EXPECT_EQ(cells.GetCellOrder(), c.mOrder);
+
+        // Drawn now, the graph shows what it stored, and reading gives it again.
+        EXPECT_EQ(cells.GetCellCount(), static_cast<std::int32_t>(c.mOrder.size()));
+        EXPECT_EQ(CGraphDocument::WriteContent(graph), bytes);
+        zo_CGraphComponent& again = d.NewGraph(false);
+        CGraphDocument::ReadContent(again, bytes);
+        EXPECT_EQ(dynamic_cast<const zo_CCellAxis&>(*CGraphDocument::Graph(again).GetAxis(0)).GetCellOrder(),
+                  c.mOrder);
+        EXPECT_EQ(CGraphDocument::WriteContent(again), bytes);
+    }
 }
 
 TEST(GraphContent, TheDsCnSourceWinsUnlessItsKeyIsZero) {
