@@ -415,6 +415,20 @@ void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
 }
 
 void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
+    // A text short enough to be held inline, whose length byte and bytes lie in the sink's window, is
+    // taken in one step into an inline string, left as clearing it and reading it would leave it.
+    if (!PrivIsShared()) {
+        zan_CSink& sink = ioStream.GetSink();
+        if (const std::uint8_t* lead = sink.PeekDirect(1); lead != nullptr && *lead <= kInlineCapacity) {
+            const std::int32_t length = *lead;
+            if (const std::uint8_t* bytes = sink.TakeDirect(1 + length)) {
+                std::memset(mStorage, 0, sizeof mStorage);
+                std::memcpy(mStorage, bytes + 1, static_cast<std::size_t>(length));
+                mStorage[kTagIndex] = static_cast<char>(kInlineCapacity - length);
+                return;
+            }
+        }
+    }
     Clear();
     // Each check asks for what is still to come; the sink's window mostly answers it without a call.
     ioStream.CheckReadable(1);

@@ -135,22 +135,9 @@ void zan_CComponentFrame::ShowThenHide() {
     SetShown(false);
 }
 
-zan_SPoint zan_CComponentFrame::GetLocation() const {
-    zan_SPoint location;
-    GetOriginInWindow(location);
-    return location;
-}
-
 void zan_CComponentFrame::SetLocation(const zan_SPoint& iLocation) {
     SetWindowPosition(iLocation);
     NotifyWindowPositionChanged();
-}
-
-zan_SRect zan_CComponentFrame::GetFrameRect() const {
-    zan_SPoint size;
-    GetSize(size);
-    const zan_SPoint location = GetLocation();
-    return {location.h, location.v, location.h + size.h, location.v + size.v};
 }
 
 void zan_CComponentFrame::MakeTarget() {
@@ -316,7 +303,9 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
 
     SetBoundsOrigin(origin);
     SetId(id);
-    SetShown(shown != 0);
+    // Frames are made shown, and telling one the state it has changes nothing: only a hidden one is told.
+    if (IsShown() != (shown != 0))
+        SetShown(shown != 0);
     // The frame is drawn where its container puts it: taking its stored size invalidates nothing.
     SetInvalidateOnChange(false);
     SetSize(size);

@@ -65,11 +65,21 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     /// Shows and hides again a frame that is not shown.
     void ShowThenHide();
 
-    /// The frame's location in its window (its top-left corner).
-    [[nodiscard]] zan_SPoint GetLocation() const;
+    /// The frame's location in its window (its top-left corner). Inline, as GetFrameRect: reading a page
+    /// asks both of every frame, some more than once.
+    [[nodiscard]] zan_SPoint GetLocation() const {
+        zan_SPoint location;
+        GetOriginInWindow(location);
+        return location;
+    }
     void SetLocation(const zan_SPoint& iLocation);
     /// Location plus size, in window coordinates.
-    [[nodiscard]] zan_SRect GetFrameRect() const;
+    [[nodiscard]] zan_SRect GetFrameRect() const {
+        zan_SPoint size;
+        GetSize(size);
+        const zan_SPoint location = GetLocation();
+        return {location.h, location.v, location.h + size.h, location.v + size.v};
+    }
 
     virtual void MakeTarget();
     /// Whether a click with Ctrl and Shift held at the point (window coordinates, as the frame rectangle)

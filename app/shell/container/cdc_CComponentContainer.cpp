@@ -68,20 +68,21 @@ bool cdc_CComponentContainer::AddComponentWithKey(std::unique_ptr<zan_CComponent
                                                   std::uint32_t iKey, std::uint32_t iPosition) {
     if (!ioComponent || iKey == 0)
         return false;
-    auto entry = mEntries.end();
+    zan_CComponent& component = *ioComponent;
     if (mEntries.empty() || mEntries.back().mKey < iKey) {
-        entry = mEntries.insert(mEntries.end(), SEntry{iKey, iPosition, nullptr});
+        // Keys read from a file and new keys ascend: the entry goes last.
+        mEntries.push_back(SEntry{iKey, iPosition, nullptr});
+        mEntries.back().mComponent = std::move(ioComponent);
     } else {
-        entry =
+        auto entry =
             std::lower_bound(mEntries.begin(), mEntries.end(), iKey,
                              [](const SEntry& iEntry, std::uint32_t iValue) { return iEntry.mKey < iValue; });
         if (entry->mKey != iKey)
             entry = mEntries.insert(entry, SEntry{iKey, iPosition, nullptr});
         else if (entry->mComponent)
             return false;
+        entry->mComponent = std::move(ioComponent);
     }
-    zan_CComponent& component = *ioComponent;
-    entry->mComponent = std::move(ioComponent);
     ++mComponentCount;
     mLastKey = std::max(mLastKey, iKey);
     component.SetKey(this, iKey);
@@ -117,7 +118,7 @@ void cdc_CComponentContainer::ComponentDeleting(const zan_CComponentReference& i
     }
 }
 
-zan_CComponent* cdc_CComponentContainer::GetComponent(std::uint32_t iKey) const {
+zan_CComponent* cdc_CComponentContainer::PrivGetComponent(std::uint32_t iKey) const {
     if (iKey == 0)
         return nullptr;
     const auto found = PrivFind(iKey);

@@ -48,7 +48,13 @@ public:
     /// Tells every component that the referenced one is going away.
     virtual void ComponentDeleting(const zan_CComponentReference& iReference);
 
-    [[nodiscard]] zan_CComponent* GetComponent(std::uint32_t iKey) const;
+    /// Inline where the keys run 1, 2, 3 as new components get them (the key's entry at place iKey - 1):
+    /// every frame read and every reference resolved asks it.
+    [[nodiscard]] zan_CComponent* GetComponent(std::uint32_t iKey) const {
+        if (iKey != 0 && iKey <= mEntries.size() && mEntries[iKey - 1].mKey == iKey)
+            return mEntries[iKey - 1].mComponent.get();
+        return PrivGetComponent(iKey);
+    }
     [[nodiscard]] bool HasComponent(std::uint32_t iKey) const { return GetComponent(iKey) != nullptr; }
     [[nodiscard]] std::int32_t GetComponentCount() const;
     [[nodiscard]] std::int32_t CountOfClass(std::uint32_t iCode) const;
@@ -91,6 +97,8 @@ private:
     /// Asks for the component and the content a few entries after the one at the index.
     void PrivPrefetchAhead(std::size_t iIndex) const;
     [[nodiscard]] EntryList::const_iterator PrivFind(std::uint32_t iKey) const;
+    /// GetComponent for a key not at its place.
+    [[nodiscard]] zan_CComponent* PrivGetComponent(std::uint32_t iKey) const;
     [[nodiscard]] EntryList::iterator PrivFind(std::uint32_t iKey);
 
     // In ascending key order: new keys are the largest, so entries are mostly appended, and a save walks

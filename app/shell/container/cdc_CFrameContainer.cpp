@@ -142,7 +142,11 @@ void cdc_CFrameContainer::InvalidateAll() {
 void cdc_CFrameContainer::InvalidateRect(const zan_SRect& iPageRect) {
     zan_SRect rect = iPageRect;
     rect.Offset(mBounds.left, mBounds.top);
-    rect.Intersect(mBounds);
+    // Clipped to the bounds as zan_SRect::Intersect does, in place: a page read asks it once a frame.
+    rect.left = mBounds.left > rect.left ? mBounds.left : rect.left;
+    rect.top = mBounds.top > rect.top ? mBounds.top : rect.top;
+    rect.right = mBounds.right < rect.right ? mBounds.right : rect.right;
+    rect.bottom = mBounds.bottom < rect.bottom ? mBounds.bottom : rect.bottom;
     if (rect.IsEmpty())
         return;
     // A page read frame by frame is drawn once, when its batch ends, not asked to at every frame.

@@ -923,3 +923,138 @@ TEST_F(Page, FrameGeometryThatIsNotANumberIsAFormatError) {
     zan_CReadStream in(sink, true);
     EXPECT_THROW(back.Read(in), zan_XFormatError);
 }
+
+// A document read back holds every component and frame with every field it was written with: keys with
+// a gap where a component was removed, names short and long, contents, kept positions, and the frames'
+// geometry, view fields, flags, transforms, own levels and references, in their order on the page.
+TEST_F(Page, ADocumentReadBackHasEveryFieldItWasWrittenWith) {
+    struct SCase {
+        const char* mName; // the component's, which names the case
+        std::int32_t mValue;
+        zan_SRect mRect;
+        std::uint16_t mTag;
+        bool mShown;
+        std::uint16_t mBinding;
+        bool mInvalidateOnChange;
+        bool mInvalidateWhole;
+        bool mTransformed;
+        bool mCollapsed;
+        bool mOwnWindow;
+        zan_SPoint mBoundsOrigin;
+        std::uint32_t mId;
+    };
+    const std::vector<SCase> cases = {
+        {"plain", 1, zan_SRect(6, 15, 56, 85), 0x7A7A, true, 0x35, true, true, false, false, false, {}, 0},
+        {"a name longer than fifteen bytes", -7, zan_SRect(400, 20, 700, 265), 0x0102, true, 0x0F, false,
+         false, false, false, false, zan_SPoint(3, 4), zan_FourCC("abcd")},
+        {"", 0, zan_SRect(10, 300, 200, 480), 0xFFFF, false, 0x12, true, false, false, false, false, {}, 0},
+        {"removed", 99, zan_SRect(20, 500, 90, 600), 1, true, 0x35, true, true, false, false, false, {}, 0},
+        {"scaled", 123456, zan_SRect(250, 320, 450, 470), 2, true, 0x35, false, true, true, false, false,
+         zan_SPoint(-2, 8), 7},
+        {"collapsed", 5, zan_SRect(600, 400, 900, 645), 3, true, 0x35, true, true, false, true, false, {}, 0},
+        {"in its own window",
+         6,
+         zan_SRect(700, 40, 800, 140),
+         4,
+         true,
+         0x35,
+         true,
+         true,
+         false,
+         true,
+         true,
+         {},
+         zan_kFrameViewId},
+    };
+    for (const SCase& c : cases) {
+        CTestComponent& component = NewComponent();
+        component.mName = c.mName;
+        component.Content().mValue = c.mValue;
+        auto made = std::unique_ptr<zan_CComponentFrame>(component.CreateFrame(mWindow, c.mRect));
+        auto& frame = static_cast<CTestFrame&>(*made);
+        mPage.AddFrame(std::move(made));
+        frame.mTag = c.mTag;
+        frame.SetBinding(c.mBinding);
+        frame.SetInvalidateOnChange(c.mInvalidateOnChange);
+        frame.SetInvalidateWhole(c.mInvalidateWhole);
+        frame.SetBoundsOrigin(c.mBoundsOrigin);
+        frame.SetId(c.mId);
+        if (c.mTransformed) {
+            frame.GetTransform().SetScale(2, 0.5);
+            frame.GetTransform().SetOffset(-3, 11);
+        }
+        frame.SetOwnWindow(c.mOwnWindow);
+        if (c.mCollapsed)
+            frame.Collapse();
+        if (!c.mShown)
+            mPage.ShowFrame(frame, false);
+    }
+    // The fourth goes with its frame, leaving its key's entry: keys 1, 2, 3, 5, 6, 7 are stored.
+    zan_CComponent& removed = *mDocument.GetComponent(4);
+    ASSERT_NE(mPage.RemoveFrame(*mPage.GetFrames()[3]), nullptr);
+    ASSERT_NE(mDocument.RemoveComponent(removed), nullptr);
+    const auto bytes = WriteDocument();
+    mDocument.KeepWrittenPositions();
+
+    CTestContainer document;
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    mInterface->mDocument = &document;
+    mInterface->mPage = &page;
+    zo_CDocumentContent content;
+    cdc_CStreamableFrames frames(page, document);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zo_ReadDocumentFile(sink, content, document, frames);
+
+    EXPECT_EQ(document.GetLastKey(), 7u);
+    EXPECT_EQ(document.GetComponentCount(), 6);
+    EXPECT_EQ(document.GetComponent(4), nullptr);
+    ASSERT_EQ(page.GetFrameCount(), 6);
+    std::size_t place = 0;
+    for (std::uint32_t key = 1; key <= 7; ++key) {
+        const SCase& c = cases[key - 1];
+        if (key == 4)
+            continue;
+        SCOPED_TRACE(c.mName);
+        const auto* written = static_cast<const CTestComponent*>(mDocument.GetComponent(key));
+        const auto* read = dynamic_cast<const CTestComponent*>(document.GetComponent(key));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetKey(), key);
+        EXPECT_EQ(read->mName, written->mName);
+        EXPECT_EQ(read->Content().mValue, c.mValue);
+        EXPECT_EQ(read->Content().GetComponentReference(), zan_CComponentReference(7, key));
+        EXPECT_EQ(read->mPostRestores, 1);
+        EXPECT_EQ(document.GetKeptPosition(key), mDocument.GetKeptPosition(key));
+
+        const zan_CComponentFrame& was = *mPage.GetFrames()[place];
+        const auto* back = dynamic_cast<const CTestFrame*>(page.GetFrames()[place].get());
+        ++place;
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->mTag, c.mTag);
+        EXPECT_EQ(back->GetFrameRect(), was.GetFrameRect());
+        zan_SPoint origin;
+        zan_SPoint wasOrigin;
+        back->GetOrigin(origin);
+        was.GetOrigin(wasOrigin);
+        EXPECT_EQ(origin, wasOrigin);
+        EXPECT_EQ(back->GetId(), c.mId);
+        EXPECT_EQ(back->IsShown(), c.mShown);
+        EXPECT_EQ(back->GetBinding(), c.mBinding);
+        EXPECT_EQ(back->GetInvalidateOnChange(), c.mInvalidateOnChange);
+        EXPECT_EQ(back->GetInvalidateWhole(), c.mInvalidateWhole);
+        EXPECT_EQ(back->IsCollapsed(), c.mCollapsed);
+        EXPECT_EQ(back->IsInOwnWindow(), c.mOwnWindow);
+        EXPECT_EQ(back->GetCollapsedView() != nullptr, c.mCollapsed && !c.mOwnWindow);
+        ASSERT_EQ(back->HasTransform(), c.mTransformed);
+        if (c.mTransformed) {
+            auto& transform = const_cast<CTestFrame*>(back)->GetTransform();
+            EXPECT_EQ(transform.GetScaleH(), 2.0);
+            EXPECT_EQ(transform.GetScaleV(), 0.5);
+            EXPECT_EQ(transform.GetOffsetH(), -3.0);
+            EXPECT_EQ(transform.GetOffsetV(), 11.0);
+        }
+        EXPECT_EQ(back->GetComponentReference(), zan_CComponentReference(7, key));
+        EXPECT_EQ(back->GetContainerEntry(), read);
+    }
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
