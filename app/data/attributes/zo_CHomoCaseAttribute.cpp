@@ -197,6 +197,15 @@ void zo_CHomoCaseAttribute::FillText(int32_t iFirst, int32_t iCount, const zan_C
     FillValue(iFirst, iCount, value);
 }
 
+void zo_CHomoCaseAttribute::InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (iCount <= 0 || mCaseData->InsertHeldValue(iAt, iCount, iValue))
+        return;
+    if (HasFormula())
+        mCaseData->InsertCases(iAt, iCount);
+    else
+        zo_CCaseAttribute::InsertFilledCases(iAt, iCount, iValue);
+}
+
 int32_t zo_CHomoCaseAttribute::GetLevelSize() const {
     return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
 }

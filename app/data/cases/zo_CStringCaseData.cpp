@@ -53,6 +53,17 @@ void zo_CStringCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     mValues.Insert(iAt, iCount, zan_CString());
 }
 
+bool zo_CStringCaseData::InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (!iValue.IsString())
+        return false;
+    zan_CString text;
+    iValue.GetText(text);
+    if (text.GetLength() == 0)
+        return false;
+    mValues.Insert(iAt, iCount, text);
+    return true;
+}
+
 void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
     if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
