@@ -149,7 +149,7 @@ void zo_CCaptionGeometry::FillCases(int32_t iFirst, int32_t iCount, const zan_CS
     zo_FillMemberCases(mY, iFirst, iCount, iOffset.v);
 }
 
-bool zo_CCaptionGeometry::AddFills(const zo_CAttributeValue& iText, const zo_CAttributeValue& iX,
+bool zo_CCaptionGeometry::AddFills(const zan_CString& iText, const zo_CAttributeValue& iX,
                                    const zo_CAttributeValue& iY, std::vector<zo_SColumnFill>& ioFills) const {
     if (GetMode() == 1)
         return false;

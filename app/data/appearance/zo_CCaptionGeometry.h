@@ -53,7 +53,7 @@ public:
     void FillCases(int32_t iFirst, int32_t iCount, const zan_CString& iText, const zan_SPoint& iOffset);
     /** The fills that insert new cases as FillCases of the values leaves them; false (none added) in mode 1,
      * which keeps one value for all cases. */
-    bool AddFills(const zo_CAttributeValue& iText, const zo_CAttributeValue& iX, const zo_CAttributeValue& iY,
+    bool AddFills(const zan_CString& iText, const zo_CAttributeValue& iX, const zo_CAttributeValue& iY,
                   std::vector<zo_SColumnFill>& ioFills) const;
     [[nodiscard]] const zan_CTextAlignment& GetAlignment() const { return mAlignment; }
     [[nodiscard]] const zan_STextStyle& GetTextStyle() const { return mTextStyle; }

@@ -206,6 +206,15 @@ void zo_CHomoCaseAttribute::InsertFilledCases(int32_t iAt, int32_t iCount, const
         zo_CCaseAttribute::InsertFilledCases(iAt, iCount, iValue);
 }
 
+void zo_CHomoCaseAttribute::InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
+    if (iCount <= 0 || mCaseData->InsertHeldText(iAt, iCount, iText))
+        return;
+    if (HasFormula())
+        mCaseData->InsertCases(iAt, iCount);
+    else
+        zo_CCaseAttribute::InsertFilledText(iAt, iCount, iText);
+}
+
 int32_t zo_CHomoCaseAttribute::GetLevelSize() const {
     return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
 }

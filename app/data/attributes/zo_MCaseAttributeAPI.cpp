@@ -28,6 +28,14 @@ void zo_MCaseAttributeAPI::InsertFilledCases(int32_t iAt, int32_t iCount, const 
     FillValue(at, iCount, iValue);
 }
 
+void zo_MCaseAttributeAPI::InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
+    if (iCount <= 0)
+        return;
+    const int32_t at = std::clamp(iAt, 0, GetCaseCount());
+    InsertCases(at, iCount);
+    FillText(at, iCount, iText);
+}
+
 void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     std::vector<zan_CRunSet::SRun> runs;
     zan_CRunSetRunIterator it(iRuns);

@@ -34,6 +34,9 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
  * would leave them, appended unless the member is missing, not a column, or computed by a formula. */
 void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zo_CAttributeValue& iValue,
                       std::vector<zo_SColumnFill>& ioFills);
+/** zo_AddMemberFill of a text, which new cases take as zo_FillMemberCases of the text would leave them. */
+void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zan_CString& iText,
+                      std::vector<zo_SColumnFill>& ioFills);
 /** SetDouble of value k to the member's case first + k for the cases that exist, on the same terms. */
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                          const double* iValues);

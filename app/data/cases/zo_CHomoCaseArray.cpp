@@ -181,7 +181,11 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     size_t next = 0;
     for (zo_CCaseAttribute* column : GetInsertColumns()) {
         if (next < iFills.size() && iFills[next].mColumn == column) {
-            column->InsertFilledCases(iAt, iCount, *iFills[next++].mValue);
+            const zo_SColumnFill& fill = iFills[next++];
+            if (fill.mValue)
+                column->InsertFilledCases(iAt, iCount, *fill.mValue);
+            else
+                column->InsertFilledText(iAt, iCount, *fill.mText);
         } else {
             column->InsertCases(iAt, iCount);
         }
@@ -189,9 +193,15 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     mCaseCount += iCount;
     // Fills out of the columns' order are stored once every column has the cases.
     const int32_t at = std::clamp(iAt, 0, mCaseCount - iCount);
-    for (; next < iFills.size(); ++next)
-        if (!iFills[next].mColumn->HasFormula())
-            iFills[next].mColumn->FillValue(at, iCount, *iFills[next].mValue);
+    for (; next < iFills.size(); ++next) {
+        const zo_SColumnFill& fill = iFills[next];
+        if (fill.mColumn->HasFormula())
+            continue;
+        if (fill.mValue)
+            fill.mColumn->FillValue(at, iCount, *fill.mValue);
+        else
+            fill.mColumn->FillText(at, iCount, *fill.mText);
+    }
 }
 
 void zo_CHomoCaseArray::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,

@@ -58,9 +58,13 @@ bool zo_CStringCaseData::InsertHeldValue(int32_t iAt, int32_t iCount, const zo_C
         return false;
     zan_CString text;
     iValue.GetText(text);
-    if (text.GetLength() == 0)
+    return InsertHeldText(iAt, iCount, text);
+}
+
+bool zo_CStringCaseData::InsertHeldText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
+    if (iText.GetLength() == 0)
         return false;
-    mValues.Insert(iAt, iCount, text);
+    mValues.Insert(iAt, iCount, iText);
     return true;
 }
 

@@ -653,8 +653,6 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
             record.mPicture->AddFills(*mPlaceIcon, mFillSize, mFillSize, mFillZero, mFillZero, mInsertFills);
     }
     if (record.mCaption) {
-        static const zan_CString caption("a case");
-        mFillCaption.SetText(caption);
         mFillZero.SetDouble(0);
         mFillCaptionY.SetDouble(8);
         mCaptionFilled = record.mCaption->AddFills(mFillCaption, mFillZero, mFillCaptionY, mInsertFills);

@@ -161,7 +161,7 @@ private:
     zo_CAttributeValue mFillSize;
     zo_CAttributeValue mFillZero;
     zo_CAttributeValue mFillCaptionY;
-    zo_CAttributeValue mFillCaption;
+    zan_CString mFillCaption{"a case"};
     bool mPictureFilled = false;
     bool mCaptionFilled = false;
     // What the fills were made for: the holder (null: make them again), the structure stamp, the modes.
