@@ -149,6 +149,16 @@ void zo_CCaptionGeometry::FillCases(int32_t iFirst, int32_t iCount, const zan_CS
     zo_FillMemberCases(mY, iFirst, iCount, iOffset.v);
 }
 
+bool zo_CCaptionGeometry::AddFills(const zan_CString& iText, const zo_CAttributeValue& iX,
+                                   const zo_CAttributeValue& iY, std::vector<zo_SColumnFill>& ioFills) const {
+    if (GetMode() == 1)
+        return false;
+    zo_AddMemberFill(mCaptionText, iText, ioFills);
+    zo_AddMemberFill(mX, iX, ioFills);
+    zo_AddMemberFill(mY, iY, ioFills);
+    return true;
+}
+
 void zo_CCaptionGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     zan_CString text;
     GetCaptionText(text, iCase);

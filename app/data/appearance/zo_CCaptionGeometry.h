@@ -2,11 +2,15 @@
 #pragma once
 
 #include "zo_CGeometryComposite.h"
+#include "app/data/attributes/zo_SColumnFill.h"
 
 #include "framework/graphics/zan_CTextAlignment.h"
 #include "framework/graphics/zan_STextStyle.h"
 
 #include <functional>
+#include <vector>
+
+class zo_CAttributeValue;
 
 /**
  * Members "caption" (string column), "x" and "y" (the frame's offset from the case's origin); columns in
@@ -47,6 +51,10 @@ public:
     void SetCaptionOffset(const zan_SPoint& iOffset, int32_t iCase, bool iForced);
     /** SetCaptionText and SetCaptionOffset, not forced, of the same values for first .. first + count - 1. */
     void FillCases(int32_t iFirst, int32_t iCount, const zan_CString& iText, const zan_SPoint& iOffset);
+    /** The fills that insert new cases as FillCases of the values leaves them; false (none added) in mode 1,
+     * which keeps one value for all cases. */
+    bool AddFills(const zan_CString& iText, const zo_CAttributeValue& iX, const zo_CAttributeValue& iY,
+                  std::vector<zo_SColumnFill>& ioFills) const;
     [[nodiscard]] const zan_CTextAlignment& GetAlignment() const { return mAlignment; }
     [[nodiscard]] const zan_STextStyle& GetTextStyle() const { return mTextStyle; }
 

@@ -184,6 +184,19 @@ void zo_CIconGeometry::FillCases(int32_t iFirst, int32_t iCount, const zo_CAttri
     zo_FillMemberCases(mY, iFirst, iCount, iOffset.v);
 }
 
+bool zo_CIconGeometry::AddFills(const zo_CAttributeValue& iIcon, const zo_CAttributeValue& iWidth,
+                                const zo_CAttributeValue& iHeight, const zo_CAttributeValue& iX,
+                                const zo_CAttributeValue& iY, std::vector<zo_SColumnFill>& ioFills) const {
+    if (GetMode() == 1)
+        return false;
+    zo_AddMemberFill(mImage, iIcon, ioFills);
+    zo_AddMemberFill(mWidth, iWidth, ioFills);
+    zo_AddMemberFill(mHeight, iHeight, ioFills);
+    zo_AddMemberFill(mX, iX, ioFills);
+    zo_AddMemberFill(mY, iY, ioFills);
+    return true;
+}
+
 zan_SPoint zo_CIconGeometry::GetOffset(int32_t iCase) const {
     return {PrivNumber(mX, iCase), PrivNumber(mY, iCase)};
 }

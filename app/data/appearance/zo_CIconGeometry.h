@@ -2,12 +2,14 @@
 #pragma once
 
 #include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_SColumnFill.h"
 #include "zo_CGeometryComposite.h"
 
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/graphics/zan_SPoint.h"
 
 #include <functional>
+#include <vector>
 
 /**
  * Members "image" (generic column: an icon value, anything else stands for the default icon), "x", "y"
@@ -49,6 +51,11 @@ public:
     /** SetIconValue, SetSize and SetOffset of the same values for the cases first .. first + count - 1. */
     void FillCases(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iIcon, const zan_SPoint& iSize,
                    const zan_SPoint& iOffset);
+    /** The fills that insert new cases as FillCases of the values leaves them; false (none added) in mode 1,
+     * which keeps one value for all cases. */
+    bool AddFills(const zo_CAttributeValue& iIcon, const zo_CAttributeValue& iWidth,
+                  const zo_CAttributeValue& iHeight, const zo_CAttributeValue& iX,
+                  const zo_CAttributeValue& iY, std::vector<zo_SColumnFill>& ioFills) const;
     [[nodiscard]] zan_SPoint GetOffset(int32_t iCase) const;
     /** Each coordinate unless a formula computes it. */
     void SetOffset(const zan_SPoint& iOffset, int32_t iCase);

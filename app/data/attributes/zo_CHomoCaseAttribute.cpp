@@ -197,6 +197,24 @@ void zo_CHomoCaseAttribute::FillText(int32_t iFirst, int32_t iCount, const zan_C
     FillValue(iFirst, iCount, value);
 }
 
+void zo_CHomoCaseAttribute::InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (iCount <= 0 || mCaseData->InsertHeldValue(iAt, iCount, iValue))
+        return;
+    if (HasFormula())
+        mCaseData->InsertCases(iAt, iCount);
+    else
+        zo_CCaseAttribute::InsertFilledCases(iAt, iCount, iValue);
+}
+
+void zo_CHomoCaseAttribute::InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
+    if (iCount <= 0 || mCaseData->InsertHeldText(iAt, iCount, iText))
+        return;
+    if (HasFormula())
+        mCaseData->InsertCases(iAt, iCount);
+    else
+        zo_CCaseAttribute::InsertFilledText(iAt, iCount, iText);
+}
+
 int32_t zo_CHomoCaseAttribute::GetLevelSize() const {
     return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
 }

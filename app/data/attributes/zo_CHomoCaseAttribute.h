@@ -96,6 +96,12 @@ public:
     }
     void InvalidateAllCases() override { mCaseData->InvalidateAllCases(); }
     void InsertCases(int32_t iAt, int32_t iCount) override { mCaseData->InsertCases(iAt, iCount); }
+    /** In one step when the storage holds the value as it stands; InsertCases while a formula computes the
+     * values. */
+    void InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    /** In one step when the storage holds the text as it stands; InsertCases while a formula computes the
+     * values. */
+    void InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override { mCaseData->RemoveCases(iFirst, iCount); }
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->RemoveCaseRuns(iRuns); }
     void KeepCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->KeepCaseRuns(iRuns); }

@@ -20,6 +20,22 @@ void zo_MCaseAttributeAPI::FillText(int32_t iFirst, int32_t iCount, const zan_CS
     FillValue(iFirst, iCount, value);
 }
 
+void zo_MCaseAttributeAPI::InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (iCount <= 0)
+        return;
+    const int32_t at = std::clamp(iAt, 0, GetCaseCount());
+    InsertCases(at, iCount);
+    FillValue(at, iCount, iValue);
+}
+
+void zo_MCaseAttributeAPI::InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
+    if (iCount <= 0)
+        return;
+    const int32_t at = std::clamp(iAt, 0, GetCaseCount());
+    InsertCases(at, iCount);
+    FillText(at, iCount, iText);
+}
+
 void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     std::vector<zan_CRunSet::SRun> runs;
     zan_CRunSetRunIterator it(iRuns);

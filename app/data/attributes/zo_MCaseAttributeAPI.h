@@ -110,6 +110,10 @@ public:
     virtual void InvalidateAllCases() {}
     /** Inserts count missing entries before iAt; an iAt past the end appends. */
     virtual void InsertCases(int32_t iAt, int32_t iCount) = 0;
+    /** InsertCases, the new entries then as FillValue of the value leaves them. */
+    virtual void InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue);
+    /** InsertCases, the new entries then as FillText of the text leaves them. */
+    virtual void InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText);
     virtual void RemoveCases(int32_t iFirst, int32_t iCount) = 0;
     /** Removes every case of the set at once; the storage kinds do it in one pass. */
     virtual void RemoveCaseRuns(const zan_CRunSet& iRuns);

@@ -70,6 +70,22 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
         column->FillText(iFirst, iCount, iText);
 }
 
+void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zo_CAttributeValue& iValue,
+                      std::vector<zo_SColumnFill>& ioFills) {
+    zo_CAttribute* attribute = iMember.GetAttribute();
+    if (zo_CCaseAttribute* column =
+            attribute && !attribute->HasFormula() ? attribute->AsCaseAttribute() : nullptr)
+        ioFills.push_back({column, &iValue, nullptr});
+}
+
+void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zan_CString& iText,
+                      std::vector<zo_SColumnFill>& ioFills) {
+    zo_CAttribute* attribute = iMember.GetAttribute();
+    if (zo_CCaseAttribute* column =
+            attribute && !attribute->HasFormula() ? attribute->AsCaseAttribute() : nullptr)
+        ioFills.push_back({column, nullptr, &iText});
+}
+
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                          const double* iValues) {
     const int32_t asked = iFirst;

@@ -1,6 +1,8 @@
 // Case insertion across every column of an attribute list, and bulk stores into one member column.
 #pragma once
 
+#include "zo_SColumnFill.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,13 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
 /** zo_FillMemberCases of a text. */
 void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                         const zan_CString& iText);
+/** The fill of the member's column with the value, which new cases then take as zo_FillMemberCases of them
+ * would leave them, appended unless the member is missing, not a column, or computed by a formula. */
+void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zo_CAttributeValue& iValue,
+                      std::vector<zo_SColumnFill>& ioFills);
+/** zo_AddMemberFill of a text, which new cases take as zo_FillMemberCases of the text would leave them. */
+void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zan_CString& iText,
+                      std::vector<zo_SColumnFill>& ioFills);
 /** SetDouble of value k to the member's case first + k for the cases that exist, on the same terms. */
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                          const double* iValues);

@@ -586,6 +586,20 @@ void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount) {
     mOrder.InsertRows(holder, 0, iCount, at);
 }
 
+bool zo_CCollectionCases::InsertFilledCases(int32_t iAt, int32_t iCount,
+                                            const std::vector<zo_SColumnFill>& iFills) {
+    if (mHolders.size() != 1)
+        return false;
+    if (iCount <= 0)
+        return true;
+    zo_CHomoCaseArray* child = mHolders.front().get();
+    const int32_t at = std::clamp(iAt, 0, GetCaseCount());
+    child->InsertFilledCases(at, iCount, iFills);
+    mOrder.ShiftRows(child, at, iCount, at);
+    mOrder.InsertRows(child, at, iCount, at);
+    return true;
+}
+
 void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
                                           int32_t iCount) {
     if (iCount <= 0)

@@ -69,6 +69,9 @@ public:
     void DeleteAllAttributes() override;
 
     void InsertCases(int32_t iAt, int32_t iCount) override;
+    /** InsertCases into the only holder, its columns of the fills taking their values as they are inserted;
+     * false (nothing done) unless there is exactly one holder. */
+    bool InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills);
     /** Copies of the other's cases land at iAt, iAt + 1, ... each in its best matching child. */
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     void InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) override;

@@ -380,6 +380,15 @@ void zo_CGenericCaseData::SetDoubles(int32_t iFirst, int32_t iCount, const doubl
         StoreDouble(iFirst + k, iValues[k]);
 }
 
+bool zo_CGenericCaseData::InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (mRep != ERep::kValues && PrivPacks(iValue))
+        return false;
+    PrivWiden();
+    const SSyncView sync{*this};
+    mValues.Insert(iAt, iCount, iValue);
+    return true;
+}
+
 void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     const SSyncView sync{*this};
     switch (mRep) {

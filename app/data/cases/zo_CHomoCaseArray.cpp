@@ -153,9 +153,7 @@ void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLoca
     oLocation = {const_cast<zo_CHomoCaseArray*>(this), iCase};
 }
 
-void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
-    if (iCount <= 0)
-        return;
+const std::vector<zo_CCaseAttribute*>& zo_CHomoCaseArray::GetInsertColumns() {
     // The columns of the lists as zo_InsertCasesIntoAttributes walks them, gathered again only after
     // some attribute list or flag changed.
     const uint64_t stamp = zo_CAttribute::GetStructureStamp();
@@ -165,9 +163,45 @@ void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
         zo_CollectCaseColumns(*GetAttributeList(), mInsertColumns.mColumns);
         mInsertColumns.mStamp = stamp;
     }
-    for (zo_CCaseAttribute* column : mInsertColumns.mColumns)
+    return mInsertColumns.mColumns;
+}
+
+void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
+    if (iCount <= 0)
+        return;
+    for (zo_CCaseAttribute* column : GetInsertColumns())
         column->InsertCases(iAt, iCount);
     mCaseCount += iCount;
+}
+
+void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
+                                          const std::vector<zo_SColumnFill>& iFills) {
+    if (iCount <= 0)
+        return;
+    size_t next = 0;
+    for (zo_CCaseAttribute* column : GetInsertColumns()) {
+        if (next < iFills.size() && iFills[next].mColumn == column) {
+            const zo_SColumnFill& fill = iFills[next++];
+            if (fill.mValue)
+                column->InsertFilledCases(iAt, iCount, *fill.mValue);
+            else
+                column->InsertFilledText(iAt, iCount, *fill.mText);
+        } else {
+            column->InsertCases(iAt, iCount);
+        }
+    }
+    mCaseCount += iCount;
+    // Fills out of the columns' order are stored once every column has the cases.
+    const int32_t at = std::clamp(iAt, 0, mCaseCount - iCount);
+    for (; next < iFills.size(); ++next) {
+        const zo_SColumnFill& fill = iFills[next];
+        if (fill.mColumn->HasFormula())
+            continue;
+        if (fill.mValue)
+            fill.mColumn->FillValue(at, iCount, *fill.mValue);
+        else
+            fill.mColumn->FillText(at, iCount, *fill.mText);
+    }
 }
 
 void zo_CHomoCaseArray::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,

@@ -3,6 +3,7 @@
 
 #include "zo_CCaseDataHolder.h"
 #include "zo_CHomoCaseData.h"
+#include "app/data/attributes/zo_SColumnFill.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +44,13 @@ public:
         InsertAttribute(iBefore, oReference, iName, iFlags);
     }
     void InsertCases(int32_t iAt, int32_t iCount) override;
+    /**
+     * InsertCases, the columns of the fills taking each its value as InsertFilledCases of it leaves them; a
+     * column that a formula computes takes none. Fills in the order of GetInsertColumns pair in one walk.
+     */
+    void InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills);
+    /** The columns InsertCases reaches, in the order it reaches them; valid until the attributes change. */
+    [[nodiscard]] const std::vector<zo_CCaseAttribute*>& GetInsertColumns();
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     /** Appends the rows of an array of the same structure and deletes it; otherwise hands it back. */
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;

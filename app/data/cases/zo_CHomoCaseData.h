@@ -53,6 +53,16 @@ public:
     virtual bool FillHeldText(int32_t /*iFirst*/, int32_t /*iCount*/, const zan_CString& /*iText*/) {
         return false;
     }
+    /** InsertCases with the new entries holding the value, when this storage holds it as it stands;
+     * otherwise changes nothing and answers false. */
+    virtual bool InsertHeldValue(int32_t /*iAt*/, int32_t /*iCount*/, const zo_CAttributeValue& /*iValue*/) {
+        return false;
+    }
+    /** InsertCases with the new entries holding the text, when this storage holds it as it stands;
+     * otherwise changes nothing and answers false. */
+    virtual bool InsertHeldText(int32_t /*iAt*/, int32_t /*iCount*/, const zan_CString& /*iText*/) {
+        return false;
+    }
     virtual void Validate() {}
     /** The packed view of a storage that publishes one for its iterators, or null. */
     [[nodiscard]] virtual const zo_CCaseIterator::SPackedView* GetStoredView() const { return nullptr; }

@@ -53,6 +53,21 @@ void zo_CStringCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     mValues.Insert(iAt, iCount, zan_CString());
 }
 
+bool zo_CStringCaseData::InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (!iValue.IsString())
+        return false;
+    zan_CString text;
+    iValue.GetText(text);
+    return InsertHeldText(iAt, iCount, text);
+}
+
+bool zo_CStringCaseData::InsertHeldText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
+    if (iText.GetLength() == 0)
+        return false;
+    mValues.Insert(iAt, iCount, iText);
+    return true;
+}
+
 void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
     if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);

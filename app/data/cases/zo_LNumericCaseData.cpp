@@ -54,6 +54,15 @@ template <class T> void zo_LNumericCaseData<T>::InsertCases(int32_t iAt, int32_t
     mValues.Insert(iAt, iCount, Traits::Sentinel());
 }
 
+template <class T>
+bool zo_LNumericCaseData<T>::InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (!iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()))
+        return false;
+    const SSyncView sync{*this};
+    mValues.Insert(iAt, iCount, Traits::FromDouble(iValue.GetDouble()));
+    return true;
+}
+
 template <class T> void zo_LNumericCaseData<T>::RemoveCases(int32_t iFirst, int32_t iCount) {
     const SSyncView sync{*this};
     mValues.Remove(iFirst, iCount);

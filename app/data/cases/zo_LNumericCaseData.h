@@ -137,6 +137,8 @@ public:
     /** FillValue of the number, which the elements hold unchanged. */
     bool FillHeldDouble(int32_t iFirst, int32_t iCount, double iNumber) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
+    /** For a number the elements hold unchanged. */
+    bool InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void KeepCaseRuns(const zan_CRunSet& iRuns) override;

@@ -1,6 +1,7 @@
 // How each case of a collection looks: position, picture, caption, frame and shape.
 #include "zo_CCollectionAppearances.h"
 
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeList.h"
 #include "app/data/appearance/zo_CCaptionGeometry.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -186,6 +187,7 @@ void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotific
     if (ioNotification.GetCode() != zan_kNotifierDyingCode)
         return;
     mLastCellValid = false;
+    mFillsHolder = nullptr;
     for (auto it = mHolderRecords.begin(); it != mHolderRecords.end(); ++it) {
         if (static_cast<const zan_MNotifier*>(it->first) == ioNotification.GetSender()) {
             mHolderRecords.erase(it);
@@ -196,6 +198,7 @@ void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotific
 
 void zo_CCollectionAppearances::ForgetHolders() {
     mLastCellValid = false;
+    mFillsHolder = nullptr;
     for (auto& [holder, record] : mHolderRecords)
         StopListeningToAll(const_cast<zo_CCaseDataNode*>(holder));
     mHolderRecords.clear();
@@ -341,6 +344,7 @@ void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIco
 void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon) {
     mDefaultIcon = iIcon;
     mPlaceIcon.reset();
+    mFillsHolder = nullptr;
     for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
         SetCaseIcon(i, mDefaultIcon);
 }
@@ -542,6 +546,11 @@ zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
 }
 
 void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
+    PrivPlaceNewCases(iFirst, iCount, iStart, false, false);
+}
+
+void zo_CCollectionAppearances::PrivPlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart,
+                                                  bool iPictureFilled, bool iCaptionFilled) {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
     static const zan_CString caption("a case");
     const double size = mDefaultIcon.GetPixelSize();
@@ -598,13 +607,13 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
                 }
             }
         }
-        if (record.mPicture) {
+        if (record.mPicture && !iPictureFilled) {
             // One icon value, made for the first picture and copied into each case from then on.
             if (!mPlaceIcon)
                 mPlaceIcon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
             record.mPicture->FillCases(row, run, *mPlaceIcon, {size, size}, {0, 0});
         }
-        if (record.mCaption)
+        if (record.mCaption && !iCaptionFilled)
             record.mCaption->FillCases(row, run, caption, {0, 8});
         i += run;
     }
@@ -616,6 +625,57 @@ void zo_CCollectionAppearances::PlaceInsertedCases(int32_t iFirst, int32_t iCoun
     if (mLastCellValid && mLastCellCase >= iFirst)
         mLastCellCase += iCount;
     PlaceNewCases(iFirst, iCount, iStart);
+    mInsertPlaced = true;
+}
+
+const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_CHomoCaseArray& iHolder) {
+    const auto found = mHolderRecords.find(&iHolder);
+    const SHolderRecord record =
+        found != mHolderRecords.end() ? found->second : PrivMakeHolderRecord(&iHolder);
+    // The fills stand while the holder's attributes and its looks' modes do; formulas the columns gain
+    // meanwhile they heed themselves.
+    const uint64_t stamp = zo_CAttribute::GetStructureStamp();
+    const int32_t pictureMode = record.mPicture ? record.mPicture->GetMode() : -1;
+    const int32_t captionMode = record.mCaption ? record.mCaption->GetMode() : -1;
+    if (mFillsHolder == &iHolder && mFillsStamp == stamp && mFillsPictureMode == pictureMode &&
+        mFillsCaptionMode == captionMode)
+        return mInsertFills;
+    mFillsHolder = nullptr;
+    mInsertFills.clear();
+    mPictureFilled = false;
+    mCaptionFilled = false;
+    if (record.mPicture) {
+        if (!mPlaceIcon)
+            mPlaceIcon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
+        mFillSize.SetDouble(mDefaultIcon.GetPixelSize());
+        mFillZero.SetDouble(0);
+        mPictureFilled =
+            record.mPicture->AddFills(*mPlaceIcon, mFillSize, mFillSize, mFillZero, mFillZero, mInsertFills);
+    }
+    if (record.mCaption) {
+        mFillZero.SetDouble(0);
+        mFillCaptionY.SetDouble(8);
+        mCaptionFilled = record.mCaption->AddFills(mFillCaption, mFillZero, mFillCaptionY, mInsertFills);
+    }
+    // In the order the holder reaches its columns, so that it pairs them in one walk.
+    const std::vector<zo_CCaseAttribute*>& columns = iHolder.GetInsertColumns();
+    const auto place = [&](const zo_SColumnFill& iFill) {
+        return std::find(columns.begin(), columns.end(), iFill.mColumn) - columns.begin();
+    };
+    std::stable_sort(
+        mInsertFills.begin(), mInsertFills.end(),
+        [&](const zo_SColumnFill& iA, const zo_SColumnFill& iB) { return place(iA) < place(iB); });
+    mFillsHolder = &iHolder;
+    mFillsStamp = stamp;
+    mFillsPictureMode = pictureMode;
+    mFillsCaptionMode = captionMode;
+    return mInsertFills;
+}
+
+void zo_CCollectionAppearances::PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
+    if (mLastCellValid && mLastCellCase >= iFirst)
+        mLastCellCase += iCount;
+    PrivPlaceNewCases(iFirst, iCount, iStart, mPictureFilled, mCaptionFilled);
     mInsertPlaced = true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/attributes/zo_SColumnFill.h"
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_CIcon.h"
@@ -22,6 +23,7 @@ class zo_CCaseRunsNotification;
 class zan_CRunSet;
 class zo_CCollectionCases;
 class zo_CCollectionOrder;
+class zo_CHomoCaseArray;
 class zo_CIconGeometry;
 class zo_COriginGeometry;
 class zo_MFormula;
@@ -91,6 +93,15 @@ public:
      * placed cell takes them in here, and that announcement changes it no further.
      */
     void PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
+    /**
+     * The fills with which the holder's columns give new cases the icon, icon size and caption that
+     * PlaceNewCases gives them, as the holder inserts them; valid until the next call. PlaceFilledCases
+     * then places the cases so inserted.
+     */
+    [[nodiscard]] const std::vector<zo_SColumnFill>& GetInsertFills(zo_CHomoCaseArray& iHolder);
+    /** PlaceInsertedCases for cases just inserted with the last GetInsertFills: the looks the fills gave
+     * them are not given again. */
+    void PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
     /** The formula computes the caption text; announces 'Ccvl' over all cases from the cases. */
     void SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula);
     void UseFirstAttributeAsCaption();
@@ -130,6 +141,9 @@ private:
      */
     [[nodiscard]] bool PrivRaiseLastCellInOrder(int32_t iFirst, int32_t iCount, const double* iXs,
                                                 const double* iYs);
+    /** PlaceNewCases; the picture or the caption the last GetInsertFills filled is passed over. */
+    void PrivPlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart, bool iPictureFilled,
+                           bool iCaptionFilled);
     void PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount);
     /** PrivRaiseLastCell for each run of the set in increasing order, in one walk. */
     void PrivRaiseLastCellAt(const zan_CRunSet& iRuns);
@@ -142,6 +156,19 @@ private:
     zan_CIcon mDefaultIcon;
     // The value of the default icon new cases are given, made once per default icon.
     std::optional<zo_CAttributeValue> mPlaceIcon;
+    // The fills GetInsertFills answered, the values they point to, and which looks they give.
+    std::vector<zo_SColumnFill> mInsertFills;
+    zo_CAttributeValue mFillSize;
+    zo_CAttributeValue mFillZero;
+    zo_CAttributeValue mFillCaptionY;
+    zan_CString mFillCaption{"a case"};
+    bool mPictureFilled = false;
+    bool mCaptionFilled = false;
+    // What the fills were made for: the holder (null: make them again), the structure stamp, the modes.
+    const zo_CCaseDataNode* mFillsHolder = nullptr;
+    uint64_t mFillsStamp = 0;
+    int32_t mFillsPictureMode = -1;
+    int32_t mFillsCaptionMode = -1;
     std::map<const zo_CCaseDataNode*, SHolderRecord> mHolderRecords;
     // The last placed cell and a case that lies in it (-1: the cache is not valid, or no case is placed).
     zan_SPoint mLastCell;

@@ -102,6 +102,54 @@ TEST_F(CollectionCasesTest, OneHolderInsertKeepsRowsInOrder) {
     EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(mCases, "x").GetAttribute())->GetColumnCount(), 0);
 }
 
+TEST(HomoCaseArray, FilledInsertGivesEachFilledColumnItsValueInAnyOrderButAFormulaColumn) {
+    // Fills in the columns' order, out of it, and on a column a formula computes, which takes none.
+    EnsureDataModelRegistered();
+    const zo_CAttributeValue one = MakeDouble(1);
+    const zo_CAttributeValue three = MakeDouble(3);
+    const zan_CString text("t");
+    for (const bool inOrder : {true, false}) {
+        SCOPED_TRACE(inOrder ? "in order" : "out of order");
+        zo_CHomoCaseArray holder;
+        zo_CAttributeReference a;
+        zo_CAttributeReference b;
+        zo_CAttributeReference c;
+        zo_CAttributeReference f;
+        holder.AddAttribute(a, zan_CString("a"), 0);
+        holder.AddAttribute(b, zan_CString("b"), 0);
+        holder.AddAttribute(c, zan_CString("c"), 0);
+        holder.AddAttribute(f, zan_CString("f"), 0);
+        holder.InsertCases(0, 2);
+        f.GetAttribute()->SetFormula(
+            std::make_unique<CTestFormula>("9", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(9); }));
+        zo_CCaseAttribute* columns[] = {
+            a.GetAttribute()->AsCaseAttribute(), b.GetAttribute()->AsCaseAttribute(),
+            c.GetAttribute()->AsCaseAttribute(), f.GetAttribute()->AsCaseAttribute()};
+        std::vector<zo_SColumnFill> fills = {
+            {columns[0], &one, nullptr}, {columns[2], nullptr, &text}, {columns[3], &three, nullptr}};
+        if (!inOrder)
+            std::reverse(fills.begin(), fills.end());
+        holder.InsertFilledCases(1, 2, fills);
+        ASSERT_EQ(holder.GetCaseCount(), 4);
+        for (int32_t r = 0; r < 4; ++r) {
+            SCOPED_TRACE(r);
+            const bool added = r == 1 || r == 2;
+            for (zo_CCaseAttribute* column : columns)
+                EXPECT_EQ(column->GetCaseCount(), 4);
+            EXPECT_EQ(columns[0]->IsEmpty(r), !added);
+            if (added) {
+                EXPECT_EQ(columns[0]->GetDouble(r), 1.0);
+            }
+            EXPECT_TRUE(columns[1]->IsEmpty(r));
+            zan_CString held;
+            columns[2]->GetText(r, held);
+            EXPECT_EQ(held, added ? text : zan_CString());
+            columns[3]->PrepareCase(r, r);
+            EXPECT_EQ(columns[3]->GetDouble(r), 9.0);
+        }
+    }
+}
+
 TEST_F(CollectionCasesTest, PasteIntoTheMiddleMakesAHolderAndReadsInCollectionOrder) {
     PasteOther(2);
     ASSERT_EQ(mCases.GetHolderCount(), 2);

@@ -807,6 +807,39 @@ TEST_F(CollectionTest, CaptionFormulaComputesEveryCaptionAndAnnouncesOnce) {
     EXPECT_EQ(value.GetDouble(), 103.0);
 }
 
+TEST_F(CollectionTest, NewCasesTakeTheLooksInForceWhenTheyArrive) {
+    // Appends before and after a caption formula and a new default icon: a computed caption stays
+    // computed, and the new icon comes with its own size.
+    zo_CCollectionAppearances& looks = mCollection.GetAppearances();
+    mCollection.InsertCases(5, 1);
+    looks.SetCaptionFormula(std::make_unique<CTestFormula>(
+        "caseIndex", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(100.0 + i); }));
+    mCollection.InsertCases(6, 1);
+    zo_CAttributeReference text;
+    ASSERT_TRUE(looks.FindCaptionText(text));
+    zo_CAttributeValue value;
+    mCollection.GetCases().GetCaseValue(6, text, value);
+    EXPECT_EQ(value.GetDouble(), 106.0);
+
+    // The new default icon goes to every case there is, and to those appended after it.
+    const zan_CIcon large = zo_CIconRegistry::Instance().GetIcon(257, 0);
+    ASSERT_NE(large.GetPixelSize(), looks.GetCaseIcon(0).GetPixelSize());
+    looks.SetDefaultIcon(large);
+    mCollection.InsertCases(7, 1);
+    mCollection.InsertCases(8, 2);
+    zo_CAttributeReference width;
+    ASSERT_TRUE(looks.FindPictureWidth(width));
+    for (int32_t c = 0; c < 10; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(looks.GetCaseIcon(c).GetRep()->mId, 257u);
+        mCollection.GetCases().GetCaseValue(c, width, value);
+        EXPECT_EQ(value.GetDouble(), large.GetPixelSize());
+        zan_CString caption;
+        looks.GetCaseCaption(c, caption);
+        EXPECT_NE(caption, zan_CString("a case"));
+    }
+}
+
 TEST_F(CollectionTest, FirstAttributeBecomesTheCaptionOnlyWhenItIsACaseAttribute) {
     zo_CCollectionAppearances& looks = mCollection.GetAppearances();
     zo_CAttributeReference text;

@@ -460,6 +460,51 @@ TEST(ConstantColumn, NewCasesGivenTheValueOfEveryOtherCaseKeepItOnce) {
     }
 }
 
+TEST(ConstantColumn, CasesInsertedHoldingAValueAreCasesInsertedAndFilledWithIt) {
+    // Empty, kept once and dense; the column's own value, another it holds, and values some kinds cannot
+    // hold; at the start, inside and at the end. A storage that answers false is left as it was.
+    const zo_CAttributeValue values[] = {MakeText("a case"), MakeDouble(1.5), MakeInt(40000),
+                                         zo_CAttributeValue()};
+    for (const SColumn& column : Columns()) {
+        std::unique_ptr<zo_CHomoCaseData> constant;
+        std::unique_ptr<zo_CHomoCaseData> dense;
+        MakePair(column, constant, dense);
+        const std::unique_ptr<zo_CHomoCaseData> empty = Make(column.tag);
+        for (const zo_CHomoCaseData* start : {empty.get(), constant.get(), dense.get()}) {
+            std::vector<zo_CAttributeValue> fills = {column.value, column.other};
+            fills.insert(fills.end(), std::begin(values), std::end(values));
+            for (const zo_CAttributeValue& fill : fills) {
+                for (const int32_t at : {0, start->GetCaseCount() / 2, start->GetCaseCount()}) {
+                    for (const bool asText : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << column.name << ", " << start->GetCaseCount()
+                                                        << " cases, at " << at << (asText ? ", text" : ""));
+                        zan_CString text;
+                        fill.GetText(text);
+                        if (asText && !fill.IsString())
+                            continue;
+                        const std::unique_ptr<zo_CHomoCaseData> filled = start->Clone();
+                        const bool held = asText ? filled->InsertHeldText(at, 2, text)
+                                                 : filled->InsertHeldValue(at, 2, fill);
+                        if (!held) {
+                            EXPECT_EQ(Observed(*filled), Observed(*start));
+                            continue;
+                        }
+                        const std::unique_ptr<zo_CHomoCaseData> expected = start->Clone();
+                        expected->InsertCases(at, 2);
+                        if (asText)
+                            expected->FillText(at, 2, text);
+                        else
+                            expected->FillValue(at, 2, fill);
+                        EXPECT_EQ(Observed(*filled), Observed(*expected));
+                        EXPECT_EQ(Written(*filled, true), Written(*expected, true));
+                        EXPECT_EQ(IsConstant(*filled), IsConstant(*expected));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ConstantColumn, ACopyOfSomeRowsIsTheWholeCopyKeepingThem) {
     zan_CRunSet rows;
     rows.Add(0);
