@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -154,8 +155,87 @@ void BM_DirectPointsDrawPoint(benchmark::State& ioState) {
     });
 }
 
+/// The same shapes drawn through the canvas one call a shape, through the canvas in runs of 1000, and with
+/// QPainter directly, each timed in every iteration; the ratios are the canvas's times over QPainter's.
+/// Argument 0 draws the circles, 1 the points.
+void BM_CanvasAgainstQPainterInTheSameRun(benchmark::State& ioState) {
+    const bool points = ioState.range(0) != 0;
+    zan_win_CImageSurface window(kSide, kSide);
+    zan_win_CDeviceContext windowDevice(window);
+    zan_CPaintCanvas destination(windowDevice);
+    const zan_SRect area(0, 0, kSide, kSide);
+    std::unique_ptr<zan_COffscreenBitmap> bitmap = zan_MakeOffscreenBitmap(destination, area);
+    zan_COffscreenCanvas canvas(destination, *bitmap, area);
+    zan_CGraphicsContext context(canvas);
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QColor color(0, 0, 160);
+    const std::vector<QPoint>& positions = Positions();
+    const int size = points ? 1 : 4;
+    std::vector<zan_SRect> run(1000);
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point iStart) {
+        return std::chrono::duration<double>(Clock::now() - iStart).count();
+    };
+    double oneByOne = 0.0;
+    double batched = 0.0;
+    double direct = 0.0;
+    for (auto _ : ioState) {
+        Clock::time_point start = Clock::now();
+        for (const QPoint& p : positions) {
+            const zan_SRect shape(p.x(), p.y(), p.x() + size, p.y() + size);
+            if (points)
+                zan_DrawRect(context, shape, zan_kPaintFill, kDotFill, zan_kDefaultPen);
+            else
+                zan_DrawOval(context, shape, zan_kPaintFill, kDotFill, zan_kDefaultPen);
+        }
+        bitmap->GetHBitmap()->EndDrawing();
+        benchmark::ClobberMemory();
+        oneByOne += since(start);
+
+        start = Clock::now();
+        for (std::size_t first = 0; first < positions.size(); first += run.size()) {
+            for (std::size_t i = 0; i < run.size(); ++i) {
+                const QPoint& p = positions[first + i];
+                run[i] = zan_SRect(p.x(), p.y(), p.x() + size, p.y() + size);
+            }
+            if (points)
+                zan_DrawRects(context, run, zan_kPaintFill, kDotFill, zan_kDefaultPen);
+            else
+                zan_DrawOvals(context, run, zan_kPaintFill, kDotFill, zan_kDefaultPen);
+        }
+        bitmap->GetHBitmap()->EndDrawing();
+        benchmark::ClobberMemory();
+        batched += since(start);
+
+        start = Clock::now();
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            for (const QPoint& p : positions) {
+                if (points)
+                    painter.fillRect(p.x(), p.y(), 1, 1, color);
+                else
+                    painter.drawEllipse(QRect(p.x(), p.y(), 4, 4));
+            }
+        }
+        benchmark::ClobberMemory();
+        direct += since(start);
+    }
+    ioState.counters["one_call_a_shape_to_qpainter"] = oneByOne / direct;
+    ioState.counters["runs_of_1000_to_qpainter"] = batched / direct;
+    ioState.counters["qpainter_ms"] = 1000.0 * direct / static_cast<double>(ioState.iterations());
+}
+
 } // namespace
 
+BENCHMARK(BM_CanvasAgainstQPainterInTheSameRun)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("points")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_DirectCircles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameworkCircles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameworkCirclesBatched)->Unit(benchmark::kMillisecond);
