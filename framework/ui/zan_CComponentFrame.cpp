@@ -2,6 +2,7 @@
 #include "zan_CComponentFrame.h"
 
 #include "cdc_CContainerInterface.h"
+#include "cdc_CWindowPlaceMemo.h"
 #include "framework/ui/views/zan_CCollapsedView.h"
 #include "framework/ui/trackers/zan_CDropHandler.h"
 
@@ -310,14 +311,15 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     SetInvalidateOnChange(false);
     SetSize(size);
     SetInvalidateOnChange(invalidateOnChange != 0);
-    // The container interface, looked up once, answers the window's scroll position and document and
-    // finds the component, as cdc_GetScrollOrigin, cdc_FindDocumentWindow and cdc_ResolveReference do.
+    // The container interface, looked up once, answers the window's scroll position and document (once
+    // for all the frames of a page read, through the memo) and finds the component, as
+    // cdc_GetScrollOrigin, cdc_FindDocumentWindow and cdc_ResolveReference do.
     cdc_CContainerInterface* face = cdc_GetContainerInterface();
     zan_SPoint scroll;
+    std::uint32_t documentKey = 0;
     if (face != nullptr)
-        face->GetScrollPosition(GetWindowHandle(), scroll);
+        cdc_CWindowPlaceMemo::GetPlace(*face, GetWindowHandle(), scroll, documentKey);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));
-    const std::uint32_t documentKey = face != nullptr ? face->GetDocumentKeyOfWindow(GetWindowHandle()) : 0;
     if (const zan_CComponent* component =
             face != nullptr ? face->GetComponent(documentKey, componentKey) : nullptr)
         AttachComponent(*component);
