@@ -49,6 +49,57 @@ std::uint32_t PrivReadReferenceKey(zan_CReadStream& ioStream) {
     return reference.GetComponentKey();
 }
 
+/// The fields of a frame level, as stored.
+struct SStoredFields {
+    zan_SPoint origin;
+    zan_SPoint size;
+    std::uint32_t id = 0;
+    std::uint8_t shown = 0;
+    std::int16_t binding = 0;
+    std::uint8_t invalidateOnChange = 0;
+    std::uint8_t invalidateWhole = 0;
+    zan_SPoint position;
+    std::uint8_t collapsed = 0;
+    std::uint8_t ownWindow = 0;
+    std::uint32_t componentKey = 0;
+};
+
+/// Takes a level without a transform whose reference record has the form every writer gives it in one
+/// step when the sink's window holds all of it, as every frame of a document read from memory is; false,
+/// nothing taken, otherwise.
+bool PrivTakeUntransformedLevel(zan_CReadStream& ioStream, SStoredFields& oFields) {
+    constexpr std::int32_t kBytes = kFixedLevelBytes + kReferenceRecordBytes;
+    constexpr std::int32_t kTransformedAt = 36;
+    zan_CSink& sink = ioStream.GetSink();
+    const std::uint8_t* bytes = sink.PeekDirect(kBytes);
+    if (bytes == nullptr || bytes[kTransformedAt] != 0)
+        return false;
+    const std::uint8_t* reference = bytes + kFixedLevelBytes + 2;
+    const auto levels = ioStream.TakeValue<std::int16_t>(reference);
+    const auto code = ioStream.TakeValue<std::uint32_t>(reference);
+    const auto size = ioStream.TakeValue<std::uint16_t>(reference);
+    if (levels != 1 || code != zan_CComponentReference::kClassID || size != 8)
+        return false;
+    (void)ioStream.TakeValue<std::uint32_t>(reference);
+    oFields.componentKey = ioStream.TakeValue<std::uint32_t>(reference);
+    oFields.origin.h = ioStream.TakeValue<double>(bytes);
+    oFields.origin.v = ioStream.TakeValue<double>(bytes);
+    oFields.size.h = ioStream.TakeValue<double>(bytes);
+    oFields.size.v = ioStream.TakeValue<double>(bytes);
+    oFields.id = ioStream.TakeValue<std::uint32_t>(bytes);
+    ++bytes; // the transform flag, clear
+    oFields.shown = *bytes++;
+    oFields.binding = ioStream.TakeValue<std::int16_t>(bytes);
+    oFields.invalidateOnChange = *bytes++;
+    oFields.invalidateWhole = *bytes++;
+    oFields.position.h = ioStream.TakeValue<double>(bytes);
+    oFields.position.v = ioStream.TakeValue<double>(bytes);
+    oFields.collapsed = *bytes++;
+    oFields.ownWindow = *bytes;
+    (void)sink.TakeDirect(kBytes);
+    return true;
+}
+
 } // namespace
 
 zan_CComponentFrame::zan_CComponentFrame(zan_HWND iWindow) : zan_CFrameView(iWindow) {}
@@ -260,57 +311,53 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     // An empty level (a record from before the frame level existed) leaves the frame as made.
     if (!ioStream.GetSink().HasReadable(1))
         return;
-    ioStream.CheckReadable(37);
-    zan_SPoint origin;
-    zan_SPoint size;
-    std::uint32_t id = 0;
-    std::uint8_t transformed = 0;
-    ioStream.ReadValues(origin.h, origin.v, size.h, size.v, id, transformed);
-    if (transformed != 0) {
-        ioStream.CheckReadable(kTransformBytes);
-        zan_STransform& transform = GetTransform();
-        double scaleH = 0.0;
-        double scaleV = 0.0;
-        double offsetH = 0.0;
-        double offsetV = 0.0;
-        ioStream.ReadValues(scaleH, scaleV, offsetH, offsetV);
-        if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) ||
-            !std::isfinite(offsetV))
-            throw zan_XFormatError();
-        transform.SetScale(scaleH, scaleV);
-        transform.SetOffset(offsetH, offsetV);
+    SStoredFields stored;
+    if (!PrivTakeUntransformedLevel(ioStream, stored)) {
+        ioStream.CheckReadable(37);
+        std::uint8_t transformed = 0;
+        ioStream.ReadValues(stored.origin.h, stored.origin.v, stored.size.h, stored.size.v, stored.id,
+                            transformed);
+        if (transformed != 0) {
+            ioStream.CheckReadable(kTransformBytes);
+            zan_STransform& transform = GetTransform();
+            double scaleH = 0.0;
+            double scaleV = 0.0;
+            double offsetH = 0.0;
+            double offsetV = 0.0;
+            ioStream.ReadValues(scaleH, scaleV, offsetH, offsetV);
+            if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) ||
+                !std::isfinite(offsetV))
+                throw zan_XFormatError();
+            transform.SetScale(scaleH, scaleV);
+            transform.SetOffset(offsetH, offsetV);
+        }
+        ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
+        ioStream.ReadValues(stored.shown, stored.binding, stored.invalidateOnChange, stored.invalidateWhole,
+                            stored.position.h, stored.position.v, stored.collapsed, stored.ownWindow);
+        stored.componentKey = PrivReadReferenceKey(ioStream);
     }
-    ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
-    std::uint8_t shown = 0;
-    std::int16_t binding = 0;
-    std::uint8_t invalidateOnChange = 0;
-    std::uint8_t invalidateWhole = 0;
-    zan_SPoint position;
-    std::uint8_t collapsed = 0;
-    std::uint8_t ownWindow = 0;
-    ioStream.ReadValues(shown, binding, invalidateOnChange, invalidateWhole, position.h, position.v,
-                        collapsed, ownWindow);
-    SetBinding(static_cast<std::uint16_t>(binding));
-    SetInvalidateWhole(invalidateWhole != 0);
-    mCollapsed = collapsed != 0;
-    mOwnWindow = ownWindow != 0;
-    const std::uint32_t componentKey = PrivReadReferenceKey(ioStream);
+    SetBinding(static_cast<std::uint16_t>(stored.binding));
+    SetInvalidateWhole(stored.invalidateWhole != 0);
+    mCollapsed = stored.collapsed != 0;
+    mOwnWindow = stored.ownWindow != 0;
     // Geometry from a file reaches device conversions: a place off any page, or a side that no frame can
     // have, makes the record malformed.
     using namespace zan_win_ULimits;
-    if (!IsPageCoordinate(origin.h) || !IsPageCoordinate(origin.v) || !IsFrameSide(size.h) ||
-        !IsFrameSide(size.v) || !IsPageCoordinate(position.h) || !IsPageCoordinate(position.v))
+    const zan_SPoint& position = stored.position;
+    if (!IsPageCoordinate(stored.origin.h) || !IsPageCoordinate(stored.origin.v) ||
+        !IsFrameSide(stored.size.h) || !IsFrameSide(stored.size.v) || !IsPageCoordinate(position.h) ||
+        !IsPageCoordinate(position.v))
         throw zan_XGeometryError();
 
-    SetBoundsOrigin(origin);
-    SetId(id);
+    SetBoundsOrigin(stored.origin);
+    SetId(stored.id);
     // Frames are made shown, and telling one the state it has changes nothing: only a hidden one is told.
-    if (IsShown() != (shown != 0))
-        SetShown(shown != 0);
+    if (IsShown() != (stored.shown != 0))
+        SetShown(stored.shown != 0);
     // The frame is drawn where its container puts it: taking its stored size invalidates nothing.
     SetInvalidateOnChange(false);
-    SetSize(size);
-    SetInvalidateOnChange(invalidateOnChange != 0);
+    SetSize(stored.size);
+    SetInvalidateOnChange(stored.invalidateOnChange != 0);
     // The container interface, looked up once, answers the window's scroll position and document (once
     // for all the frames of a page read, through the memo) and finds the component, as
     // cdc_GetScrollOrigin, cdc_FindDocumentWindow and cdc_ResolveReference do.
@@ -321,10 +368,10 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
         cdc_CWindowPlaceMemo::GetPlace(*face, GetWindowHandle(), scroll, documentKey);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));
     if (const zan_CComponent* component =
-            face != nullptr ? face->GetComponent(documentKey, componentKey) : nullptr)
+            face != nullptr ? face->GetComponent(documentKey, stored.componentKey) : nullptr)
         AttachComponent(*component);
     else
-        mReference.Set(documentKey, componentKey);
+        mReference.Set(documentKey, stored.componentKey);
 }
 
 zan_CView* zan_GetFrameViewOf(const zan_CView& iView) {
