@@ -27,22 +27,30 @@ constexpr std::int32_t kTransformBytes = 32;
 /// A reference record: word 0, one level `CmRf` of 8 bytes, the two keys.
 constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
 
-/// Reads the reference record and gives its component key: in place when the record has the form every
-/// writer gives it (a word, one level `CmRf` of 8 bytes, the two keys), through the record reader
-/// otherwise; the same key either way.
+/// Whether the reference record at the bytes has the form every writer gives it (a word, one level `CmRf`
+/// of 8 bytes, the two keys), and then its component key.
+bool PrivIsPlainReference(const zan_CReadStream& iStream, const std::uint8_t* iBytes,
+                          std::uint32_t& oComponentKey) {
+    (void)iStream.TakeValue<std::int16_t>(iBytes);
+    const auto levels = iStream.TakeValue<std::int16_t>(iBytes);
+    const auto code = iStream.TakeValue<std::uint32_t>(iBytes);
+    const auto size = iStream.TakeValue<std::uint16_t>(iBytes);
+    if (levels != 1 || code != zan_CComponentReference::kClassID || size != 8)
+        return false;
+    (void)iStream.TakeValue<std::uint32_t>(iBytes);
+    oComponentKey = iStream.TakeValue<std::uint32_t>(iBytes);
+    return true;
+}
+
+/// Reads the reference record and gives its component key: in place when the record has the plain form,
+/// through the record reader otherwise; the same key either way.
 std::uint32_t PrivReadReferenceKey(zan_CReadStream& ioStream) {
     zan_CSink& sink = ioStream.GetSink();
-    if (const std::uint8_t* bytes = sink.PeekDirect(kReferenceRecordBytes)) {
-        (void)ioStream.TakeValue<std::int16_t>(bytes);
-        const auto levels = ioStream.TakeValue<std::int16_t>(bytes);
-        const auto code = ioStream.TakeValue<std::uint32_t>(bytes);
-        const auto size = ioStream.TakeValue<std::uint16_t>(bytes);
-        if (levels == 1 && code == zan_CComponentReference::kClassID && size == 8) {
-            (void)ioStream.TakeValue<std::uint32_t>(bytes);
-            const auto componentKey = ioStream.TakeValue<std::uint32_t>(bytes);
-            (void)sink.TakeDirect(kReferenceRecordBytes);
-            return componentKey;
-        }
+    std::uint32_t componentKey = 0;
+    if (const std::uint8_t* bytes = sink.PeekDirect(kReferenceRecordBytes);
+        bytes != nullptr && PrivIsPlainReference(ioStream, bytes, componentKey)) {
+        (void)sink.TakeDirect(kReferenceRecordBytes);
+        return componentKey;
     }
     zan_CComponentReference reference;
     reference.Read(ioStream);
@@ -64,9 +72,9 @@ struct SStoredFields {
     std::uint32_t componentKey = 0;
 };
 
-/// Takes a level without a transform whose reference record has the form every writer gives it in one
-/// step when the sink's window holds all of it, as every frame of a document read from memory is; false,
-/// nothing taken, otherwise.
+/// Takes a level without a transform and with a plain reference record in one step when the sink's window
+/// holds all of it, as it holds every frame of a document read from memory; false, nothing taken,
+/// otherwise.
 bool PrivTakeUntransformedLevel(zan_CReadStream& ioStream, SStoredFields& oFields) {
     constexpr std::int32_t kBytes = kFixedLevelBytes + kReferenceRecordBytes;
     constexpr std::int32_t kTransformedAt = 36;
@@ -74,14 +82,8 @@ bool PrivTakeUntransformedLevel(zan_CReadStream& ioStream, SStoredFields& oField
     const std::uint8_t* bytes = sink.PeekDirect(kBytes);
     if (bytes == nullptr || bytes[kTransformedAt] != 0)
         return false;
-    const std::uint8_t* reference = bytes + kFixedLevelBytes + 2;
-    const auto levels = ioStream.TakeValue<std::int16_t>(reference);
-    const auto code = ioStream.TakeValue<std::uint32_t>(reference);
-    const auto size = ioStream.TakeValue<std::uint16_t>(reference);
-    if (levels != 1 || code != zan_CComponentReference::kClassID || size != 8)
+    if (!PrivIsPlainReference(ioStream, bytes + kFixedLevelBytes, oFields.componentKey))
         return false;
-    (void)ioStream.TakeValue<std::uint32_t>(reference);
-    oFields.componentKey = ioStream.TakeValue<std::uint32_t>(reference);
     oFields.origin.h = ioStream.TakeValue<double>(bytes);
     oFields.origin.v = ioStream.TakeValue<double>(bytes);
     oFields.size.h = ioStream.TakeValue<double>(bytes);
