@@ -2,6 +2,7 @@
 #include "zan_CComponentFrame.h"
 
 #include "cdc_CContainerInterface.h"
+#include "cdc_CWindowPlaceMemo.h"
 #include "framework/ui/views/zan_CCollapsedView.h"
 #include "framework/ui/trackers/zan_CDropHandler.h"
 
@@ -26,26 +27,79 @@ constexpr std::int32_t kTransformBytes = 32;
 /// A reference record: word 0, one level `CmRf` of 8 bytes, the two keys.
 constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
 
-/// Reads the reference record and gives its component key: in place when the record has the form every
-/// writer gives it (a word, one level `CmRf` of 8 bytes, the two keys), through the record reader
-/// otherwise; the same key either way.
+/// Whether the reference record at the bytes has the form every writer gives it (a word, one level `CmRf`
+/// of 8 bytes, the two keys), and then its component key.
+bool PrivIsPlainReference(const zan_CReadStream& iStream, const std::uint8_t* iBytes,
+                          std::uint32_t& oComponentKey) {
+    (void)iStream.TakeValue<std::int16_t>(iBytes);
+    const auto levels = iStream.TakeValue<std::int16_t>(iBytes);
+    const auto code = iStream.TakeValue<std::uint32_t>(iBytes);
+    const auto size = iStream.TakeValue<std::uint16_t>(iBytes);
+    if (levels != 1 || code != zan_CComponentReference::kClassID || size != 8)
+        return false;
+    (void)iStream.TakeValue<std::uint32_t>(iBytes);
+    oComponentKey = iStream.TakeValue<std::uint32_t>(iBytes);
+    return true;
+}
+
+/// Reads the reference record and gives its component key: in place when the record has the plain form,
+/// through the record reader otherwise; the same key either way.
 std::uint32_t PrivReadReferenceKey(zan_CReadStream& ioStream) {
     zan_CSink& sink = ioStream.GetSink();
-    if (const std::uint8_t* bytes = sink.PeekDirect(kReferenceRecordBytes)) {
-        (void)ioStream.TakeValue<std::int16_t>(bytes);
-        const auto levels = ioStream.TakeValue<std::int16_t>(bytes);
-        const auto code = ioStream.TakeValue<std::uint32_t>(bytes);
-        const auto size = ioStream.TakeValue<std::uint16_t>(bytes);
-        if (levels == 1 && code == zan_CComponentReference::kClassID && size == 8) {
-            (void)ioStream.TakeValue<std::uint32_t>(bytes);
-            const auto componentKey = ioStream.TakeValue<std::uint32_t>(bytes);
-            (void)sink.TakeDirect(kReferenceRecordBytes);
-            return componentKey;
-        }
+    std::uint32_t componentKey = 0;
+    if (const std::uint8_t* bytes = sink.PeekDirect(kReferenceRecordBytes);
+        bytes != nullptr && PrivIsPlainReference(ioStream, bytes, componentKey)) {
+        (void)sink.TakeDirect(kReferenceRecordBytes);
+        return componentKey;
     }
     zan_CComponentReference reference;
     reference.Read(ioStream);
     return reference.GetComponentKey();
+}
+
+/// The fields of a frame level, as stored.
+struct SStoredFields {
+    zan_SPoint origin;
+    zan_SPoint size;
+    std::uint32_t id = 0;
+    std::uint8_t shown = 0;
+    std::int16_t binding = 0;
+    std::uint8_t invalidateOnChange = 0;
+    std::uint8_t invalidateWhole = 0;
+    zan_SPoint position;
+    std::uint8_t collapsed = 0;
+    std::uint8_t ownWindow = 0;
+    std::uint32_t componentKey = 0;
+};
+
+/// Takes a level without a transform and with a plain reference record in one step when the sink's window
+/// holds all of it, as it holds every frame of a document read from memory; false, nothing taken,
+/// otherwise.
+bool PrivTakeUntransformedLevel(zan_CReadStream& ioStream, SStoredFields& oFields) {
+    constexpr std::int32_t kBytes = kFixedLevelBytes + kReferenceRecordBytes;
+    constexpr std::int32_t kTransformedAt = 36;
+    zan_CSink& sink = ioStream.GetSink();
+    const std::uint8_t* bytes = sink.PeekDirect(kBytes);
+    if (bytes == nullptr || bytes[kTransformedAt] != 0)
+        return false;
+    if (!PrivIsPlainReference(ioStream, bytes + kFixedLevelBytes, oFields.componentKey))
+        return false;
+    oFields.origin.h = ioStream.TakeValue<double>(bytes);
+    oFields.origin.v = ioStream.TakeValue<double>(bytes);
+    oFields.size.h = ioStream.TakeValue<double>(bytes);
+    oFields.size.v = ioStream.TakeValue<double>(bytes);
+    oFields.id = ioStream.TakeValue<std::uint32_t>(bytes);
+    ++bytes; // the transform flag, clear
+    oFields.shown = *bytes++;
+    oFields.binding = ioStream.TakeValue<std::int16_t>(bytes);
+    oFields.invalidateOnChange = *bytes++;
+    oFields.invalidateWhole = *bytes++;
+    oFields.position.h = ioStream.TakeValue<double>(bytes);
+    oFields.position.v = ioStream.TakeValue<double>(bytes);
+    oFields.collapsed = *bytes++;
+    oFields.ownWindow = *bytes;
+    (void)sink.TakeDirect(kBytes);
+    return true;
 }
 
 } // namespace
@@ -259,70 +313,67 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     // An empty level (a record from before the frame level existed) leaves the frame as made.
     if (!ioStream.GetSink().HasReadable(1))
         return;
-    ioStream.CheckReadable(37);
-    zan_SPoint origin;
-    zan_SPoint size;
-    std::uint32_t id = 0;
-    std::uint8_t transformed = 0;
-    ioStream.ReadValues(origin.h, origin.v, size.h, size.v, id, transformed);
-    if (transformed != 0) {
-        ioStream.CheckReadable(kTransformBytes);
-        zan_STransform& transform = GetTransform();
-        double scaleH = 0.0;
-        double scaleV = 0.0;
-        double offsetH = 0.0;
-        double offsetV = 0.0;
-        ioStream.ReadValues(scaleH, scaleV, offsetH, offsetV);
-        if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) ||
-            !std::isfinite(offsetV))
-            throw zan_XFormatError();
-        transform.SetScale(scaleH, scaleV);
-        transform.SetOffset(offsetH, offsetV);
+    SStoredFields stored;
+    if (!PrivTakeUntransformedLevel(ioStream, stored)) {
+        ioStream.CheckReadable(37);
+        std::uint8_t transformed = 0;
+        ioStream.ReadValues(stored.origin.h, stored.origin.v, stored.size.h, stored.size.v, stored.id,
+                            transformed);
+        if (transformed != 0) {
+            ioStream.CheckReadable(kTransformBytes);
+            zan_STransform& transform = GetTransform();
+            double scaleH = 0.0;
+            double scaleV = 0.0;
+            double offsetH = 0.0;
+            double offsetV = 0.0;
+            ioStream.ReadValues(scaleH, scaleV, offsetH, offsetV);
+            if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) ||
+                !std::isfinite(offsetV))
+                throw zan_XFormatError();
+            transform.SetScale(scaleH, scaleV);
+            transform.SetOffset(offsetH, offsetV);
+        }
+        ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
+        ioStream.ReadValues(stored.shown, stored.binding, stored.invalidateOnChange, stored.invalidateWhole,
+                            stored.position.h, stored.position.v, stored.collapsed, stored.ownWindow);
+        stored.componentKey = PrivReadReferenceKey(ioStream);
     }
-    ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
-    std::uint8_t shown = 0;
-    std::int16_t binding = 0;
-    std::uint8_t invalidateOnChange = 0;
-    std::uint8_t invalidateWhole = 0;
-    zan_SPoint position;
-    std::uint8_t collapsed = 0;
-    std::uint8_t ownWindow = 0;
-    ioStream.ReadValues(shown, binding, invalidateOnChange, invalidateWhole, position.h, position.v,
-                        collapsed, ownWindow);
-    SetBinding(static_cast<std::uint16_t>(binding));
-    SetInvalidateWhole(invalidateWhole != 0);
-    mCollapsed = collapsed != 0;
-    mOwnWindow = ownWindow != 0;
-    const std::uint32_t componentKey = PrivReadReferenceKey(ioStream);
+    SetBinding(static_cast<std::uint16_t>(stored.binding));
+    SetInvalidateWhole(stored.invalidateWhole != 0);
+    mCollapsed = stored.collapsed != 0;
+    mOwnWindow = stored.ownWindow != 0;
     // Geometry from a file reaches device conversions: a place off any page, or a side that no frame can
     // have, makes the record malformed.
     using namespace zan_win_ULimits;
-    if (!IsPageCoordinate(origin.h) || !IsPageCoordinate(origin.v) || !IsFrameSide(size.h) ||
-        !IsFrameSide(size.v) || !IsPageCoordinate(position.h) || !IsPageCoordinate(position.v))
+    const zan_SPoint& position = stored.position;
+    if (!IsPageCoordinate(stored.origin.h) || !IsPageCoordinate(stored.origin.v) ||
+        !IsFrameSide(stored.size.h) || !IsFrameSide(stored.size.v) || !IsPageCoordinate(position.h) ||
+        !IsPageCoordinate(position.v))
         throw zan_XGeometryError();
 
-    SetBoundsOrigin(origin);
-    SetId(id);
+    SetBoundsOrigin(stored.origin);
+    SetId(stored.id);
     // Frames are made shown, and telling one the state it has changes nothing: only a hidden one is told.
-    if (IsShown() != (shown != 0))
-        SetShown(shown != 0);
+    if (IsShown() != (stored.shown != 0))
+        SetShown(stored.shown != 0);
     // The frame is drawn where its container puts it: taking its stored size invalidates nothing.
     SetInvalidateOnChange(false);
-    SetSize(size);
-    SetInvalidateOnChange(invalidateOnChange != 0);
-    // The container interface, looked up once, answers the window's scroll position and document and
-    // finds the component, as cdc_GetScrollOrigin, cdc_FindDocumentWindow and cdc_ResolveReference do.
+    SetSize(stored.size);
+    SetInvalidateOnChange(stored.invalidateOnChange != 0);
+    // The container interface, looked up once, answers the window's scroll position and document (once
+    // for all the frames of a page read, through the memo) and finds the component, as
+    // cdc_GetScrollOrigin, cdc_FindDocumentWindow and cdc_ResolveReference do.
     cdc_CContainerInterface* face = cdc_GetContainerInterface();
     zan_SPoint scroll;
+    std::uint32_t documentKey = 0;
     if (face != nullptr)
-        face->GetScrollPosition(GetWindowHandle(), scroll);
+        cdc_CWindowPlaceMemo::GetPlace(*face, GetWindowHandle(), scroll, documentKey);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));
-    const std::uint32_t documentKey = face != nullptr ? face->GetDocumentKeyOfWindow(GetWindowHandle()) : 0;
     if (const zan_CComponent* component =
-            face != nullptr ? face->GetComponent(documentKey, componentKey) : nullptr)
+            face != nullptr ? face->GetComponent(documentKey, stored.componentKey) : nullptr)
         AttachComponent(*component);
     else
-        mReference.Set(documentKey, componentKey);
+        mReference.Set(documentKey, stored.componentKey);
 }
 
 zan_CView* zan_GetFrameViewOf(const zan_CView& iView) {

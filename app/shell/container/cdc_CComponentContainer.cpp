@@ -178,8 +178,20 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
         }
         const cdc_CComponentArchiver& archiver = cdc_CComponentArchiver::Get();
         cdc_CComponentArchiver::SCreatorMemo creators;
-        for (std::int32_t i = 0; i < count; ++i)
-            PrivRestoreOneComponent(ioStream, iSpec, storedLastKey, archiver, creators);
+        // Each component read in the loop itself: a document holds thousands.
+        for (std::int32_t i = 0; i < count; ++i) {
+            ioStream.CheckReadable(4);
+            const std::uint32_t key = ioStream.ReadUInt32();
+            // Stored keys ascend, so a key above the last entry's is new without a search.
+            const bool beyondEntries = mEntries.empty() || mEntries.back().mKey < key;
+            if (key == 0 || key > storedLastKey || (!beyondEntries && HasComponent(key)))
+                throw zan_XFormatError();
+            const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition());
+            std::unique_ptr<zan_CComponent> component;
+            archiver.Read(ioStream, iSpec, component, creators);
+            if (component && !AddComponentWithKey(component, key, position))
+                throw zan_XFormatError();
+        }
     } catch (...) {
         PostRestore(iSpec);
         throw;
@@ -188,24 +200,6 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
     if (GetComponentCount() < count)
         throw zan_XFormatError(kShortError);
     return GetComponentCount();
-}
-
-void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
-                                                      const zan_CStorageSpec& iSpec,
-                                                      std::uint32_t iStoredLastKey,
-                                                      const cdc_CComponentArchiver& iArchiver,
-                                                      cdc_CComponentArchiver::SCreatorMemo& ioMemo) {
-    ioStream.CheckReadable(4);
-    const std::uint32_t key = ioStream.ReadUInt32();
-    // Stored keys ascend, so a key above the last entry's is new without a search.
-    const bool beyondEntries = mEntries.empty() || mEntries.back().mKey < key;
-    if (key == 0 || key > iStoredLastKey || (!beyondEntries && HasComponent(key)))
-        throw zan_XFormatError();
-    const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition());
-    std::unique_ptr<zan_CComponent> component;
-    iArchiver.Read(ioStream, iSpec, component, ioMemo);
-    if (component && !AddComponentWithKey(component, key, position))
-        throw zan_XFormatError();
 }
 
 void cdc_CComponentContainer::PrivPrefetchAhead(std::size_t iIndex) const {

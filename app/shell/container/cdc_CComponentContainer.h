@@ -90,9 +90,6 @@ private:
     };
     using EntryList = std::vector<SEntry>;
 
-    void PrivRestoreOneComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
-                                 std::uint32_t iStoredLastKey, const cdc_CComponentArchiver& iArchiver,
-                                 cdc_CComponentArchiver::SCreatorMemo& ioMemo);
     /// The entry of the key, or the end.
     /// Asks for the component and the content a few entries after the one at the index.
     void PrivPrefetchAhead(std::size_t iIndex) const;

@@ -10,6 +10,7 @@
 #include "framework/core/zan_Prefetch.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/ui/cdc_CWindowPlaceMemo.h"
 #include "framework/ui/zan_CComponentFrame.h"
 
 #include <algorithm>
@@ -200,6 +201,7 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     std::size_t looked = 0;
     const cdc_CFrameArchiver& archiver = cdc_CFrameArchiver::Get();
     cdc_CFrameArchiver::SCreatorMemo creators;
+    const cdc_CWindowPlaceMemo place(mContainer->GetHostWindow());
     try {
         for (std::int32_t i = 0; i < count; ++i) {
             std::unique_ptr<zan_CComponentFrame> frame;

@@ -11,6 +11,7 @@
 #include "framework/core/zan_XErrorReport.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
+#include "framework/ui/cdc_CWindowPlaceMemo.h"
 #include "framework/ui/views/zan_CCollapsedView.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/ui/zan_CUnrecognizedFrame.h"
@@ -244,6 +245,44 @@ TEST_F(Page, AMemoOfWindowOffsetsAnswersAsTheQuery) {
     }
     mInterface->mScroll = zan_SPoint(5, 7);
     EXPECT_EQ(offsetOf(frame), zan_SPoint(35, 47));
+}
+
+// While a memo of a window's place lives, frames read into that window take the scroll position and
+// document asked at the first of them; a frame of another window is answered for its own, an inner memo
+// answers for its window without taking the outer one's answer away, and once the memo is gone a new
+// scroll position counts.
+TEST_F(Page, AMemoOfAWindowsPlaceAnswersTheFramesReadIntoIt) {
+    const auto bytes = RecordBytes(NewFramed(zan_SRect(30, 40, 230, 140)));
+    const zan_HWND other = TestWindow(0x6000);
+    const auto read = [&](zan_HWND iWindow) {
+        auto frame = std::make_unique<CTestFrame>(iWindow);
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zan_CReadStream in(sink, true);
+        frame->Read(in);
+        return frame;
+    };
+    const std::uint32_t document = mDocument.GetDocumentKey();
+    mInterface->mScroll = zan_SPoint(20, 100);
+    {
+        const cdc_CWindowPlaceMemo memo(mWindow);
+        EXPECT_EQ(read(mWindow)->GetLocation(), zan_SPoint(10, -60));
+        mInterface->mScroll = zan_SPoint(0, 0); // not asked again while the memo lives
+        EXPECT_EQ(read(mWindow)->GetLocation(), zan_SPoint(10, -60));
+        const auto elsewhere = read(other);
+        EXPECT_EQ(elsewhere->GetLocation(), zan_SPoint(30, 40));
+        EXPECT_EQ(elsewhere->GetComponentReference(), zan_CComponentReference(0, 1));
+        {
+            const cdc_CWindowPlaceMemo inner(other);
+            EXPECT_EQ(read(other)->GetLocation(), zan_SPoint(30, 40));
+            EXPECT_EQ(read(mWindow)->GetLocation(), zan_SPoint(30, 40))
+                << "the inner memo answers only its own";
+        }
+        const auto back = read(mWindow);
+        EXPECT_EQ(back->GetLocation(), zan_SPoint(10, -60));
+        EXPECT_EQ(back->GetComponentReference(), zan_CComponentReference(document, 1));
+    }
+    mInterface->mScroll = zan_SPoint(5, 7);
+    EXPECT_EQ(read(mWindow)->GetLocation(), zan_SPoint(25, 33));
 }
 
 TEST_F(Page, ZOrderCurrentFrameAndSelection) {

@@ -12,10 +12,15 @@ zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
                      zan_kFrameViewId),
       mWindowObject(iWindow), mWindowHandle(iWindow), mWindowPosition(iWindowRect.left, iWindowRect.top) {
     SetTargetOwner(this);
-    SetTarget(this, false);
+    zan_MEventFrame::SetTarget(this, false);
 }
 
-zan_CFrameView::zan_CFrameView(zan_HWND iWindow) : zan_CFrameView(iWindow, zan_SRect()) {}
+// Built in place rather than from an empty rectangle: every frame read is made this way.
+zan_CFrameView::zan_CFrameView(zan_HWND iWindow)
+    : zan_CSuperView(nullptr, zan_SRect(), zan_kFrameViewId), mWindowObject(iWindow), mWindowHandle(iWindow) {
+    SetTargetOwner(this);
+    zan_MEventFrame::SetTarget(this, false);
+}
 
 zan_CFrameView::~zan_CFrameView() {
     // The subviews name this frame as their target owner: they go while it still stands.

@@ -92,11 +92,14 @@ void zan_CSuperView::SetShown(bool iShown) {
 }
 
 void zan_CSuperView::SetSize(const zan_SPoint& iSize) {
+    // A view without subviews (a frame just read) has no one to pass the old size on to.
+    if (mSubViews.empty()) {
+        zan_CView::SetSize(iSize);
+        return;
+    }
     zan_SPoint old;
     GetSize(old);
     zan_CView::SetSize(iSize);
-    if (mSubViews.empty())
-        return;
     const std::vector<zan_CView*> subViews = mSubViews;
     for (zan_CView* view : subViews) {
         view->SuperViewResized(old, iSize);
