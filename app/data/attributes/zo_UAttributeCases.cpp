@@ -70,19 +70,25 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
         column->FillText(iFirst, iCount, iText);
 }
 
+namespace {
+
+/** The member's column when it stores its values (no formula computes them). */
+zo_CCaseAttribute* PrivFillableColumn(const zo_CAttributeReference& iMember) {
+    zo_CAttribute* attribute = iMember.GetAttribute();
+    return attribute && !attribute->HasFormula() ? attribute->AsCaseAttribute() : nullptr;
+}
+
+} // namespace
+
 void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zo_CAttributeValue& iValue,
                       std::vector<zo_SColumnFill>& ioFills) {
-    zo_CAttribute* attribute = iMember.GetAttribute();
-    if (zo_CCaseAttribute* column =
-            attribute && !attribute->HasFormula() ? attribute->AsCaseAttribute() : nullptr)
+    if (zo_CCaseAttribute* column = PrivFillableColumn(iMember))
         ioFills.push_back({column, &iValue, nullptr});
 }
 
 void zo_AddMemberFill(const zo_CAttributeReference& iMember, const zan_CString& iText,
                       std::vector<zo_SColumnFill>& ioFills) {
-    zo_CAttribute* attribute = iMember.GetAttribute();
-    if (zo_CCaseAttribute* column =
-            attribute && !attribute->HasFormula() ? attribute->AsCaseAttribute() : nullptr)
+    if (zo_CCaseAttribute* column = PrivFillableColumn(iMember))
         ioFills.push_back({column, nullptr, &iText});
 }
 

@@ -545,6 +545,17 @@ zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
     return PrivNextPosition(iPoint);
 }
 
+namespace {
+
+/** The caption a new case shows, and its offset below the case's place. */
+const zan_CString& PrivNewCaseCaption() {
+    static const zan_CString sCaption("a case");
+    return sCaption;
+}
+constexpr double kNewCaptionOffset = 8;
+
+} // namespace
+
 void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
     PrivPlaceNewCases(iFirst, iCount, iStart, false, false);
 }
@@ -552,7 +563,7 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
 void zo_CCollectionAppearances::PrivPlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart,
                                                   bool iPictureFilled, bool iCaptionFilled) {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
-    static const zan_CString caption("a case");
+    const zan_CString& caption = PrivNewCaseCaption();
     const double size = mDefaultIcon.GetPixelSize();
     // Where no formula computes a position, each case joins the last placed cell as it is placed;
     // otherwise every case is looked at again once all are placed.
@@ -614,7 +625,7 @@ void zo_CCollectionAppearances::PrivPlaceNewCases(int32_t iFirst, int32_t iCount
             record.mPicture->FillCases(row, run, *mPlaceIcon, {size, size}, {0, 0});
         }
         if (record.mCaption && !iCaptionFilled)
-            record.mCaption->FillCases(row, run, caption, {0, 8});
+            record.mCaption->FillCases(row, run, caption, {0, kNewCaptionOffset});
         i += run;
     }
     if (rescan)
@@ -622,9 +633,15 @@ void zo_CCollectionAppearances::PrivPlaceNewCases(int32_t iFirst, int32_t iCount
 }
 
 void zo_CCollectionAppearances::PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
+    PrivPlaceInsertedCases(iFirst, iCount, iStart, false, false);
+}
+
+void zo_CCollectionAppearances::PrivPlaceInsertedCases(int32_t iFirst, int32_t iCount,
+                                                       const zan_SPoint& iStart, bool iPictureFilled,
+                                                       bool iCaptionFilled) {
     if (mLastCellValid && mLastCellCase >= iFirst)
         mLastCellCase += iCount;
-    PlaceNewCases(iFirst, iCount, iStart);
+    PrivPlaceNewCases(iFirst, iCount, iStart, iPictureFilled, iCaptionFilled);
     mInsertPlaced = true;
 }
 
@@ -644,18 +661,18 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
     mInsertFills.clear();
     mPictureFilled = false;
     mCaptionFilled = false;
+    mFillZero.SetDouble(0);
     if (record.mPicture) {
         if (!mPlaceIcon)
             mPlaceIcon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
         mFillSize.SetDouble(mDefaultIcon.GetPixelSize());
-        mFillZero.SetDouble(0);
         mPictureFilled =
             record.mPicture->AddFills(*mPlaceIcon, mFillSize, mFillSize, mFillZero, mFillZero, mInsertFills);
     }
     if (record.mCaption) {
-        mFillZero.SetDouble(0);
-        mFillCaptionY.SetDouble(8);
-        mCaptionFilled = record.mCaption->AddFills(mFillCaption, mFillZero, mFillCaptionY, mInsertFills);
+        mFillCaptionY.SetDouble(kNewCaptionOffset);
+        mCaptionFilled =
+            record.mCaption->AddFills(PrivNewCaseCaption(), mFillZero, mFillCaptionY, mInsertFills);
     }
     // In the order the holder reaches its columns, so that it pairs them in one walk.
     const std::vector<zo_CCaseAttribute*>& columns = iHolder.GetInsertColumns();
@@ -673,10 +690,7 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
 }
 
 void zo_CCollectionAppearances::PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
-    if (mLastCellValid && mLastCellCase >= iFirst)
-        mLastCellCase += iCount;
-    PrivPlaceNewCases(iFirst, iCount, iStart, mPictureFilled, mCaptionFilled);
-    mInsertPlaced = true;
+    PrivPlaceInsertedCases(iFirst, iCount, iStart, mPictureFilled, mCaptionFilled);
 }
 
 void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula) {

@@ -144,6 +144,9 @@ private:
     /** PlaceNewCases; the picture or the caption the last GetInsertFills filled is passed over. */
     void PrivPlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart, bool iPictureFilled,
                            bool iCaptionFilled);
+    /** PlaceInsertedCases, passing over the looks already filled as PrivPlaceNewCases does. */
+    void PrivPlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart, bool iPictureFilled,
+                                bool iCaptionFilled);
     void PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount);
     /** PrivRaiseLastCell for each run of the set in increasing order, in one walk. */
     void PrivRaiseLastCellAt(const zan_CRunSet& iRuns);
@@ -161,7 +164,6 @@ private:
     zo_CAttributeValue mFillSize;
     zo_CAttributeValue mFillZero;
     zo_CAttributeValue mFillCaptionY;
-    zan_CString mFillCaption{"a case"};
     bool mPictureFilled = false;
     bool mCaptionFilled = false;
     // What the fills were made for: the holder (null: make them again), the structure stamp, the modes.
