@@ -132,9 +132,9 @@ struct zan_win_CDeviceContext::SImpl {
     std::map<int, int> capsOverride;
     QPainter painter;
     std::optional<QRegion> clip;
-    // The clip and image size the direct box was found for, the box, and whether it is all that shows.
+    // The image size the direct box was found for (under the clip: a clip change forgets it), the box,
+    // and whether it is all that shows.
     bool directKnown = false;
-    std::optional<QRegion> directClip;
     QSize directSize;
     QRect directBox;
     bool directOneRect = false;
@@ -318,6 +318,7 @@ int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion) 
         return zan_win_UGdi::kRegionError;
     }
     mDirty |= kDirtyClip;
+    mImpl->directKnown = false;
     if (iRegion == nullptr) {
         mImpl->clip.reset();
         return zan_win_UGdi::kSimpleRegion;
@@ -356,6 +357,7 @@ int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegio
     }
     mImpl->clip = result;
     mDirty |= kDirtyClip;
+    mImpl->directKnown = false;
     return PrivKindOf(result);
 }
 
@@ -371,6 +373,7 @@ int zan_win_CDeviceContext::IntersectClipRect(std::int32_t iLeft, std::int32_t i
     const bool empty = iLeft >= iRight || iTop >= iBottom;
     mImpl->clip = empty ? QRegion() : current.intersected(rect);
     mDirty |= kDirtyClip;
+    mImpl->directKnown = false;
     return PrivKindOf(*mImpl->clip);
 }
 
@@ -388,6 +391,7 @@ int zan_win_CDeviceContext::ExcludeClipRect(std::int32_t iLeft, std::int32_t iTo
         mImpl->clip = current;
     }
     mDirty |= kDirtyClip;
+    mImpl->directKnown = false;
     return PrivKindOf(*mImpl->clip);
 }
 
@@ -553,9 +557,15 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     if (mRop == zan_win_UGdi::kR2Nop) {
         return;
     }
-    if (!mPainterActive && PrivCanFillDirect()) {
+    if (!mPainterActive) {
+        // A solid brush without a pen fills the inside alone; other pens and brushes go the whole way.
         const zan_win_SIntRect rect{iLeft, iTop, iRight, iBottom};
-        if (PrivFillDirect(&rect, 1)) {
+        const bool written =
+            mPen->GetStyle() == zan_win_UGdi::kPenNull && mBrush->GetStyle() == zan_win_UGdi::kBrushSolid
+                ? PrivCompositionFor(mRop) == QPainter::CompositionMode_SourceOver &&
+                      PrivFillInsideDirect(left, top, right, bottom, mBrush->GetColor())
+                : PrivCanFillDirect() && PrivFillDirect(&rect, 1);
+        if (written) {
             PrivTouch(left, top, right, bottom);
             return;
         }
@@ -659,31 +669,111 @@ bool zan_win_CDeviceContext::PrivCanFillDirect() const noexcept {
 }
 
 bool zan_win_CDeviceContext::PrivDirectBox(std::int32_t iCount, QRect& oBox) {
-    if (!mHasOutput || mImpl->kind != SImpl::EKind::kSurface || mImpl->surface == nullptr ||
-        mImpl->surface->GetImage().format() != QImage::Format_RGB32 ||
-        PrivCompositionFor(mRop) != QPainter::CompositionMode_SourceOver) {
-        return false;
-    }
+    return PrivCompositionFor(mRop) == QPainter::CompositionMode_SourceOver && PrivImageBox(iCount, oBox);
+}
+
+bool zan_win_CDeviceContext::PrivImageBox(std::int32_t iCount, QRect& oBox) {
     // A painter that is drawing goes on with a few shapes: ending it and starting it again for the next
     // drawing would cost more than their pixels.
     constexpr std::int32_t kFewShapes = 32;
-    if (mPainterActive && iCount < kFewShapes) {
+    if ((mPainterActive && iCount < kFewShapes) || !mHasOutput || mImpl->kind != SImpl::EKind::kSurface ||
+        mImpl->surface == nullptr) {
         return false;
     }
-    // The visible part of the image, kept while the image's size and the clip stay.
     SImpl& impl = *mImpl;
-    const QSize size = impl.surface->GetImage().size();
-    if (!impl.directKnown || impl.directSize != size || impl.directClip != impl.clip) {
+    const QImage& image = impl.surface->GetImage();
+    if (image.format() != QImage::Format_RGB32) {
+        return false;
+    }
+    // The visible part of the image, kept while the image's size and the clip stay (a clip change
+    // forgets it).
+    const QSize size = image.size();
+    if (!impl.directKnown || impl.directSize != size) {
         const QRegion area(QRect(QPoint(0, 0), size));
         const QRegion visible = impl.clip ? impl.clip->intersected(area) : area;
         impl.directOneRect = visible.rectCount() <= 1;
         impl.directBox = visible.boundingRect();
-        impl.directClip = impl.clip;
         impl.directSize = size;
         impl.directKnown = true;
     }
     oBox = impl.directBox;
     return impl.directOneRect;
+}
+
+namespace {
+
+// The painter's opaque fill of an image without alpha: the colour's bits with alpha 255.
+std::uint32_t PrivPixelOf(std::uint32_t iColor) noexcept {
+    return 0xFF000000u | ((iColor & 0xFFu) << 16) | (iColor & 0xFF00u) | ((iColor >> 16) & 0xFFu);
+}
+
+// The pixels x0 .. x1 - 1 of rows y0 .. y1 - 1 (device pixels, inside the image, x0 < x1) set to the pixel.
+void PrivFillPixels(uchar* ioBits, qsizetype iStride, int iX0, int iY0, int iX1, int iY1,
+                    std::uint32_t iPixel) noexcept {
+    const int count = iX1 - iX0;
+    if (count == 1) {
+        // A column one pixel wide, such as a frame's side or a point.
+        uchar* at = ioBits + iY0 * iStride + iX0 * qsizetype{4};
+        for (int y = iY0; y < iY1; ++y, at += iStride) {
+            std::memcpy(at, &iPixel, sizeof iPixel);
+        }
+        return;
+    }
+    if (count >= 4 && count <= 8) {
+        // A small shape's rows: four pixels from each end, overlapping.
+        const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
+        for (int y = iY0; y < iY1; ++y) {
+            std::uint32_t* const at = reinterpret_cast<std::uint32_t*>(ioBits + y * iStride) + iX0;
+            std::memcpy(at, four, sizeof four);
+            std::memcpy(at + count - 4, four, sizeof four);
+        }
+        return;
+    }
+    for (int y = iY0; y < iY1; ++y) {
+        zan_win_FillPixelRow(reinterpret_cast<std::uint32_t*>(ioBits + y * iStride), iX0, iX1, iPixel);
+    }
+}
+
+} // namespace
+
+bool zan_win_CDeviceContext::FillRectDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                            std::int32_t iBottom, std::uint32_t iColor) {
+    const std::int32_t left = zan_win_ClampCoord(std::min(iLeft, iRight));
+    const std::int32_t right = zan_win_ClampCoord(std::max(iLeft, iRight));
+    const std::int32_t top = zan_win_ClampCoord(std::min(iTop, iBottom));
+    const std::int32_t bottom = zan_win_ClampCoord(std::max(iTop, iBottom));
+    if (mPainterActive || !PrivFillInsideDirect(left, top, right, bottom, iColor)) {
+        return false;
+    }
+    PrivTouch(left, top, right, bottom);
+    return true;
+}
+
+bool zan_win_CDeviceContext::PrivFillInsideDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                                  std::int32_t iBottom, std::uint32_t iColor) {
+    QRect box;
+    if (!PrivImageBox(1, box)) {
+        return false;
+    }
+    // The inside, clipped to the box (an empty box leaves nothing).
+    const int x0 = std::max(iLeft + mViewportOrg.x, box.left());
+    const int x1 = std::min(iRight - 1 + mViewportOrg.x, box.right() + 1);
+    const int y0 = std::max(iTop + mViewportOrg.y, box.top());
+    const int y1 = std::min(iBottom - 1 + mViewportOrg.y, box.bottom() + 1);
+    if (x0 >= x1 || y0 >= y1) {
+        return true;
+    }
+    const std::uint32_t pixel = PrivPixelOf(iColor);
+    QImage& target = mImpl->surface->GetImage();
+    mImpl->surface->EndDrawing();
+    uchar* bits = PrivWritableBits(target);
+    const qsizetype stride = target.bytesPerLine();
+    if (x1 - x0 == 1 && y1 - y0 == 1) {
+        std::memcpy(bits + y0 * stride + x0 * qsizetype{4}, &pixel, sizeof pixel); // a point
+    } else {
+        PrivFillPixels(bits, stride, x0, y0, x1, y1, pixel);
+    }
+    return true;
 }
 
 bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount) {
@@ -695,52 +785,26 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
         return true;
     }
     QImage& target = mImpl->surface->GetImage();
-    // The painter's opaque fill of an image without alpha: the colour's bits with alpha 255.
-    const auto pixelOf = [](std::uint32_t iColor) {
-        return 0xFF000000u | ((iColor & 0xFFu) << 16) | (iColor & 0xFF00u) | ((iColor >> 16) & 0xFFu);
-    };
     const bool hasBrush = mBrush->GetStyle() == zan_win_UGdi::kBrushSolid;
     const bool hasPen = mPen->GetStyle() != zan_win_UGdi::kPenNull;
-    const std::uint32_t brushPixel = pixelOf(mBrush->GetColor());
-    const std::uint32_t penPixel = pixelOf(mPen->GetColor());
-    const int width = std::max(1, mPen->GetWidth());
-    mImpl->surface->EndDrawing();
-    uchar* bits = PrivWritableBits(target);
-    const qsizetype stride = target.bytesPerLine();
     const int boxLeft = box.left();
     const int boxTop = box.top();
     const int boxRight = box.right() + 1;
     const int boxBottom = box.bottom() + 1;
+    const std::uint32_t brushPixel = PrivPixelOf(mBrush->GetColor());
+    const std::uint32_t penPixel = PrivPixelOf(mPen->GetColor());
+    const int width = std::max(1, mPen->GetWidth());
+    mImpl->surface->EndDrawing();
+    uchar* bits = PrivWritableBits(target);
+    const qsizetype stride = target.bytesPerLine();
     // The painter's fillRect of (x, y, w, h) in logical units, clipped.
     const auto fill = [&](int iX, int iY, int iWidth, int iHeight, std::uint32_t iPixel) {
         const int x0 = std::max(iX + mViewportOrg.x, boxLeft);
         const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight);
         const int y0 = std::max(iY + mViewportOrg.y, boxTop);
         const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom);
-        if (x0 >= x1) {
-            return;
-        }
-        const int count = x1 - x0;
-        if (count == 1) {
-            // A column one pixel wide, such as a frame's side.
-            uchar* at = bits + y0 * stride + x0 * qsizetype{4};
-            for (int y = y0; y < y1; ++y, at += stride) {
-                std::memcpy(at, &iPixel, sizeof iPixel);
-            }
-            return;
-        }
-        if (count >= 4 && count <= 8) {
-            // A small shape's rows: four pixels from each end, overlapping.
-            const std::uint32_t four[4] = {iPixel, iPixel, iPixel, iPixel};
-            for (int y = y0; y < y1; ++y) {
-                std::uint32_t* const at = reinterpret_cast<std::uint32_t*>(bits + y * stride) + x0;
-                std::memcpy(at, four, sizeof four);
-                std::memcpy(at + count - 4, four, sizeof four);
-            }
-            return;
-        }
-        for (int y = y0; y < y1; ++y) {
-            zan_win_FillPixelRow(reinterpret_cast<std::uint32_t*>(bits + y * stride), x0, x1, iPixel);
+        if (x0 < x1) {
+            PrivFillPixels(bits, stride, x0, y0, x1, y1, iPixel);
         }
     };
     // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits and

@@ -181,6 +181,11 @@ public:
     /// Draws from the current point to the point (which is left out) and makes it the current point.
     void LineTo(std::int32_t iX, std::int32_t iY);
     void Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
+    /// What Rectangle draws with no pen and a solid brush of the colour (0x00BBGGRR) in copy mode,
+    /// whatever is selected, written into the pixels; false (nothing done) where the painter must draw
+    /// it, with them selected.
+    bool FillRectDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom,
+                        std::uint32_t iColor);
     /// The same as Rectangle for each of the rectangles, with the state handed to the painter once.
     void Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount);
     /// Empty bits over the area (logical units, cut to the image) for frames that Rectangles would
@@ -278,11 +283,18 @@ private:
     /// edges, written straight into the pixels of an image with a rectangular clip in copy mode; false
     /// (nothing done) where the painter must draw them.
     bool PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount);
+    /// Rectangle's drawing with a solid brush of the colour and no pen (the rectangle normalised and
+    /// clamped) written into the pixels as PrivFillDirect writes it; false (nothing done) where the
+    /// painter must draw it. The caller sees to the raster operation.
+    bool PrivFillInsideDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                              std::int32_t iBottom, std::uint32_t iColor);
     /// Whether the pen and brush let PrivFillDirect draw rectangles.
     [[nodiscard]] bool PrivCanFillDirect() const noexcept;
     /// For iCount shapes: true when they can be written into the image's pixels, with the visible box in
     /// device pixels (which may be empty).
     bool PrivDirectBox(std::int32_t iCount, QRect& oBox);
+    /// PrivDirectBox whatever the raster operation.
+    bool PrivImageBox(std::int32_t iCount, QRect& oBox);
     /// PrivDirectBox for many frames of the pen alone; false where the pen or brush are not such.
     bool PrivFrameBox(QRect& oBox);
     bool PrivLayersBox(const zan_win_CFrameLayers& iLayers, QRect& oBox);

@@ -13,14 +13,12 @@
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill,
                                        const zan_SPenStyle& iPen, std::int32_t iPaintMode)
     : mContext(&iContext), mDevice(iContext.GetDevice()) {
-    PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
     PrivSelectBrush(iFill, iPen, iPaintMode);
 }
 
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle)
     : mContext(&iContext), mDevice(iContext.GetDevice()) {
-    PrivInit();
     PrivSelectFont(iTextStyle);
 }
 
@@ -28,7 +26,6 @@ zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan
                                        const zan_SPenStyle& iPen, const zan_STextStyle& iTextStyle,
                                        std::int32_t iPaintMode)
     : mContext(&iContext), mDevice(iContext.GetDevice()) {
-    PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
     PrivSelectBrush(iFill, iPen, iPaintMode);
     PrivSelectFont(iTextStyle);
@@ -56,15 +53,33 @@ zan_CGdiStateSaver::~zan_CGdiStateSaver() {
     // The saver's own pen, brush and font end with it; none is selected any more.
 }
 
-void zan_CGdiStateSaver::PrivInit() {
-    // The saver's own pen, brush and font start empty (they are made so with the saver).
-    mPreviousPen = nullptr;
-    mPreviousBrush = nullptr;
-    mPreviousFont = nullptr;
-    mPreviousBkColor = -1;
-    mPreviousTextColor = -1;
-    mPreviousRop = -1;
-    mPreviousBkMode = -1;
+int zan_CGdiStateSaver::PrivRopFor(std::int32_t iFillMode, int& oBkMode) noexcept {
+    switch (iFillMode) {
+    case zan_kFillOpaque:
+    case zan_kFillOpaquePenColor:
+        oBkMode = zan_win_UGdi::kOpaque;
+        return zan_win_UGdi::kR2CopyPen;
+    case zan_kFillTransparent:
+        oBkMode = zan_win_UGdi::kTransparent;
+        return zan_win_UGdi::kR2CopyPen;
+    case zan_kFillInverting:
+        oBkMode = zan_win_UGdi::kOpaque;
+        return zan_win_UGdi::kR2NotXorPen;
+    default:
+        return -1; // the device's own mode stays
+    }
+}
+
+bool zan_CGdiStateSaver::IsSolidFill(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                                     std::int32_t iPaintMode, std::uint32_t& oColor) noexcept {
+    // The fill bit alone selects the null pen, and no pattern a solid brush of the fill's foreground.
+    int bkMode = -1;
+    if ((iPaintMode & zan_kPaintFrame) != 0 || (iPaintMode & zan_kPaintFill) == 0 || iPen.mPattern != 0 ||
+        PrivRopFor(iFill.mMode, bkMode) != zan_win_UGdi::kR2CopyPen) {
+        return false;
+    }
+    oColor = iFill.mForeground.GetValue() & 0x00FFFFFFu;
+    return true;
 }
 
 void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
@@ -77,28 +92,16 @@ void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SP
     const bool fill = (iPaintMode & zan_kPaintFill) != 0;
     const zan_SColor color = frame && fill ? iPen.mColor : iFill.mForeground;
 
-    int rop = -1;
     int bkMode = -1;
-    switch (iFill.mMode) {
-    case zan_kFillOpaque:
-    case zan_kFillOpaquePenColor:
-        rop = zan_win_UGdi::kR2CopyPen;
-        bkMode = zan_win_UGdi::kOpaque;
-        break;
-    case zan_kFillTransparent:
-        rop = zan_win_UGdi::kR2CopyPen;
-        bkMode = zan_win_UGdi::kTransparent;
-        break;
-    case zan_kFillInverting:
-        rop = zan_win_UGdi::kR2NotXorPen;
-        bkMode = zan_win_UGdi::kOpaque;
-        break;
-    default:
-        break;
-    }
+    const int rop = PrivRopFor(iFill.mMode, bkMode);
+    // A mode, colour, pen or brush that the device holds already is left as it is, and so not put back.
     if (rop != -1) {
-        mPreviousRop = device->SetROP2(rop);
-        mPreviousBkMode = device->SetBkMode(bkMode);
+        if (device->GetROP2() != rop) {
+            mPreviousRop = device->SetROP2(rop);
+        }
+        if (device->GetBkMode() != bkMode) {
+            mPreviousBkMode = device->SetBkMode(bkMode);
+        }
     }
 
     int style = zan_win_UGdi::kPenSolid;
@@ -126,10 +129,18 @@ void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SP
         }
     }
     mPen.CreatePen(style, iPen.mWidth, color.GetValue());
-    mPreviousPen = device->SelectPen(&mPen);
+    if (!device->GetCurrentPen()->SameLook(mPen)) {
+        mPreviousPen = device->SelectPen(&mPen);
+    }
 
-    mPreviousBkColor = device->SetBkColor(iFill.mBackground.GetValue());
-    mPreviousTextColor = device->SetTextColor(color.GetValue());
+    const std::uint32_t background = iFill.mBackground.GetValue() & 0x00FFFFFFu;
+    if (device->GetBkColor() != background) {
+        mPreviousBkColor = device->SetBkColor(background);
+    }
+    const std::uint32_t text = color.GetValue() & 0x00FFFFFFu;
+    if (device->GetTextColor() != text) {
+        mPreviousTextColor = device->SetTextColor(text);
+    }
 }
 
 void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
@@ -139,7 +150,10 @@ void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_
         return;
     }
     if ((iPaintMode & zan_kPaintFill) == 0) {
-        mPreviousBrush = device->SelectBrush(&zan_win_CBrush::GetNullBrush());
+        const zan_win_CBrush& none = zan_win_CBrush::GetNullBrush();
+        if (!device->GetCurrentBrush()->SameLook(none)) {
+            mPreviousBrush = device->SelectBrush(&none);
+        }
         return;
     }
     if (iPen.mPattern == 0) {
@@ -153,7 +167,9 @@ void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_
             mBrush.CreatePatternBrush(rows, iFill.mForeground.GetValue(), device->GetBkColor());
         }
     }
-    mPreviousBrush = device->SelectBrush(&mBrush);
+    if (!device->GetCurrentBrush()->SameLook(mBrush)) {
+        mPreviousBrush = device->SelectBrush(&mBrush);
+    }
 }
 
 void zan_CGdiStateSaver::PrivSelectFont(const zan_STextStyle& iTextStyle) {

@@ -21,7 +21,8 @@ inline constexpr std::int32_t zan_kPaintFill = 2;
 
 /// Scope object of one drawing operation: builds the pen, brush and font from the style records and the
 /// paint mode, selects them into the context's device with the colours and modes that go with them, and
-/// at its end selects back exactly what was there before and deletes what it made. Savers nest.
+/// at its end selects back exactly what was there before and deletes what it made. What the device holds
+/// already (a pen or brush that draws the same, an equal colour or mode) it leaves as it is. Savers nest.
 class zan_CGdiStateSaver {
 public:
     /// Pen and brush.
@@ -36,8 +37,15 @@ public:
     zan_CGdiStateSaver& operator=(const zan_CGdiStateSaver&) = delete;
     ~zan_CGdiStateSaver();
 
+    /// Whether a saver of the fill, pen and paint mode selects the null pen and a solid brush in copy
+    /// mode, and the brush's colour (0x00BBGGRR): what it draws then is that colour alone.
+    [[nodiscard]] static bool IsSolidFill(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                                          std::int32_t iPaintMode, std::uint32_t& oColor) noexcept;
+
 private:
-    void PrivInit();
+    /// The binary raster operation and background mode of the fill mode; -1 (and no mode) for one that
+    /// keeps the device's.
+    static int PrivRopFor(std::int32_t iFillMode, int& oBkMode) noexcept;
     void PrivSelectPen(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, std::int32_t iPaintMode);
     void PrivSelectBrush(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, std::int32_t iPaintMode);
     void PrivSelectFont(const zan_STextStyle& iTextStyle);

@@ -111,12 +111,9 @@ namespace {
 
 enum class EShape { kRect, kOval, kRoundRect };
 
-// One shape under a saver that the caller holds.
-void PrivDrawOneShape(EShape iShape, zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
-                      const zan_SRect& iRect, std::int32_t iPaintMode, const zan_SPoint& iCornerSize) {
-    if (iRect.IsEmpty()) {
-        return;
-    }
+// The shape's rectangle in device pixels.
+zan_win_SIntRect PrivDeviceRect(const zan_CGraphicsContext& iContext, const zan_SRect& iRect,
+                                std::int32_t iPaintMode) {
     zan_SRect rect = iRect;
     iContext.MapRect(rect);
     rect.Normalize();
@@ -126,6 +123,16 @@ void PrivDrawOneShape(EShape iShape, zan_win_CDeviceContext& ioDevice, const zan
         r.right += 1;
         r.bottom += 1;
     }
+    return r;
+}
+
+// One shape under a saver that the caller holds.
+void PrivDrawOneShape(EShape iShape, zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
+                      const zan_SRect& iRect, std::int32_t iPaintMode, const zan_SPoint& iCornerSize) {
+    if (iRect.IsEmpty()) {
+        return;
+    }
+    const zan_win_SIntRect r = PrivDeviceRect(iContext, iRect, iPaintMode);
     switch (iShape) {
     case EShape::kRect:
         ioDevice.Rectangle(r.left, r.top, r.right, r.bottom);
@@ -155,6 +162,15 @@ void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<con
     }
     if (iRects.size() == 1 && iRects[0].IsEmpty()) {
         return;
+    }
+    // One rectangle of one colour that the device writes into the pixels needs no pen or brush selected.
+    std::uint32_t color = 0;
+    if (iShape == EShape::kRect && iRects.size() == 1 &&
+        zan_CGdiStateSaver::IsSolidFill(iFill, iPen, iPaintMode, color)) {
+        const zan_win_SIntRect r = PrivDeviceRect(iContext, iRects[0], iPaintMode);
+        if (device->FillRectDirect(r.left, r.top, r.right, r.bottom, color)) {
+            return;
+        }
     }
     const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
     if (iShape != EShape::kRect || iRects.size() == 1) {

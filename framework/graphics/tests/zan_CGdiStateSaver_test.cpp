@@ -68,6 +68,30 @@ TEST(zan_CGdiStateSaver, EverythingIsAsBeforeAfterNestedSavers) {
     EXPECT_EQ(DeviceState(f.device), before);
 }
 
+TEST(zan_CGdiStateSaver, WhatTheDeviceHoldsAlreadyIsLeftSelected) {
+    // A saver of the styles in force selects nothing of its own; one of other styles puts back what it
+    // changed, and leaves alone what was equal already.
+    Fixture f;
+    const zan_SFillStyle fill(zan_kRedColor, zan_kBlueColor, zan_kFillTransparent);
+    const zan_SPenStyle pen(2, 0, 0, zan_kLimeColor);
+    const zan_CGdiStateSaver outer(f.context, fill, pen, 3);
+    const DeviceState during(f.device);
+    {
+        const zan_CGdiStateSaver same(f.context, fill, pen, 3);
+        EXPECT_EQ(DeviceState(f.device), during); // the outer saver's pen and brush objects included
+    }
+    EXPECT_EQ(DeviceState(f.device), during);
+    {
+        const zan_CGdiStateSaver other(
+            f.context, zan_SFillStyle(zan_kTealColor, zan_kBlueColor, zan_kFillOpaque), pen, zan_kPaintFill);
+        EXPECT_NE(f.device.GetCurrentPen(), during.pen);
+        EXPECT_NE(f.device.GetCurrentBrush(), during.brush);
+        EXPECT_EQ(f.device.GetBkMode(), kOpaque);
+        EXPECT_EQ(f.device.GetTextColor(), zan_kTealColor.GetValue());
+    }
+    EXPECT_EQ(DeviceState(f.device), during);
+}
+
 TEST(zan_CGdiStateSaver, PenColourStyleAndModes) {
     Fixture f;
     const zan_SFillStyle fill(zan_kRedColor, zan_kBlueColor, 0);

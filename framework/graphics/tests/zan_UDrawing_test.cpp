@@ -10,6 +10,10 @@
 #include "platform/zan_win_CFrameBits.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -279,6 +283,77 @@ TEST(zan_DrawRects, BatchesGiveTheSamePixelsAsSingleCalls) {
     }
 }
 
+TEST(zan_DrawRect, PointsOneCallEachGiveThePixelsOfARunAndOfThePainter) {
+    // Points and small bars over the image's edges, one call each (written into the pixels without a pen
+    // or brush selected), in one run and with QPainter's fillRect, under the context's offset and the
+    // device's origin: the same pixels without a clip, under a clip rectangle and under a clip with a hole.
+    constexpr int kWidth = 24;
+    constexpr int kHeight = 20;
+    const QPoint shift(3, 1); // the context's offset (2, -1) and the device's origin (1, 2)
+    std::vector<zan_SRect> rects;
+    // Device pixels -1, 0, 1 and the image's last and next columns and rows, and those of the clip.
+    for (const int x : {-4, -3, -2, 0, 10, 17, 18, 20, 21, 22})
+        for (const int y : {-2, -1, 0, 1, 8, 17, 18, 19})
+            rects.emplace_back(x, y, x + 1, y + 1);
+    rects.insert(rects.end(), {{-6, 4, 0, 6}, {19, 16, 27, 22}, {5, 5, 6, 13}, {8, 2, 11, 3}});
+    const QColor color(0, 0, 160);
+    const std::vector<zan_SFillStyle> fills = {
+        zan_SFillStyle(zan_SColor(0, 0, 160), zan_kWhiteColor, zan_kFillOpaque),
+        zan_SFillStyle(zan_SColor(0, 0, 160), zan_kRedColor, zan_kFillTransparent),
+        zan_SFillStyle(zan_SColor(0, 0, 160), zan_kRedColor, zan_kFillInverting)};
+    for (const int clip : {0, 1, 2}) {
+        for (std::size_t fill = 0; fill < fills.size(); ++fill) {
+            SCOPED_TRACE(testing::Message() << "clip " << clip << " fill " << fill);
+            Fixture single(kWidth, kHeight);
+            Fixture run(kWidth, kHeight);
+            for (Fixture* f : {&single, &run}) {
+                f->context.GetTransform().SetOffset(2.0, -1.0);
+                (void)f->device.SetViewportOrg(1, 2);
+                if (clip >= 1)
+                    f->device.IntersectClipRect(-1, 0, 20, 17); // device pixels 0 .. 20, 2 .. 18
+                if (clip == 2)
+                    f->device.ExcludeClipRect(4, 3, 9, 8);
+            }
+            for (const zan_SRect& rect : rects)
+                zan_DrawRect(single.context, rect, zan_kPaintFill, fills[fill], zan_kDefaultPen);
+            zan_DrawRects(run.context, rects, zan_kPaintFill, fills[fill], zan_kDefaultPen);
+            single.surface.EndDrawing();
+            run.surface.EndDrawing();
+            EXPECT_EQ(single.surface.GetImage(), run.surface.GetImage());
+            if (fills[fill].mMode == zan_kFillInverting)
+                continue;
+            QImage painted(kWidth, kHeight, QImage::Format_RGB32);
+            painted.fill(Qt::white);
+            {
+                QPainter painter(&painted);
+                QRegion region(0, 0, kWidth, kHeight);
+                if (clip >= 1)
+                    region = QRegion(0, 2, 21, 17);
+                if (clip == 2)
+                    region -= QRegion(5, 5, 5, 5);
+                painter.setClipRegion(region);
+                for (const zan_SRect& rect : rects)
+                    painter.fillRect(QRect(QPoint(int(rect.left), int(rect.top)) + shift,
+                                           QSize(int(rect.right - rect.left), int(rect.bottom - rect.top))),
+                                     color);
+            }
+            EXPECT_EQ(single.surface.GetImage(), painted);
+            EXPECT_NE(painted.pixel(3, 9), QColor(Qt::white).rgb()); // the point (0, 8)
+        }
+    }
+    // A context that collects the area drawn collects the points' as it collects the rectangles' of a run.
+    Fixture single(kWidth, kHeight);
+    Fixture each(kWidth, kHeight);
+    for (Fixture* f : {&single, &each})
+        f->device.SetTrackTouched(true);
+    const std::vector<zan_SRect> two = {{5, 6, 6, 7}, {12, 3, 13, 4}};
+    for (const zan_SRect& rect : two)
+        zan_DrawRect(single.context, rect, zan_kPaintFill, fills[0], zan_kDefaultPen);
+    zan_DrawRects(each.context, two, zan_kPaintFill, fills[0], zan_kDefaultPen);
+    EXPECT_FALSE(single.surface.GetTouched().IsEmpty());
+    EXPECT_EQ(single.surface.GetTouched(), each.surface.GetTouched());
+}
+
 TEST(zan_DrawFrameBits, KeptFramesDrawnAgainGiveThePixelsOfTheFramesDrawnAtOnce) {
     // Frames marked into bits once give, drawn from them into fresh images, zan_DrawRects' pixels under
     // the context's offset, fractional corners included.
@@ -302,7 +377,8 @@ TEST(zan_DrawFrameBits, KeptFramesDrawnAgainGiveThePixelsOfTheFramesDrawnAtOnce)
             f->context.GetTransform().SetOffset(3.5, -2.25);
         zan_DrawRects(drawn.context, rects, zan_kPaintFrame, fill, zan_kDefaultPen);
         if (pass == 0) {
-            ASSERT_TRUE(zan_StartFrameBits(kept.context, {-10.0, -10.0, 110.0, 90.0}, fill, zan_kDefaultPen, bits));
+            ASSERT_TRUE(
+                zan_StartFrameBits(kept.context, {-10.0, -10.0, 110.0, 90.0}, fill, zan_kDefaultPen, bits));
             zan_MarkFrames(kept.context, rects, bits);
         }
         ASSERT_TRUE(zan_DrawFrameBits(kept.context, bits, fill, zan_kDefaultPen));
