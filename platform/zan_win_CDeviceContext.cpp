@@ -708,8 +708,8 @@ std::uint32_t PrivPixelOf(std::uint32_t iColor) noexcept {
 }
 
 // The pixels x0 .. x1 - 1 of rows y0 .. y1 - 1 (device pixels, inside the image, x0 < x1) set to the pixel.
-void PrivFillPixels(uchar* ioBits, qsizetype iStride, int iX0, int iY0, int iX1, int iY1,
-                    std::uint32_t iPixel) noexcept {
+[[gnu::always_inline]] inline void PrivFillPixels(uchar* ioBits, qsizetype iStride, int iX0, int iY0, int iX1,
+                                                  int iY1, std::uint32_t iPixel) noexcept {
     const int count = iX1 - iX0;
     if (count == 1) {
         // A column one pixel wide, such as a frame's side or a point.
