@@ -593,9 +593,12 @@ bool zo_CCollectionCases::InsertFilledCases(int32_t iAt, int32_t iCount,
     if (iCount <= 0)
         return true;
     zo_CHomoCaseArray* child = mHolders.front().get();
-    const int32_t at = std::clamp(iAt, 0, GetCaseCount());
+    const int32_t n = GetCaseCount();
+    const int32_t at = std::clamp(iAt, 0, n);
     child->InsertFilledCases(at, iCount, iFills);
-    mOrder.ShiftRows(child, at, iCount, at);
+    // Cases appended at the end leave every row before them where it was.
+    if (at < n)
+        mOrder.ShiftRows(child, at, iCount, at);
     mOrder.InsertRows(child, at, iCount, at);
     return true;
 }

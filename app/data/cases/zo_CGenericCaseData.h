@@ -101,6 +101,8 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     /** For a value the packed arrays cannot take, or any value once the column holds values. */
     bool InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    void AppendCases(int32_t iCount) override;
+    bool AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void KeepCaseRuns(const zan_CRunSet& iRuns) override;

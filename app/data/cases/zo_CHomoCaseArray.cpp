@@ -153,24 +153,40 @@ void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLoca
     oLocation = {const_cast<zo_CHomoCaseArray*>(this), iCase};
 }
 
-const std::vector<zo_CCaseAttribute*>& zo_CHomoCaseArray::GetInsertColumns() {
+const zo_CHomoCaseArray::SInsertColumns& zo_CHomoCaseArray::PrivInsertColumns() {
     // The columns of the lists as zo_InsertCasesIntoAttributes walks them, gathered again only after
     // some attribute list or flag changed.
     const uint64_t stamp = zo_CAttribute::GetStructureStamp();
     if (mInsertColumns.mStamp != stamp) {
         mInsertColumns.mColumns.clear();
+        mInsertColumns.mStored.clear();
         mInsertColumns.mStamp = 0;
         zo_CollectCaseColumns(*GetAttributeList(), mInsertColumns.mColumns);
+        for (zo_CCaseAttribute* column : mInsertColumns.mColumns)
+            mInsertColumns.mStored.push_back(dynamic_cast<zo_CHomoCaseAttribute*>(column));
         mInsertColumns.mStamp = stamp;
     }
-    return mInsertColumns.mColumns;
+    return mInsertColumns;
+}
+
+const std::vector<zo_CCaseAttribute*>& zo_CHomoCaseArray::GetInsertColumns() {
+    return PrivInsertColumns().mColumns;
 }
 
 void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
-    for (zo_CCaseAttribute* column : GetInsertColumns())
-        column->InsertCases(iAt, iCount);
+    const SInsertColumns& columns = PrivInsertColumns();
+    const bool append = iAt >= mCaseCount;
+    for (size_t k = 0; k < columns.mColumns.size(); ++k) {
+        zo_CHomoCaseAttribute* stored = columns.mStored[k];
+        if (stored && append)
+            stored->AppendCases(iCount);
+        else if (stored)
+            stored->InsertCases(iAt, iCount);
+        else
+            columns.mColumns[k]->InsertCases(iAt, iCount);
+    }
     mCaseCount += iCount;
 }
 
@@ -178,29 +194,49 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
                                           const std::vector<zo_SColumnFill>& iFills) {
     if (iCount <= 0)
         return;
-    size_t next = 0;
-    for (zo_CCaseAttribute* column : GetInsertColumns()) {
-        if (next < iFills.size() && iFills[next].mColumn == column) {
-            const zo_SColumnFill& fill = iFills[next++];
-            if (fill.mValue)
-                column->InsertFilledCases(iAt, iCount, *fill.mValue);
+    const SInsertColumns& columns = PrivInsertColumns();
+    // Every column holds the array's cases, so cases after the last are appended to each.
+    const bool append = iAt >= mCaseCount;
+    const zo_SColumnFill* fill = iFills.data();
+    const zo_SColumnFill* const fillsEnd = fill + iFills.size();
+    for (size_t k = 0; k < columns.mColumns.size(); ++k) {
+        zo_CCaseAttribute* column = columns.mColumns[k];
+        zo_CHomoCaseAttribute* stored = columns.mStored[k];
+        if (fill == fillsEnd || fill->mColumn != column) {
+            if (stored && append)
+                stored->AppendCases(iCount);
+            else if (stored)
+                stored->InsertCases(iAt, iCount);
             else
-                column->InsertFilledText(iAt, iCount, *fill.mText);
-        } else {
-            column->InsertCases(iAt, iCount);
+                column->InsertCases(iAt, iCount);
+            continue;
         }
+        if (stored && append) {
+            if (fill->mValue)
+                stored->AppendFilledCases(iCount, *fill->mValue);
+            else
+                stored->AppendFilledText(iCount, *fill->mText);
+        } else if (stored && fill->mValue) {
+            stored->InsertFilledCases(iAt, iCount, *fill->mValue);
+        } else if (stored) {
+            stored->InsertFilledText(iAt, iCount, *fill->mText);
+        } else if (fill->mValue) {
+            column->InsertFilledCases(iAt, iCount, *fill->mValue);
+        } else {
+            column->InsertFilledText(iAt, iCount, *fill->mText);
+        }
+        ++fill;
     }
     mCaseCount += iCount;
     // Fills out of the columns' order are stored once every column has the cases.
     const int32_t at = std::clamp(iAt, 0, mCaseCount - iCount);
-    for (; next < iFills.size(); ++next) {
-        const zo_SColumnFill& fill = iFills[next];
-        if (fill.mColumn->HasFormula())
+    for (; fill != fillsEnd; ++fill) {
+        if (fill->mColumn->HasFormula())
             continue;
-        if (fill.mValue)
-            fill.mColumn->FillValue(at, iCount, *fill.mValue);
+        if (fill->mValue)
+            fill->mColumn->FillValue(at, iCount, *fill->mValue);
         else
-            fill.mColumn->FillText(at, iCount, *fill.mText);
+            fill->mColumn->FillText(at, iCount, *fill->mText);
     }
 }
 

@@ -10,6 +10,7 @@
 
 class zo_CCaseAttribute;
 class zo_CCopyRowsScope;
+class zo_CHomoCaseAttribute;
 
 /**
  * A holder whose every column holds exactly one value per row; row i is case i. Sends no case-data
@@ -100,12 +101,17 @@ private:
         SInsertColumns(const SInsertColumns&) {}
         SInsertColumns& operator=(const SInsertColumns&) {
             mColumns.clear();
+            mStored.clear();
             mStamp = 0;
             return *this;
         }
         std::vector<zo_CCaseAttribute*> mColumns;
+        // Beside each column, the column as the array's own kind (reached without a virtual call), or null.
+        std::vector<zo_CHomoCaseAttribute*> mStored;
         uint64_t mStamp = 0;
     };
+    /** The columns InsertCases reaches, gathered again when the structure stamp moved. */
+    const SInsertColumns& PrivInsertColumns();
 
     int32_t mCaseCount = 0;
     SInsertColumns mInsertColumns;

@@ -132,6 +132,20 @@ public:
             return;
         zo_InsertEntries(Dense(), iAt, iCount, iFill);
     }
+    /** Insert at the end: a fill of the constant entry only counts, a dense form pushes. */
+    void Append(int32_t iCount, const T& iFill) {
+        if (iCount <= 0)
+            return;
+        if (!mConstant) {
+            zo_InsertEntries(mDense, static_cast<int32_t>(mDense.size()), iCount, iFill);
+            return;
+        }
+        if (mRunCount == 0 && mConstantCount > 0 && zo_AreSameEntries(mOne, iFill)) {
+            mConstantCount += iCount;
+            return;
+        }
+        Insert(mConstantCount, iCount, iFill);
+    }
     /** Inserts fill entries that stand at the set's members afterwards (zo_InsertEntrySet); the constant
      * form only counts them. */
     void InsertSet(const zan_CRunSet& iRuns, const T& iFill) {

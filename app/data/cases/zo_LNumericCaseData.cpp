@@ -63,6 +63,20 @@ bool zo_LNumericCaseData<T>::InsertHeldValue(int32_t iAt, int32_t iCount, const 
     return true;
 }
 
+template <class T> void zo_LNumericCaseData<T>::AppendCases(int32_t iCount) {
+    const SSyncView sync{*this};
+    mValues.Append(iCount, Traits::Sentinel());
+}
+
+template <class T>
+bool zo_LNumericCaseData<T>::AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (!iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()))
+        return false;
+    const SSyncView sync{*this};
+    mValues.Append(iCount, Traits::FromDouble(iValue.GetDouble()));
+    return true;
+}
+
 template <class T> void zo_LNumericCaseData<T>::RemoveCases(int32_t iFirst, int32_t iCount) {
     const SSyncView sync{*this};
     mValues.Remove(iFirst, iCount);

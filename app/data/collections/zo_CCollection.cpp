@@ -347,7 +347,7 @@ void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {
     const int32_t holders = mCases->GetHolderCount();
     // The one holder's columns give the new cases their looks as they take them in; only the places follow.
     if (holders == 1 &&
-        mCases->InsertFilledCases(iAt, iCount, mAppearances->GetInsertFills(*mCases->GetHolder(0)))) {
+        mCases->InsertFilledCases(iAt, iCount, mAppearances->GetInsertFills(*mCases->GetHolder(0), start))) {
         mAppearances->PlaceFilledCases(at, iCount, start);
         PrivAnnounce(zo_kCasesInserted, iAt, iCount);
         return;
