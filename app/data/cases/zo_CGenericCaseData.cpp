@@ -411,19 +411,17 @@ void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
 void zo_CGenericCaseData::AppendCases(int32_t iCount) {
     if (iCount <= 0)
         return;
-    const SSyncView sync{*this};
+    const SSyncView sync{*this, true};
     switch (mRep) {
     case ERep::kIntegers:
-        zo_InsertEntries(mIntegers, static_cast<int32_t>(mIntegers.size()), iCount, kEmptyInteger);
+        zo_AppendEntries(mIntegers, iCount, kEmptyInteger);
         break;
     case ERep::kDoubles:
-        zo_InsertEntries(mDoubles, static_cast<int32_t>(mDoubles.size()), iCount,
-                         std::bit_cast<double>(kEmptyDoubleBits));
+        zo_AppendEntries(mDoubles, iCount, std::bit_cast<double>(kEmptyDoubleBits));
         break;
     case ERep::kNumbers:
-        zo_InsertEntries(mDoubles, static_cast<int32_t>(mDoubles.size()), iCount,
-                         std::bit_cast<double>(kEmptyDoubleBits));
-        zo_InsertEntries(mIsInteger, static_cast<int32_t>(mIsInteger.size()), iCount, uint8_t{0});
+        zo_AppendEntries(mDoubles, iCount, std::bit_cast<double>(kEmptyDoubleBits));
+        zo_AppendEntries(mIsInteger, iCount, uint8_t{0});
         break;
     default:
         mValues.Append(iCount, zo_CAttributeValue());
@@ -437,7 +435,7 @@ bool zo_CGenericCaseData::AppendHeldValue(int32_t iCount, const zo_CAttributeVal
             return false;
         PrivWiden();
     }
-    const SSyncView sync{*this};
+    const SSyncView sync{*this, true};
     mValues.Append(iCount, iValue);
     return true;
 }

@@ -15,7 +15,9 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -158,15 +160,44 @@ const zo_CHomoCaseArray::SInsertColumns& zo_CHomoCaseArray::PrivInsertColumns() 
     // some attribute list or flag changed.
     const uint64_t stamp = zo_CAttribute::GetStructureStamp();
     if (mInsertColumns.mStamp != stamp) {
-        mInsertColumns.mColumns.clear();
-        mInsertColumns.mStored.clear();
-        mInsertColumns.mStamp = 0;
+        mInsertColumns = SInsertColumns();
         zo_CollectCaseColumns(*GetAttributeList(), mInsertColumns.mColumns);
         for (zo_CCaseAttribute* column : mInsertColumns.mColumns)
             mInsertColumns.mStored.push_back(dynamic_cast<zo_CHomoCaseAttribute*>(column));
         mInsertColumns.mStamp = stamp;
     }
     return mInsertColumns;
+}
+
+const std::vector<zo_CHomoCaseArray::SInsertColumns::SAppend>*
+zo_CHomoCaseArray::PrivAppendsFor(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
+    SInsertColumns& columns = mInsertColumns;
+    if (columns.mAppendsMade && iFillsSerial != 0 && iFillsSerial == columns.mAppendsSerial)
+        return columns.mAppendsUsable ? &columns.mAppends : nullptr;
+    // A fill is three pointers: the same bytes are the same fills.
+    static_assert(std::has_unique_object_representations_v<zo_SColumnFill>);
+    if (!columns.mAppendsMade || iFills.size() != columns.mAppendFills.size() ||
+        (!iFills.empty() && std::memcmp(iFills.data(), columns.mAppendFills.data(),
+                                        iFills.size() * sizeof(zo_SColumnFill)) != 0)) {
+        columns.mAppends.clear();
+        columns.mAppendFills = iFills;
+        columns.mAppendsMade = true;
+        columns.mAppendsSerial = iFillsSerial;
+        auto fill = iFills.begin();
+        for (size_t k = 0; k < columns.mColumns.size(); ++k) {
+            SInsertColumns::SAppend append{columns.mStored[k], nullptr, nullptr};
+            if (!append.mColumn)
+                break;
+            if (fill != iFills.end() && fill->mColumn == columns.mColumns[k]) {
+                append.mValue = fill->mValue;
+                append.mText = fill->mValue ? nullptr : fill->mText;
+                ++fill;
+            }
+            columns.mAppends.push_back(append);
+        }
+        columns.mAppendsUsable = fill == iFills.end() && columns.mAppends.size() == columns.mColumns.size();
+    }
+    return columns.mAppendsUsable ? &columns.mAppends : nullptr;
 }
 
 const std::vector<zo_CCaseAttribute*>& zo_CHomoCaseArray::GetInsertColumns() {
@@ -191,12 +222,25 @@ void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
 }
 
 void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
-                                          const std::vector<zo_SColumnFill>& iFills) {
+                                          const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
     if (iCount <= 0)
         return;
     const SInsertColumns& columns = PrivInsertColumns();
     // Every column holds the array's cases, so cases after the last are appended to each.
     const bool append = iAt >= mCaseCount;
+    if (const std::vector<SInsertColumns::SAppend>* appends =
+            append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
+        for (const SInsertColumns::SAppend& step : *appends) {
+            if (step.mValue)
+                step.mColumn->AppendFilledCases(iCount, *step.mValue);
+            else if (step.mText)
+                step.mColumn->AppendFilledText(iCount, *step.mText);
+            else
+                step.mColumn->AppendCases(iCount);
+        }
+        mCaseCount += iCount;
+        return;
+    }
     const zo_SColumnFill* fill = iFills.data();
     const zo_SColumnFill* const fillsEnd = fill + iFills.size();
     for (size_t k = 0; k < columns.mColumns.size(); ++k) {

@@ -17,6 +17,7 @@
 #include "framework/core/zan_CNotification.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -700,6 +701,9 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
     std::stable_sort(
         mInsertFills.begin(), mInsertFills.end(),
         [&](const zo_SColumnFill& iA, const zo_SColumnFill& iB) { return place(iA) < place(iB); });
+    // Serials of every collection's fills come from one count.
+    static std::atomic<uint64_t> sLastSerial{0};
+    mFillsSerial = sLastSerial.fetch_add(1, std::memory_order_relaxed) + 1;
     mFillsHolder = &iHolder;
     mFillsRecord = record;
     mFillsStamp = stamp;

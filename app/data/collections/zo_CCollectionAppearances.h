@@ -101,6 +101,9 @@ public:
      */
     [[nodiscard]] const std::vector<zo_SColumnFill>& GetInsertFills(zo_CHomoCaseArray& iHolder,
                                                                     const zan_SPoint& iStart);
+    /** A number that names the fills GetInsertFills answered last, the same while they are the same fills
+     * and never given to other fills, of any collection. */
+    [[nodiscard]] uint64_t GetInsertFillsSerial() const { return mFillsSerial; }
     /** PlaceInsertedCases for cases just inserted with the last GetInsertFills from the same start: the
      * looks the fills gave them are not given again, nor the position of one case alone. */
     void PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
@@ -182,6 +185,7 @@ private:
     // What the fills were made for: the holder (null: make them again), the structure stamp, the modes.
     const zo_CCaseDataNode* mFillsHolder = nullptr;
     SHolderRecord mFillsRecord;
+    uint64_t mFillsSerial = 0;
     uint64_t mFillsStamp = 0;
     int32_t mFillsPictureMode = -1;
     int32_t mFillsCaptionMode = -1;
