@@ -88,6 +88,14 @@ bool zo_COriginGeometry::SetOrigins(int32_t iFirst, int32_t iCount, const double
     return stored;
 }
 
+bool zo_COriginGeometry::AddFills(const zo_CAttributeValue& iX, const zo_CAttributeValue& iY,
+                                  std::vector<zo_SColumnFill>& ioFills) const {
+    const size_t before = ioFills.size();
+    zo_AddMemberFill(mX, iX, ioFills);
+    zo_AddMemberFill(mY, iY, ioFills);
+    return ioFills.size() == before + 2;
+}
+
 bool zo_COriginGeometry::StoresOrigins(int32_t iFirst, int32_t iCount) const {
     for (const zo_CCaseAttribute* column : {ColumnOf(mX), ColumnOf(mY)})
         if (!column || column->HasFormula() || iFirst < 0 ||

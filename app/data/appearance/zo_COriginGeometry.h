@@ -2,8 +2,11 @@
 #pragma once
 
 #include "app/data/attributes/zo_CCompositeAttribute.h"
+#include "app/data/attributes/zo_SColumnFill.h"
 
 #include "framework/graphics/zan_SPoint.h"
+
+#include <vector>
 
 /**
  * A composite with the sub-attributes "x" and "y": double columns in mode 2, thing attributes otherwise,
@@ -30,6 +33,9 @@ public:
     /** SetOrigin(first + k, (iH[k], iV[k]), false) for the cases there are, a column at a time; answers
      * StoresOrigins(first, count), which the stores leave as it was. */
     bool SetOrigins(int32_t iFirst, int32_t iCount, const double* iH, const double* iV);
+    /** The fills that insert new cases at the position (iX, iY); true when both x and y took one. */
+    bool AddFills(const zo_CAttributeValue& iX, const zo_CAttributeValue& iY,
+                  std::vector<zo_SColumnFill>& ioFills) const;
     /** True when x and y are stored columns, neither computed, that hold the cases first .. first + count
      * - 1. */
     [[nodiscard]] bool StoresOrigins(int32_t iFirst, int32_t iCount) const;

@@ -197,18 +197,15 @@ void zo_CHomoCaseAttribute::FillText(int32_t iFirst, int32_t iCount, const zan_C
     FillValue(iFirst, iCount, value);
 }
 
-void zo_CHomoCaseAttribute::InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) {
-    if (iCount <= 0 || mCaseData->InsertHeldValue(iAt, iCount, iValue))
-        return;
+void zo_CHomoCaseAttribute::PrivInsertUnheldValue(int32_t iAt, int32_t iCount,
+                                                  const zo_CAttributeValue& iValue) {
     if (HasFormula())
         mCaseData->InsertCases(iAt, iCount);
     else
         zo_CCaseAttribute::InsertFilledCases(iAt, iCount, iValue);
 }
 
-void zo_CHomoCaseAttribute::InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
-    if (iCount <= 0 || mCaseData->InsertHeldText(iAt, iCount, iText))
-        return;
+void zo_CHomoCaseAttribute::PrivInsertUnheldText(int32_t iAt, int32_t iCount, const zan_CString& iText) {
     if (HasFormula())
         mCaseData->InsertCases(iAt, iCount);
     else

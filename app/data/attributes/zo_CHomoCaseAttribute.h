@@ -13,7 +13,7 @@ class zo_CGenericCaseData;
  * with its collection's formula registry; removing the formula keeps the computed values. Level 'HCAt':
  * the storage through the storage archiver.
  */
-class zo_CHomoCaseAttribute : public zo_CCaseAttribute {
+class zo_CHomoCaseAttribute final : public zo_CCaseAttribute {
 public:
     struct SDoubleTag {};
     struct SStringTag {};
@@ -98,10 +98,27 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override { mCaseData->InsertCases(iAt, iCount); }
     /** In one step when the storage holds the value as it stands; InsertCases while a formula computes the
      * values. */
-    void InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    void InsertFilledCases(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override {
+        if (iCount > 0 && !mCaseData->InsertHeldValue(iAt, iCount, iValue))
+            PrivInsertUnheldValue(iAt, iCount, iValue);
+    }
     /** In one step when the storage holds the text as it stands; InsertCases while a formula computes the
      * values. */
-    void InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) override;
+    void InsertFilledText(int32_t iAt, int32_t iCount, const zan_CString& iText) override {
+        if (iCount > 0 && !mCaseData->InsertHeldText(iAt, iCount, iText))
+            PrivInsertUnheldText(iAt, iCount, iText);
+    }
+    /** InsertCases, InsertFilledCases and InsertFilledText at the end, for a holder whose columns all
+     * hold cases up to the same count. */
+    void AppendCases(int32_t iCount) { mCaseData->AppendCases(iCount); }
+    void AppendFilledCases(int32_t iCount, const zo_CAttributeValue& iValue) {
+        if (iCount > 0 && !mCaseData->AppendHeldValue(iCount, iValue))
+            PrivInsertUnheldValue(mCaseData->GetCaseCount(), iCount, iValue);
+    }
+    void AppendFilledText(int32_t iCount, const zan_CString& iText) {
+        if (iCount > 0 && !mCaseData->AppendHeldText(iCount, iText))
+            PrivInsertUnheldText(mCaseData->GetCaseCount(), iCount, iText);
+    }
     void RemoveCases(int32_t iFirst, int32_t iCount) override { mCaseData->RemoveCases(iFirst, iCount); }
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->RemoveCaseRuns(iRuns); }
     void KeepCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->KeepCaseRuns(iRuns); }
@@ -149,6 +166,10 @@ private:
     void PrivConvertToFormula(std::unique_ptr<zo_MFormula> iFormula);
     void PrivFindFormulaRegistry(const zo_MFormula* iFormula);
     void PrivUnregisterIfFormula();
+    /** InsertFilledCases of a value the storage does not hold as it stands. */
+    void PrivInsertUnheldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue);
+    /** InsertFilledText of a text the storage does not hold as it stands. */
+    void PrivInsertUnheldText(int32_t iAt, int32_t iCount, const zan_CString& iText);
 
     /** Takes the storage; every change of it goes through here. */
     void PrivSetCaseData(std::unique_ptr<zo_CHomoCaseData> iData);

@@ -587,15 +587,19 @@ void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount) {
 }
 
 bool zo_CCollectionCases::InsertFilledCases(int32_t iAt, int32_t iCount,
-                                            const std::vector<zo_SColumnFill>& iFills) {
+                                            const std::vector<zo_SColumnFill>& iFills,
+                                            uint64_t iFillsSerial) {
     if (mHolders.size() != 1)
         return false;
     if (iCount <= 0)
         return true;
     zo_CHomoCaseArray* child = mHolders.front().get();
-    const int32_t at = std::clamp(iAt, 0, GetCaseCount());
-    child->InsertFilledCases(at, iCount, iFills);
-    mOrder.ShiftRows(child, at, iCount, at);
+    const int32_t n = GetCaseCount();
+    const int32_t at = std::clamp(iAt, 0, n);
+    child->InsertFilledCases(at, iCount, iFills, iFillsSerial);
+    // Cases appended at the end leave every row before them where it was.
+    if (at < n)
+        mOrder.ShiftRows(child, at, iCount, at);
     mOrder.InsertRows(child, at, iCount, at);
     return true;
 }

@@ -69,9 +69,11 @@ public:
     void DeleteAllAttributes() override;
 
     void InsertCases(int32_t iAt, int32_t iCount) override;
-    /** InsertCases into the only holder, its columns of the fills taking their values as they are inserted;
-     * false (nothing done) unless there is exactly one holder. */
-    bool InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills);
+    /** InsertCases into the only holder, its columns of the fills (named by the serial as the holder's
+     * InsertFilledCases takes it) taking their values as they are inserted; false (nothing done) unless
+     * there is exactly one holder. */
+    bool InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills,
+                           uint64_t iFillsSerial = 0);
     /** Copies of the other's cases land at iAt, iAt + 1, ... each in its best matching child. */
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     void InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) override;

@@ -408,6 +408,38 @@ void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     }
 }
 
+void zo_CGenericCaseData::AppendCases(int32_t iCount) {
+    if (iCount <= 0)
+        return;
+    const SSyncView sync{*this, true};
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_AppendEntries(mIntegers, iCount, kEmptyInteger);
+        break;
+    case ERep::kDoubles:
+        zo_AppendEntries(mDoubles, iCount, std::bit_cast<double>(kEmptyDoubleBits));
+        break;
+    case ERep::kNumbers:
+        zo_AppendEntries(mDoubles, iCount, std::bit_cast<double>(kEmptyDoubleBits));
+        zo_AppendEntries(mIsInteger, iCount, uint8_t{0});
+        break;
+    default:
+        mValues.Append(iCount, zo_CAttributeValue());
+        break;
+    }
+}
+
+bool zo_CGenericCaseData::AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (mRep != ERep::kValues) {
+        if (PrivPacks(iValue))
+            return false;
+        PrivWiden();
+    }
+    const SSyncView sync{*this, true};
+    mValues.Append(iCount, iValue);
+    return true;
+}
+
 void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
     const SSyncView sync{*this};
     switch (mRep) {

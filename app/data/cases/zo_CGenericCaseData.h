@@ -101,6 +101,8 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     /** For a value the packed arrays cannot take, or any value once the column holds values. */
     bool InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    void AppendCases(int32_t iCount) override;
+    bool AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void KeepCaseRuns(const zan_CRunSet& iRuns) override;
@@ -198,13 +200,16 @@ private:
     void PrivSwitchTo(ERep iRep);
     /**
      * Brings the packed view up to the representation, count and array; every change of them ends here. A
-     * change of the view advances the case read stamp.
+     * change of the view advances the case read stamp, but for cases appended (iAppended) with the array
+     * where it was: every case a reader found stays where it found it.
      */
-    void PrivSyncView() noexcept {
+    void PrivSyncView(bool iAppended = false) noexcept {
         const double* doubles = PrivPacksDoubles() ? mDoubles.data() : nullptr;
         const int64_t count = GetCaseCount();
-        if (doubles == mView.mDoubles && count == mView.mCount)
+        if (doubles == mView.mDoubles && (count == mView.mCount || (iAppended && count > mView.mCount))) {
+            mView.mCount = count;
             return;
+        }
         mView.mDoubles = doubles;
         mView.mCount = count;
         zo_CCaseReadStamp::Advance();
@@ -212,7 +217,8 @@ private:
     /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
     struct SSyncView {
         zo_CGenericCaseData& mData;
-        ~SSyncView() { mData.PrivSyncView(); }
+        bool mAppended = false;
+        ~SSyncView() { mData.PrivSyncView(mAppended); }
     };
 
     ERep mRep = ERep::kIntegers;

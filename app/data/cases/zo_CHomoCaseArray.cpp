@@ -15,7 +15,9 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -153,54 +155,132 @@ void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLoca
     oLocation = {const_cast<zo_CHomoCaseArray*>(this), iCase};
 }
 
-const std::vector<zo_CCaseAttribute*>& zo_CHomoCaseArray::GetInsertColumns() {
+const zo_CHomoCaseArray::SInsertColumns& zo_CHomoCaseArray::PrivInsertColumns() {
     // The columns of the lists as zo_InsertCasesIntoAttributes walks them, gathered again only after
     // some attribute list or flag changed.
     const uint64_t stamp = zo_CAttribute::GetStructureStamp();
     if (mInsertColumns.mStamp != stamp) {
-        mInsertColumns.mColumns.clear();
-        mInsertColumns.mStamp = 0;
+        mInsertColumns = SInsertColumns();
         zo_CollectCaseColumns(*GetAttributeList(), mInsertColumns.mColumns);
+        for (zo_CCaseAttribute* column : mInsertColumns.mColumns)
+            mInsertColumns.mStored.push_back(dynamic_cast<zo_CHomoCaseAttribute*>(column));
         mInsertColumns.mStamp = stamp;
     }
-    return mInsertColumns.mColumns;
+    return mInsertColumns;
+}
+
+const std::vector<zo_CHomoCaseArray::SInsertColumns::SAppend>*
+zo_CHomoCaseArray::PrivAppendsFor(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
+    SInsertColumns& columns = mInsertColumns;
+    if (columns.mAppendsMade && iFillsSerial != 0 && iFillsSerial == columns.mAppendsSerial)
+        return columns.mAppendsUsable ? &columns.mAppends : nullptr;
+    // A fill is three pointers: the same bytes are the same fills.
+    static_assert(std::has_unique_object_representations_v<zo_SColumnFill>);
+    if (!columns.mAppendsMade || iFills.size() != columns.mAppendFills.size() ||
+        (!iFills.empty() && std::memcmp(iFills.data(), columns.mAppendFills.data(),
+                                        iFills.size() * sizeof(zo_SColumnFill)) != 0)) {
+        columns.mAppends.clear();
+        columns.mAppendFills = iFills;
+        columns.mAppendsMade = true;
+        columns.mAppendsSerial = iFillsSerial;
+        auto fill = iFills.begin();
+        for (size_t k = 0; k < columns.mColumns.size(); ++k) {
+            SInsertColumns::SAppend append{columns.mStored[k], nullptr, nullptr};
+            if (!append.mColumn)
+                break;
+            if (fill != iFills.end() && fill->mColumn == columns.mColumns[k]) {
+                append.mValue = fill->mValue;
+                append.mText = fill->mValue ? nullptr : fill->mText;
+                ++fill;
+            }
+            columns.mAppends.push_back(append);
+        }
+        columns.mAppendsUsable = fill == iFills.end() && columns.mAppends.size() == columns.mColumns.size();
+    }
+    return columns.mAppendsUsable ? &columns.mAppends : nullptr;
+}
+
+const std::vector<zo_CCaseAttribute*>& zo_CHomoCaseArray::GetInsertColumns() {
+    return PrivInsertColumns().mColumns;
 }
 
 void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
-    for (zo_CCaseAttribute* column : GetInsertColumns())
-        column->InsertCases(iAt, iCount);
+    const SInsertColumns& columns = PrivInsertColumns();
+    const bool append = iAt >= mCaseCount;
+    for (size_t k = 0; k < columns.mColumns.size(); ++k) {
+        zo_CHomoCaseAttribute* stored = columns.mStored[k];
+        if (stored && append)
+            stored->AppendCases(iCount);
+        else if (stored)
+            stored->InsertCases(iAt, iCount);
+        else
+            columns.mColumns[k]->InsertCases(iAt, iCount);
+    }
     mCaseCount += iCount;
 }
 
 void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
-                                          const std::vector<zo_SColumnFill>& iFills) {
+                                          const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
     if (iCount <= 0)
         return;
-    size_t next = 0;
-    for (zo_CCaseAttribute* column : GetInsertColumns()) {
-        if (next < iFills.size() && iFills[next].mColumn == column) {
-            const zo_SColumnFill& fill = iFills[next++];
-            if (fill.mValue)
-                column->InsertFilledCases(iAt, iCount, *fill.mValue);
+    const SInsertColumns& columns = PrivInsertColumns();
+    // Every column holds the array's cases, so cases after the last are appended to each.
+    const bool append = iAt >= mCaseCount;
+    if (const std::vector<SInsertColumns::SAppend>* appends =
+            append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
+        for (const SInsertColumns::SAppend& step : *appends) {
+            if (step.mValue)
+                step.mColumn->AppendFilledCases(iCount, *step.mValue);
+            else if (step.mText)
+                step.mColumn->AppendFilledText(iCount, *step.mText);
             else
-                column->InsertFilledText(iAt, iCount, *fill.mText);
-        } else {
-            column->InsertCases(iAt, iCount);
+                step.mColumn->AppendCases(iCount);
         }
+        mCaseCount += iCount;
+        return;
+    }
+    const zo_SColumnFill* fill = iFills.data();
+    const zo_SColumnFill* const fillsEnd = fill + iFills.size();
+    for (size_t k = 0; k < columns.mColumns.size(); ++k) {
+        zo_CCaseAttribute* column = columns.mColumns[k];
+        zo_CHomoCaseAttribute* stored = columns.mStored[k];
+        if (fill == fillsEnd || fill->mColumn != column) {
+            if (stored && append)
+                stored->AppendCases(iCount);
+            else if (stored)
+                stored->InsertCases(iAt, iCount);
+            else
+                column->InsertCases(iAt, iCount);
+            continue;
+        }
+        if (stored && append) {
+            if (fill->mValue)
+                stored->AppendFilledCases(iCount, *fill->mValue);
+            else
+                stored->AppendFilledText(iCount, *fill->mText);
+        } else if (stored && fill->mValue) {
+            stored->InsertFilledCases(iAt, iCount, *fill->mValue);
+        } else if (stored) {
+            stored->InsertFilledText(iAt, iCount, *fill->mText);
+        } else if (fill->mValue) {
+            column->InsertFilledCases(iAt, iCount, *fill->mValue);
+        } else {
+            column->InsertFilledText(iAt, iCount, *fill->mText);
+        }
+        ++fill;
     }
     mCaseCount += iCount;
     // Fills out of the columns' order are stored once every column has the cases.
     const int32_t at = std::clamp(iAt, 0, mCaseCount - iCount);
-    for (; next < iFills.size(); ++next) {
-        const zo_SColumnFill& fill = iFills[next];
-        if (fill.mColumn->HasFormula())
+    for (; fill != fillsEnd; ++fill) {
+        if (fill->mColumn->HasFormula())
             continue;
-        if (fill.mValue)
-            fill.mColumn->FillValue(at, iCount, *fill.mValue);
+        if (fill->mValue)
+            fill->mColumn->FillValue(at, iCount, *fill->mValue);
         else
-            fill.mColumn->FillText(at, iCount, *fill.mText);
+            fill->mColumn->FillText(at, iCount, *fill->mText);
     }
 }
 

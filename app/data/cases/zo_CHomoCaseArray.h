@@ -10,6 +10,7 @@
 
 class zo_CCaseAttribute;
 class zo_CCopyRowsScope;
+class zo_CHomoCaseAttribute;
 
 /**
  * A holder whose every column holds exactly one value per row; row i is case i. Sends no case-data
@@ -46,9 +47,11 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     /**
      * InsertCases, the columns of the fills taking each its value as InsertFilledCases of it leaves them; a
-     * column that a formula computes takes none. Fills in the order of GetInsertColumns pair in one walk.
+     * column that a formula computes takes none. Fills in the order of GetInsertColumns pair in one walk. A
+     * nonzero serial names the fills: fills given with the serial of earlier ones are those same fills.
      */
-    void InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills);
+    void InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills,
+                           uint64_t iFillsSerial = 0);
     /** The columns InsertCases reaches, in the order it reaches them; valid until the attributes change. */
     [[nodiscard]] const std::vector<zo_CCaseAttribute*>& GetInsertColumns();
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
@@ -100,12 +103,39 @@ private:
         SInsertColumns(const SInsertColumns&) {}
         SInsertColumns& operator=(const SInsertColumns&) {
             mColumns.clear();
+            mStored.clear();
+            mAppends.clear();
+            mAppendFills.clear();
+            mAppendsMade = false;
+            mAppendsUsable = false;
+            mAppendsSerial = 0;
             mStamp = 0;
             return *this;
         }
+        /** What appending does to one column: its fill's value or text, or empty entries. */
+        struct SAppend {
+            zo_CHomoCaseAttribute* mColumn;
+            const zo_CAttributeValue* mValue;
+            const zan_CString* mText;
+        };
         std::vector<zo_CCaseAttribute*> mColumns;
+        // Beside each column, the column as the array's own kind (reached without a virtual call), or null.
+        std::vector<zo_CHomoCaseAttribute*> mStored;
+        // Once made for the fills kept beside them: an append per column, usable unless some column is not
+        // the array's kind or some fill does not pair with the columns in order.
+        std::vector<SAppend> mAppends;
+        std::vector<zo_SColumnFill> mAppendFills;
+        uint64_t mAppendsSerial = 0;
+        bool mAppendsMade = false;
+        bool mAppendsUsable = false;
         uint64_t mStamp = 0;
     };
+    /** The columns InsertCases reaches, gathered again when the structure stamp moved. */
+    const SInsertColumns& PrivInsertColumns();
+    /** The appends that InsertFilledCases of the fills at the end makes, one per column; null when they
+     * cannot be made so. */
+    const std::vector<SInsertColumns::SAppend>* PrivAppendsFor(const std::vector<zo_SColumnFill>& iFills,
+                                                               uint64_t iFillsSerial);
 
     int32_t mCaseCount = 0;
     SInsertColumns mInsertColumns;

@@ -63,6 +63,16 @@ public:
     virtual bool InsertHeldText(int32_t /*iAt*/, int32_t /*iCount*/, const zan_CString& /*iText*/) {
         return false;
     }
+    /** InsertCases at the end, as a case added after the last one is. */
+    virtual void AppendCases(int32_t iCount) { InsertCases(GetCaseCount(), iCount); }
+    /** InsertHeldValue at the end. */
+    virtual bool AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) {
+        return InsertHeldValue(GetCaseCount(), iCount, iValue);
+    }
+    /** InsertHeldText at the end. */
+    virtual bool AppendHeldText(int32_t iCount, const zan_CString& iText) {
+        return InsertHeldText(GetCaseCount(), iCount, iText);
+    }
     virtual void Validate() {}
     /** The packed view of a storage that publishes one for its iterators, or null. */
     [[nodiscard]] virtual const zo_CCaseIterator::SPackedView* GetStoredView() const { return nullptr; }

@@ -68,6 +68,17 @@ bool zo_CStringCaseData::InsertHeldText(int32_t iAt, int32_t iCount, const zan_C
     return true;
 }
 
+void zo_CStringCaseData::AppendCases(int32_t iCount) {
+    mValues.Append(iCount, zan_CString());
+}
+
+bool zo_CStringCaseData::AppendHeldText(int32_t iCount, const zan_CString& iText) {
+    if (iText.GetLength() == 0)
+        return false;
+    mValues.Append(iCount, iText);
+    return true;
+}
+
 void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
     if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);

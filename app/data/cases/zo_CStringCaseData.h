@@ -53,6 +53,8 @@ public:
     bool InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
     /** For a text that is not empty. */
     bool InsertHeldText(int32_t iAt, int32_t iCount, const zan_CString& iText) override;
+    void AppendCases(int32_t iCount) override;
+    bool AppendHeldText(int32_t iCount, const zan_CString& iText) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mValues.RemoveSet(iRuns); }
     void KeepCaseRuns(const zan_CRunSet& iRuns) override { mValues.KeepSet(iRuns); }

@@ -132,6 +132,24 @@ public:
             return;
         zo_InsertEntries(Dense(), iAt, iCount, iFill);
     }
+    /** Insert at the end: a fill of the constant entry only counts, a dense form pushes. */
+    void Append(int32_t iCount, const T& iFill) {
+        if (iCount <= 0 || AppendConstant(iCount, iFill))
+            return;
+        if (!mConstant) {
+            zo_AppendEntries(mDense, iCount, iFill);
+            return;
+        }
+        Insert(mConstantCount, iCount, iFill);
+    }
+    /** Append of the constant entry to the constant form without a run, which only counts the cases; false
+     * (nothing done) otherwise. */
+    bool AppendConstant(int32_t iCount, const T& iEntry) {
+        if (!mConstant || mRunCount != 0 || mConstantCount == 0 || !zo_AreSameEntries(mOne, iEntry))
+            return false;
+        mConstantCount += iCount;
+        return true;
+    }
     /** Inserts fill entries that stand at the set's members afterwards (zo_InsertEntrySet); the constant
      * form only counts them. */
     void InsertSet(const zan_CRunSet& iRuns, const T& iFill) {

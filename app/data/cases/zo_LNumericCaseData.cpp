@@ -63,6 +63,33 @@ bool zo_LNumericCaseData<T>::InsertHeldValue(int32_t iAt, int32_t iCount, const 
     return true;
 }
 
+template <class T> void zo_LNumericCaseData<T>::AppendCases(int32_t iCount) {
+    if (iCount > 0 && mValues.AppendConstant(iCount, Traits::Sentinel())) {
+        mView.mCount = mValues.Size();
+        return;
+    }
+    PrivAppend(iCount, Traits::Sentinel());
+}
+
+template <class T> void zo_LNumericCaseData<T>::PrivAppend(int32_t iCount, T iEntry) {
+    const SSyncView sync{*this, true};
+    mValues.Append(iCount, iEntry);
+}
+
+template <class T>
+bool zo_LNumericCaseData<T>::AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (!iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()))
+        return false;
+    const T entry = Traits::FromDouble(iValue.GetDouble());
+    // The constant form has no array in its view: the view only counts the cases.
+    if (iCount > 0 && mValues.AppendConstant(iCount, entry)) {
+        mView.mCount = mValues.Size();
+        return true;
+    }
+    PrivAppend(iCount, entry);
+    return true;
+}
+
 template <class T> void zo_LNumericCaseData<T>::RemoveCases(int32_t iFirst, int32_t iCount) {
     const SSyncView sync{*this};
     mValues.Remove(iFirst, iCount);

@@ -139,6 +139,8 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     /** For a number the elements hold unchanged. */
     bool InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    void AppendCases(int32_t iCount) override;
+    bool AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void KeepCaseRuns(const zan_CRunSet& iRuns) override;
@@ -176,19 +178,26 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** Appends count elements beside the constant form's own, its view following; out of line, so that
+     * the constant form's append stays a few instructions. */
+    [[gnu::noinline]] void PrivAppend(int32_t iCount, T iEntry);
     void PrivSet(int32_t iCase, T iValue) {
         if (mValues.Set(static_cast<size_t>(iCase), iValue))
             PrivSyncView();
     }
     /** Brings the packed view up to the array; every change of its size, place or form ends here, and a
-     * change of the view advances the case read stamp. The constant form has no array to view. */
-    void PrivSyncView() noexcept {
+     * change of the view advances the case read stamp, but for cases appended (iAppended) with the array
+     * where it was: every case a reader found stays where it found it. The constant form has no array to
+     * view. */
+    void PrivSyncView(bool iAppended = false) noexcept {
         const double* doubles = nullptr;
         if constexpr (std::is_same_v<T, double>)
             doubles = mValues.GetDenseData();
         const int64_t count = mValues.Size();
-        if (doubles == mView.mDoubles && count == mView.mCount)
+        if (doubles == mView.mDoubles && (count == mView.mCount || (iAppended && count > mView.mCount))) {
+            mView.mCount = count;
             return;
+        }
         mView.mDoubles = doubles;
         mView.mCount = count;
         zo_CCaseReadStamp::Advance();
@@ -196,7 +205,8 @@ private:
     /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
     struct SSyncView {
         zo_LNumericCaseData& mData;
-        ~SSyncView() { mData.PrivSyncView(); }
+        bool mAppended = false;
+        ~SSyncView() { mData.PrivSyncView(mAppended); }
     };
 
     zo_LCaseEntries<T> mValues;

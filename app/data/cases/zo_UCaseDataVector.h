@@ -25,6 +25,17 @@ void zo_InsertEntries(std::vector<T>& ioValues, int32_t iAt, int32_t iCount, con
     ioValues.insert(ioValues.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(iCount), iFill);
 }
 
+/** zo_InsertEntries at the end. */
+template <class T> inline void zo_AppendEntries(std::vector<T>& ioValues, int32_t iCount, const T& iFill) {
+    if (iCount <= 0)
+        return;
+    zo_ReserveFresh(ioValues, static_cast<size_t>(iCount));
+    if (iCount == 1)
+        ioValues.push_back(iFill);
+    else
+        ioValues.insert(ioValues.end(), static_cast<size_t>(iCount), iFill);
+}
+
 template <class T> void zo_RemoveEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iCount) {
     if (iCount <= 0)
         return;

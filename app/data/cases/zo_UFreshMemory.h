@@ -30,19 +30,23 @@ inline void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
 #endif
 }
 
+/** zo_ReserveFresh's growth, kept out of line so that the check for room stays small where it is inlined. */
+template <class T> [[gnu::noinline]] void zo_GrowFresh(std::vector<T>& ioValues, std::size_t iMore) {
+    constexpr std::size_t kRoomFromBytes = std::size_t{1} << 20;
+    const std::size_t needed = ioValues.size() + iMore;
+    const std::size_t room = needed * sizeof(T) >= kRoomFromBytes ? needed / 8 : 0;
+    ioValues.reserve(std::max(needed + room, 2 * ioValues.size()));
+    zo_AdviseHugePages(ioValues.data() + ioValues.size(),
+                       (ioValues.capacity() - ioValues.size()) * sizeof(T));
+}
+
 /**
  * Room for iMore entries past the end, growing as an insertion would; a new block's room past the kept
  * entries is advised huge pages before anything is stored there. A new block of a megabyte or more keeps
  * an eighth more than needed, so that cases added one by one after a large batch do not move the whole
  * array at once (fresh pages cost address space only until they are written).
  */
-template <class T> void zo_ReserveFresh(std::vector<T>& ioValues, std::size_t iMore) {
-    constexpr std::size_t kRoomFromBytes = std::size_t{1} << 20;
-    const std::size_t needed = ioValues.size() + iMore;
-    if (needed <= ioValues.capacity())
-        return;
-    const std::size_t room = needed * sizeof(T) >= kRoomFromBytes ? needed / 8 : 0;
-    ioValues.reserve(std::max(needed + room, 2 * ioValues.size()));
-    zo_AdviseHugePages(ioValues.data() + ioValues.size(),
-                       (ioValues.capacity() - ioValues.size()) * sizeof(T));
+template <class T> inline void zo_ReserveFresh(std::vector<T>& ioValues, std::size_t iMore) {
+    if (ioValues.capacity() - ioValues.size() < iMore)
+        zo_GrowFresh(ioValues, iMore);
 }

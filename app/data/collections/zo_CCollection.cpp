@@ -346,11 +346,13 @@ void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {
     const int32_t at = iAt >= 0 && iAt <= n ? iAt : n;
     const int32_t holders = mCases->GetHolderCount();
     // The one holder's columns give the new cases their looks as they take them in; only the places follow.
-    if (holders == 1 &&
-        mCases->InsertFilledCases(iAt, iCount, mAppearances->GetInsertFills(*mCases->GetHolder(0)))) {
-        mAppearances->PlaceFilledCases(at, iCount, start);
-        PrivAnnounce(zo_kCasesInserted, iAt, iCount);
-        return;
+    if (holders == 1) {
+        const std::vector<zo_SColumnFill>& fills = mAppearances->GetInsertFills(*mCases->GetHolder(0), start);
+        if (mCases->InsertFilledCases(iAt, iCount, fills, mAppearances->GetInsertFillsSerial())) {
+            mAppearances->PlaceFilledCases(at, iCount, start);
+            PrivAnnounce(zo_kCasesInserted, iAt, iCount);
+            return;
+        }
     }
     mCases->InsertCases(iAt, iCount);
     // New cases in the holders there were keep their Display; a new holder needs its own.

@@ -17,6 +17,7 @@
 #include "framework/core/zan_CNotification.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -563,8 +564,6 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
 void zo_CCollectionAppearances::PrivPlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart,
                                                   bool iPictureFilled, bool iCaptionFilled) {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
-    const zan_CString& caption = PrivNewCaseCaption();
-    const double size = mDefaultIcon.GetPixelSize();
     // Where no formula computes a position, each case joins the last placed cell as it is placed;
     // otherwise every case is looked at again once all are placed.
     bool rescan = false;
@@ -618,18 +617,24 @@ void zo_CCollectionAppearances::PrivPlaceNewCases(int32_t iFirst, int32_t iCount
                 }
             }
         }
-        if (record.mPicture && !iPictureFilled) {
-            // One icon value, made for the first picture and copied into each case from then on.
-            if (!mPlaceIcon)
-                mPlaceIcon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
-            record.mPicture->FillCases(row, run, *mPlaceIcon, {size, size}, {0, 0});
-        }
-        if (record.mCaption && !iCaptionFilled)
-            record.mCaption->FillCases(row, run, caption, {0, kNewCaptionOffset});
+        PrivGiveNewLooks(record, row, run, iPictureFilled, iCaptionFilled);
         i += run;
     }
     if (rescan)
         PrivRaiseLastCell(iFirst, iCount);
+}
+
+void zo_CCollectionAppearances::PrivGiveNewLooks(const SHolderRecord& iRecord, int32_t iRow, int32_t iCount,
+                                                 bool iPictureFilled, bool iCaptionFilled) {
+    if (iRecord.mPicture && !iPictureFilled) {
+        // One icon value, made for the first picture and copied into each case from then on.
+        if (!mPlaceIcon)
+            mPlaceIcon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
+        const double size = mDefaultIcon.GetPixelSize();
+        iRecord.mPicture->FillCases(iRow, iCount, *mPlaceIcon, {size, size}, {0, 0});
+    }
+    if (iRecord.mCaption && !iCaptionFilled)
+        iRecord.mCaption->FillCases(iRow, iCount, PrivNewCaseCaption(), {0, kNewCaptionOffset});
 }
 
 void zo_CCollectionAppearances::PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
@@ -645,13 +650,26 @@ void zo_CCollectionAppearances::PrivPlaceInsertedCases(int32_t iFirst, int32_t i
     mInsertPlaced = true;
 }
 
-const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_CHomoCaseArray& iHolder) {
-    const auto found = mHolderRecords.find(&iHolder);
-    const SHolderRecord record =
-        found != mHolderRecords.end() ? found->second : PrivMakeHolderRecord(&iHolder);
+const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_CHomoCaseArray& iHolder,
+                                                                             const zan_SPoint& iStart) {
+    // The origin's fills point at these values, which each insertion sets anew; without a finite start
+    // the new cases' positions stay missing until they are placed.
+    if (std::isfinite(iStart.h) && std::isfinite(iStart.v)) {
+        mFillOrigin = PrivNextPosition(iStart);
+        mFillOriginX.SetDouble(mFillOrigin.h);
+        mFillOriginY.SetDouble(mFillOrigin.v);
+    } else {
+        mFillOriginX.Clear();
+        mFillOriginY.Clear();
+    }
     // The fills stand while the holder's attributes and its looks' modes do; formulas the columns gain
     // meanwhile they heed themselves.
     const uint64_t stamp = zo_CAttribute::GetStructureStamp();
+    SHolderRecord record = mFillsRecord;
+    if (mFillsHolder != &iHolder || mFillsStamp != stamp) {
+        const auto found = mHolderRecords.find(&iHolder);
+        record = found != mHolderRecords.end() ? found->second : PrivMakeHolderRecord(&iHolder);
+    }
     const int32_t pictureMode = record.mPicture ? record.mPicture->GetMode() : -1;
     const int32_t captionMode = record.mCaption ? record.mCaption->GetMode() : -1;
     if (mFillsHolder == &iHolder && mFillsStamp == stamp && mFillsPictureMode == pictureMode &&
@@ -661,6 +679,7 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
     mInsertFills.clear();
     mPictureFilled = false;
     mCaptionFilled = false;
+    mOriginFilled = record.mOrigin && record.mOrigin->AddFills(mFillOriginX, mFillOriginY, mInsertFills);
     mFillZero.SetDouble(0);
     if (record.mPicture) {
         if (!mPlaceIcon)
@@ -682,7 +701,11 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
     std::stable_sort(
         mInsertFills.begin(), mInsertFills.end(),
         [&](const zo_SColumnFill& iA, const zo_SColumnFill& iB) { return place(iA) < place(iB); });
+    // Serials of every collection's fills come from one count.
+    static std::atomic<uint64_t> sLastSerial{0};
+    mFillsSerial = sLastSerial.fetch_add(1, std::memory_order_relaxed) + 1;
     mFillsHolder = &iHolder;
+    mFillsRecord = record;
     mFillsStamp = stamp;
     mFillsPictureMode = pictureMode;
     mFillsCaptionMode = captionMode;
@@ -690,7 +713,40 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
 }
 
 void zo_CCollectionAppearances::PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
+    if (iCount == 1 && PrivPlaceFilledCase(iFirst, iStart))
+        return;
     PrivPlaceInsertedCases(iFirst, iCount, iStart, mPictureFilled, mCaptionFilled);
+}
+
+bool zo_CCollectionAppearances::PrivPlaceFilledCase(int32_t iCase, const zan_SPoint& iStart) {
+    // The fills gave the case the position placing it gives, unless a formula took the column meanwhile.
+    if (!mOriginFilled || !std::isfinite(iStart.h) || !std::isfinite(iStart.v) ||
+        !(PrivNextPosition(iStart) == mFillOrigin))
+        return false;
+    // The fills' holder has the case, and its origin's members (x and y among them) no formula.
+    if (iCase < 0 || iCase >= mOrder.GetCount() || mOrder.At(iCase).node != mFillsHolder ||
+        !mFillsRecord.mOrigin)
+        return false;
+    const SHolderRecord& record = mFillsRecord;
+    const int32_t row = mOrder.At(iCase).index;
+    const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
+    for (int32_t m = 0; members && m < members->GetCount(); ++m)
+        if (members->GetAt(m)->HasFormula())
+            return false;
+    if (mLastCellValid) {
+        if (mLastCellCase >= iCase)
+            ++mLastCellCase;
+        zan_SPoint cell;
+        if (PrivCellAt(mFillOrigin, cell) &&
+            (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+            mLastCell = cell;
+            mLastCellCase = iCase;
+        }
+    }
+    if ((record.mPicture && !mPictureFilled) || (record.mCaption && !mCaptionFilled))
+        PrivGiveNewLooks(record, row, 1, mPictureFilled, mCaptionFilled);
+    mInsertPlaced = true;
+    return true;
 }
 
 void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula) {

@@ -95,12 +95,17 @@ public:
     void PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
     /**
      * The fills with which the holder's columns give new cases the icon, icon size and caption that
-     * PlaceNewCases gives them, as the holder inserts them; valid until the next call. PlaceFilledCases
-     * then places the cases so inserted.
+     * PlaceNewCases gives them, as the holder inserts them, and the position PlaceNewCases gives the first
+     * of them after the start (none when the start is not finite); valid until the next call.
+     * PlaceFilledCases then places the cases so inserted.
      */
-    [[nodiscard]] const std::vector<zo_SColumnFill>& GetInsertFills(zo_CHomoCaseArray& iHolder);
-    /** PlaceInsertedCases for cases just inserted with the last GetInsertFills: the looks the fills gave
-     * them are not given again. */
+    [[nodiscard]] const std::vector<zo_SColumnFill>& GetInsertFills(zo_CHomoCaseArray& iHolder,
+                                                                    const zan_SPoint& iStart);
+    /** A number that names the fills GetInsertFills answered last, the same while they are the same fills
+     * and never given to other fills, of any collection. */
+    [[nodiscard]] uint64_t GetInsertFillsSerial() const { return mFillsSerial; }
+    /** PlaceInsertedCases for cases just inserted with the last GetInsertFills from the same start: the
+     * looks the fills gave them are not given again, nor the position of one case alone. */
     void PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
     /** The formula computes the caption text; announces 'Ccvl' over all cases from the cases. */
     void SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula);
@@ -147,6 +152,12 @@ private:
     /** PlaceInsertedCases, passing over the looks already filled as PrivPlaceNewCases does. */
     void PrivPlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart, bool iPictureFilled,
                                 bool iCaptionFilled);
+    /** PlaceFilledCases of the one case whose position the fills gave, at a stored origin; false (nothing
+     * done) otherwise. */
+    [[nodiscard]] bool PrivPlaceFilledCase(int32_t iCase, const zan_SPoint& iStart);
+    /** The default icon and caption for count rows from the row, the looks already filled passed over. */
+    void PrivGiveNewLooks(const SHolderRecord& iRecord, int32_t iRow, int32_t iCount, bool iPictureFilled,
+                          bool iCaptionFilled);
     void PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount);
     /** PrivRaiseLastCell for each run of the set in increasing order, in one walk. */
     void PrivRaiseLastCellAt(const zan_CRunSet& iRuns);
@@ -164,10 +175,17 @@ private:
     zo_CAttributeValue mFillSize;
     zo_CAttributeValue mFillZero;
     zo_CAttributeValue mFillCaptionY;
+    zo_CAttributeValue mFillOriginX;
+    zo_CAttributeValue mFillOriginY;
+    // The position the origin fills give (while mOriginFilled and the start was finite).
+    zan_SPoint mFillOrigin;
     bool mPictureFilled = false;
     bool mCaptionFilled = false;
+    bool mOriginFilled = false;
     // What the fills were made for: the holder (null: make them again), the structure stamp, the modes.
     const zo_CCaseDataNode* mFillsHolder = nullptr;
+    SHolderRecord mFillsRecord;
+    uint64_t mFillsSerial = 0;
     uint64_t mFillsStamp = 0;
     int32_t mFillsPictureMode = -1;
     int32_t mFillsCaptionMode = -1;

@@ -109,6 +109,17 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
         return;
     zo_CCaseReadStamp::Advance();
     const int32_t position = std::clamp(iAt, 0, GetCount());
+    if (position == GetCount() && iNode && iFirst != -1 && !mLocations.empty()) {
+        // Rows appended after the row before them continue the last run: no start to find.
+        const zo_SCaseLocation& last = mLocations.back();
+        const bool continues = last.node == iNode && last.index == iFirst - 1;
+        zo_ReserveFresh(mLocations, static_cast<size_t>(iCount));
+        for (int32_t k = 0; k < iCount; ++k)
+            mLocations.push_back(zo_SCaseLocation{iNode, iFirst + k});
+        if (mRunsKnown && !continues)
+            mRunStarts.push_back(position);
+        return;
+    }
     // An empty order has no runs to find.
     if (mLocations.empty()) {
         mRunStarts.clear();

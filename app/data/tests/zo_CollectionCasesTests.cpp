@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,13 +104,15 @@ TEST_F(CollectionCasesTest, OneHolderInsertKeepsRowsInOrder) {
 }
 
 TEST(HomoCaseArray, FilledInsertGivesEachFilledColumnItsValueInAnyOrderButAFormulaColumn) {
-    // Fills in the columns' order, out of it, and on a column a formula computes, which takes none.
+    // Fills in the columns' order, out of it, and on a column a formula computes, which takes none; the
+    // new cases inside the rows and after the last.
     EnsureDataModelRegistered();
     const zo_CAttributeValue one = MakeDouble(1);
     const zo_CAttributeValue three = MakeDouble(3);
     const zan_CString text("t");
-    for (const bool inOrder : {true, false}) {
-        SCOPED_TRACE(inOrder ? "in order" : "out of order");
+    for (const auto& [inOrder, at] :
+         {std::pair{true, 1}, std::pair{false, 1}, std::pair{true, 2}, std::pair{false, 2}}) {
+        SCOPED_TRACE(testing::Message() << (inOrder ? "in order" : "out of order") << ", at " << at);
         zo_CHomoCaseArray holder;
         zo_CAttributeReference a;
         zo_CAttributeReference b;
@@ -129,11 +132,11 @@ TEST(HomoCaseArray, FilledInsertGivesEachFilledColumnItsValueInAnyOrderButAFormu
             {columns[0], &one, nullptr}, {columns[2], nullptr, &text}, {columns[3], &three, nullptr}};
         if (!inOrder)
             std::reverse(fills.begin(), fills.end());
-        holder.InsertFilledCases(1, 2, fills);
+        holder.InsertFilledCases(at, 2, fills);
         ASSERT_EQ(holder.GetCaseCount(), 4);
         for (int32_t r = 0; r < 4; ++r) {
             SCOPED_TRACE(r);
-            const bool added = r == 1 || r == 2;
+            const bool added = r == at || r == at + 1;
             for (zo_CCaseAttribute* column : columns)
                 EXPECT_EQ(column->GetCaseCount(), 4);
             EXPECT_EQ(columns[0]->IsEmpty(r), !added);

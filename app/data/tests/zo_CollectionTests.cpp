@@ -961,6 +961,40 @@ TEST(CollectionPlacement, KeptLastCellAgreesWithAScanAfterInsertsAndRemovals) {
     }
 }
 
+TEST(CollectionPlacement, ACaseAppendedWhileAFormulaComputesItsXKeepsTheCellAScanFinds) {
+    // The formula's x, not the next cell's, is where the case lies; y is still given. The formula goes on
+    // the collection's attribute, or straight on the holder's column after a case was appended.
+    EnsureDataModelRegistered();
+    for (const bool onHolder : {false, true}) {
+        SCOPED_TRACE(onHolder ? "on the holder's column" : "on the collection's attribute");
+        zo_CCollection collection(4);
+        zo_CCollectionAppearances& looks = collection.GetAppearances();
+        for (int32_t n = 0; n < 6; ++n)
+            collection.InsertCases(n, 1);
+        zo_CAttributeReference x;
+        if (onHolder) {
+            zo_CAttributeReference origin;
+            ASSERT_TRUE(collection.GetCases().GetHolder(0)->GetAttributeList()->FindRecursive(
+                zan_CString("Origin"), origin));
+            ASSERT_TRUE(origin.GetAttribute()->GetSubAttributes()->Find(zan_CString("x"), x));
+        } else {
+            ASSERT_TRUE(looks.FindOriginX(x));
+        }
+        x.GetAttribute()->SetFormula(
+            std::make_unique<CTestFormula>("400", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(400); }));
+        for (int32_t n = 6; n < 9; ++n) {
+            SCOPED_TRACE(n);
+            collection.InsertCases(n, 1);
+            const zan_SPoint at = looks.GetCaseGeometry(n);
+            EXPECT_EQ(at.h, 400);
+            EXPECT_TRUE(std::isfinite(at.v));
+            const zan_SPoint kept = looks.GetLastPlacedPosition();
+            looks.ForgetLastPlacedPosition();
+            EXPECT_EQ(kept, looks.GetLastPlacedPosition());
+        }
+    }
+}
+
 TEST(CollectionPlacement, PlacingFromAnyStartKeepsTheCellAScanFinds) {
     EnsureDataModelRegistered();
     // Starts on the grid, halfway between cells (ties round to even), past the row's end, before the

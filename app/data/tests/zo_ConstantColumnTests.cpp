@@ -461,8 +461,9 @@ TEST(ConstantColumn, NewCasesGivenTheValueOfEveryOtherCaseKeepItOnce) {
 }
 
 TEST(ConstantColumn, CasesInsertedHoldingAValueAreCasesInsertedAndFilledWithIt) {
-    // Empty, kept once and dense; the column's own value, another it holds, and values some kinds cannot
-    // hold; at the start, inside and at the end. A storage that answers false is left as it was.
+    // Empty, kept once, kept once with a run of another value at the end, and dense; the column's own
+    // value, another it holds, and values some kinds cannot hold; at the start, inside and at the end, where
+    // an append gives the same. A storage that answers false is left as it was.
     const zo_CAttributeValue values[] = {MakeText("a case"), MakeDouble(1.5), MakeInt(40000),
                                          zo_CAttributeValue()};
     for (const SColumn& column : Columns()) {
@@ -470,7 +471,21 @@ TEST(ConstantColumn, CasesInsertedHoldingAValueAreCasesInsertedAndFilledWithIt) 
         std::unique_ptr<zo_CHomoCaseData> dense;
         MakePair(column, constant, dense);
         const std::unique_ptr<zo_CHomoCaseData> empty = Make(column.tag);
-        for (const zo_CHomoCaseData* start : {empty.get(), constant.get(), dense.get()}) {
+        const std::unique_ptr<zo_CHomoCaseData> withRun = constant->Clone();
+        if (!withRun->InsertHeldValue(kCases, 1, column.other))
+            withRun->InsertCases(kCases, 1);
+        for (const zo_CHomoCaseData* start : {empty.get(), constant.get(), withRun.get(), dense.get()}) {
+            {
+                SCOPED_TRACE(testing::Message() << column.name << ", " << start->GetCaseCount()
+                                                << " cases, empty ones appended");
+                const std::unique_ptr<zo_CHomoCaseData> appended = start->Clone();
+                appended->AppendCases(2);
+                const std::unique_ptr<zo_CHomoCaseData> inserted = start->Clone();
+                inserted->InsertCases(start->GetCaseCount(), 2);
+                EXPECT_EQ(Observed(*appended), Observed(*inserted));
+                EXPECT_EQ(Written(*appended, true), Written(*inserted, true));
+                EXPECT_EQ(IsConstant(*appended), IsConstant(*inserted));
+            }
             std::vector<zo_CAttributeValue> fills = {column.value, column.other};
             fills.insert(fills.end(), std::begin(values), std::end(values));
             for (const zo_CAttributeValue& fill : fills) {
@@ -485,6 +500,15 @@ TEST(ConstantColumn, CasesInsertedHoldingAValueAreCasesInsertedAndFilledWithIt) 
                         const std::unique_ptr<zo_CHomoCaseData> filled = start->Clone();
                         const bool held = asText ? filled->InsertHeldText(at, 2, text)
                                                  : filled->InsertHeldValue(at, 2, fill);
+                        if (at == start->GetCaseCount()) {
+                            const std::unique_ptr<zo_CHomoCaseData> appended = start->Clone();
+                            EXPECT_EQ(asText ? appended->AppendHeldText(2, text)
+                                             : appended->AppendHeldValue(2, fill),
+                                      held);
+                            EXPECT_EQ(Observed(*appended), Observed(*filled));
+                            EXPECT_EQ(Written(*appended, true), Written(*filled, true));
+                            EXPECT_EQ(IsConstant(*appended), IsConstant(*filled));
+                        }
                         if (!held) {
                             EXPECT_EQ(Observed(*filled), Observed(*start));
                             continue;
