@@ -164,6 +164,7 @@ BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
 void BM_ReadDocument(benchmark::State& state) {
     CBenchInterface& face = Setup();
     const std::string path = TempPath();
+    const std::string baselinePath = TempPath();
     std::int64_t bytes = 0;
     {
         SDocument document;
@@ -171,7 +172,11 @@ void BM_ReadDocument(benchmark::State& state) {
         Fill(document);
         bytes = WriteDocumentFile(path, document);
     }
+    // Baseline in the same iteration, so that both see the same load: the same bytes written with fwrite
+    // over a file of their own, as a save over an existing file writes them (target: 3 at most).
+    const std::string data(static_cast<std::size_t>(bytes), 'x');
     double readSeconds = 0.0;
+    double writeSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<SDocument>();
@@ -185,21 +190,19 @@ void BM_ReadDocument(benchmark::State& state) {
         readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         document.reset();
-        state.ResumeTiming();
-    }
-    // Baseline in the same run: the same bytes written with fwrite as many times (target: 3 at most).
-    const std::string data(static_cast<std::size_t>(bytes), 'x');
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < state.iterations(); ++i) {
-        std::FILE* out = std::fopen(path.c_str(), "wb");
+        const auto writeStart = std::chrono::steady_clock::now();
+        std::FILE* out = std::fopen(baselinePath.c_str(), "wb");
         std::fwrite(data.data(), 1, data.size(), out);
         std::fclose(out);
+        writeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - writeStart).count();
+        state.ResumeTiming();
     }
-    const double writeSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["ratio_vs_fwrite"] = writeSeconds > 0.0 ? readSeconds / writeSeconds : 0.0;
+    state.counters["fwrite_ms"] =
+        benchmark::Counter(writeSeconds * 1e3 / static_cast<double>(state.iterations()));
     state.SetBytesProcessed(state.iterations() * bytes);
     std::remove(path.c_str());
+    std::remove(baselinePath.c_str());
 }
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
 
