@@ -164,6 +164,7 @@ BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
 void BM_ReadDocument(benchmark::State& state) {
     CBenchInterface& face = Setup();
     const std::string path = TempPath();
+    const std::string baselinePath = TempPath();
     std::int64_t bytes = 0;
     {
         SDocument document;
@@ -171,7 +172,23 @@ void BM_ReadDocument(benchmark::State& state) {
         Fill(document);
         bytes = WriteDocumentFile(path, document);
     }
+    // Baselines in the same iteration, so that they see the load the read sees: the same bytes written with
+    // fwrite over a file of their own, as a save over an existing file writes them (target: 3 at most),
+    // and into a new file. Over an existing file the time is mostly the file system's: the file cut to
+    // nothing has the last iteration's bytes on their way to the disk, and waits for them whenever the disk
+    // is busy. Into a new file it is the copy into fresh pages of the page cache.
+    const std::string data(static_cast<std::size_t>(bytes), 'x');
+    const auto timeWrite = [&data](const std::string& iPath) {
+        const auto writeStart = std::chrono::steady_clock::now();
+        std::FILE* out = std::fopen(iPath.c_str(), "wb");
+        std::fwrite(data.data(), 1, data.size(), out);
+        std::fclose(out);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - writeStart).count();
+    };
+    const std::string newFilePath = TempPath();
     double readSeconds = 0.0;
+    double writeSeconds = 0.0;
+    double newFileSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<SDocument>();
@@ -185,21 +202,22 @@ void BM_ReadDocument(benchmark::State& state) {
         readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         document.reset();
+        writeSeconds += timeWrite(baselinePath);
+        std::remove(newFilePath.c_str());
+        newFileSeconds += timeWrite(newFilePath);
         state.ResumeTiming();
     }
-    // Baseline in the same run: the same bytes written with fwrite as many times (target: 3 at most).
-    const std::string data(static_cast<std::size_t>(bytes), 'x');
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < state.iterations(); ++i) {
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        std::fwrite(data.data(), 1, data.size(), out);
-        std::fclose(out);
-    }
-    const double writeSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto perIteration = [&state](double iSeconds) {
+        return benchmark::Counter(iSeconds * 1e3 / static_cast<double>(state.iterations()));
+    };
     state.counters["ratio_vs_fwrite"] = writeSeconds > 0.0 ? readSeconds / writeSeconds : 0.0;
+    state.counters["ratio_vs_fwrite_new_file"] = newFileSeconds > 0.0 ? readSeconds / newFileSeconds : 0.0;
+    state.counters["fwrite_ms"] = perIteration(writeSeconds);
+    state.counters["fwrite_new_file_ms"] = perIteration(newFileSeconds);
     state.SetBytesProcessed(state.iterations() * bytes);
     std::remove(path.c_str());
+    std::remove(baselinePath.c_str());
+    std::remove(newFilePath.c_str());
 }
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
 

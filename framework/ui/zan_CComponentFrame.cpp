@@ -104,6 +104,7 @@ bool PrivTakeUntransformedLevel(zan_CReadStream& ioStream, SStoredFields& oField
 
 } // namespace
 
+// The frame view and its bases are made inline here, in one step: every frame read is made this way.
 zan_CComponentFrame::zan_CComponentFrame(zan_HWND iWindow) : zan_CFrameView(iWindow) {}
 
 zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow,

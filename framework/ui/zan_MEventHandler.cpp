@@ -14,9 +14,6 @@
 
 #include <algorithm>
 
-zan_MEventHandler::zan_MEventHandler(zan_MEventHandler* iNextHandler, std::int32_t iPriority)
-    : mNextHandler(iNextHandler), mPriority(iPriority) {}
-
 zan_MEventHandler::~zan_MEventHandler() {
     std::vector<zan_MEventHandler*> attached;
     attached.swap(mAttached);

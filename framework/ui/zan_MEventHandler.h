@@ -21,7 +21,8 @@ class zan_CSystemEvent;
 /// its attached handlers while none has taken them.
 class zan_MEventHandler : public zan_MCommandHandler {
 public:
-    explicit zan_MEventHandler(zan_MEventHandler* iNextHandler = nullptr, std::int32_t iPriority = 0);
+    explicit zan_MEventHandler(zan_MEventHandler* iNextHandler = nullptr, std::int32_t iPriority = 0)
+        : mNextHandler(iNextHandler), mPriority(iPriority) {}
     /// Deletes the attached handlers in attachment order.
     ~zan_MEventHandler() override;
 

@@ -16,6 +16,9 @@ public:
     [[nodiscard]] virtual bool AcceptsTarget() const { return true; }
     /// Makes the handler (or none) the target and tells it (`TargetGained`).
     virtual void SetTarget(zan_MTargetableHandler* iHandler, bool iFlag);
+    /// Makes the handler the target without telling it: for an owner being made, whose target's
+    /// `TargetGained` is still the empty one of the handler base.
+    void PrivSetTargetUntold(zan_MTargetableHandler* iHandler) noexcept { mTarget = iHandler; }
     /// Forgets the target without telling anyone (a target that is going away).
     void PrivForgetTarget(const zan_MTargetableHandler* iHandler) noexcept {
         if (mTarget == iHandler) {

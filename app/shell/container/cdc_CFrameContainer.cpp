@@ -68,11 +68,6 @@ zan_SRect cdc_CFrameContainer::PageRectOf(const zan_CComponentFrame& iFrame) con
     return WindowToPageRect(iFrame.GetFrameRect());
 }
 
-zan_SRect cdc_CFrameContainer::WindowToPageRect(zan_SRect iWindowRect) const {
-    iWindowRect.Offset(-mBounds.left, -mBounds.top);
-    return iWindowRect;
-}
-
 zan_CComponentFrame* cdc_CFrameContainer::FindFrameAt(const zan_SPoint& iPoint) const {
     for (auto it = mFrames.rbegin(); it != mFrames.rend(); ++it) {
         const zan_SRect rect = PageRectOf(**it);
@@ -315,17 +310,9 @@ bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
     return HoldsFrame(dynamic_cast<const zan_CComponentFrame*>(iFrame));
 }
 
-bool cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
+bool cdc_CFrameContainer::PrivAppendIndexed(std::unique_ptr<zan_CComponentFrame> iFrame) {
     if (!iFrame)
         return false;
-    // In a batch the table is filled at the next lookup, in one pass: a frame's slot lies anywhere in it,
-    // and entering each between the reads of frames waits for memory each time. A page just read is
-    // often drawn before anything is looked up in it.
-    if (mBatchDepth > 0) {
-        mFrames.push_back(std::move(iFrame));
-        ++mUnindexed;
-        return true;
-    }
     PrivIndexFrames();
     // One lookup answers both whether the frame is held already and where it goes.
     if (!mHeld.Insert(iFrame.get()))
@@ -354,13 +341,6 @@ void cdc_CFrameContainer::EndFramesBatch() {
         return;
     mChangedInBatch = false;
     BroadcastCode(kFramesChangedCode);
-}
-
-void cdc_CFrameContainer::FramesChanged() {
-    if (mBatchDepth > 0)
-        mChangedInBatch = true;
-    else
-        BroadcastCode(kFramesChangedCode);
 }
 
 void cdc_CFrameContainer::ReserveFrames(std::size_t iMore) {

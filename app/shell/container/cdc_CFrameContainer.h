@@ -150,22 +150,43 @@ protected:
     /// The frame's rectangle in page coordinates.
     [[nodiscard]] zan_SRect PageRectOf(const zan_CComponentFrame& iFrame) const;
     /// The rectangle in window coordinates moved to page coordinates.
-    [[nodiscard]] zan_SRect WindowToPageRect(zan_SRect iWindowRect) const;
+    [[nodiscard]] zan_SRect WindowToPageRect(zan_SRect iWindowRect) const {
+        iWindowRect.Offset(-mBounds.left, -mBounds.top);
+        return iWindowRect;
+    }
     /// Puts the frame at the top of the list; false (the frame dropped) when it is null or held already.
-    /// In a batch only null is refused: a frame the caller owns is not held.
-    bool AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame);
+    /// In a batch only null is refused: a frame the caller owns is not held. Inline in a batch, where a
+    /// page read adds its frames one after another.
+    bool AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
+        // In a batch the table is filled at the next lookup, in one pass: a frame's slot lies anywhere in
+        // it, and entering each between the reads of frames waits for memory each time. A page just read
+        // is often drawn before anything is looked up in it.
+        if (mBatchDepth > 0 && iFrame) {
+            mFrames.push_back(std::move(iFrame));
+            ++mUnindexed;
+            return true;
+        }
+        return PrivAppendIndexed(std::move(iFrame));
+    }
     /// Takes the frame out of the list; null when it is not there.
     [[nodiscard]] std::unique_ptr<zan_CComponentFrame> TakeFrame(const zan_CComponentFrame& iFrame);
     /// Moves a listed frame to the top of the list.
     void MoveFrameToTop(const zan_CComponentFrame& iFrame);
     void SetCurrentFramePointer(zan_CComponentFrame* iFrame) noexcept { mCurrentFrame = iFrame; }
     /// Tells kFramesChangedCode now, or when the open batch ends.
-    void FramesChanged();
+    void FramesChanged() {
+        if (mBatchDepth > 0)
+            mChangedInBatch = true;
+        else
+            BroadcastCode(kFramesChangedCode);
+    }
     zan_SPoint mPageExtent;
 
 private:
     /// Enters the frames added since the last entry into the membership table.
     void PrivIndexFrames() const;
+    /// AppendFrame outside a batch: the frame enters the membership table at once.
+    bool PrivAppendIndexed(std::unique_ptr<zan_CComponentFrame> iFrame);
 
     zan_HWND mHostWindow;
     zan_SRect mBounds;

@@ -44,11 +44,6 @@ void cdc_COverlapFrameContainer::PrivInvalidateFrameArea(const zan_CComponentFra
         InvalidateRect(PageRectOf(iFrame));
 }
 
-void cdc_COverlapFrameContainer::PrivRaiseExtent(const zan_SRect& iPageRect) {
-    mPageExtent.h = std::max(mPageExtent.h, iPageRect.right);
-    mPageExtent.v = std::max(mPageExtent.v, iPageRect.bottom);
-}
-
 void cdc_COverlapFrameContainer::AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
     const zan_CComponentFrame* frame = iFrame.get();
     if (!AppendFrame(std::move(iFrame)))
@@ -312,7 +307,8 @@ bool cdc_COverlapFrameContainer::IsMoveModifierDown() {
     return zan_IsAltKeyDown() || (zan_IsControlKeyDown() && zan_IsShiftKeyDown());
 }
 
-bool cdc_COverlapFrameContainer::IsMoveModifierDownAt(zan_CComponentFrame& ioFrame, const zan_SPoint& iPoint) {
+bool cdc_COverlapFrameContainer::IsMoveModifierDownAt(zan_CComponentFrame& ioFrame,
+                                                      const zan_SPoint& iPoint) {
     if (zan_IsAltKeyDown())
         return true;
     return zan_IsControlKeyDown() && zan_IsShiftKeyDown() && !ioFrame.TakesControlShiftClickAt(iPoint);

@@ -3,6 +3,7 @@
 
 #include "cdc_CFrameContainer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -119,7 +120,10 @@ private:
     bool PrivDragFrame(zan_CComponentFrame& ioFrame, const zan_CMouseEvent& iEvent, std::int32_t iCode);
     void PrivInvalidateFrameArea(const zan_CComponentFrame& iFrame);
     void PrivInvalidateSelectionMarks(const zan_CComponentFrame& iFrame);
-    void PrivRaiseExtent(const zan_SRect& iPageRect);
+    void PrivRaiseExtent(const zan_SRect& iPageRect) {
+        mPageExtent.h = std::max(mPageExtent.h, iPageRect.right);
+        mPageExtent.v = std::max(mPageExtent.v, iPageRect.bottom);
+    }
 
     std::vector<zan_CComponentFrame*> mSelection;
 };

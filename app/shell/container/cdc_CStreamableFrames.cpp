@@ -194,7 +194,9 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     CFramesBatch batch(*mContainer);
     const std::int32_t before = mContainer->GetFrameCount();
     const std::size_t held = mContainer->GetFrames().size();
-    const zan_SPoint corner = mContainer->GetBounds().TopLeft();
+    // The page's bounds, which adding and moving frames leave as they are.
+    const zan_SRect page = mContainer->GetBounds();
+    const zan_SPoint corner = page.TopLeft();
     // Whether a frame read reaches left of or above the page, looked at while the frame is at hand: the
     // page's frame bounds, a union of its frames, can then only reach there when one of its frames does.
     bool reachesOff = false;
@@ -229,7 +231,6 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
                 mContainer->MoveFrameTo(added, wanted);
                 at = added.GetLocation();
             }
-            const zan_SRect page = mContainer->GetBounds();
             reachesOff = reachesOff || at.h - page.left < 0.0 || at.v - page.top < 0.0;
         }
     } catch (const zan_XFormatError&) {

@@ -1093,6 +1093,16 @@ TEST_F(Page, ADocumentReadBackHasEveryFieldItWasWrittenWith) {
         }
         EXPECT_EQ(back->GetComponentReference(), zan_CComponentReference(7, key));
         EXPECT_EQ(back->GetContainerEntry(), read);
+        // Made as the archiver makes a frame, it stands as a frame its component made does: the root of
+        // its tree, its own target and target owner, in the page's window.
+        EXPECT_EQ(back->GetSuperView(), nullptr);
+        EXPECT_EQ(back->GetTarget(), back);
+        EXPECT_EQ(back->GetTargetOwner(), static_cast<const zan_MTargetOwner*>(back));
+        EXPECT_EQ(was.GetTarget(), &was);
+        EXPECT_EQ(back->GetWindowHandle(), was.GetWindowHandle());
+        EXPECT_EQ(back->IsActive(), was.IsActive());
+        EXPECT_EQ(back->GetNextHandler(), was.GetNextHandler());
+        EXPECT_EQ(back->GetPriority(), was.GetPriority());
     }
     mInterface->mDocument = &mDocument;
     mInterface->mPage = &mPage;

@@ -15,13 +15,6 @@ zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
     zan_MEventFrame::SetTarget(this, false);
 }
 
-// Built in place rather than from an empty rectangle: every frame read is made this way.
-zan_CFrameView::zan_CFrameView(zan_HWND iWindow)
-    : zan_CSuperView(nullptr, zan_SRect(), zan_kFrameViewId), mWindowObject(iWindow), mWindowHandle(iWindow) {
-    SetTargetOwner(this);
-    zan_MEventFrame::SetTarget(this, false);
-}
-
 zan_CFrameView::~zan_CFrameView() {
     // The subviews name this frame as their target owner: they go while it still stands.
     DeleteSubViews();

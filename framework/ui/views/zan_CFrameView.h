@@ -15,7 +15,13 @@ class zan_CFrameView : public zan_CSuperView, public zan_MEventFrame {
 public:
     /// A frame view at the rectangle (window coordinates); it is its own target.
     zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect);
-    explicit zan_CFrameView(zan_HWND iWindow);
+    /// A frame view at (0, 0) with an empty rectangle, made inline: every frame read is made this way. No
+    /// view class up to this one answers TargetGained, so the frame becomes its target untold.
+    explicit zan_CFrameView(zan_HWND iWindow)
+        : zan_CSuperView(zan_kFrameViewId), mWindowObject(iWindow), mWindowHandle(iWindow) {
+        SetTargetOwner(this);
+        PrivSetTargetUntold(this);
+    }
     ~zan_CFrameView() override;
 
     [[nodiscard]] bool WantsTarget() const override { return true; }

@@ -47,6 +47,13 @@ public:
     void NotifyWindowPositionChanged() override;
     void PropagateVisibility(bool iShown) override;
 
+protected:
+    /// A super view of no super view with an empty frame rectangle, made inline (a frame view read).
+    explicit zan_CSuperView(std::uint32_t iId) : zan_CView(iId) {
+        SetBinding(0x0F);
+        SetInvalidateWhole(false);
+    }
+
 private:
     std::vector<zan_CView*> mSubViews;
 };

@@ -172,6 +172,10 @@ public:
     [[nodiscard]] const zan_SPoint& PrivStoredOrigin() const noexcept { return mOrigin; }
 
 protected:
+    /// A view of no super view with an empty frame rectangle at (0, 0), made inline: a frame view read
+    /// from a document is made this way, one for every frame of a page.
+    explicit zan_CView(std::uint32_t iId)
+        : zan_MTargetableHandler(nullptr, 0), mSuperView(nullptr), mId(iId) {}
     /// Stores the origin as it is, without conversion or invalidation (for root views, whose origin is the
     /// offset of their content).
     void PrivSetStoredOrigin(const zan_SPoint& iOrigin) noexcept { mOrigin = iOrigin; }
