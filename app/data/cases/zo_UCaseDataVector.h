@@ -85,6 +85,14 @@ inline void zo_StoreEntriesBefore(T* ioData, int64_t iFirst, int64_t iTo, const 
         ioData[iFirst + k - 1] = iFrom[static_cast<size_t>(iFromEnd - (iTo - iFirst) + k - 1)];
 }
 
+/** Whether every run of the stretch holds a single member; a walk of such a stretch needs no run lengths. */
+inline bool zo_AreSingleMembers(const zan_CRunSet::SRun* iStretch, std::size_t iCount) {
+    int32_t other = 0;
+    for (std::size_t r = 0; r < iCount; ++r)
+        other |= iStretch[r].mCount ^ 1;
+    return other == 0;
+}
+
 /** Removes the entries the runs name (inside the array) in one pass, keeping the others in order. */
 template <class T> void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
     const auto n = static_cast<int64_t>(ioValues.size());
@@ -169,6 +177,13 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
     if (!iRuns.IsEmpty() && iRuns.First() >= 0 && iRuns.Last() < n) {
         // Every run inside the array: none is cut to it.
         iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            if (zo_AreSingleMembers(iStretch, iCount)) {
+                T* const at = to + write;
+                for (size_t r = 0; r < iCount; ++r)
+                    at[r] = from[iStretch[r].mFirst];
+                write += static_cast<int64_t>(iCount);
+                return;
+            }
             for (size_t r = 0; r < iCount; ++r) {
                 const int64_t first = iStretch[r].mFirst;
                 const int64_t count = iStretch[r].mCount;
@@ -260,6 +275,23 @@ void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, c
             T* r = read;
             T* w = write;
             Source k = source;
+            if (zo_AreSingleMembers(iStretch, iCount)) {
+                for (size_t i = iCount; i-- > 0;) {
+                    T* const place = data + iStretch[i].mFirst;
+                    if (w - place == 2) {
+                        *--w = std::move(*--r);
+                    } else if (w - place > 2) {
+                        r -= w - place - 1;
+                        w = std::move_backward(r, r + (w - place - 1), w);
+                    }
+                    *place = *--k;
+                    w = place;
+                }
+                read = r;
+                write = w;
+                source = k;
+                return;
+            }
             for (size_t i = iCount; i-- > 0;) {
                 T* const first = data + iStretch[i].mFirst;
                 const int64_t count = iStretch[i].mCount;

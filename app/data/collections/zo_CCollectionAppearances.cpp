@@ -7,6 +7,7 @@
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/cases/zo_CCaseRunsNotification.h"
 #include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/cases/zo_UCaseDataVector.h"
 #include "zo_CCollectionOrder.h"
 #include "app/data/appearance/zo_CIconGeometry.h"
 #include "app/data/appearance/zo_COriginGeometry.h"
@@ -47,6 +48,15 @@ struct SRaiseScan {
 SRaiseScan PrivScanForRaise(const zan_CRunSet::SRun* iRuns, size_t iRun, size_t iCount, int64_t iCase,
                             int64_t iFrom, int64_t iTo, const double* iY, double iUnder) {
     const auto raises = [&](int64_t iAt) { return !(iY[iAt] > -kFarOffGrid && iY[iAt] < iUnder); };
+    // A stretch walked from its start whose cases are alone in their runs, inside the cases walked, goes
+    // without the run lengths (looked at once: a walk resumed after a raise goes run by run).
+    if (iRun == 0 && iCount > 0 && iRuns[0].mFirst >= std::max(iFrom, iCase) &&
+        iRuns[iCount - 1].mFirst < iTo && zo_AreSingleMembers(iRuns, iCount)) {
+        for (size_t r = 0; r < iCount; ++r)
+            if (raises(iRuns[r].mFirst))
+                return {r, iRuns[r].mFirst};
+        return {iCount, -1};
+    }
     for (size_t r = iRun; r < iCount; ++r) {
         const int64_t first = iRuns[r].mFirst;
         const int64_t count = iRuns[r].mCount;

@@ -1005,6 +1005,35 @@ TEST(CollectionPlacement, PlacingFromAnyStartKeepsTheCellAScanFinds) {
     }
 }
 
+TEST(CollectionPlacement, CasesAloneInTheirRunsPutBackRaiseTheKeptCellAsAScanFindsIt) {
+    // Every other case of a thousand, over many stretches of runs, taken out and put back at once after the
+    // cell was found again among the others: the last case, or one moved to a lower row in the middle of
+    // the set, raises the kept cell when it comes back.
+    EnsureDataModelRegistered();
+    for (const int32_t first : {0, 1}) {
+        for (const bool moved : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "from " << first << (moved ? ", one moved down" : ""));
+            zo_CCollection collection(4);
+            zo_CCollectionAppearances& looks = collection.GetAppearances();
+            collection.InsertCases(0, 1000);
+            if (moved)
+                looks.SetCaseGeometry(501, {88, 24 + 44 * 400});
+            const zan_SPoint last = looks.GetLastPlacedPosition();
+            zan_CRunSet runs;
+            for (int32_t i = first; i < 1000; i += 2)
+                runs.Add(i);
+            const std::unique_ptr<zo_CCaseDataNode> copies = collection.GetCases().NewCopyOfCases(runs);
+            collection.RemoveCaseRuns(runs);
+            const zan_SPoint left = looks.GetLastPlacedPosition();
+            EXPECT_EQ(left == last, first == 0);
+            collection.InsertCasesFromAtRuns(*copies, runs);
+            EXPECT_EQ(looks.GetLastPlacedPosition(), last);
+            looks.ForgetLastPlacedPosition();
+            EXPECT_EQ(looks.GetLastPlacedPosition(), last);
+        }
+    }
+}
+
 namespace {
 
 /** A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter. */
