@@ -153,8 +153,24 @@ void zo_CCollectionAppearances::PrivCaseRunsChanged(const zo_CCaseRunsNotificati
             if (iPlaced && skipped.mCount == 0 && iCount > 0)
                 skipped = iStretch[r++];
             int32_t last = mLastCellCase;
-            for (; r < iCount; ++r)
-                last += last >= iStretch[r].mFirst ? iStretch[r].mCount : 0;
+            if (r < iCount && zo_AreSingleMembers(iStretch + r, iCount - r)) {
+                // Cases alone in their runs move the cached case up by one each while they stand at or
+                // below it: those before the first whose place, less the cases before it, lies above.
+                const int32_t start = last;
+                size_t low = r;
+                size_t high = iCount;
+                while (low < high) {
+                    const size_t mid = low + (high - low) / 2;
+                    if (int64_t{iStretch[mid].mFirst} - static_cast<int64_t>(mid - r) <= start)
+                        low = mid + 1;
+                    else
+                        high = mid;
+                }
+                last += static_cast<int32_t>(low - r);
+            } else {
+                for (; r < iCount; ++r)
+                    last += last >= iStretch[r].mFirst ? iStretch[r].mCount : 0;
+            }
             mLastCellCase = last;
         });
         if (skipped.mCount == 0) {

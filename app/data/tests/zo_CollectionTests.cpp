@@ -1008,7 +1008,7 @@ TEST(CollectionPlacement, PlacingFromAnyStartKeepsTheCellAScanFinds) {
 TEST(CollectionPlacement, CasesAloneInTheirRunsPutBackRaiseTheKeptCellAsAScanFindsIt) {
     // Every other case of a thousand, over many stretches of runs, taken out and put back at once after the
     // cell was found again among the others: the last case, or one moved to a lower row in the middle of
-    // the set, raises the kept cell when it comes back.
+    // the set, raises the kept cell when it comes back, and the cell's case moves with the cases put back.
     EnsureDataModelRegistered();
     for (const int32_t first : {0, 1}) {
         for (const bool moved : {false, true}) {
@@ -1028,8 +1028,12 @@ TEST(CollectionPlacement, CasesAloneInTheirRunsPutBackRaiseTheKeptCellAsAScanFin
             EXPECT_EQ(left == last, first == 0);
             collection.InsertCasesFromAtRuns(*copies, runs);
             EXPECT_EQ(looks.GetLastPlacedPosition(), last);
+            // The kept cell follows its case: removing it leaves the cell a scan of the others finds.
+            collection.RemoveCases(moved ? 501 : 999, 1);
+            const zan_SPoint after = looks.GetLastPlacedPosition();
+            EXPECT_FALSE(after == last);
             looks.ForgetLastPlacedPosition();
-            EXPECT_EQ(looks.GetLastPlacedPosition(), last);
+            EXPECT_EQ(looks.GetLastPlacedPosition(), after);
         }
     }
 }
