@@ -163,6 +163,33 @@ template <class T> void zo_KeepEntrySet(std::vector<T>& ioValues, const zan_CRun
     ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
 }
 
+/** The entries of an array at the first members of runs, read in order as a forward range: a stretch of
+ * cases alone in their runs appended from its source at once. */
+template <class T> struct zo_SRunFirstEntries {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+
+    reference operator*() const { return mFrom[mRun->mFirst]; }
+    zo_SRunFirstEntries& operator++() {
+        ++mRun;
+        return *this;
+    }
+    zo_SRunFirstEntries operator++(int) {
+        zo_SRunFirstEntries old = *this;
+        ++mRun;
+        return old;
+    }
+    friend bool operator==(const zo_SRunFirstEntries& iA, const zo_SRunFirstEntries& iB) {
+        return iA.mRun == iB.mRun;
+    }
+
+    const T* mFrom;
+    const zan_CRunSet::SRun* mRun;
+};
+
 /** The entries the runs name inside the other array, in order, into this one (in fresh room). */
 template <class T>
 void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, std::vector<T>& oTo) {
@@ -170,20 +197,23 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
     const auto members = static_cast<size_t>(zo_CountMembersBelow(iRuns, static_cast<int32_t>(n)));
     oTo.clear();
     zo_ReserveFresh(oTo, members);
-    oTo.resize(members);
     const T* const from = iFrom.data();
-    T* const to = oTo.data();
-    int64_t write = 0;
     if (!iRuns.IsEmpty() && iRuns.First() >= 0 && iRuns.Last() < n) {
-        // Every run inside the array: none is cut to it.
+        // Every run inside the array: none is cut to it. The entries are appended in the room reserved, a
+        // stretch of cases alone in their runs straight from the source, without a fill first.
         iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
             if (zo_AreSingleMembers(iStretch, iCount)) {
-                T* const at = to + write;
-                for (size_t r = 0; r < iCount; ++r)
-                    at[r] = from[iStretch[r].mFirst];
-                write += static_cast<int64_t>(iCount);
+                oTo.insert(oTo.end(), zo_SRunFirstEntries<T>{from, iStretch},
+                           zo_SRunFirstEntries<T>{from, iStretch + iCount});
                 return;
             }
+            size_t added = 0;
+            for (size_t r = 0; r < iCount; ++r)
+                added += static_cast<size_t>(iStretch[r].mCount);
+            const size_t at = oTo.size();
+            oTo.resize(at + added);
+            T* const to = oTo.data() + at;
+            int64_t write = 0;
             for (size_t r = 0; r < iCount; ++r) {
                 const int64_t first = iStretch[r].mFirst;
                 const int64_t count = iStretch[r].mCount;
@@ -196,6 +226,9 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
         });
         return;
     }
+    oTo.resize(members);
+    T* const to = oTo.data();
+    int64_t write = 0;
     iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
         for (size_t r = 0; r < iCount; ++r) {
             const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
