@@ -36,16 +36,16 @@ zo_CDeleteCasesCommand::zo_CDeleteCasesCommand(zan_MCommandOwner* iOwner, zo_CCa
         const std::int32_t count = ioNode.GetCaseCount();
         // A set inside the cases whose runs are apart is the rows as they would be added.
         bool apart = !iCases.IsEmpty() && iCases.First() >= 0 && iCases.Last() < count;
-        std::int64_t previousEnd = -1;
+        // A run's end stays below INT32_MAX (members stop at kMaxMember), so the ends compare in 32 bits.
+        std::int32_t previousEnd = -1;
         iCases.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, std::size_t iCount) {
-            std::int64_t end = previousEnd;
-            bool touch = false;
-            for (std::size_t r = 0; r < iCount; ++r) {
-                touch |= iStretch[r].mFirst <= end;
-                end = std::int64_t{iStretch[r].mFirst} + iStretch[r].mCount;
-            }
-            apart = apart && !touch;
-            previousEnd = end;
+            if (iCount == 0)
+                return;
+            std::int32_t touch = iStretch[0].mFirst <= previousEnd;
+            for (std::size_t r = 1; r < iCount; ++r)
+                touch |= iStretch[r].mFirst <= iStretch[r - 1].mFirst + iStretch[r - 1].mCount;
+            apart = apart && touch == 0;
+            previousEnd = iStretch[iCount - 1].mFirst + iStretch[iCount - 1].mCount;
         });
         if (apart)
             mRows = iCases;

@@ -9,7 +9,42 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <type_traits>
 #include <typeinfo>
+
+namespace {
+
+/// Whether any of the entries is missing, read a block at a time without a branch per entry. Only a number
+/// whose exponent bits are all ones (an infinity or a NaN) can be missing; a block without one is passed
+/// over with integer operations, the bits carried into the sign place when the exponent is full.
+template <class T> bool AnyMissing(const T* iEntries, int64_t iCount) {
+    constexpr int64_t kBlock = 512;
+    for (int64_t first = 0; first < iCount; first += kBlock) {
+        const int64_t end = std::min(iCount, first + kBlock);
+        if constexpr (std::is_floating_point_v<T>) {
+            using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
+            constexpr int kSign = static_cast<int>(sizeof(T)) * 8 - 1;
+            constexpr Bits kLow = Bits{1} << (std::numeric_limits<T>::digits - 1);
+            constexpr Bits kExponent = (Bits{1} << kSign) - kLow;
+            Bits full = 0;
+            for (int64_t k = first; k < end; ++k)
+                full |= (std::bit_cast<Bits>(iEntries[k]) & kExponent) + kLow;
+            if ((full >> kSign) == 0)
+                continue;
+        }
+        int32_t missing = 0;
+        for (int64_t k = first; k < end; ++k)
+            missing |= static_cast<int32_t>(zo_SNumericTraits<T>::IsMissing(iEntries[k]));
+        if (missing != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 template <class T> std::unique_ptr<zo_CCaseIterator> zo_LNumericCaseData<T>::NewCaseIterator() const {
     return std::make_unique<zo_LNumericCaseIterator<T>>(*this);
@@ -169,9 +204,8 @@ bool zo_LNumericCaseData<T>::InsertEntrySetFrom(const zo_CHomoCaseData& iOther, 
     // As in CopyEntrySpansFrom, a missing entry leaves the copy to the general way.
     if (other.mValues.IsDense()) {
         const T* from = other.mValues.GetDense().data();
-        for (int64_t k = 0; k < added; ++k)
-            if (Traits::IsMissing(from[k]))
-                return false;
+        if (AnyMissing(from, added))
+            return false;
         const SSyncView sync{*this};
         return mValues.InsertSetFrom(iRuns, from, Traits::Sentinel());
     }

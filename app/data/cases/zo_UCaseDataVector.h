@@ -96,6 +96,14 @@ inline void zo_StoreEntriesBefore(T* ioData, int64_t iFirst, int64_t iTo, const 
         ioData[iFirst + k - 1] = iFrom[static_cast<size_t>(iFromEnd - (iTo - iFirst) + k - 1)];
 }
 
+/** Whether every run of the stretch holds a single member; a walk of such a stretch needs no run lengths. */
+inline bool zo_AreSingleMembers(const zan_CRunSet::SRun* iStretch, std::size_t iCount) {
+    int32_t other = 0;
+    for (std::size_t r = 0; r < iCount; ++r)
+        other |= iStretch[r].mCount ^ 1;
+    return other == 0;
+}
+
 /** Removes the entries the runs name (inside the array) in one pass, keeping the others in order. */
 template <class T> void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
     const auto n = static_cast<int64_t>(ioValues.size());
@@ -166,6 +174,33 @@ template <class T> void zo_KeepEntrySet(std::vector<T>& ioValues, const zan_CRun
     ioValues.erase(ioValues.begin() + static_cast<std::ptrdiff_t>(write), ioValues.end());
 }
 
+/** The entries of an array at the first members of runs, read in order as a forward range: a stretch of
+ * cases alone in their runs appended from its source at once. */
+template <class T> struct zo_SRunFirstEntries {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+
+    reference operator*() const { return mFrom[mRun->mFirst]; }
+    zo_SRunFirstEntries& operator++() {
+        ++mRun;
+        return *this;
+    }
+    zo_SRunFirstEntries operator++(int) {
+        zo_SRunFirstEntries old = *this;
+        ++mRun;
+        return old;
+    }
+    friend bool operator==(const zo_SRunFirstEntries& iA, const zo_SRunFirstEntries& iB) {
+        return iA.mRun == iB.mRun;
+    }
+
+    const T* mFrom;
+    const zan_CRunSet::SRun* mRun;
+};
+
 /** The entries the runs name inside the other array, in order, into this one (in fresh room). */
 template <class T>
 void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, std::vector<T>& oTo) {
@@ -173,13 +208,23 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
     const auto members = static_cast<size_t>(zo_CountMembersBelow(iRuns, static_cast<int32_t>(n)));
     oTo.clear();
     zo_ReserveFresh(oTo, members);
-    oTo.resize(members);
     const T* const from = iFrom.data();
-    T* const to = oTo.data();
-    int64_t write = 0;
     if (!iRuns.IsEmpty() && iRuns.First() >= 0 && iRuns.Last() < n) {
-        // Every run inside the array: none is cut to it.
+        // Every run inside the array: none is cut to it. The entries are appended in the room reserved, a
+        // stretch of cases alone in their runs straight from the source, without a fill first.
         iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
+            if (zo_AreSingleMembers(iStretch, iCount)) {
+                oTo.insert(oTo.end(), zo_SRunFirstEntries<T>{from, iStretch},
+                           zo_SRunFirstEntries<T>{from, iStretch + iCount});
+                return;
+            }
+            size_t added = 0;
+            for (size_t r = 0; r < iCount; ++r)
+                added += static_cast<size_t>(iStretch[r].mCount);
+            const size_t at = oTo.size();
+            oTo.resize(at + added);
+            T* const to = oTo.data() + at;
+            int64_t write = 0;
             for (size_t r = 0; r < iCount; ++r) {
                 const int64_t first = iStretch[r].mFirst;
                 const int64_t count = iStretch[r].mCount;
@@ -192,6 +237,9 @@ void zo_GatherEntrySet(const std::vector<T>& iFrom, const zan_CRunSet& iRuns, st
         });
         return;
     }
+    oTo.resize(members);
+    T* const to = oTo.data();
+    int64_t write = 0;
     iRuns.ForEachRunStretch([&](const zan_CRunSet::SRun* iStretch, size_t iCount) {
         for (size_t r = 0; r < iCount; ++r) {
             const int64_t first = std::max<int64_t>(iStretch[r].mFirst, 0);
@@ -271,6 +319,23 @@ void zo_InsertEntrySetFrom(std::vector<T>& ioValues, const zan_CRunSet& iRuns, c
             T* r = read;
             T* w = write;
             Source k = source;
+            if (zo_AreSingleMembers(iStretch, iCount)) {
+                for (size_t i = iCount; i-- > 0;) {
+                    T* const place = data + iStretch[i].mFirst;
+                    if (w - place == 2) {
+                        *--w = std::move(*--r);
+                    } else if (w - place > 2) {
+                        r -= w - place - 1;
+                        w = std::move_backward(r, r + (w - place - 1), w);
+                    }
+                    *place = *--k;
+                    w = place;
+                }
+                read = r;
+                write = w;
+                source = k;
+                return;
+            }
             for (size_t i = iCount; i-- > 0;) {
                 T* const first = data + iStretch[i].mFirst;
                 const int64_t count = iStretch[i].mCount;

@@ -7,6 +7,7 @@
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/cases/zo_CCaseRunsNotification.h"
 #include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/cases/zo_UCaseDataVector.h"
 #include "zo_CCollectionOrder.h"
 #include "app/data/appearance/zo_CIconGeometry.h"
 #include "app/data/appearance/zo_COriginGeometry.h"
@@ -48,6 +49,15 @@ struct SRaiseScan {
 SRaiseScan PrivScanForRaise(const zan_CRunSet::SRun* iRuns, size_t iRun, size_t iCount, int64_t iCase,
                             int64_t iFrom, int64_t iTo, const double* iY, double iUnder) {
     const auto raises = [&](int64_t iAt) { return !(iY[iAt] > -kFarOffGrid && iY[iAt] < iUnder); };
+    // A stretch walked from its start whose cases are alone in their runs, inside the cases walked, goes
+    // without the run lengths (looked at once: a walk resumed after a raise goes run by run).
+    if (iRun == 0 && iCount > 0 && iRuns[0].mFirst >= std::max(iFrom, iCase) &&
+        iRuns[iCount - 1].mFirst < iTo && zo_AreSingleMembers(iRuns, iCount)) {
+        for (size_t r = 0; r < iCount; ++r)
+            if (raises(iRuns[r].mFirst))
+                return {r, iRuns[r].mFirst};
+        return {iCount, -1};
+    }
     for (size_t r = iRun; r < iCount; ++r) {
         const int64_t first = iRuns[r].mFirst;
         const int64_t count = iRuns[r].mCount;
@@ -144,8 +154,24 @@ void zo_CCollectionAppearances::PrivCaseRunsChanged(const zo_CCaseRunsNotificati
             if (iPlaced && skipped.mCount == 0 && iCount > 0)
                 skipped = iStretch[r++];
             int32_t last = mLastCellCase;
-            for (; r < iCount; ++r)
-                last += last >= iStretch[r].mFirst ? iStretch[r].mCount : 0;
+            if (r < iCount && zo_AreSingleMembers(iStretch + r, iCount - r)) {
+                // Cases alone in their runs move the cached case up by one each while they stand at or
+                // below it: those before the first whose place, less the cases before it, lies above.
+                const int32_t start = last;
+                size_t low = r;
+                size_t high = iCount;
+                while (low < high) {
+                    const size_t mid = low + (high - low) / 2;
+                    if (int64_t{iStretch[mid].mFirst} - static_cast<int64_t>(mid - r) <= start)
+                        low = mid + 1;
+                    else
+                        high = mid;
+                }
+                last += static_cast<int32_t>(low - r);
+            } else {
+                for (; r < iCount; ++r)
+                    last += last >= iStretch[r].mFirst ? iStretch[r].mCount : 0;
+            }
             mLastCellCase = last;
         });
         if (skipped.mCount == 0) {

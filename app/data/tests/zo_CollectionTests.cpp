@@ -1039,6 +1039,39 @@ TEST(CollectionPlacement, PlacingFromAnyStartKeepsTheCellAScanFinds) {
     }
 }
 
+TEST(CollectionPlacement, CasesAloneInTheirRunsPutBackRaiseTheKeptCellAsAScanFindsIt) {
+    // Every other case of a thousand, over many stretches of runs, taken out and put back at once after the
+    // cell was found again among the others: the last case, or one moved to a lower row in the middle of
+    // the set, raises the kept cell when it comes back, and the cell's case moves with the cases put back.
+    EnsureDataModelRegistered();
+    for (const int32_t first : {0, 1}) {
+        for (const bool moved : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "from " << first << (moved ? ", one moved down" : ""));
+            zo_CCollection collection(4);
+            zo_CCollectionAppearances& looks = collection.GetAppearances();
+            collection.InsertCases(0, 1000);
+            if (moved)
+                looks.SetCaseGeometry(501, {88, 24 + 44 * 400});
+            const zan_SPoint last = looks.GetLastPlacedPosition();
+            zan_CRunSet runs;
+            for (int32_t i = first; i < 1000; i += 2)
+                runs.Add(i);
+            const std::unique_ptr<zo_CCaseDataNode> copies = collection.GetCases().NewCopyOfCases(runs);
+            collection.RemoveCaseRuns(runs);
+            const zan_SPoint left = looks.GetLastPlacedPosition();
+            EXPECT_EQ(left == last, first == 0);
+            collection.InsertCasesFromAtRuns(*copies, runs);
+            EXPECT_EQ(looks.GetLastPlacedPosition(), last);
+            // The kept cell follows its case: removing it leaves the cell a scan of the others finds.
+            collection.RemoveCases(moved ? 501 : 999, 1);
+            const zan_SPoint after = looks.GetLastPlacedPosition();
+            EXPECT_FALSE(after == last);
+            looks.ForgetLastPlacedPosition();
+            EXPECT_EQ(looks.GetLastPlacedPosition(), after);
+        }
+    }
+}
+
 namespace {
 
 /** A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter. */

@@ -674,8 +674,9 @@ TEST(Storage, InsertingCaseRunsAtOnceMatchesInsertingRunByRun) {
                 oneByOne->InsertCases(first, last - first + 1);
             EXPECT_TRUE(SameValues(ValuesOf(*atOnce), ValuesOf(*oneByOne)));
             if (const double* packed = atOnce->GetPackedDoubles()) {
-                EXPECT_EQ(std::bit_cast<uint64_t>(packed[atOnce->GetCaseCount() - 1]),
-                          std::bit_cast<uint64_t>(oneByOne->GetPackedDoubles()[oneByOne->GetCaseCount() - 1]));
+                EXPECT_EQ(
+                    std::bit_cast<uint64_t>(packed[atOnce->GetCaseCount() - 1]),
+                    std::bit_cast<uint64_t>(oneByOne->GetPackedDoubles()[oneByOne->GetCaseCount() - 1]));
             }
         }
     }
@@ -1042,6 +1043,44 @@ TEST(Storage, PackedColumnsCopyEntriesOfTheirOwnKind) {
         foreign->InsertCases(0, 5);
         foreign->FillValue(0, 5, MakeInt(1));
         EXPECT_FALSE(target->CopyEntriesFrom(*foreign, 0, 0, 2));
+    }
+}
+
+TEST(Storage, PackedColumnsPutBackACopyAtOnceUnlessAnEntryIsMissing) {
+    // A copy of 1,500 entries, its missing entry first, in the middle or last (or none, with infinities in
+    // the floating kinds), put back at every other place of a column: in one pass only without one.
+    for (uint32_t tag : {zan_FourCC("IntC"), zan_FourCC("ShtC"), zan_FourCC("RelC"), zan_FourCC("FltC")}) {
+        const bool floating = tag == zan_FourCC("RelC") || tag == zan_FourCC("FltC");
+        for (const int32_t missing : {-1, 0, 700, 1499}) {
+            SCOPED_TRACE(TagName(tag) + " missing at " + std::to_string(missing));
+            auto copy = Make(tag);
+            copy->InsertCases(0, 1500);
+            for (int32_t i = 0; i < 1500; ++i)
+                copy->SetDouble(i, i % 1000);
+            if (missing >= 0)
+                copy->SetEmpty(missing);
+            else if (floating)
+                for (const int32_t i : {100, 1200})
+                    copy->SetDouble(i, i == 100 ? INFINITY : -INFINITY);
+            auto column = Make(tag);
+            column->InsertCases(0, 1500);
+            column->FillValue(0, 1500, MakeInt(7));
+            column->SetDouble(0, 8);
+            zan_CRunSet places;
+            for (int32_t i = 1; i < 3000; i += 2)
+                places.Add(i);
+            const std::vector<zo_CAttributeValue> before = ValuesOf(*column);
+            ASSERT_EQ(column->InsertEntrySetFrom(*copy, places), missing < 0);
+            if (missing >= 0)
+                continue;
+            const std::vector<zo_CAttributeValue> after = ValuesOf(*column);
+            const std::vector<zo_CAttributeValue> copied = ValuesOf(*copy);
+            ASSERT_EQ(after.size(), 3000u);
+            int32_t wrong = 0;
+            for (size_t i = 0; i < after.size(); ++i)
+                wrong += !after[i].IsSameAs(i % 2 == 1 ? copied[i / 2] : before[i / 2]);
+            EXPECT_EQ(wrong, 0);
+        }
     }
 }
 
