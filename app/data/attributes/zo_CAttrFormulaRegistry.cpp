@@ -232,6 +232,10 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
         break;
     }
     case zo_kCasesInserted:
+        // New cases of a collection without formulas leave nothing to compute.
+        if (mEntries.empty() && !mAnyAggregate)
+            break;
+        [[fallthrough]];
     case zo_kCaseValuesChanged: {
         std::vector<zan_CString> changed;
         if (code == zo_kCaseValuesChanged)

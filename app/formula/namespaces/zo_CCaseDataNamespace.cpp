@@ -283,6 +283,9 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
     case zo_kCaseRunsInserted:
     case zo_kCaseRunsRemoved: {
         // Rebinding reads the node as it now stands: once for a set of runs does what once per run does.
+        // Without identifiers there is nothing to rebind.
+        if (GetCount() == 0)
+            break;
         static const CCaseIndex sCaseIndex(zan_CString("caseIndex"));
         const bool changed = RebindIdentifiers();
         if (changed || HasEquivalent(sCaseIndex))

@@ -52,6 +52,12 @@ void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iS
     const std::int32_t at = std::clamp(iAt, 0, GetCount());
     const double size = Sanitized(iSize);
     const std::int32_t tail = GetCount() - at;
+    // One size at the end, or before a last one like it (a table's new row before its last row).
+    if (iCount == 1 && (tail == 0 || (tail == 1 && std::bit_cast<std::uint64_t>(mSizes.back()) ==
+                                                       std::bit_cast<std::uint64_t>(size)))) {
+        PrivAppend(size);
+        return;
+    }
     if (iCount + tail <= kIncrementalLimit) {
         // Sizes like the ones after the position: appending them gives the same list.
         if (std::all_of(mSizes.begin() + at, mSizes.end(), [&](double iKept) {
