@@ -11,6 +11,7 @@
 #include "framework/core/zan_CWriteStream.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -181,7 +182,8 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
         runCode = 0;
         return mEdits == edits;
     };
-    std::vector<uint8_t> passing(static_cast<size_t>(std::min(iCount, kBlock)));
+    // One block's results, kept on the stack: a case or two evaluated as they come asks for no memory.
+    std::array<uint8_t, kBlock> passing;
     for (int32_t first = iFirst; first < end && mEdits == edits; first += kBlock) {
         const int32_t count = std::min(kBlock, end - first);
         PassesBlock(first, count, passing.data());
