@@ -217,6 +217,9 @@ void zo_CAttrFormulaRegistry::PrivAnnounce() {
 
 void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    // New cases of a collection without formulas leave nothing to compute.
+    if (code == zo_kCasesInserted && mEntries.empty() && !mAnyAggregate)
+        return;
     const auto* range = zo_CCaseDataNotification::From(ioNotification);
     switch (code) {
     case zo_kNamespaceDataChanged:
@@ -232,10 +235,6 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
         break;
     }
     case zo_kCasesInserted:
-        // New cases of a collection without formulas leave nothing to compute.
-        if (mEntries.empty() && !mAnyAggregate)
-            break;
-        [[fallthrough]];
     case zo_kCaseValuesChanged: {
         std::vector<zan_CString> changed;
         if (code == zo_kCaseValuesChanged)

@@ -119,11 +119,12 @@ void zo_CCaseDataSorter::ReceiveNotification(zan_CNotification& ioNotification) 
 bool zo_CCaseDataSorter::PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification) {
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
-    if (mSorted || first < 0 || count < 0 || first > GetCaseCount())
+    const int32_t before = zo_CCaseDataSorter::GetCaseCount();
+    if (mSorted || first < 0 || count < 0 || first > before)
         return false;
     // The source's own order stays the source's own order: only the count changes, and the notice goes on
     // at the same places.
-    const int32_t shown = GetCaseCount() + count;
+    const int32_t shown = before + count;
     if (mIdentityCount < 0)
         mOrder.Clear();
     mIdentityCount = shown;

@@ -242,6 +242,10 @@ zo_CCaseDataNamespace::ResolveCaseAttribute(const zan_CString& iName) {
 
 void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    // A namespace without identifiers has nothing to rebind when its node gains cases.
+    if (code == zo_kCasesInserted && GetCount() == 0 && mCaseData &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mCaseData))
+        return;
     const bool fromThing = mThing && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mThing);
     if (fromThing) {
         if (code == zan_kNotifierDyingCode) {
