@@ -57,10 +57,10 @@ void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iS
     const std::int32_t at = std::clamp(iAt, 0, GetCount());
     const double size = Sanitized(iSize);
     const std::int32_t tail = GetCount() - at;
-    // One size at the end, or before a last one like it (a table's new row before its last row); sizes
-    // like every one held, wherever they go (a table's new rows at its top).
+    // One size at the end, or before a last one like it (a table's new row before its last row); a few
+    // sizes like every one held, wherever they go (a table's new rows at its top). Many go in at once below.
     if ((iCount == 1 && (tail == 0 || (tail == 1 && SameBits(mSizes.back(), size)))) ||
-        (mUniform && (mSizes.empty() || SameBits(mSizes.front(), size)))) {
+        (iCount <= kIncrementalLimit && mUniform && (mSizes.empty() || SameBits(mSizes.front(), size)))) {
         for (std::int32_t k = 0; k < iCount; ++k)
             PrivAppend(size);
         return;
