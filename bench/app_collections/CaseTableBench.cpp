@@ -68,6 +68,11 @@ double Seconds(const std::chrono::steady_clock::time_point& iStart) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - iStart).count();
 }
 
+[[gnu::noinline]] void AppendCasesOneByOne(STable& ioTable, int iCases) {
+    for (int i = 0; i < iCases; ++i)
+        ioTable.collection.InsertCases(ioTable.collection.GetCaseCount(), 1);
+}
+
 void BM_CaseTableAppendOneByOneAgainstBatch(benchmark::State& state) {
     const auto kCases = static_cast<int>(state.range(0));
     double oneByOne = 0.0;
@@ -76,8 +81,7 @@ void BM_CaseTableAppendOneByOneAgainstBatch(benchmark::State& state) {
         {
             STable table;
             const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kCases; ++i)
-                table.collection.InsertCases(table.collection.GetCaseCount(), 1);
+            AppendCasesOneByOne(table, kCases);
             oneByOne = Seconds(start);
             benchmark::DoNotOptimize(table.model.GetBodyTable()->GetRowCount());
         }

@@ -428,6 +428,9 @@ void zan_CRunSet::PrivReshape(std::size_t iBlock) {
 }
 
 void zan_CRunSet::PrivShift(int64_t iLow, int64_t iDelta) {
+    if (mBlocks.empty()) {
+        return;
+    }
     SPos pos = PrivLocate(iLow);
     if (PrivIsEnd(pos)) {
         return;

@@ -11,6 +11,14 @@ int32_t KeyOf(uint32_t iCode) {
     return static_cast<int32_t>(iCode);
 }
 
+/// The list of the code among the notifier's lists in order of code, null when there is none. Kept out of
+/// line so that the lookup of the list found last stays small enough to be inlined into broadcasts.
+template <class Lists> [[gnu::noinline]] auto SearchCode(const Lists& iLists, int32_t iCode) {
+    const auto it = std::lower_bound(iLists.begin(), iLists.end(), iCode,
+                                     [](const auto& iList, int32_t iKey) { return iList->mCode < iKey; });
+    return it == iLists.end() || (*it)->mCode != iCode ? nullptr : it->get();
+}
+
 } // namespace
 
 zan_MNotifier::zan_MNotifier(const zan_MNotifier&) {}
@@ -79,15 +87,11 @@ zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
     if (mState->mLastCode != nullptr && mState->mLastCode->mCode == iCode) {
         return mState->mLastCode;
     }
-    const std::vector<std::unique_ptr<SCode>>& codes = mState->mCodes;
-    const auto it = std::lower_bound(
-        codes.begin(), codes.end(), iCode,
-        [](const std::unique_ptr<SCode>& iList, int32_t iKey) { return iList->mCode < iKey; });
-    if (it == codes.end() || (*it)->mCode != iCode) {
-        return nullptr;
+    SCode* list = SearchCode(mState->mCodes, iCode);
+    if (list != nullptr) {
+        mState->mLastCode = list;
     }
-    mState->mLastCode = it->get();
-    return it->get();
+    return list;
 }
 
 zan_MNotifier::SCode* zan_MNotifier::PrivListenedCode(uint32_t iCode) const {

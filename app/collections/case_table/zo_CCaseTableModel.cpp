@@ -111,6 +111,20 @@ void zo_CCaseTableModel::UpdateCaseCount(bool iForce) {
     mCaseCountPending = false;
 }
 
+void zo_CCaseTableModel::PrivAnnounceKeptCaseCount() {
+    zo_CCaseDataNode* node = GetCaseDataNode();
+    if (node->IsInBracket()) {
+        mCaseCountPending = true;
+        return;
+    }
+    // The node that announced the cases is connected: its count is the one to show, and the layout's kept
+    // count has it unless the node announces its cases piece by piece.
+    if (mSharedLayout->GetRowCount() != node->GetCaseCount())
+        mSharedLayout->UpdateRowCount();
+    PrivBroadcastCaseCount(mSharedLayout->GetRowCount());
+    mCaseCountPending = false;
+}
+
 void zo_CCaseTableModel::ResetIfDisconnected() {
     zo_CCaseDataNode* node = GetCaseDataNode();
     if (node != nullptr && node->HasRootSource())
@@ -277,7 +291,7 @@ void zo_CCaseTableModel::PrivHandleCaseDataNotification(const zo_CCaseDataNotifi
         mBodyTable->InsertRows(row, count);
         if (PrivHasAggregate())
             PrivNotifyCells(*mBodyTable);
-        UpdateCaseCount(true);
+        PrivAnnounceKeptCaseCount();
         break;
     }
     case zo_kCasesRemoved: {

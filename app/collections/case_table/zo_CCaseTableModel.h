@@ -82,6 +82,8 @@ private:
     void PrivHandleCaseDataNotification(const zo_CCaseDataNotification& iNotification);
     void PrivHandleTableNotification(const zan_CTableNotification& iNotification);
     void PrivBroadcastCaseCount(std::int32_t iCount);
+    /// UpdateCaseCount(true) after an insertion, which the layout's row count has followed already.
+    void PrivAnnounceKeptCaseCount();
     /// Whether some formula of the node reads an aggregate, so one case's change can reach every row.
     [[nodiscard]] bool PrivHasAggregate() const;
     [[nodiscard]] std::int32_t PrivRowOfCase(std::int32_t iCase) const;

@@ -217,6 +217,9 @@ void zo_CAttrFormulaRegistry::PrivAnnounce() {
 
 void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    // New cases of a collection without formulas leave nothing to compute.
+    if (code == zo_kCasesInserted && mEntries.empty() && !mAnyAggregate)
+        return;
     const auto* range = zo_CCaseDataNotification::From(ioNotification);
     switch (code) {
     case zo_kNamespaceDataChanged:

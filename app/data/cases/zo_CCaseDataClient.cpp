@@ -551,14 +551,33 @@ void zo_CCaseDataClient::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
 }
 
 void zo_CCaseDataClient::CasesInserted(zo_CCaseDataNotification& ioNotification) {
+    const int32_t first = FromSourceIndex(ioNotification.GetFirst());
+    if (first == ioNotification.GetFirst()) {
+        PassOn(ioNotification);
+        return;
+    }
     zo_CCaseDataNotification copy(ioNotification);
-    copy.SetFirstAndExtra(FromSourceIndex(ioNotification.GetFirst()), ioNotification.GetExtra());
+    copy.SetFirstAndExtra(first, ioNotification.GetExtra());
     Notify(copy);
 }
 
 void zo_CCaseDataClient::Relay(const zo_CCaseDataNotification& iNotification) {
     zo_CCaseDataNotification copy(iNotification);
     Notify(copy);
+}
+
+void zo_CCaseDataClient::PassOn(zo_CCaseDataNotification& ioNotification) {
+    // The source's broadcast goes on to its other receivers with this notification once this one returns.
+    struct SenderGuard {
+        explicit SenderGuard(zan_CNotification& ioKept)
+            : mNotification(ioKept), mSender(ioKept.GetSender()) {}
+        SenderGuard(const SenderGuard&) = delete;
+        SenderGuard& operator=(const SenderGuard&) = delete;
+        ~SenderGuard() { mNotification.SetSender(mSender); }
+        zan_CNotification& mNotification;
+        zan_MNotifier* mSender;
+    } guard(ioNotification);
+    Notify(ioNotification);
 }
 
 void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotification) {

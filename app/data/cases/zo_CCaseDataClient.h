@@ -157,6 +157,11 @@ public:
 protected:
     /** Relays a copy of the notification with this client as sender. */
     void Relay(const zo_CCaseDataNotification& iNotification);
+    /**
+     * Broadcasts the notification itself from this client, its indices as they are, and gives it back its
+     * sender afterwards: a change this client shows at the source's places is passed on without a copy.
+     */
+    void PassOn(zo_CCaseDataNotification& ioNotification);
     /** Translates the source range into this client's indices and relays it in runs, inside a bracket. */
     void RelayMappedRuns(const zo_CCaseDataNotification& iNotification);
     void MarkSelectionStale() { mSelectionValid = false; }

@@ -11,6 +11,7 @@
 #include "framework/core/zan_CWriteStream.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -181,7 +182,8 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
         runCode = 0;
         return mEdits == edits;
     };
-    std::vector<uint8_t> passing(static_cast<size_t>(std::min(iCount, kBlock)));
+    // One block's results, kept on the stack: a case or two evaluated as they come asks for no memory.
+    std::array<uint8_t, kBlock> passing;
     for (int32_t first = iFirst; first < end && mEdits == edits; first += kBlock) {
         const int32_t count = std::min(kBlock, end - first);
         PassesBlock(first, count, passing.data());
@@ -265,6 +267,19 @@ void zo_CCaseDataFilter::SourceChanged() {
 }
 
 void zo_CCaseDataFilter::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zo_kCasesInserted && mFormulaEmpty && GetSource() &&
+        ioNotification.GetSender() == GetSource()) {
+        if (auto* inserted = zo_CCaseDataNotification::From(ioNotification)) {
+            // Every case passes: the new cases stand at the source's places, and the notice goes on as it
+            // came, as ReceiveCaseData and CasesInserted would pass it.
+            mFormula->InvalidateCachedResults();
+            MarkSelectionStale();
+            mListedCount = GetSource()->GetCaseCount();
+            mDirty = false;
+            PassOn(*inserted);
+            return;
+        }
+    }
     if (ioNotification.GetCode() == zo_kNamespaceDataChanged && mNamespaceNotifier &&
         ioNotification.GetSender() == mNamespaceNotifier) {
         Recompute();
@@ -328,9 +343,9 @@ void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification)
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
     PrivBeginEdit();
-    for (auto& s : mPassing)
-        if (s >= first)
-            s += count;
+    // The list is sorted: only its entries from the first new case on move.
+    for (auto it = std::lower_bound(mPassing.begin(), mPassing.end(), first); it != mPassing.end(); ++it)
+        *it += count;
     mListedCount += std::max(count, 0);
     mDirty = false;
     EvaluateRange(first, count, true);

@@ -103,18 +103,60 @@ bool zo_CCaseDataSorter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotifi
     return true;
 }
 
-void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
+void zo_CCaseDataSorter::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zo_kCasesInserted && !mSorted && GetSource() &&
+        ioNotification.GetSender() == GetSource()) {
+        // As ReceiveCaseData passes it to CasesInserted, without the steps an insertion does not take.
+        if (zo_CCaseDataNotification* inserted = zo_CCaseDataNotification::From(ioNotification)) {
+            MarkSelectionStale();
+            if (PrivFollowUnsortedInsertion(*inserted))
+                return;
+        }
+    }
+    zo_CCaseDataClient::ReceiveNotification(ioNotification);
+}
+
+bool zo_CCaseDataSorter::PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification) {
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
-    if (!mSorted && first >= 0 && count >= 0 && first <= GetCaseCount()) {
-        // The source's own order stays the source's own order: only the count changes.
-        mIdentityCount = GetCaseCount() + count;
+    const int32_t before = zo_CCaseDataSorter::GetCaseCount();
+    if (mSorted || first < 0 || count < 0 || first > before)
+        return false;
+    // The source's own order stays the source's own order: only the count changes, and the notice goes on
+    // at the same places.
+    const int32_t shown = before + count;
+    if (mIdentityCount < 0)
         mOrder.Clear();
-        PrivInvalidateInverse();
+    mIdentityCount = shown;
+    PrivInvalidateInverse();
+    if (ioNotification.GetExtra() == 0)
+        PassOn(ioNotification);
+    else
         NotifyCaseData(zo_kCasesInserted, first, count);
+    return true;
+}
+
+void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
+    if (PrivFollowUnsortedInsertion(ioNotification))
+        return;
+    const int32_t first = ioNotification.GetFirst();
+    const int32_t count = ioNotification.GetCount();
+    static_cast<void>(PrivOrder());
+    if (first == mOrder.GetCount() && count > 0) {
+        // Cases past every source case the order holds: nothing moves, they come last, at their own
+        // places, and the inverse grows by them.
+        mOrder.AppendRows(GetSource(), first, count);
+        if (mInverseValid && mInverse.size() == static_cast<size_t>(first))
+            for (int32_t k = 0; k < count; ++k)
+                mInverse.push_back(first + k);
+        else
+            PrivInvalidateInverse();
+        if (ioNotification.GetExtra() == 0)
+            PassOn(ioNotification);
+        else
+            NotifyCaseData(zo_kCasesInserted, first, count);
         return;
     }
-    static_cast<void>(PrivOrder());
     int32_t m = FromSourceIndex(first);
     mOrder.ShiftRows(GetSource(), first, count);
     if (!mSorted)

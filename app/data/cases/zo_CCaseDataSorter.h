@@ -24,6 +24,8 @@ public:
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) override;
+    /** Unsorted, cases inserted at the source are followed at once; everything else as a client does. */
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
     void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
     /** Unsorted, the set in one pass; sorted, run by run. */
     bool ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) override;
@@ -41,6 +43,8 @@ public:
 
 private:
     void PrivResetToSource();
+    /** Unsorted, shows the source's new cases at its places and passes the notice on; false when sorted. */
+    bool PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification);
     void PrivInvalidateInverse() { mInverseValid = false; }
     /** The order, built when it stands for the source's own order. */
     const zo_CCollectionOrder& PrivOrder() const;

@@ -332,6 +332,52 @@ TEST(CaseDataClient, RelaysInItsOwnIndices) {
     }
 }
 
+namespace {
+
+// Records the sender and range of each 'Ccin' a node broadcasts.
+class CInsertionSenders : public zan_MReceiver {
+public:
+    explicit CInsertionSenders(zan_MNotifier& iNode) { ListenTo(iNode, zo_kCasesInserted); }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        const auto* inserted = zo_CCaseDataNotification::From(ioNotification);
+        ASSERT_NE(inserted, nullptr);
+        mSeen.push_back({ioNotification.GetSender(), inserted->GetFirst(), inserted->GetCount()});
+    }
+    struct SSeen {
+        const zan_MNotifier* mSender;
+        int32_t mFirst;
+        int32_t mCount;
+        bool operator==(const SSeen&) const = default;
+    };
+    std::vector<SSeen> mSeen;
+};
+
+} // namespace
+
+TEST(CaseDataClient, NewCasesPassThroughAFilterAndASorterEachAsItsOwnSender) {
+    // The unfiltered filter and the unsorted sorter pass the source's notice on; receivers of each node,
+    // those registered after the client among them, see that node as the sender.
+    SArray data{3, 1, 2};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    CInsertionSenders atSorter(sorter);
+    CInsertionSenders atFilter(filter);
+    CInsertionSenders atSource(data.array);
+    for (int32_t k = 0; k < 2; ++k) {
+        data.array.AppendCases(1);
+        data.array.NotifyCaseData(zo_kCasesInserted, 3 + k, 1);
+    }
+    using SSeen = CInsertionSenders::SSeen;
+    EXPECT_EQ(atSource.mSeen, (std::vector<SSeen>{{&data.array, 3, 1}, {&data.array, 4, 1}}));
+    EXPECT_EQ(atFilter.mSeen, (std::vector<SSeen>{{&filter, 3, 1}, {&filter, 4, 1}}));
+    EXPECT_EQ(atSorter.mSeen, (std::vector<SSeen>{{&sorter, 3, 1}, {&sorter, 4, 1}}));
+    EXPECT_EQ(filter.GetCaseCount(), 5);
+    EXPECT_EQ(sorter.GetCaseCount(), 5);
+    EXPECT_EQ(sorter.ToSourceIndex(4), 4);
+}
+
 TEST(CaseDataClient, SetSourceAnnouncesDetachThenAttach) {
     SArray a{1}, b{2, 3};
     zo_CCaseDataClient client;
@@ -794,6 +840,37 @@ TEST(CaseDataSorter, RelaysAtSortedPositions) {
     data.array.NotifyCaseData(zo_kSourceChanged, 0, 1);
     EXPECT_FALSE(sorter.RemapsCaseIndices());
     EXPECT_EQ(sorter.ToSourceIndex(2), 2);
+}
+
+TEST(CaseDataSorter, CasesAppendedToASortedSourceComeLastAndMapBothWays) {
+    SArray data{30, 10, 20};
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&data.array);
+    sorter.Sort(data.x, true);
+    ASSERT_EQ(sorter.FromSourceIndex(0), 2);
+    CRecorder recorder(sorter);
+    const auto mapsBothWays = [&sorter] {
+        for (int32_t p = 0; p < sorter.GetCaseCount(); ++p)
+            if (sorter.FromSourceIndex(sorter.ToSourceIndex(p)) != p)
+                return false;
+        return sorter.FromSourceIndex(sorter.GetCaseCount()) == -1;
+    };
+    for (int32_t k = 0; k < 3; ++k) {
+        data.array.AppendCases(1);
+        data.array.SetCaseValue(3 + k, data.x, MakeInt(5 - k));
+        data.array.NotifyCaseData(zo_kCasesInserted, 3 + k, 1);
+        EXPECT_TRUE(mapsBothWays()) << k;
+    }
+    EXPECT_EQ(recorder.Take(), "Ccin(3,1) Ccin(4,1) Ccin(5,1)");
+    EXPECT_EQ(data.Values(sorter), "10 20 30 5 4 3 ");
+
+    // A case inserted among the source's cases goes before the one that held its source index.
+    data.array.InsertCases(1, 1);
+    data.array.SetCaseValue(1, data.x, MakeInt(7));
+    data.array.NotifyCaseData(zo_kCasesInserted, 1, 1);
+    EXPECT_EQ(recorder.Take(), "Ccin(0,1)");
+    EXPECT_EQ(data.Values(sorter), "7 10 20 30 5 4 3 ");
+    EXPECT_TRUE(mapsBothWays());
 }
 
 TEST(CollectionOrder, SortsPackedNumbersWithMissingAndErrorValues) {

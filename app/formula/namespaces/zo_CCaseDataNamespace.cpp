@@ -242,6 +242,10 @@ zo_CCaseDataNamespace::ResolveCaseAttribute(const zan_CString& iName) {
 
 void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    // A namespace without identifiers has nothing to rebind when its node gains cases.
+    if (code == zo_kCasesInserted && GetCount() == 0 && mCaseData &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mCaseData))
+        return;
     const bool fromThing = mThing && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mThing);
     if (fromThing) {
         if (code == zan_kNotifierDyingCode) {
@@ -283,6 +287,9 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
     case zo_kCaseRunsInserted:
     case zo_kCaseRunsRemoved: {
         // Rebinding reads the node as it now stands: once for a set of runs does what once per run does.
+        // Without identifiers there is nothing to rebind.
+        if (GetCount() == 0)
+            break;
         static const CCaseIndex sCaseIndex(zan_CString("caseIndex"));
         const bool changed = RebindIdentifiers();
         if (changed || HasEquivalent(sCaseIndex))

@@ -10,11 +10,16 @@ namespace {
 double Sanitized(double iSize) {
     return (std::isnan(iSize) || iSize < 0.0) ? 0.0 : iSize;
 }
+
+bool SameBits(double iA, double iB) {
+    return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB);
+}
 } // namespace
 
 void zan_CTableSizeList::Set(std::int32_t iIndex, double iSize) {
     const double size = Sanitized(iSize);
     const double delta = size - mSizes[static_cast<std::size_t>(iIndex)];
+    mUniform = mUniform && (mSizes.size() == 1 || SameBits(size, mSizes[static_cast<std::size_t>(iIndex)]));
     mSizes[static_cast<std::size_t>(iIndex)] = size;
     const std::size_t n = mSizes.size();
     for (std::size_t i = static_cast<std::size_t>(iIndex) + 1; i <= n; i += i & (~i + 1))
@@ -52,11 +57,18 @@ void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iS
     const std::int32_t at = std::clamp(iAt, 0, GetCount());
     const double size = Sanitized(iSize);
     const std::int32_t tail = GetCount() - at;
+    // One size at the end, or before a last one like it (a table's new row before its last row); a few
+    // sizes like every one held, wherever they go (a table's new rows at its top). Many go in at once below.
+    if ((iCount == 1 && (tail == 0 || (tail == 1 && SameBits(mSizes.back(), size)))) ||
+        (iCount <= kIncrementalLimit && mUniform && (mSizes.empty() || SameBits(mSizes.front(), size)))) {
+        for (std::int32_t k = 0; k < iCount; ++k)
+            PrivAppend(size);
+        return;
+    }
     if (iCount + tail <= kIncrementalLimit) {
         // Sizes like the ones after the position: appending them gives the same list.
-        if (std::all_of(mSizes.begin() + at, mSizes.end(), [&](double iKept) {
-                return std::bit_cast<std::uint64_t>(iKept) == std::bit_cast<std::uint64_t>(size);
-            })) {
+        if (std::all_of(mSizes.begin() + at, mSizes.end(),
+                        [&](double iKept) { return SameBits(iKept, size); })) {
             for (std::int32_t k = 0; k < iCount; ++k)
                 PrivAppend(size);
             return;
@@ -80,6 +92,7 @@ void zan_CTableSizeList::PrivTruncate(std::int32_t iCount) {
     // Nodes up to the new count cover only sizes that stay.
     mSizes.resize(static_cast<std::size_t>(iCount));
     mTree.resize(static_cast<std::size_t>(iCount) + 1);
+    mUniform = mUniform || iCount <= 1;
 }
 
 void zan_CTableSizeList::PrivAppend(double iSize) {
@@ -91,6 +104,7 @@ void zan_CTableSizeList::PrivAppend(double iSize) {
     double sum = 0.0;
     for (std::size_t k = low >> 1; k > 0; k >>= 1)
         sum += mTree[i - k];
+    mUniform = mUniform && SameBits(iSize, mSizes.front());
     // The tree holds node 0 and one node per size before this one: the new node goes at its end.
     if (mTree.size() == i) {
         mTree.push_back(sum + iSize);
@@ -143,6 +157,8 @@ void zan_CTableSizeList::Assign(std::vector<double> iSizes) {
 }
 
 void zan_CTableSizeList::PrivRebuild() {
+    mUniform = std::all_of(mSizes.begin(), mSizes.end(),
+                           [&](double iSize) { return SameBits(iSize, mSizes.front()); });
     const std::size_t n = mSizes.size();
     mTree.assign(n + 1, 0.0);
     for (std::size_t i = 1; i <= n; ++i) {

@@ -6,7 +6,8 @@
 
 /// Sizes along one table axis, with a Fenwick tree over them so that the offset of an index and the index
 /// at an offset take O(log n). Setting one size is O(log n); inserting or removing a few sizes near
-/// the end is O(log n) per size moved; other inserts, removals and moves are O(n).
+/// the end, and inserting anywhere sizes like every one the list holds, is O(log n) per size; other
+/// inserts, removals and moves are O(n).
 /// Sizes are never negative: a negative or NaN size is stored as 0.
 class zan_CTableSizeList {
 public:
@@ -41,4 +42,6 @@ private:
 
     std::vector<double> mSizes;
     std::vector<double> mTree; // 1-based Fenwick tree, mTree[0] unused
+    // True only while every size has the bits of the first: sizes like them go anywhere as appended ones.
+    bool mUniform = true;
 };

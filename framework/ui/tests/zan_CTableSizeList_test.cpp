@@ -162,3 +162,43 @@ TEST(TableSizeList, InsertsBeforeRowsOfTheSameSizeKeepTheTreeOfAFreshList) {
         EXPECT_EQ(list.GetIndexAt(list.GetTotal() - 1.0), list.GetCount() - 1);
     }
 }
+
+TEST(TableSizeList, SizesLikeEveryOneHeldGoAnywhereAsAppendedOnes) {
+    // A table's new rows at its top, among rows of one height, give the list and offsets a list built
+    // afresh has; once one size differs they go where they are asked to.
+    struct SStep {
+        char mKind; // 'i' insert (at, count, size), 's' set (at, size), 'r' remove (at, count)
+        std::int32_t mAt;
+        std::int32_t mCount;
+        double mSize;
+    };
+    const SStep steps[] = {
+        {'i', 0, 5, 20.0}, {'i', 0, 1, 20.0}, {'i', 3, 70, 20.0}, {'i', 0, 1, 20.0},
+        {'s', 0, 0, 7.0},  {'i', 0, 1, 7.0},  {'i', 0, 1, 20.0},  {'s', 1, 0, 20.0},
+        {'i', 0, 2, 20.0}, {'r', 1, 78, 0.0}, {'i', 0, 1, 9.0},   {'i', 0, 3, 9.0},
+        {'s', 2, 0, 9.5},  {'i', 1, 1, 9.0},  {'r', 0, 99, 0.0},  {'i', 0, 2, 4.0},
+    };
+    zan_CTableSizeList list;
+    std::vector<double> model;
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.mKind << " " << step.mAt << " " << step.mCount);
+        const auto at = model.begin() + step.mAt;
+        if (step.mKind == 'i') {
+            list.Insert(step.mAt, step.mCount, step.mSize);
+            model.insert(at, static_cast<std::size_t>(step.mCount), step.mSize);
+        } else if (step.mKind == 's') {
+            list.Set(step.mAt, step.mSize);
+            *at = step.mSize;
+        } else {
+            list.Remove(step.mAt, step.mCount);
+            model.erase(at, at + std::min<std::ptrdiff_t>(step.mCount, model.end() - at));
+        }
+        ASSERT_EQ(list.GetSizes(), model);
+        zan_CTableSizeList fresh;
+        fresh.Assign(model);
+        for (std::int32_t i = 0; i <= list.GetCount(); ++i)
+            ASSERT_EQ(list.GetOffset(i), fresh.GetOffset(i)) << i;
+        for (double probe = 0.0; probe <= list.GetTotal() + 2.0; probe += 6.5)
+            ASSERT_EQ(list.GetIndexAt(probe), fresh.GetIndexAt(probe)) << probe;
+    }
+}
