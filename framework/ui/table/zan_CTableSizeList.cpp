@@ -20,6 +20,7 @@ void zan_CTableSizeList::Set(std::int32_t iIndex, double iSize) {
     const double size = Sanitized(iSize);
     const double delta = size - mSizes[static_cast<std::size_t>(iIndex)];
     mUniform = mUniform && (mSizes.size() == 1 || SameBits(size, mSizes[static_cast<std::size_t>(iIndex)]));
+    PrivTree();
     mSizes[static_cast<std::size_t>(iIndex)] = size;
     const std::size_t n = mSizes.size();
     for (std::size_t i = static_cast<std::size_t>(iIndex) + 1; i <= n; i += i & (~i + 1))
@@ -27,10 +28,11 @@ void zan_CTableSizeList::Set(std::int32_t iIndex, double iSize) {
 }
 
 double zan_CTableSizeList::GetOffset(std::int32_t iIndex) const {
+    const std::vector<double>& tree = PrivTree();
     double sum = 0.0;
     std::size_t i = static_cast<std::size_t>(std::clamp(iIndex, 0, GetCount()));
     for (; i > 0; i -= i & (~i + 1))
-        sum += mTree[i];
+        sum += tree[i];
     return sum;
 }
 
@@ -38,14 +40,15 @@ std::int32_t zan_CTableSizeList::GetIndexAt(double iOffset) const {
     const std::size_t n = mSizes.size();
     if (n == 0)
         return 0;
+    const std::vector<double>& tree = PrivTree();
     // The largest k whose offset is at most iOffset: index k is then the first reaching beyond it.
     std::size_t k = 0;
     double accumulated = 0.0;
     for (std::size_t step = std::bit_floor(n); step > 0; step >>= 1) {
         const std::size_t next = k + step;
-        if (next <= n && accumulated + mTree[next] <= iOffset) {
+        if (next <= n && accumulated + tree[next] <= iOffset) {
             k = next;
-            accumulated += mTree[next];
+            accumulated += tree[next];
         }
     }
     return static_cast<std::int32_t>(k);
@@ -54,6 +57,10 @@ std::int32_t zan_CTableSizeList::GetIndexAt(double iOffset) const {
 void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iSize) {
     if (iCount <= 0)
         return;
+    if (iCount == 1 && iAt >= GetCount()) {
+        PrivAppend(Sanitized(iSize));
+        return;
+    }
     const std::int32_t at = std::clamp(iAt, 0, GetCount());
     const double size = Sanitized(iSize);
     const std::int32_t tail = GetCount() - at;
@@ -91,33 +98,36 @@ void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iS
 void zan_CTableSizeList::PrivTruncate(std::int32_t iCount) {
     // Nodes up to the new count cover only sizes that stay.
     mSizes.resize(static_cast<std::size_t>(iCount));
-    mTree.resize(static_cast<std::size_t>(iCount) + 1);
+    const std::size_t built = mTree.empty() ? 0 : mTree.size() - 1;
+    mTree.resize(std::min(built, static_cast<std::size_t>(iCount)) + 1);
     mUniform = mUniform || iCount <= 1;
 }
 
 void zan_CTableSizeList::PrivAppend(double iSize) {
-    // The new node covers (i - lowbit(i), i]: the nodes of its children i - lowbit / 2, ..., i - 1 cover the
-    // sizes already in that span. Summed in the order PrivRebuild adds them, so both give the same bits.
     mSizes.push_back(iSize);
-    const std::size_t i = mSizes.size();
-    const std::size_t low = i & (~i + 1);
-    double sum = 0.0;
-    for (std::size_t k = low >> 1; k > 0; k >>= 1)
-        sum += mTree[i - k];
     mUniform = mUniform && SameBits(iSize, mSizes.front());
-    // The tree holds node 0 and one node per size before this one: the new node goes at its end.
-    if (mTree.size() == i) {
-        mTree.push_back(sum + iSize);
-        return;
+}
+
+void zan_CTableSizeList::PrivBuildAppended() const {
+    // Node i covers (i - lowbit(i), i]: the nodes of its children i - lowbit / 2, ..., i - 1 cover the sizes
+    // before it in that span. Summed in the order PrivRebuild adds them, so both give the same bits.
+    const std::size_t n = mSizes.size();
+    std::size_t i = mTree.empty() ? 1 : mTree.size();
+    mTree.resize(n + 1, 0.0);
+    for (; i <= n; ++i) {
+        const std::size_t low = i & (~i + 1);
+        double sum = 0.0;
+        for (std::size_t k = low >> 1; k > 0; k >>= 1)
+            sum += mTree[i - k];
+        mTree[i] = sum + mSizes[i - 1];
     }
-    mTree.resize(i + 1, 0.0);
-    mTree[i] = sum + iSize;
 }
 
 double zan_CTableSizeList::GetPrefix(std::int32_t iCount) const {
+    const std::vector<double>& tree = PrivTree();
     double sum = 0.0;
     for (auto i = static_cast<std::size_t>(iCount); i > 0; i -= i & (~i + 1))
-        sum += mTree[i];
+        sum += tree[i];
     return sum;
 }
 

@@ -5,10 +5,11 @@
 #include <vector>
 
 /// Sizes along one table axis, with a Fenwick tree over them so that the offset of an index and the index
-/// at an offset take O(log n). Setting one size is O(log n); inserting or removing a few sizes near
-/// the end, and inserting anywhere sizes like every one the list holds, is O(log n) per size; other
-/// inserts, removals and moves are O(n).
-/// Sizes are never negative: a negative or NaN size is stored as 0.
+/// at an offset take O(log n). The tree's nodes for sizes appended at the end are made at the next read, so
+/// that rows added one by one cost a push each. Setting one size is O(log n); inserting or removing a few
+/// sizes near the end, and inserting anywhere sizes like every one the list holds, is O(log n) per size;
+/// other inserts, removals and moves are O(n). Sizes are never negative: a negative or NaN size is stored as
+/// 0.
 class zan_CTableSizeList {
 public:
     zan_CTableSizeList() = default;
@@ -38,10 +39,18 @@ private:
     [[nodiscard]] double GetPrefix(std::int32_t iCount) const;
     void PrivTruncate(std::int32_t iCount);
     void PrivAppend(double iSize);
+    /// The tree's nodes for every size, made for the sizes appended since it was last read.
+    const std::vector<double>& PrivTree() const {
+        if (mTree.size() != mSizes.size() + 1)
+            PrivBuildAppended();
+        return mTree;
+    }
+    void PrivBuildAppended() const;
     void PrivRebuild();
 
     std::vector<double> mSizes;
-    std::vector<double> mTree; // 1-based Fenwick tree, mTree[0] unused
+    // 1-based Fenwick tree, mTree[0] unused; it covers the first mTree.size() - 1 sizes (none while empty).
+    mutable std::vector<double> mTree;
     // True only while every size has the bits of the first: sizes like them go anywhere as appended ones.
     bool mUniform = true;
 };
