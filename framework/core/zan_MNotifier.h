@@ -47,6 +47,9 @@ public:
 
     /// Broadcasts a plain zan_CNotification with the code.
     void BroadcastCode(uint32_t iCode);
+    /// True when some receiver is registered for the code; a notification of a code nobody is registered
+    /// for reaches nobody, so it need not be made.
+    [[nodiscard]] bool IsListenedTo(uint32_t iCode) const { return PrivListenedCode(iCode) != nullptr; }
 
     /// True when the receiver holds a registration for the code and is not waiting for removal.
     [[nodiscard]] bool IsRegistered(const zan_MReceiver* iReceiver, uint32_t iCode) const;

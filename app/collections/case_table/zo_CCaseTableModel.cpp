@@ -406,6 +406,8 @@ void zo_CCaseTableModel::PrivHandleTableNotification(const zan_CTableNotificatio
 }
 
 void zo_CCaseTableModel::PrivBroadcastCaseCount(std::int32_t iCount) {
+    if (!IsListenedTo(zo_kCaseTableCaseCount))
+        return;
     SNotification notice(iCount);
     Notify(notice);
 }

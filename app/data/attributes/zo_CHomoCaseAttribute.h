@@ -132,6 +132,9 @@ public:
     [[nodiscard]] bool HoldsOneValue() const override { return !HasFormula() && mCaseData->HoldsOneValue(); }
 
     [[nodiscard]] const zo_CHomoCaseData& GetCaseData() const { return *mCaseData; }
+    /** The storage, for the array's appends at the end that it makes in place (a count of the double
+     * kind's constant form). */
+    [[nodiscard]] zo_CHomoCaseData& GetCaseDataForAppend() { return *mCaseData; }
     /** The storage while it is the generic kind, which every SetDouble reaches without a virtual call (and
      * which stays the storage through them); null otherwise. */
     [[nodiscard]] zo_CGenericCaseData* GetGenericData() const { return mGeneric; }

@@ -7,6 +7,7 @@
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/data/attributes/zo_UAttributeCases.h"
 #include "zo_CCopyRowsScope.h"
+#include "zo_LNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -231,6 +232,13 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     if (const std::vector<SInsertColumns::SAppend>* appends =
             append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
         for (const SInsertColumns::SAppend& step : *appends) {
+            // A double column holding the looks' value for every case only counts the new cases.
+            if (step.mValue) {
+                zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
+                if (data.IsDoubleKind() &&
+                    static_cast<zo_LNumericCaseData<double>&>(data).AppendCounted(iCount, *step.mValue))
+                    continue;
+            }
             if (step.mValue)
                 step.mColumn->AppendFilledCases(iCount, *step.mValue);
             else if (step.mText)

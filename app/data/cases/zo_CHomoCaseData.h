@@ -113,7 +113,13 @@ public:
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
 
+    /** Whether this storage is the double kind (zo_LNumericCaseData<double>), told without a call. */
+    [[nodiscard]] bool IsDoubleKind() const { return mDoubleKind; }
+
 protected:
+    // Set by the double kind's constructors.
+    bool mDoubleKind = false;
+
     /**
      * Reads the flag and count words of a kind level and checks the count: backed by at least
      * iMinEntrySize bytes per entry when entries follow, bounded when they do not. Answers the count and

@@ -115,13 +115,10 @@ template <class T>
 bool zo_LNumericCaseData<T>::AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) {
     if (!iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()))
         return false;
-    const T entry = Traits::FromDouble(iValue.GetDouble());
     // The constant form has no array in its view: the view only counts the cases.
-    if (iCount > 0 && mValues.AppendConstant(iCount, entry)) {
-        mView.mCount = mValues.Size();
+    if (AppendCounted(iCount, iValue))
         return true;
-    }
-    PrivAppend(iCount, entry);
+    PrivAppend(iCount, Traits::FromDouble(iValue.GetDouble()));
     return true;
 }
 

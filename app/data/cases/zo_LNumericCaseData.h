@@ -111,14 +111,16 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_LNumericCaseData<T>, zo_CNumericCaseData, Traits::kTag)
 
-    zo_LNumericCaseData() = default;
+    zo_LNumericCaseData() { mDoubleKind = std::is_same_v<T, double>; }
     zo_LNumericCaseData(const zo_LNumericCaseData& iOther)
         : zo_CNumericCaseData(iOther), mValues(iOther.mValues) {
+        mDoubleKind = std::is_same_v<T, double>;
         PrivSyncView();
     }
     /** A copy of the rows of the set, in order. */
     zo_LNumericCaseData(const zo_LNumericCaseData& iOther, const zan_CRunSet& iRows)
         : zo_CNumericCaseData(iOther) {
+        mDoubleKind = std::is_same_v<T, double>;
         mValues.AssignSetOf(iOther.mValues, iRows);
         PrivSyncView();
     }
@@ -141,6 +143,15 @@ public:
     bool InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void AppendCases(int32_t iCount) override;
     bool AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) override;
+    /** AppendHeldValue when the constant form only counts the new cases: the value is the entry every case
+     * holds; otherwise changes nothing and answers false. */
+    bool AppendCounted(int32_t iCount, const zo_CAttributeValue& iValue) {
+        if (iCount <= 0 || !iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()) ||
+            !mValues.AppendConstant(iCount, Traits::FromDouble(iValue.GetDouble())))
+            return false;
+        mView.mCount = mValues.Size();
+        return true;
+    }
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void KeepCaseRuns(const zan_CRunSet& iRuns) override;

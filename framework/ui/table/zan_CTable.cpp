@@ -177,6 +177,8 @@ void zan_CTable::PrivInstall(zan_CTableHelper* iHelper) {
 
 void zan_CTable::PrivBroadcast(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount,
                                std::int32_t iThird) {
+    if (!IsListenedTo(iCode))
+        return;
     zan_CTableNotification notification(iCode, iFirst, iCount, iThird);
     Notify(notification);
 }

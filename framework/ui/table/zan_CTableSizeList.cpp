@@ -54,13 +54,9 @@ std::int32_t zan_CTableSizeList::GetIndexAt(double iOffset) const {
     return static_cast<std::int32_t>(k);
 }
 
-void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iSize) {
+void zan_CTableSizeList::PrivInsert(std::int32_t iAt, std::int32_t iCount, double iSize) {
     if (iCount <= 0)
         return;
-    if (iCount == 1 && iAt >= GetCount()) {
-        PrivAppend(Sanitized(iSize));
-        return;
-    }
     const std::int32_t at = std::clamp(iAt, 0, GetCount());
     const double size = Sanitized(iSize);
     const std::int32_t tail = GetCount() - at;
@@ -101,11 +97,6 @@ void zan_CTableSizeList::PrivTruncate(std::int32_t iCount) {
     const std::size_t built = mTree.empty() ? 0 : mTree.size() - 1;
     mTree.resize(std::min(built, static_cast<std::size_t>(iCount)) + 1);
     mUniform = mUniform || iCount <= 1;
-}
-
-void zan_CTableSizeList::PrivAppend(double iSize) {
-    mSizes.push_back(iSize);
-    mUniform = mUniform && SameBits(iSize, mSizes.front());
 }
 
 void zan_CTableSizeList::PrivBuildAppended() const {

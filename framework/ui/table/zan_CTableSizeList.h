@@ -1,6 +1,7 @@
 // zan_CTableSizeList: the widths of a table's columns or the heights of its rows, with fast offsets.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,17 @@ public:
     /// The first index whose far edge lies beyond the offset; the count when none does.
     [[nodiscard]] std::int32_t GetIndexAt(double iOffset) const;
 
-    void Insert(std::int32_t iAt, std::int32_t iCount, double iSize);
+    void Insert(std::int32_t iAt, std::int32_t iCount, double iSize) {
+        // One size (neither negative nor NaN) at the end, or before a last one like it, as a table's new
+        // row goes before its last row.
+        const std::int32_t n = GetCount();
+        if (iCount == 1 && iSize >= 0.0 &&
+            (iAt >= n || (n > 0 && iAt == n - 1 && PrivSameBits(mSizes.back(), iSize)))) {
+            PrivAppend(iSize);
+            return;
+        }
+        PrivInsert(iAt, iCount, iSize);
+    }
     void Remove(std::int32_t iFirst, std::int32_t iCount);
     /// Moves iCount sizes from iFrom so that the first of them ends at iTo of the list without them.
     void Move(std::int32_t iFrom, std::int32_t iTo, std::int32_t iCount);
@@ -38,7 +49,14 @@ private:
     static constexpr std::int32_t kIncrementalLimit = 64;
     [[nodiscard]] double GetPrefix(std::int32_t iCount) const;
     void PrivTruncate(std::int32_t iCount);
-    void PrivAppend(double iSize);
+    static bool PrivSameBits(double iA, double iB) {
+        return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB);
+    }
+    void PrivInsert(std::int32_t iAt, std::int32_t iCount, double iSize);
+    void PrivAppend(double iSize) {
+        mSizes.push_back(iSize);
+        mUniform = mUniform && PrivSameBits(iSize, mSizes.front());
+    }
     /// The tree's nodes for every size, made for the sizes appended since it was last read.
     const std::vector<double>& PrivTree() const {
         if (mTree.size() != mSizes.size() + 1)

@@ -202,3 +202,61 @@ TEST(TableSizeList, SizesLikeEveryOneHeldGoAnywhereAsAppendedOnes) {
             ASSERT_EQ(list.GetIndexAt(probe), fresh.GetIndexAt(probe)) << probe;
     }
 }
+
+TEST(TableSizeList, EditsOfSizesAppendedSinceTheLastReadKeepTheTreeOfAFreshList) {
+    // Rows appended one by one with no read between them, then a set, a removal or an insert among
+    // them or among the rows before them; only then is the list read.
+    struct SEdit {
+        char mKind; // 's' set (at, size), 'r' remove (at, count), 'i' insert (at, count, size)
+        std::int32_t mFromEnd;
+        std::int32_t mCount;
+        double mSize;
+    };
+    const SEdit edits[] = {
+        {'s', 1, 0, 7.25},  // a size appended since the read
+        {'s', 40, 0, 3.5},  // a size read before
+        {'r', 3, 3, 0.0},   // the last sizes, all appended since the read
+        {'r', 30, 30, 0.0}, // sizes read before and appended since
+        {'r', 28, 2, 0.0},  // sizes read before, with appended ones after them
+        {'i', 1, 1, 9.0},   // before the last size, unlike it
+        {'i', 10, 3, 0.3},  // among appended sizes
+    };
+    for (const SEdit& edit : edits) {
+        SCOPED_TRACE(testing::Message() << edit.mKind << " " << edit.mFromEnd);
+        zan_CTableSizeList list;
+        std::vector<double> model;
+        for (int k = 0; k < 50; ++k) {
+            const double size = 0.1 * (1 + k % 5) + 1.0 / 3.0;
+            list.Insert(list.GetCount(), 1, size);
+            model.push_back(size);
+            if (k == 24) {
+                // The tree is read, then sizes go on.
+                zan_CTableSizeList read;
+                read.Assign(model);
+                ASSERT_EQ(list.GetTotal(), read.GetTotal());
+            }
+        }
+        const std::int32_t at = list.GetCount() - edit.mFromEnd;
+        if (edit.mKind == 's') {
+            list.Set(at, edit.mSize);
+            model[static_cast<std::size_t>(at)] = edit.mSize;
+        } else if (edit.mKind == 'r') {
+            list.Remove(at, edit.mCount);
+            model.erase(model.begin() + at, model.begin() + at + edit.mCount);
+        } else {
+            list.Insert(at, edit.mCount, edit.mSize);
+            model.insert(model.begin() + at, static_cast<std::size_t>(edit.mCount), edit.mSize);
+        }
+        for (int k = 0; k < 5; ++k) {
+            list.Insert(list.GetCount(), 1, 2.0);
+            model.push_back(2.0);
+        }
+        zan_CTableSizeList fresh;
+        fresh.Assign(model);
+        ASSERT_EQ(list.GetSizes(), model);
+        for (std::int32_t i = 0; i <= list.GetCount(); ++i)
+            ASSERT_EQ(list.GetOffset(i), fresh.GetOffset(i)) << i;
+        for (double probe = 0.0; probe <= fresh.GetTotal() + 1.0; probe += 0.7)
+            ASSERT_EQ(list.GetIndexAt(probe), fresh.GetIndexAt(probe)) << probe;
+    }
+}
