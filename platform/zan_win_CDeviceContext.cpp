@@ -539,10 +539,15 @@ void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY) {
     mCurrentPoint = {iX, iY};
     // A line of no length draws nothing (its one point is the left-out last point).
     if ((from.x == iX && from.y == iY) || mPen->GetStyle() == zan_win_UGdi::kPenNull ||
-        mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyRop)) {
+        mRop == zan_win_UGdi::kR2Nop) {
         return;
     }
-    mImpl->painter.drawLine(QPoint(from.x, from.y), QPoint(iX, iY));
+    if (!PrivLineDirect(from, mCurrentPoint)) {
+        if (!PrivPrepare(kDirtyPen | kDirtyRop)) {
+            return;
+        }
+        mImpl->painter.drawLine(QPoint(from.x, from.y), QPoint(iX, iY));
+    }
     const int margin = std::max(1, mPen->GetWidth());
     PrivTouch(std::min(from.x, iX) - margin, std::min(from.y, iY) - margin, std::max(from.x, iX) + margin,
               std::max(from.y, iY) + margin);
@@ -959,6 +964,72 @@ bool zan_win_CDeviceContext::FillFrameLayersNearLine(const zan_win_CFrameLayers&
                                zan_win_ClampCoord(iTo.y) + mViewportOrg.y};
     iLayers.FillNearSegment(bits, stride, {box.left(), box.top(), box.right() + 1, box.bottom() + 1}, iFirst,
                             from, to, iReach);
+    return true;
+}
+
+bool zan_win_CDeviceContext::PrivLineDirect(const zan_win_SIntPoint& iFrom, const zan_win_SIntPoint& iTo) {
+    const int style = mPen->GetStyle();
+    if (mPen->GetWidth() > 1 ||
+        (style != zan_win_UGdi::kPenSolid && style != zan_win_UGdi::kPenInsideFrame)) {
+        return false;
+    }
+    QRect box;
+    if (!PrivDirectBox(1, box)) {
+        return false;
+    }
+    // The painter's aliased one-pixel line between whole pixels: the ends sorted along the longer axis,
+    // which steps one pixel at a time from the first end up to (without) the last; the other coordinate
+    // in 16.16 fixed point, starting half a step on when it rises, truncated. Ends beyond the device's
+    // edge widened by one pixel are cut in floating point first: those lines are left to the painter.
+    const QSize size = mImpl->surface->GetImage().size();
+    std::int64_t x1 = std::int64_t{iFrom.x} + mViewportOrg.x;
+    std::int64_t y1 = std::int64_t{iFrom.y} + mViewportOrg.y;
+    std::int64_t x2 = std::int64_t{iTo.x} + mViewportOrg.x;
+    std::int64_t y2 = std::int64_t{iTo.y} + mViewportOrg.y;
+    const auto onDevice = [&size](std::int64_t iX, std::int64_t iY) {
+        return iX >= -1 && iX <= size.width() + 1 && iY >= -1 && iY <= size.height() + 1;
+    };
+    if (!onDevice(x1, y1) || !onDevice(x2, y2)) {
+        return false;
+    }
+    if (box.isEmpty()) {
+        return true;
+    }
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    if (steep) {
+        std::swap(x1, y1);
+        std::swap(x2, y2);
+    }
+    if (x1 > x2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    // Along is the stepping axis, across the other; the box in the same terms, right and bottom outside.
+    const std::int64_t alongLow = steep ? box.top() : box.left();
+    const std::int64_t alongHigh = (steep ? box.bottom() : box.right()) + 1;
+    const std::int64_t acrossLow = steep ? box.left() : box.top();
+    const std::int64_t acrossHigh = (steep ? box.right() : box.bottom()) + 1;
+    const std::int64_t step = (y2 - y1) * 65536 / (x2 - x1);
+    const std::int64_t first = std::max(x1, alongLow);
+    const std::int64_t last = std::min(x2, alongHigh);
+    if (first >= last) {
+        return true;
+    }
+    std::int64_t across = y1 * 65536 + (step > 0 ? step >> 1 : 0) + (first - x1) * step;
+    const std::uint32_t pixel = PrivPixelOf(mPen->GetColor());
+    QImage& target = mImpl->surface->GetImage();
+    mImpl->surface->EndDrawing();
+    uchar* bits = PrivWritableBits(target);
+    const qsizetype stride = target.bytesPerLine();
+    for (std::int64_t along = first; along < last; ++along, across += step) {
+        const std::int64_t other = across >> 16;
+        if (other < acrossLow || other >= acrossHigh) {
+            continue;
+        }
+        const std::int64_t x = steep ? other : along;
+        const std::int64_t y = steep ? along : other;
+        std::memcpy(bits + y * stride + x * qsizetype{4}, &pixel, sizeof pixel);
+    }
     return true;
 }
 

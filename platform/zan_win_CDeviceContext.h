@@ -300,6 +300,9 @@ private:
     bool PrivLayersBox(const zan_win_CFrameLayers& iLayers, QRect& oBox);
     /// The surface's pixels, drawing ended, for frame layers written straight into them, and their stride.
     std::uint8_t* PrivLayersTarget(std::ptrdiff_t& oStride);
+    /// LineTo's line of a solid pen one pixel wide between the device points (logical units) written into
+    /// the pixels as the painter draws it; false (nothing done) where the painter must draw it.
+    bool PrivLineDirect(const zan_win_SIntPoint& iFrom, const zan_win_SIntPoint& iTo);
     /// Ellipse's small dot without a pen written into the pixels; false where the painter must draw it.
     bool PrivEllipseDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,

@@ -456,6 +456,59 @@ TEST(zan_win_CDeviceContext, ShapesDrawnOneByOneIntoThePixelsMatchThePaintersOwn
     }
 }
 
+TEST(zan_win_CDeviceContext, LinesWrittenIntoThePixelsMatchThePaintersOwn) {
+    // Without a painter at work, a solid line one pixel wide is written into the pixels; with one, the
+    // painter draws it. Every line gives the same pixels both ways: shallow, steep and diagonal ones each
+    // way round, lines along and across the clip's edges, through its corners, ending on the device's
+    // edges and beyond them, and a spread of others.
+    struct SLine {
+        int x1, y1, x2, y2;
+    };
+    std::vector<SLine> lines = {
+        {2, 3, 30, 9},     {30, 9, 2, 3},   {5, 1, 9, 27},    {9, 27, 5, 1},    {3, 3, 23, 23},
+        {23, 3, 3, 23},    {0, 12, 39, 12}, {17, 0, 17, 29},  {35, 12, 1, 12},  {4, 4, 5, 5},
+        {4, 4, 6, 5},      {6, 5, 4, 4},    {2, 1, 31, 1},    {2, 22, 31, 22},  {2, 1, 2, 22},
+        {30, 1, 30, 22},   {-6, 0, 38, 26}, {0, -3, 29, 26},  {2, 1, 30, 22},   {30, 1, 2, 22},
+        {-8, -4, 8, 4},    {0, 0, 39, 29},  {-1, -1, 41, 31}, {41, 31, -1, -1}, {-9, 5, 50, 16},
+        {20, -40, 21, 70}, {5, 28, 36, 0},  {-1, 14, 41, 15}, {1, 3, 1000, 4},
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int iLow, int iHigh) {
+        seed = seed * 1664525u + 1013904223u;
+        return iLow + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(iHigh - iLow + 1));
+    };
+    for (int i = 0; i < 400; ++i)
+        lines.push_back({next(-4, 44), next(-4, 34), next(-4, 44), next(-4, 34)});
+    const zan_win_CPen pens[] = {
+        {kPenSolid, 1, 0x000000D0}, {kPenSolid, 0, 0x00308000}, {kPenInsideFrame, 1, 0x00800080}};
+    for (const int clip : {0, 1}) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SLine& line = lines[i];
+            const zan_win_CPen& pen = pens[i % std::size(pens)];
+            zan_win_CImageSurface direct(40, 30);
+            zan_win_CImageSurface painted(40, 30);
+            zan_win_CDeviceContext one(direct);
+            zan_win_CDeviceContext each(painted);
+            for (zan_win_CDeviceContext* dc : {&one, &each}) {
+                (void)dc->SetViewportOrg(-1, 1);
+                if (clip == 1)
+                    dc->IntersectClipRect(3, 0, 32, 22);
+                dc->SelectPen(&pen);
+            }
+            ASSERT_NE(each.GetPreparedPainter(), nullptr);
+            for (zan_win_CDeviceContext* dc : {&one, &each}) {
+                dc->MoveTo(line.x1, line.y1);
+                dc->LineTo(line.x2, line.y2);
+            }
+            direct.EndDrawing();
+            painted.EndDrawing();
+            ASSERT_EQ(direct.GetImage(), painted.GetImage())
+                << "clip " << clip << ", line " << line.x1 << "," << line.y1 << " to " << line.x2 << ","
+                << line.y2;
+        }
+    }
+}
+
 TEST(zan_win_CDeviceContext, AClipWithAHoleAfterASpellWithoutAClipIsKept) {
     // A window's background is drawn so around its frames, after the frames drew with clips of their own;
     // all in one spell of drawing (reading the pixels between would end it).
