@@ -341,8 +341,8 @@ TEST(ScatterView, RepaintedSquaresMatchThoseOfAViewDrawingForTheFirstTimeAfterEv
 TEST(ScatterView, LinesOverSquaresWrittenAtOnceGiveThePixelsOfEachLineAndItsSquaresDrawnInTurn) {
     // The kept squares of all lines are written at once and each line over them; through a clip of more
     // than one rectangle the device draws every line and square in turn with its painter instead. Both
-    // give the same pixels, for every set of shown lines, a line across most of the view's rows and one
-    // without a value, on the first drawing and on a repaint.
+    // give the same pixels, for every set of shown lines, a line across most of the view's rows, lines
+    // through the plot's corners and one without a value, on the first drawing and on a repaint.
     std::vector<double> xs;
     std::vector<double> ys;
     for (int i = 0; i < 40; ++i) {
@@ -377,7 +377,8 @@ TEST(ScatterView, LinesOverSquaresWrittenAtOnceGiveThePixelsOfEachLineAndItsSqua
         double intercept;
     } cases[] = {{true, true, true, 0.3, 2.0},   {true, true, true, 4.0, -12.0},
                  {false, true, true, -0.5, 8.0}, {true, false, true, 0.0, 0.0},
-                 {true, true, false, kNaN, 3.0}, {false, true, false, 1.0, 0.5}};
+                 {true, true, false, kNaN, 3.0}, {false, true, false, 1.0, 0.5},
+                 {false, true, false, 1.0, 0.0}, {true, true, true, -1.0, 10.0}};
     for (const auto& c : cases) {
         CScatterGraph d(xs, ys);
         zo_CScatterPlot& plot = d.Plot();
