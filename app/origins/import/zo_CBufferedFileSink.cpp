@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
+/// A write of at least this many bytes goes to the file without a copy.
+constexpr std::size_t kDirectSize = kBufferSize / 4;
+
+/// The file's pages are handed to the disk each time this many more bytes are written, so that the sync
+/// of Close waits only for the last of them.
+constexpr std::int64_t kWritebackSize = std::int64_t(8) << 20;
+
 } // namespace
 
 zo_CBufferedFileSink::zo_CBufferedFileSink(const std::string& iPath)
@@ -33,9 +40,9 @@ void zo_CBufferedFileSink::Write(const void* iBuffer, std::int32_t iByteCount) {
     if (iByteCount <= 0)
         return;
     const auto count = static_cast<std::size_t>(iByteCount);
-    if (mUsed + count > mBuffer.size()) {
+    if (mUsed + count > mBuffer.size() || count >= kDirectSize) {
         Flush();
-        if (count >= mBuffer.size()) {
+        if (count >= kDirectSize) {
             PrivWriteAll(static_cast<const char*>(iBuffer), count);
             return;
         }
@@ -71,5 +78,11 @@ void zo_CBufferedFileSink::PrivWriteAll(const char* iBytes, std::size_t iCount) 
             throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
         iBytes += written;
         iCount -= static_cast<std::size_t>(written);
+        mWritten += written;
+    }
+    if (mWritten - mWrittenBack >= kWritebackSize) {
+        // Only starts the writing; a failure shows in the sync of Close.
+        (void)::sync_file_range(mFd, mWrittenBack, mWritten - mWrittenBack, SYNC_FILE_RANGE_WRITE);
+        mWrittenBack = mWritten;
     }
 }

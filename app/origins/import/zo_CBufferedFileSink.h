@@ -3,10 +3,12 @@
 
 #include "framework/core/zan_CSink.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-/// Creates (or empties) the file and collects what is written in a 1 MiB buffer. Close flushes, syncs
+/// Creates (or empties) the file and collects what is written in a 1 MiB buffer; large writes go to the
+/// file at once. The disk starts writing the file's pages while more are written. Close flushes, syncs
 /// and closes, throwing zan_XPlatformError on any failure; the destructor closes without reporting.
 class zo_CBufferedFileSink : public zan_CSink {
 public:
@@ -28,4 +30,6 @@ private:
     int mFd;
     std::vector<char> mBuffer;
     std::size_t mUsed = 0;
+    std::int64_t mWritten = 0;     // bytes written to the file
+    std::int64_t mWrittenBack = 0; // bytes whose writing the disk was asked to start
 };

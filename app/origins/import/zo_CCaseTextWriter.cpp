@@ -5,8 +5,10 @@
 #include "app/data/attributes/zo_CAttributeList.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/data/cases/zo_CCaseIterator.h"
+#include "app/text_source/zo_URunInParts.h"
 #include "framework/core/zan_CGeneralFormat.h"
 #include "framework/core/zan_CNumericFormat.h"
 #include "framework/core/zan_CRunSet.h"
@@ -15,12 +17,17 @@
 #include "framework/core/zan_CWriteStream.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 namespace {
@@ -66,6 +73,85 @@ void Flush(zan_CWriteStream& ioStream, std::string& ioText) {
         ioStream.WriteBytes(ioText.data(), static_cast<int32_t>(ioText.size()));
     ioText.clear();
 }
+
+/// The text of a block of cases is about this size when the block's cases are not set.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+/// The most threads that format blocks at once.
+constexpr std::size_t kMaxBlockThreads = 8;
+
+/// Room for the shortest text of any double.
+constexpr std::size_t kShortestRoom = 32;
+
+/// The texts of error values, by code, as written (quoted where they need it).
+using TErrorTexts = std::array<std::string, 10>;
+
+/// What formatting one column's doubles in the general format takes, on any thread; every other column
+/// is read into its block's cells on the calling thread beforehand.
+struct SPackedColumn {
+    const double* mDoubles = nullptr;
+    std::uint64_t mEmptyBits = 0;
+    bool mShortest = false; // finite numbers as their shortest texts
+    std::uint32_t mBase = 0;
+    std::int32_t mDigits = 0;
+    bool mParentheses = false;
+};
+
+/// The longest text FormatPacked writes.
+constexpr std::size_t kPackedRoom = std::max(kShortestRoom, zan_CGeneralFormat::kMaxTextSize);
+
+/// The text of one double of the column at out, which has room for kPackedRoom bytes and for the error
+/// texts; the end of the text.
+char* FormatPacked(char* out, const SPackedColumn& iColumn, double x, const TErrorTexts& iErrors) {
+    if (std::bit_cast<std::uint64_t>(x) == iColumn.mEmptyBits)
+        return out;
+    if (iColumn.mShortest && std::isfinite(x))
+        return std::to_chars(out, out + kShortestRoom, x).ptr;
+    if (!std::isnan(x)) {
+        char number[zan_CGeneralFormat::kMaxTextSize];
+        const std::size_t size = zan_CGeneralFormat::FormatValueChars(iColumn.mBase, iColumn.mDigits,
+                                                                      iColumn.mParentheses, x, number);
+        std::memcpy(out, number, size);
+        return out + size;
+    }
+    const std::int32_t code = zo_ErrorCodeOf(x);
+    const std::string& text = iErrors[static_cast<std::size_t>(code > 9 ? 0 : code)];
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+/// One block in flight: the cells read from the source and the block's text.
+struct SBlockSlot {
+    std::string mCells;                 // the read columns' cells, case by case
+    std::vector<std::size_t> mCellEnds; // where each of them ends in mCells
+    std::unique_ptr<char[]> mText;      // not zeroed: only the written part is read
+    std::size_t mRoom = 0;
+};
+
+/// Makes room for at least iRoom bytes, keeping the first iUsed.
+void Reserve(SBlockSlot& ioSlot, std::size_t iUsed, std::size_t iRoom) {
+    if (iRoom <= ioSlot.mRoom)
+        return;
+    const std::size_t room = std::max(iRoom, ioSlot.mRoom * 2);
+    std::unique_ptr<char[]> text(new char[room]);
+    if (iUsed > 0)
+        std::memcpy(text.get(), ioSlot.mText.get(), iUsed);
+    ioSlot.mText = std::move(text);
+    ioSlot.mRoom = room;
+}
+
+/// Where the blocks stand; guarded by mMutex. Block b is read into slot b % slots once the block that
+/// held it before is written, formatted by whichever thread claims it, and written when every block
+/// before it is.
+struct SBlockSchedule {
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::size_t mRead = 0;
+    std::size_t mClaimed = 0;
+    std::size_t mWritten = 0;
+    bool mStopped = false;
+    std::exception_ptr mError;
+};
 
 } // namespace
 
@@ -145,54 +231,60 @@ void zo_CCaseTextWriter::WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode&
 void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
                                        std::vector<SColumnPlan>& ioPlans) const {
     zo_CAttributeValue value;
-    zan_CString text;
-    char number[zan_CGeneralFormat::kMaxTextSize];
+    zan_CString shown;
     const bool valid = iCase >= 0 && iCase < ioSource.GetCaseCount();
     for (std::size_t i = 0; i < mColumns.size(); ++i) {
         if (i > 0)
             ioText.push_back('\t');
-        SColumnPlan& plan = ioPlans[i];
-        if (plan.mPacked != nullptr && valid) {
-            const double x = plan.mPacked[iCase];
-            if (std::bit_cast<std::uint64_t>(x) == plan.mEmptyBits)
-                continue;
-            if (mFullPrecision && std::isfinite(x)) {
-                AppendShortest(ioText, x);
-                continue;
-            }
-            if (plan.mGeneral && !std::isnan(x)) {
-                ioText.append(number, zan_CGeneralFormat::FormatValueChars(plan.mBase, plan.mDigits,
-                                                                           plan.mParentheses, x, number));
-                continue;
-            }
-            value.SetDouble(x);
-        } else if (plan.mIterator != nullptr && valid && iCase >= plan.mAt && iCase - plan.mAt <= kMaxStep) {
-            // Cases written in order step the column's iterator instead of looking each value up.
-            for (; plan.mAt < iCase; ++plan.mAt)
-                plan.mIterator->Next();
-            if (plan.mIterator->IsDone())
-                value.Clear();
-            else
-                plan.mIterator->GetValue(value);
-            if (value.IsEmpty())
-                continue;
-        } else {
-            const zo_CAttributeReference& column = mColumns[i];
-            if (valid && ioSource.IsValidCaseValue(iCase, column))
-                ioSource.GetCaseValue(iCase, column, value);
-            else
-                value.Clear();
-            if (value.IsEmpty())
-                continue;
-        }
-        if (mFullPrecision && value.IsNumber() && std::isfinite(value.GetDouble())) {
-            AppendShortest(ioText, value.GetDouble());
-            continue;
-        }
-        zo_ValueToText(*plan.mFormat, value, text);
-        AppendText(ioText, text.View());
+        PrivAppendValue(ioText, ioSource, iCase, valid, i, ioPlans[i], value, shown);
     }
     ioText.append(zo_kLineEnd, 2);
+}
+
+void zo_CCaseTextWriter::PrivAppendValue(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
+                                         bool iValid, std::size_t iColumn, SColumnPlan& ioPlan,
+                                         zo_CAttributeValue& ioValue, zan_CString& ioShown) const {
+    if (ioPlan.mPacked != nullptr && iValid) {
+        const double x = ioPlan.mPacked[iCase];
+        if (std::bit_cast<std::uint64_t>(x) == ioPlan.mEmptyBits)
+            return;
+        if (mFullPrecision && std::isfinite(x)) {
+            AppendShortest(ioText, x);
+            return;
+        }
+        if (ioPlan.mGeneral && !std::isnan(x)) {
+            char number[zan_CGeneralFormat::kMaxTextSize];
+            ioText.append(number, zan_CGeneralFormat::FormatValueChars(ioPlan.mBase, ioPlan.mDigits,
+                                                                       ioPlan.mParentheses, x, number));
+            return;
+        }
+        ioValue.SetDouble(x);
+    } else if (ioPlan.mIterator != nullptr && iValid && iCase >= ioPlan.mAt &&
+               iCase - ioPlan.mAt <= kMaxStep) {
+        // Cases written in order step the column's iterator instead of looking each value up.
+        for (; ioPlan.mAt < iCase; ++ioPlan.mAt)
+            ioPlan.mIterator->Next();
+        if (ioPlan.mIterator->IsDone())
+            ioValue.Clear();
+        else
+            ioPlan.mIterator->GetValue(ioValue);
+        if (ioValue.IsEmpty())
+            return;
+    } else {
+        const zo_CAttributeReference& column = mColumns[iColumn];
+        if (iValid && ioSource.IsValidCaseValue(iCase, column))
+            ioSource.GetCaseValue(iCase, column, ioValue);
+        else
+            ioValue.Clear();
+        if (ioValue.IsEmpty())
+            return;
+    }
+    if (mFullPrecision && ioValue.IsNumber() && std::isfinite(ioValue.GetDouble())) {
+        AppendShortest(ioText, ioValue.GetDouble());
+        return;
+    }
+    zo_ValueToText(*ioPlan.mFormat, ioValue, ioShown);
+    AppendText(ioText, ioShown.View());
 }
 
 void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource) const {
@@ -200,6 +292,14 @@ void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataN
         return;
     std::vector<SColumnPlan> plans = PrivPlan(ioSource);
     const int32_t count = ioSource.GetCaseCount();
+    // About kBlockBytes of text at some 20 bytes a value.
+    const int32_t blockCases = mBlockCases > 0 ? mBlockCases
+                                               : static_cast<int32_t>(std::clamp<std::size_t>(
+                                                     kBlockBytes / (mColumns.size() * 20 + 2), 64, 65536));
+    if (count > blockCases) {
+        PrivWriteInBlocks(ioStream, ioSource, plans, blockCases);
+        return;
+    }
     std::string text;
     text.reserve(kFlushSize + 4096);
     for (int32_t i = 0; i < count; ++i) {
@@ -208,6 +308,151 @@ void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataN
             Flush(ioStream, text);
     }
     Flush(ioStream, text);
+}
+
+void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource,
+                                           std::vector<SColumnPlan>& ioPlans, int32_t iBlockCases) const {
+    const int32_t count = ioSource.GetCaseCount();
+    const std::size_t columnCount = mColumns.size();
+    TErrorTexts errors;
+    for (std::size_t code = 0; code < errors.size(); ++code) {
+        zan_CString shown;
+        zo_ErrorText(zo_MakeErrorValue(static_cast<std::uint8_t>(code)), shown);
+        AppendText(errors[code], shown.View());
+    }
+    std::size_t errorRoom = 0;
+    for (const std::string& text : errors)
+        errorRoom = std::max(errorRoom, text.size());
+    // Columns of doubles in the general format are formatted on any thread; every other column is read
+    // through the source on this one.
+    std::vector<SPackedColumn> packed(columnCount);
+    std::vector<std::size_t> readColumns;
+    std::size_t rowRoom = columnCount + 2;
+    for (std::size_t i = 0; i < columnCount; ++i) {
+        const SColumnPlan& plan = ioPlans[i];
+        if (plan.mPacked == nullptr || !plan.mGeneral) {
+            readColumns.push_back(i);
+            continue;
+        }
+        packed[i] = {plan.mPacked, plan.mEmptyBits, mFullPrecision,
+                     plan.mBase,   plan.mDigits,    plan.mParentheses};
+        rowRoom += std::max(kPackedRoom, errorRoom);
+    }
+
+    const auto blockCases = static_cast<std::size_t>(iBlockCases);
+    const std::size_t blocks = (static_cast<std::size_t>(count) + blockCases - 1) / blockCases;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), kMaxBlockThreads), 1, blocks);
+    std::vector<SBlockSlot> slots(threads + 2);
+    SBlockSchedule schedule;
+    if (readColumns.empty())
+        schedule.mRead = blocks;
+    const auto firstCase = [&](std::size_t iBlock) {
+        return static_cast<int32_t>(
+            std::min<std::size_t>(iBlock * blockCases, static_cast<std::size_t>(count)));
+    };
+
+    const auto read = [&](std::size_t iBlock) {
+        SBlockSlot& slot = slots[iBlock % slots.size()];
+        slot.mCells.clear();
+        slot.mCellEnds.clear();
+        zo_CAttributeValue value;
+        zan_CString shown;
+        for (int32_t c = firstCase(iBlock), end = firstCase(iBlock + 1); c < end; ++c)
+            for (const std::size_t i : readColumns) {
+                PrivAppendValue(slot.mCells, ioSource, c, true, i, ioPlans[i], value, shown);
+                slot.mCellEnds.push_back(slot.mCells.size());
+            }
+    };
+    // The block's text in its slot; its size.
+    const auto format = [&](std::size_t iBlock) {
+        SBlockSlot& slot = slots[iBlock % slots.size()];
+        const int32_t first = firstCase(iBlock);
+        const int32_t end = firstCase(iBlock + 1);
+        const auto cases = static_cast<std::size_t>(end - first);
+        Reserve(slot, 0, cases * (columnCount * 24 + 2) + slot.mCells.size() + rowRoom);
+        std::size_t used = 0;
+        std::size_t cell = 0;
+        std::size_t cellFrom = 0;
+        for (int32_t c = first; c < end; ++c) {
+            const std::size_t rowCells = cell + readColumns.size();
+            const std::size_t cellBytes = readColumns.empty() ? 0 : slot.mCellEnds[rowCells - 1] - cellFrom;
+            if (slot.mRoom - used < rowRoom + cellBytes)
+                Reserve(slot, used, used + rowRoom + cellBytes);
+            char* out = slot.mText.get() + used;
+            for (std::size_t i = 0; i < columnCount; ++i) {
+                if (i > 0)
+                    *out++ = '\t';
+                const SPackedColumn& column = packed[i];
+                if (column.mDoubles != nullptr) {
+                    out = FormatPacked(out, column, column.mDoubles[c], errors);
+                } else {
+                    const std::size_t cellEnd = slot.mCellEnds[cell++];
+                    std::memcpy(out, slot.mCells.data() + cellFrom, cellEnd - cellFrom);
+                    out += cellEnd - cellFrom;
+                    cellFrom = cellEnd;
+                }
+            }
+            *out++ = '\r';
+            *out++ = '\n';
+            used = static_cast<std::size_t>(out - slot.mText.get());
+        }
+        return used;
+    };
+
+    // Part 0 runs on this thread and alone reads the source; every part formats and writes.
+    zo_RunInParts(threads, [&](std::size_t iPart) {
+        try {
+            std::unique_lock lock(schedule.mMutex);
+            for (;;) {
+                if (schedule.mStopped)
+                    return;
+                if (iPart == 0 && schedule.mRead < blocks &&
+                    schedule.mRead < schedule.mWritten + slots.size()) {
+                    const std::size_t block = schedule.mRead;
+                    lock.unlock();
+                    read(block);
+                    lock.lock();
+                    ++schedule.mRead;
+                    schedule.mChanged.notify_all();
+                    continue;
+                }
+                if (schedule.mClaimed < schedule.mRead &&
+                    schedule.mClaimed < schedule.mWritten + slots.size()) {
+                    const std::size_t block = schedule.mClaimed++;
+                    lock.unlock();
+                    const std::size_t size = format(block);
+                    lock.lock();
+                    schedule.mChanged.wait(lock,
+                                           [&] { return schedule.mStopped || schedule.mWritten == block; });
+                    if (schedule.mStopped)
+                        return;
+                    lock.unlock();
+                    const char* text = slots[block % slots.size()].mText.get();
+                    for (std::size_t done = 0; done < size;) {
+                        const std::size_t piece = std::min<std::size_t>(size - done, std::size_t{1} << 30);
+                        ioStream.WriteBytes(text + done, static_cast<int32_t>(piece));
+                        done += piece;
+                    }
+                    lock.lock();
+                    ++schedule.mWritten;
+                    schedule.mChanged.notify_all();
+                    continue;
+                }
+                if (schedule.mClaimed >= blocks)
+                    return;
+                schedule.mChanged.wait(lock);
+            }
+        } catch (...) {
+            const std::lock_guard lock(schedule.mMutex);
+            if (!schedule.mError)
+                schedule.mError = std::current_exception();
+            schedule.mStopped = true;
+            schedule.mChanged.notify_all();
+        }
+    });
+    if (schedule.mError)
+        std::rethrow_exception(schedule.mError);
 }
 
 void zo_CCaseTextWriter::WriteCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource,

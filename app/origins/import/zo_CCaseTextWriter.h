@@ -8,8 +8,10 @@
 #include <vector>
 
 class zan_CRunSet;
+class zan_CString;
 class zan_CSimplePropertyList;
 class zan_CWriteStream;
+class zo_CAttributeValue;
 class zo_CCaseDataNode;
 
 /// The line end of case text: carriage return and line feed.
@@ -19,7 +21,9 @@ inline constexpr const char* zo_kLineEnd = "\r\n";
 /// attribute's number format (or, at full precision, each finite number as the shortest text that reads
 /// back as the same double), optionally after a line of attribute names. A value holding a tab, a line
 /// break or a double quote is written in double quotes with its quotes doubled, so that the tab
-/// importer reads it back whole; nothing else is quoted. Lives for one copy.
+/// importer reads it back whole; nothing else is quoted. A write of every case that spans more than one
+/// block of cases formats the blocks on several threads and hands them to the stream in order, one at a
+/// time; the bytes are those of one block. Lives for one copy.
 class zo_CCaseTextWriter {
 public:
     zo_CCaseTextWriter() = default;
@@ -27,6 +31,8 @@ public:
     void AddColumn(const zo_CAttributeReference& iReference) { mColumns.push_back(iReference); }
     /// Finite numbers as their shortest round-trip text instead of their format's text; off by default.
     void SetFullPrecision(bool iFull) noexcept { mFullPrecision = iFull; }
+    /// The cases of one block of WriteAllCases; 0 (the default) sizes blocks at about 1 MiB of text.
+    void SetBlockCases(int32_t iCases) noexcept { mBlockCases = iCases; }
     /// The source's case attributes, display sub-attributes left out.
     void CollectColumns(zo_CCaseDataNode& ioSource);
     /// One line of the columns' names; the line end alone without columns.
@@ -50,7 +56,16 @@ private:
     /// Appends one line.
     void PrivWriteCase(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
                        std::vector<SColumnPlan>& ioPlans) const;
+    /// Appends the column's value of the case (iValid: the case is below the case count), without a tab.
+    void PrivAppendValue(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase, bool iValid,
+                         std::size_t iColumn, SColumnPlan& ioPlan, zo_CAttributeValue& ioValue,
+                         zan_CString& ioShown) const;
+    /// Every case in blocks of iBlockCases: the columns that need the source are read on the calling
+    /// thread, block by block, and the blocks are formatted on several threads and written in order.
+    void PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource,
+                           std::vector<SColumnPlan>& ioPlans, int32_t iBlockCases) const;
 
     std::vector<zo_CAttributeReference> mColumns;
     bool mFullPrecision = false;
+    int32_t mBlockCases = 0;
 };

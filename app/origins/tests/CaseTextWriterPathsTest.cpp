@@ -11,9 +11,12 @@
 #include "framework/core/zan_CGeneralFormat.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XPlatformError.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -94,11 +97,16 @@ protected:
         return text;
     }
 
-    std::string Written(const zan_CRunSet* iCases) {
+    /// The writer's text of the cases (all of them without a set), in blocks of the cases given (0: the
+    /// default, one block for this collection).
+    std::string Written(const zan_CRunSet* iCases, std::int32_t iBlockCases = 0,
+                        bool iFullPrecision = false) {
         zan_CDequeSink sink;
         {
             zan_CWriteStream stream(sink, false);
             zo_CCaseTextWriter writer;
+            writer.SetBlockCases(iBlockCases);
+            writer.SetFullPrecision(iFullPrecision);
             writer.CollectColumns(*mPeople);
             if (iCases == nullptr)
                 writer.WriteAllCases(stream, *mPeople);
@@ -142,4 +150,62 @@ TEST_F(CaseTextWriterPaths, EveryColumnKindWritesAsItsValuesReadOneByOne) {
     mPeople->SetCaseValue(0, mHeight, value);
     EXPECT_EQ(Written(nullptr), Expected(nullptr));
     EXPECT_EQ(Written(nullptr).substr(0, 5), "42.5\t");
+}
+
+TEST_F(CaseTextWriterPaths, BlocksOfCasesWriteTheBytesOfOneBlock) {
+    // Infinities in both number columns, beside the missing value, the error, the texts, the booleans
+    // and the formula column.
+    zo_CAttributeValue value;
+    value.SetDouble(-std::numeric_limits<double>::infinity());
+    mPeople->SetCaseValue(8, mHeight, value);
+    value.SetDouble(std::numeric_limits<double>::infinity());
+    mPeople->SetCaseValue(9, mFixed, value);
+    value.SetDouble(-std::numeric_limits<double>::infinity());
+    mPeople->SetCaseValue(10, mFixed, value);
+    const std::string shown = Written(nullptr);
+    ASSERT_EQ(shown, Expected(nullptr));
+    const std::string full = Written(nullptr, 0, true);
+    ASSERT_NE(full, shown);
+    for (const std::int32_t blockCases : {1, 7, 64, 299}) {
+        SCOPED_TRACE(blockCases);
+        EXPECT_EQ(Written(nullptr, blockCases), shown);
+        EXPECT_EQ(Written(nullptr, blockCases, true), full);
+    }
+}
+
+namespace {
+
+/// Takes the bytes until it would hold more than the limit, then fails every write, counting them.
+class CFailingSink : public zan_CSink {
+public:
+    explicit CFailingSink(std::size_t iLimit) : mLimit(iLimit) {}
+    void Read(void*, std::int32_t) override {}
+    void Write(const void*, std::int32_t iByteCount) override {
+        if (mTaken + static_cast<std::size_t>(iByteCount) > mLimit) {
+            ++mFailures;
+            throw zan_XPlatformError(28);
+        }
+        mTaken += static_cast<std::size_t>(iByteCount);
+    }
+    std::size_t mTaken = 0;
+    int mFailures = 0;
+
+private:
+    std::size_t mLimit;
+};
+
+} // namespace
+
+TEST_F(CaseTextWriterPaths, AFailedWriteOfABlockStopsTheWholeWrite) {
+    const std::size_t size = Written(nullptr).size();
+    for (const std::size_t limit : {std::size_t{0}, size / 2, size - 1}) {
+        SCOPED_TRACE(limit);
+        CFailingSink sink(limit);
+        zan_CWriteStream stream(sink, false);
+        zo_CCaseTextWriter writer;
+        writer.SetBlockCases(5);
+        writer.CollectColumns(*mPeople);
+        EXPECT_THROW(writer.WriteAllCases(stream, *mPeople), zan_XPlatformError);
+        EXPECT_EQ(sink.mFailures, 1) << "no block is written after the failure";
+    }
 }

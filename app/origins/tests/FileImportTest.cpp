@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <stdexcept>
 #include <cstdint>
@@ -146,6 +147,30 @@ TEST_F(FileImportTest, AnExportedCollectionImportsBackIdentically) {
     EXPECT_THROW(zo_WriteCasesTextFile(original, (mFolder / "keep.txt").string()), zan_XPlatformError);
     std::ifstream kept(mFolder / "keep.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+}
+
+TEST_F(FileImportTest, AnExportOfManyBlocksIsTheTextItWasImportedFrom) {
+    // Written as the export writes: names, tabs, CR LF, shortest numbers, empty missing values.
+    std::string text = "Name\tx\ty\r\n";
+    char number[32];
+    for (int i = 0; i < 60000; ++i) {
+        text += i % 5 == 0 ? "" : "n" + std::to_string(i);
+        text += '\t';
+        text.append(number, std::to_chars(number, number + sizeof number, i * 0.1 + 1e-7).ptr);
+        text += '\t';
+        if (i % 7 != 0)
+            text.append(number, std::to_chars(number, number + sizeof number, -1.0 / (i + 1)).ptr);
+        text += "\r\n";
+    }
+    zo_CCollectionComponent& source = NewCollection();
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("many.txt", text).c_str()),
+                                                &source, *source.GetCollectionContent()));
+    ASSERT_EQ(source.GetCollectionContent()->GetCollection().GetCaseCount(), 60000);
+    const std::string exported = (mFolder / "many-out.txt").string();
+    zo_WriteCasesTextFile(source.GetCollectionContent()->GetCollection(), exported);
+    std::ifstream in(exported, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == text);
+    EXPECT_FALSE(std::filesystem::exists(exported + ".veltra-export"));
 }
 
 /// Every value of the cases: numbers by their bits, texts as they are, "" for missing.
