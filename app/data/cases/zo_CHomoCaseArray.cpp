@@ -232,11 +232,12 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     if (const std::vector<SInsertColumns::SAppend>* appends =
             append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
         for (const SInsertColumns::SAppend& step : *appends) {
-            // A double column holding the looks' value for every case only counts the new cases.
+            // A double column holding the looks' value for every case only counts the new cases; one of
+            // dense values pushes them.
             if (step.mValue) {
                 zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
                 if (data.IsDoubleKind() &&
-                    static_cast<zo_LNumericCaseData<double>&>(data).AppendCounted(iCount, *step.mValue))
+                    static_cast<zo_LNumericCaseData<double>&>(data).AppendHeldInLine(iCount, *step.mValue))
                     continue;
             }
             if (step.mValue)
