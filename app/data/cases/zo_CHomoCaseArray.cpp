@@ -228,8 +228,8 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     if (const std::vector<SInsertColumns::SAppend>* appends =
             append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
         for (const SInsertColumns::SAppend& step : *appends) {
-            // A double column holding the looks' value for every case only counts the new cases; one of
-            // dense values pushes them.
+            // Double and generic columns take the new cases in line where they can: one holding the looks'
+            // value for every case only counts them, one of dense doubles or packed integers pushes them.
             zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
             if (step.mValue) {
                 zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
