@@ -5,6 +5,8 @@
 
 #include "framework/core/zan_CNotification.h"
 
+#include <optional>
+
 /** A notification about an attribute (or none) with a yes/no payload; the sender is set on broadcast. */
 class zo_CThingNotification : public zan_CNotification {
 public:
@@ -14,10 +16,19 @@ public:
     zo_CThingNotification(uint32_t iCode, bool iFlag) : zan_CNotification(iCode), mFlag(iFlag) {}
     zo_CThingNotification(const zo_CThingNotification&) = default;
 
-    [[nodiscard]] const zo_CAttributeReference& GetAttribute() const { return mAttribute; }
+    /** The attribute the notification is about; the empty reference when it names none. */
+    [[nodiscard]] const zo_CAttributeReference& GetAttribute() const {
+        return mAttribute ? *mAttribute : PrivNoAttribute();
+    }
     [[nodiscard]] bool GetFlag() const { return mFlag; }
 
 private:
-    zo_CAttributeReference mAttribute;
+    static const zo_CAttributeReference& PrivNoAttribute() {
+        static const zo_CAttributeReference sNone;
+        return sNone;
+    }
+
+    // Only an attribute notification holds one: range notices, made for every change of cases, make none.
+    std::optional<zo_CAttributeReference> mAttribute;
     bool mFlag = false;
 };

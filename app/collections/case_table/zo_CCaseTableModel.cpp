@@ -66,10 +66,6 @@ zo_CCaseTableModel::~zo_CCaseTableModel() {
     StopListeningToAllNotifiers();
 }
 
-zo_CCaseDataNode* zo_CCaseTableModel::GetCaseDataNode() const {
-    return mSharedLayout->GetSource();
-}
-
 void zo_CCaseTableModel::SetCaseDataNode(zo_CCaseDataNode* iNode) {
     zan_CNotifierBracketGuard header(*mColumnHeaderTable);
     zan_CNotifierBracketGuard rows(*mRowHeaderTable);

@@ -1,6 +1,8 @@
 // zo_CCaseTableModel: the four tables of a case table, kept in the shape of the node it shows.
 #pragma once
 
+#include "zo_CCaseTableSharedLayout.h"
+
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
@@ -20,7 +22,6 @@ class zo_CCaseTableColHeaderLayout;
 class zo_CCaseTableCornerLayout;
 class zo_CCaseTableLayout;
 class zo_CCaseTableRowHeaderLayout;
-class zo_CCaseTableSharedLayout;
 
 /// The corner, column header, row header and body tables of a case table and its shared layout. Row i of
 /// the row header and body shows case i of the node; the body's columns are the layout's visible columns.
@@ -44,7 +45,7 @@ public:
     zo_CCaseTableModel& operator=(const zo_CCaseTableModel&) = delete;
     ~zo_CCaseTableModel() override;
 
-    [[nodiscard]] zo_CCaseDataNode* GetCaseDataNode() const;
+    [[nodiscard]] zo_CCaseDataNode* GetCaseDataNode() const { return mSharedLayout->GetSource(); }
     /// Shows the node (null for none), rebuilding the columns and the tables' shape.
     void SetCaseDataNode(zo_CCaseDataNode* iNode);
     /// Stores the flag and always broadcasts 'CTsf'.

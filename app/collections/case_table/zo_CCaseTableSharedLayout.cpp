@@ -130,11 +130,8 @@ void zo_CCaseTableSharedLayout::MoveColumn(std::int32_t iFrom, std::int32_t iTo)
     PrivBroadcastColumns(zo_kCaseTableColumnMoved, iFrom, 1, destination);
 }
 
-void zo_CCaseTableSharedLayout::AddMissingAttributes() {
-    // Nothing about the attributes or the entries changed since a walk that left none missing.
+void zo_CCaseTableSharedLayout::PrivAddMissingAttributes() {
     const std::uint64_t stamp = zo_CAttribute::GetStructureStamp();
-    if (mCompleteAtStamp != 0 && mCompleteAtStamp == stamp)
-        return;
     mCompleteAtStamp = 0;
     const std::uint64_t changes = mEntryChanges;
     if (!IsSourceConnected())

@@ -1,6 +1,7 @@
 // zo_CCaseTableSharedLayout: the column model of one case table.
 #pragma once
 
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
@@ -67,7 +68,12 @@ public:
     std::int32_t ShowEntry(std::int32_t iEntry);
     /// Moves a visible column before the to column, or after every entry when the to column names none.
     void MoveColumn(std::int32_t iFrom, std::int32_t iTo);
-    void AddMissingAttributes();
+    /// Gives each table case attribute of the source that has no entry one; a call while nothing about the
+    /// attributes or the entries changed since a walk that left none missing returns at once.
+    void AddMissingAttributes() {
+        if (mCompleteAtStamp == 0 || mCompleteAtStamp != zo_CAttribute::GetStructureStamp())
+            PrivAddMissingAttributes();
+    }
     void RemoveVanishedAttributes();
     void RemoveAllColumns();
     void ResolveAttributes();
@@ -97,6 +103,7 @@ private:
     [[nodiscard]] bool PrivOwns(const zo_CAttributeReference& iReference) const;
     [[nodiscard]] static bool PrivIsTableCaseAttribute(const zo_CAttributeReference& iReference);
     void PrivRebuild();
+    void PrivAddMissingAttributes();
     void PrivInsertEntry(const zo_CAttributeReference& iReference, const zo_CAttributeReference& iFollowing);
     void PrivClearAttributeSelection();
     /** The source or the entries changed: the next AddMissingAttributes walks the attributes again. */

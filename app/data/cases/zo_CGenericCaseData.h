@@ -6,6 +6,7 @@
 #include "zo_CCaseIterator.h"
 #include "zo_CHomoCaseData.h"
 #include "zo_LCaseEntries.h"
+#include "zo_UCaseDataVector.h"
 
 #include <bit>
 #include <vector>
@@ -103,6 +104,23 @@ public:
     bool InsertHeldValue(int32_t iAt, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void AppendCases(int32_t iCount) override;
     bool AppendHeldValue(int32_t iCount, const zo_CAttributeValue& iValue) override;
+    /** AppendCases made in line while the column packs integers; otherwise changes nothing and answers
+     * false. */
+    bool AppendEmptyInLine(int32_t iCount) {
+        if (iCount <= 0 || mRep != ERep::kIntegers)
+            return false;
+        const SSyncView sync{*this, true};
+        zo_AppendEntries(mIntegers, iCount, kEmptyInteger);
+        return true;
+    }
+    /** AppendHeldValue made in line where the column holds values and every case holds this one, which
+     * only counts the new cases; otherwise changes nothing and answers false. */
+    bool AppendHeldInLine(int32_t iCount, const zo_CAttributeValue& iValue) {
+        if (iCount <= 0 || mRep != ERep::kValues || !mValues.AppendConstant(iCount, iValue))
+            return false;
+        PrivSyncView(true);
+        return true;
+    }
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void KeepCaseRuns(const zan_CRunSet& iRuns) override;

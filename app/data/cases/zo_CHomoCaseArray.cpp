@@ -7,6 +7,7 @@
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/data/attributes/zo_UAttributeCases.h"
 #include "zo_CCopyRowsScope.h"
+#include "zo_CGenericCaseData.h"
 #include "zo_LNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
 
@@ -156,25 +157,20 @@ void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLoca
     oLocation = {const_cast<zo_CHomoCaseArray*>(this), iCase};
 }
 
-const zo_CHomoCaseArray::SInsertColumns& zo_CHomoCaseArray::PrivInsertColumns() {
+void zo_CHomoCaseArray::PrivGatherInsertColumns() {
     // The columns of the lists as zo_InsertCasesIntoAttributes walks them, gathered again only after
     // some attribute list or flag changed.
     const uint64_t stamp = zo_CAttribute::GetStructureStamp();
-    if (mInsertColumns.mStamp != stamp) {
-        mInsertColumns = SInsertColumns();
-        zo_CollectCaseColumns(*GetAttributeList(), mInsertColumns.mColumns);
-        for (zo_CCaseAttribute* column : mInsertColumns.mColumns)
-            mInsertColumns.mStored.push_back(dynamic_cast<zo_CHomoCaseAttribute*>(column));
-        mInsertColumns.mStamp = stamp;
-    }
-    return mInsertColumns;
+    mInsertColumns = SInsertColumns();
+    zo_CollectCaseColumns(*GetAttributeList(), mInsertColumns.mColumns);
+    for (zo_CCaseAttribute* column : mInsertColumns.mColumns)
+        mInsertColumns.mStored.push_back(dynamic_cast<zo_CHomoCaseAttribute*>(column));
+    mInsertColumns.mStamp = stamp;
 }
 
 const std::vector<zo_CHomoCaseArray::SInsertColumns::SAppend>*
-zo_CHomoCaseArray::PrivAppendsFor(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
+zo_CHomoCaseArray::PrivMakeAppendsFor(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
     SInsertColumns& columns = mInsertColumns;
-    if (columns.mAppendsMade && iFillsSerial != 0 && iFillsSerial == columns.mAppendsSerial)
-        return columns.mAppendsUsable ? &columns.mAppends : nullptr;
     // A fill is three pointers: the same bytes are the same fills.
     static_assert(std::has_unique_object_representations_v<zo_SColumnFill>);
     if (!columns.mAppendsMade || iFills.size() != columns.mAppendFills.size() ||
@@ -232,19 +228,21 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     if (const std::vector<SInsertColumns::SAppend>* appends =
             append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
         for (const SInsertColumns::SAppend& step : *appends) {
-            // A double column holding the looks' value for every case only counts the new cases.
+            // Double and generic columns take the new cases in line where they can: one holding the looks'
+            // value for every case only counts them, one of dense doubles or packed integers pushes them.
+            zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
             if (step.mValue) {
                 zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
                 if (data.IsDoubleKind() &&
-                    static_cast<zo_LNumericCaseData<double>&>(data).AppendCounted(iCount, *step.mValue))
+                    static_cast<zo_LNumericCaseData<double>&>(data).AppendHeldInLine(iCount, *step.mValue))
                     continue;
-            }
-            if (step.mValue)
-                step.mColumn->AppendFilledCases(iCount, *step.mValue);
-            else if (step.mText)
+                if (!generic || !generic->AppendHeldInLine(iCount, *step.mValue))
+                    step.mColumn->AppendFilledCases(iCount, *step.mValue);
+            } else if (step.mText) {
                 step.mColumn->AppendFilledText(iCount, *step.mText);
-            else
+            } else if (!generic || !generic->AppendEmptyInLine(iCount)) {
                 step.mColumn->AppendCases(iCount);
+            }
         }
         mCaseCount += iCount;
         return;

@@ -3,6 +3,7 @@
 
 #include "zo_CCaseDataHolder.h"
 #include "zo_CHomoCaseData.h"
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_SColumnFill.h"
 
 #include <cstdint>
@@ -131,11 +132,23 @@ private:
         uint64_t mStamp = 0;
     };
     /** The columns InsertCases reaches, gathered again when the structure stamp moved. */
-    const SInsertColumns& PrivInsertColumns();
+    const SInsertColumns& PrivInsertColumns() {
+        if (mInsertColumns.mStamp != zo_CAttribute::GetStructureStamp())
+            PrivGatherInsertColumns();
+        return mInsertColumns;
+    }
+    void PrivGatherInsertColumns();
     /** The appends that InsertFilledCases of the fills at the end makes, one per column; null when they
      * cannot be made so. */
     const std::vector<SInsertColumns::SAppend>* PrivAppendsFor(const std::vector<zo_SColumnFill>& iFills,
-                                                               uint64_t iFillsSerial);
+                                                               uint64_t iFillsSerial) {
+        const SInsertColumns& columns = mInsertColumns;
+        if (columns.mAppendsMade && iFillsSerial != 0 && iFillsSerial == columns.mAppendsSerial)
+            return columns.mAppendsUsable ? &columns.mAppends : nullptr;
+        return PrivMakeAppendsFor(iFills, iFillsSerial);
+    }
+    const std::vector<SInsertColumns::SAppend>* PrivMakeAppendsFor(const std::vector<zo_SColumnFill>& iFills,
+                                                                   uint64_t iFillsSerial);
 
     int32_t mCaseCount = 0;
     SInsertColumns mInsertColumns;

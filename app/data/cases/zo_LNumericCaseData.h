@@ -152,6 +152,17 @@ public:
         mView.mCount = mValues.Size();
         return true;
     }
+    /** AppendHeldValue made in line where it only counts the new cases or pushes them onto the dense form;
+     * otherwise changes nothing and answers false, for AppendHeldValue to decide. */
+    bool AppendHeldInLine(int32_t iCount, const zo_CAttributeValue& iValue) {
+        if (AppendCounted(iCount, iValue))
+            return true;
+        if (iCount <= 0 || !mValues.IsDense() || !iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()))
+            return false;
+        const SSyncView sync{*this, true};
+        zo_AppendEntries(mValues.Dense(), iCount, Traits::FromDouble(iValue.GetDouble()));
+        return true;
+    }
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void KeepCaseRuns(const zan_CRunSet& iRuns) override;

@@ -107,10 +107,10 @@ int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const {
 void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount, int32_t iAt) {
     if (iCount <= 0)
         return;
-    zo_CCaseReadStamp::Advance();
     const int32_t position = std::clamp(iAt, 0, GetCount());
     if (position == GetCount() && iNode && iFirst != -1 && !mLocations.empty()) {
-        // Rows appended after the row before them continue the last run: no start to find.
+        // Rows appended after the row before them continue the last run: no start to find. Every position a
+        // reader found stays where it was, so the read stamp stays.
         const zo_SCaseLocation& last = mLocations.back();
         const bool continues = last.node == iNode && last.index == iFirst - 1;
         zo_ReserveFresh(mLocations, static_cast<size_t>(iCount));
@@ -120,6 +120,7 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
             mRunStarts.push_back(position);
         return;
     }
+    zo_CCaseReadStamp::Advance();
     // An empty order has no runs to find.
     if (mLocations.empty()) {
         mRunStarts.clear();

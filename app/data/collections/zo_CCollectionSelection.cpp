@@ -71,7 +71,8 @@ void zo_CCollectionSelection::ReceiveNotification(zan_CNotification& ioNotificat
         return;
     switch (change->GetCode()) {
     case zo_kCasesInserted:
-        mSelected.OpenGap(change->GetFirst(), change->GetCount());
+        if (!mSelected.IsEmpty())
+            mSelected.OpenGap(change->GetFirst(), change->GetCount());
         break;
     case zo_kCasesRemoved:
         mSelected.CloseGap(change->GetFirst(), change->GetCount());

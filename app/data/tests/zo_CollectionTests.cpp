@@ -1589,6 +1589,21 @@ TEST(CollectionCaseReads, ReadsInEveryDirectionFollowEachChangeOfWhereCasesLie) 
     };
     expectReads("one holder", 0, -1);
     change("rows inserted", 100, 200, [&] { collection.InsertCases(150, 20); });
+    // Each new case is read as it arrives, with the one before it, while the reads of the cases before stand;
+    // every other one then takes a value.
+    const auto appendOneByOne = [&](int32_t iCount, double iFirstValue) {
+        const int32_t start = collection.GetCaseCount();
+        for (int32_t k = 0; k < iCount; ++k) {
+            const int32_t n = collection.GetCaseCount();
+            const uint64_t last = bits(collection.GetCaseDouble(n - 1, x));
+            collection.InsertCases(n, 1);
+            ASSERT_EQ(bits(collection.GetCaseDouble(n - 1, x)), last) << "case " << n - 1;
+            ASSERT_EQ(bits(collection.GetCaseDouble(n, x)), bits(zo_CAttributeValue::kMissingDouble));
+        }
+        for (int32_t k = 0; k < iCount; k += 2)
+            collection.SetCaseDouble(start + k, x, iFirstValue + k);
+    };
+    change("cases appended one by one", 250, 330, [&] { appendOneByOne(300, 1000.0); });
     zo_CHomoCaseArray other;
     zo_CAttributeReference otherX;
     zo_CAttributeReference otherZ;
@@ -1600,6 +1615,10 @@ TEST(CollectionCaseReads, ReadsInEveryDirectionFollowEachChangeOfWhereCasesLie) 
     change("a second holder in the middle", 50, 150, [&] { collection.InsertCasesFrom(other, 0, 100, 3); });
     ASSERT_EQ(collection.GetCases().GetHolderCount(), 2);
     change("rows removed", 0, 40, [&] { collection.RemoveCases(10, 5); });
+    change("a case of the second holder appended, then cases of the first after it", 300, 400, [&] {
+        collection.InsertCasesFrom(other, 1, collection.GetCaseCount(), 1);
+        appendOneByOne(40, 2000.0);
+    });
     // Stored straight into the holder's column, which the collection does not see.
     const auto storeInHolder = [&](int32_t iCase, const zo_CAttributeValue& iValue) {
         zo_CAttributeReference part;

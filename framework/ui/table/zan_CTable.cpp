@@ -175,10 +175,8 @@ void zan_CTable::PrivInstall(zan_CTableHelper* iHelper) {
         ListenTo(iHelper, code);
 }
 
-void zan_CTable::PrivBroadcast(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount,
-                               std::int32_t iThird) {
-    if (!IsListenedTo(iCode))
-        return;
+void zan_CTable::PrivSend(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount,
+                          std::int32_t iThird) {
     zan_CTableNotification notification(iCode, iFirst, iCount, iThird);
     Notify(notification);
 }

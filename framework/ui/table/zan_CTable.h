@@ -83,7 +83,12 @@ public:
 private:
     template <class F> void PrivForEachHelper(F iAction);
     void PrivInstall(zan_CTableHelper* iHelper);
-    void PrivBroadcast(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount, std::int32_t iThird);
+    /// A shape notice, made only when someone listens to its code.
+    void PrivBroadcast(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount, std::int32_t iThird) {
+        if (IsListenedTo(iCode))
+            PrivSend(iCode, iFirst, iCount, iThird);
+    }
+    void PrivSend(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount, std::int32_t iThird);
 
     std::unique_ptr<zan_CTableGeometry> mGeometry;
     std::unique_ptr<zan_CTableSelection> mSelection;
