@@ -179,5 +179,10 @@ void zo_CCollectionContent::ReadLevel(zan_CReadStream& ioStream) {
 
 void zo_CCollectionContent::PrivInstallOrigin(std::unique_ptr<zo_CCollectionOrigin> iOrigin) {
     mOrigin = std::move(iOrigin);
+    // The cases read keep the icons stored with them; cases the origin makes later get its icon, as they
+    // did before the save.
+    zan_CIcon icon;
+    mOrigin->GetCaseIcon(icon);
+    mCollection->GetAppearances().SetNewCaseIcon(icon);
     BroadcastCode(zo_kOriginChanged);
 }

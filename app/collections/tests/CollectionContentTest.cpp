@@ -5,6 +5,7 @@
 #include "app/collections/zo_CDefaultCollectionOrigin.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/collections/zo_CLiveNodeRegistry.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/shell/components/zo_CDataSourceFormat.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_XFormatError.h"
@@ -65,6 +66,17 @@ class CStrangeOrigin : public zo_CCollectionOrigin {
     }
     void WriteLevel(zan_CWriteStream& ioStream) const { ioStream.WriteUInt32(0xABCDEF01); }
     void ReadLevel(zan_CReadStream& ioStream) { (void)ioStream.ReadUInt32(); }
+};
+
+/// A stored origin kind (`TIor`, empty level) whose cases show icon 310, as derived collections' do.
+class CIconOrigin : public zo_CCollectionOrigin {
+    ZAN_ARCHIVABLE_CLASS(CIconOrigin, zo_CCollectionOrigin, zan_FourCC("TIor"))
+    CIconOrigin() : zo_CCollectionOrigin(nullptr) {}
+    static std::unique_ptr<zo_CCollectionOrigin> Create(void*) { return std::make_unique<CIconOrigin>(); }
+    void GetCaseIcon(zan_CIcon& oIcon) const override { oIcon = zo_CIconRegistry::Instance().GetIcon(310, 0); }
+    [[nodiscard]] std::int32_t GetLevelSize() const noexcept { return 0; }
+    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
+    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
 };
 
 class CollectionContent : public coltest::CCollectionFixture {
@@ -315,4 +327,29 @@ TEST(CollectionRegistration, TheLinkedProgramKnowsTheCollectionKinds) {
     EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(zan_FourCC("ColF")));
     EXPECT_TRUE(zo_CCollectionOriginArchiver::Get().IsRegistered(zan_FourCC("DCOr")));
     EXPECT_TRUE(zo_CCollectionOriginArchiver::Get().IsRegistered(zo_CCollectionOriginArchiver::kFallbackID));
+}
+
+TEST_F(CollectionContent, ACollectionReadBackGivesTheCasesItMakesItsOriginsIconAndKeepsTheStoredOnes) {
+    zo_CCollectionOriginArchiver::Get().Register(CIconOrigin::kClassID, &CIconOrigin::Create);
+    (void)mContent->SetOrigin(std::make_unique<CIconOrigin>());
+    zo_CCollectionAppearances& looks = mContent->GetCollection().GetAppearances();
+    const zan_CIcon originIcon = zo_CIconRegistry::Instance().GetIcon(310, 0);
+    const zan_CIcon pasted = zo_CIconRegistry::Instance().GetIcon(307, 0);
+    looks.SetCaseIcon(1, pasted);
+    const std::vector<std::uint8_t> bytes = DataBytes(*mContent, kDocumentSpec);
+
+    zo_CCollectionContent back(7);
+    ReadData(back, bytes);
+    zo_CCollection& cases = back.GetCollection();
+    zo_CCollectionAppearances& backLooks = cases.GetAppearances();
+    ASSERT_EQ(cases.GetCaseCount(), 3);
+    EXPECT_EQ(backLooks.GetCaseIcon(0).GetRep()->mId, originIcon.GetRep()->mId);
+    EXPECT_EQ(backLooks.GetCaseIcon(1).GetRep()->mId, pasted.GetRep()->mId);
+    EXPECT_EQ(DataBytes(back, kDocumentSpec), bytes);
+    // A case made after the read, as an origin's update makes them, shows the origin's icon as before the save.
+    cases.InsertCases(cases.GetCaseCount(), 1);
+    mContent->GetCollection().InsertCases(mContent->GetCollection().GetCaseCount(), 1);
+    EXPECT_EQ(backLooks.GetCaseIcon(3).GetRep()->mId, originIcon.GetRep()->mId);
+    EXPECT_EQ(looks.GetCaseIcon(3).GetRep()->mId, originIcon.GetRep()->mId);
+    EXPECT_EQ(DataBytes(back, kDocumentSpec), DataBytes(*mContent, kDocumentSpec));
 }

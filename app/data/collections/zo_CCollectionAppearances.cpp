@@ -369,11 +369,15 @@ void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIco
 }
 
 void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon) {
+    SetNewCaseIcon(iIcon);
+    for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
+        SetCaseIcon(i, mDefaultIcon);
+}
+
+void zo_CCollectionAppearances::SetNewCaseIcon(const zan_CIcon& iIcon) {
     mDefaultIcon = iIcon;
     mPlaceIcon.reset();
     mFillsHolder = nullptr;
-    for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
-        SetCaseIcon(i, mDefaultIcon);
 }
 
 void zo_CCollectionAppearances::GetCaseCaption(int32_t iCase, zan_CString& oCaption) {

@@ -71,6 +71,8 @@ public:
     void SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon);
     /** The icon every case with a picture shows from now on. */
     void SetDefaultIcon(const zan_CIcon& iIcon);
+    /** The icon cases made from now on get; the cases there are keep theirs (a read document's). */
+    void SetNewCaseIcon(const zan_CIcon& iIcon);
     void GetCaseCaption(int32_t iCase, zan_CString& oCaption);
     void SetCaseCaption(int32_t iCase, const zan_CString& iCaption);
     void SetCaseCaptionOffset(int32_t iCase, const zan_SPoint& iOffset);
