@@ -23,7 +23,9 @@ class zo_CAttributeValue;
  *
  * A storage that keeps its cases in one array of doubles publishes it as a packed view; an iterator made
  * on such a view steps, tests and reads without a virtual call, which keeps a loop over a million cases
- * close to a loop over a plain array. Every other iterator answers through the Do… operations.
+ * close to a loop over a plain array. On a view without doubles it steps and tests by the view's count,
+ * also without a call, and reads through the Do… operations; an iterator without a view answers through
+ * them all.
  */
 class zo_CCaseIterator {
 public:
@@ -39,8 +41,8 @@ public:
 
     virtual ~zo_CCaseIterator() = default;
     [[nodiscard]] bool IsDone() const {
-        if (mView) [[likely]] // one unsigned comparison answers both ends
-            return static_cast<uint64_t>(int64_t{mViewIndex}) >= static_cast<uint64_t>(mView->mCount);
+        if (PrivPacked()) [[likely]]
+            return PrivViewIsDone();
         return PrivSlowIsDone();
     }
     [[nodiscard]] virtual int32_t GetCount() const = 0;
@@ -48,7 +50,9 @@ public:
     virtual void First() = 0;
     virtual void Last() = 0;
     void Next() {
-        if (mView) [[likely]]
+        if (PrivPacked()) [[likely]]
+            ++mViewIndex;
+        else if (mView != &skNoView)
             ++mViewIndex;
         else
             PrivSlowNext();
@@ -110,30 +114,39 @@ private:
     using FSlowCall = uint64_t (*)(zo_CCaseIterator&) noexcept;
 
     // The calls of iterators without a packed view.
-    [[gnu::always_inline]] bool PrivSlowIsDone() const { return PrivCall(&PrivCallIsDone) != 0; }
+    // A view without doubles answers without the call. Tested inline instead, it would keep a packed
+    // loop's index in memory between steps.
+    [[gnu::always_inline]] bool PrivSlowIsDone() const {
+        return PrivCall(&PrivCallIsDone, mView != &skNoView, PrivViewIsDone()) != 0;
+    }
     [[gnu::always_inline]] void PrivSlowNext() { (void)PrivCall(&PrivCallNext); }
     [[gnu::always_inline]] bool PrivSlowIsEmpty() const { return PrivCall(&PrivCallIsEmpty) != 0; }
     [[gnu::always_inline]] bool PrivSlowIsNumber() const { return PrivCall(&PrivCallIsNumber) != 0; }
     [[gnu::always_inline]] double PrivSlowGetDouble() const {
         return std::bit_cast<double>(PrivCall(&PrivCallGetDouble));
     }
-    /** Runs the call with xmm0-xmm3 kept where the platform allows; an exception it threw is thrown again
-     * here. */
-    [[gnu::always_inline]] uint64_t PrivCall(FSlowCall iCall) const {
+    /** Runs the call with xmm0-xmm3 kept where the platform allows, or answers iAnswer without it when
+     * iSkip is set; an exception the call threw is thrown again here. */
+    [[gnu::always_inline]] uint64_t PrivCall(FSlowCall iCall, uint64_t iSkip = 0,
+                                             uint64_t iAnswer = 0) const {
         auto& self = const_cast<zo_CCaseIterator&>(*this);
 #ifdef ZO_CASE_ITERATOR_KEEPS_VECTORS
         uint64_t answer;
         // The stub is called past the red zone; it aligns the stack and keeps xmm0-xmm3. The argument
-        // registers come back changed.
+        // registers come back changed. The skip is tested inside the statement, so that to the compiler a
+        // call without a packed view is the one statement either way.
         zo_CCaseIterator* argument = &self;
-        asm volatile("lea -128(%%rsp), %%rsp\n\tcall *%[stub]\n\tlea 128(%%rsp), %%rsp"
-                     : "=a"(answer), "+D"(argument), "+S"(iCall)
-                     : [stub] "r"(&zo_CCaseIteratorCallKeepingVectors)
-                     : "rcx", "rdx", "r8", "r9", "r10", "r11", "memory", "cc", "st", "st(1)", "st(2)",
-                       "st(3)", "st(4)", "st(5)", "st(6)", "st(7)", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8",
-                       "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+        asm volatile(
+            "testq %[skip], %[skip]\n\tjnz 1f\n\t"
+            "lea -128(%%rsp), %%rsp\n\tcall *%[stub]\n\tlea 128(%%rsp), %%rsp\n\tjmp 2f\n"
+            "1:\tmovq %[given], %%rax\n2:"
+            : "=a"(answer), "+D"(argument), "+S"(iCall)
+            : [stub] "r"(&zo_CCaseIteratorCallKeepingVectors), [skip] "r"(iSkip), [given] "r"(iAnswer)
+            : "rcx", "rdx", "r8", "r9", "r10", "r11", "memory", "cc", "st", "st(1)", "st(2)", "st(3)",
+              "st(4)", "st(5)", "st(6)", "st(7)", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10",
+              "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
 #else
-        const uint64_t answer = iCall(self);
+        const uint64_t answer = iSkip ? iAnswer : iCall(self);
 #endif
         if (self.mPendingError) [[unlikely]]
             PrivThrowPending(self);
@@ -170,13 +183,21 @@ private:
     static uint64_t PrivCallGetDouble(zo_CCaseIterator& ioIt) noexcept {
         return PrivCatching(ioIt, [&] { return std::bit_cast<uint64_t>(ioIt.DoGetDouble()); });
     }
+    [[nodiscard]] bool PrivViewIsDone() const {
+        // one unsigned comparison answers both ends
+        return static_cast<uint64_t>(int64_t{mViewIndex}) >= static_cast<uint64_t>(mView->mCount);
+    }
     [[nodiscard]] bool PrivPacked() const {
-        return mView && mView->mDoubles;
+        return mView->mDoubles != nullptr;
     }
     [[nodiscard]] double PrivPackedValue() const {
         return mView->mDoubles[mViewIndex];
     }
 
-    const SPackedView* mView = nullptr;
+    /** The view of iterators that have none. */
+    static const SPackedView skNoView;
+    const SPackedView* mView = &skNoView;
     std::exception_ptr mPendingError;
 };
+
+inline const zo_CCaseIterator::SPackedView zo_CCaseIterator::skNoView{};

@@ -36,7 +36,13 @@ protected:
     [[nodiscard]] double DoGetDouble() const override {
         if (mIndex == mThrowAt)
             throw std::runtime_error("unreadable case");
-        return Scramble(mIndex) + mIndex + 0.5 - Scramble(mIndex);
+        return Read(mIndex);
+    }
+
+public:
+    /** The double of case iCase, made with many vector registers in use. */
+    [[nodiscard]] static double Read(int32_t iCase) {
+        return Scramble(iCase) + iCase + 0.5 - Scramble(iCase);
     }
 
 private:
@@ -56,6 +62,36 @@ private:
     int32_t mCount;
     int32_t mThrowAt;
     int32_t mIndex = 0;
+};
+
+// An iterator on a view without doubles (as over a column of integers or texts): it steps and ends by the
+// view's count and reads the same doubles as CUnpackedIterator through its calls.
+class CCountedIterator final : public zo_CCaseIterator {
+public:
+    explicit CCountedIterator(const SPackedView& iView) : zo_CCaseIterator(iView), mView(iView) {}
+    [[nodiscard]] int32_t GetCount() const override { return static_cast<int32_t>(mView.mCount); }
+    [[nodiscard]] int32_t GetIndex() const override { return mViewIndex; }
+    void First() override { mViewIndex = 0; }
+    void Last() override { mViewIndex = GetCount() - 1; }
+    void Previous() override { --mViewIndex; }
+    [[nodiscard]] bool IsString() const override { return false; }
+    [[nodiscard]] bool IsKindSix() const override { return false; }
+    [[nodiscard]] bool IsExternal() const override { return false; }
+    [[nodiscard]] bool HasExtraWord() const override { return false; }
+    void GetExtraWord(uint16_t& oExtra) const override { oExtra = 0; }
+    [[nodiscard]] double GetDoubleWithExtra(uint16_t) const override { return DoGetDouble(); }
+    void GetText(zan_CString&) const override {}
+    void GetValue(zo_CAttributeValue& oValue) const override { oValue.SetDouble(DoGetDouble()); }
+
+protected:
+    [[nodiscard]] bool DoIsDone() const override { return mViewIndex < 0 || mViewIndex >= GetCount(); }
+    void DoNext() override { ++mViewIndex; }
+    [[nodiscard]] bool DoIsEmpty() const override { return mViewIndex % 3 == 2; }
+    [[nodiscard]] bool DoIsNumber() const override { return !DoIsEmpty(); }
+    [[nodiscard]] double DoGetDouble() const override { return CUnpackedIterator::Read(mViewIndex); }
+
+private:
+    const SPackedView& mView;
 };
 
 struct SWalk {
@@ -102,4 +138,30 @@ TEST(UnpackedIterator, KeepsItsCallersDoublesAndPassesItsErrorsOn) {
     EXPECT_EQ(failing.GetIndex(), 4);
     failing.Next();
     EXPECT_EQ(failing.GetDouble(), 5.5); // the error is thrown once
+}
+
+TEST(UnpackedIterator, AViewWithoutDoublesStepsAndEndsByItsCountBothWays) {
+    zo_CCaseIterator::SPackedView view{nullptr, 1000, 0};
+    CCountedIterator values(view);
+    const SWalk walk = Walk(values);
+    CUnpackedIterator unpacked(1000, -1);
+    const SWalk expected = Walk(unpacked);
+    EXPECT_EQ(walk.mSum, expected.mSum);
+    EXPECT_EQ(walk.mSquares, expected.mSquares);
+    EXPECT_EQ(walk.mNumbers, 667.0);
+    EXPECT_EQ(walk.mEmpty, 333.0);
+    EXPECT_EQ(values.GetIndex(), 1000);
+
+    // Cases appended to the view while the iterator stands at its end are walked on.
+    view.mCount = 1500;
+    int32_t more = 0;
+    for (; !values.IsDone(); values.Next())
+        ++more;
+    EXPECT_EQ(more, 500);
+
+    int32_t backwards = 0;
+    for (values.Last(); !values.IsDone(); values.Previous())
+        ++backwards;
+    EXPECT_EQ(backwards, 1500);
+    EXPECT_EQ(values.GetIndex(), -1);
 }
