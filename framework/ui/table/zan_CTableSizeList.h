@@ -42,14 +42,6 @@ public:
             mEqualCount += iCount;
             return;
         }
-        // One size (neither negative nor NaN) at the end, or before a last one like it, as a table's new
-        // row goes before its last row.
-        const std::int32_t n = GetCount();
-        if (!mAllEqual && iCount == 1 && iSize >= 0.0 &&
-            (iAt >= n || (n > 0 && iAt == n - 1 && PrivSameBits(mSizes.back(), iSize)))) {
-            PrivAppend(iSize);
-            return;
-        }
         PrivInsert(iAt, iCount, iSize);
     }
     void Remove(std::int32_t iFirst, std::int32_t iCount);
