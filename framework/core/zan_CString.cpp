@@ -298,6 +298,11 @@ std::int32_t zan_CString::Find(char iChar, std::int32_t iStart) const noexcept {
 }
 
 bool operator==(const zan_CString& a, const zan_CString& b) noexcept {
+    // Equal storage bytes are the same inline text or the same shared representation: a copy compared
+    // with its original stops here.
+    if (std::memcmp(a.mStorage, b.mStorage, sizeof a.mStorage) == 0) {
+        return true;
+    }
     if (a.PrivIsShared() && b.PrivIsShared() && a.PrivRep() == b.PrivRep()) {
         return true;
     }

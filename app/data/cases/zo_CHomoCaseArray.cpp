@@ -230,17 +230,18 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
         for (const SInsertColumns::SAppend& step : *appends) {
             // Double and generic columns take the new cases in line where they can: one holding the looks'
             // value for every case only counts them, one of dense doubles or packed integers pushes them.
-            zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
             if (step.mValue) {
                 zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
                 if (data.IsDoubleKind() &&
                     static_cast<zo_LNumericCaseData<double>&>(data).AppendHeldInLine(iCount, *step.mValue))
                     continue;
+                zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
                 if (!generic || !generic->AppendHeldInLine(iCount, *step.mValue))
                     step.mColumn->AppendFilledCases(iCount, *step.mValue);
             } else if (step.mText) {
                 step.mColumn->AppendFilledText(iCount, *step.mText);
-            } else if (!generic || !generic->AppendEmptyInLine(iCount)) {
+            } else if (zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
+                       !generic || !generic->AppendEmptyInLine(iCount)) {
                 step.mColumn->AppendCases(iCount);
             }
         }

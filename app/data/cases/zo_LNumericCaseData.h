@@ -146,8 +146,10 @@ public:
     /** AppendHeldValue when the constant form only counts the new cases: the value is the entry every case
      * holds; otherwise changes nothing and answers false. */
     bool AppendCounted(int32_t iCount, const zo_CAttributeValue& iValue) {
-        if (iCount <= 0 || !iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()) ||
-            !mValues.AppendConstant(iCount, Traits::FromDouble(iValue.GetDouble())))
+        if (iCount <= 0 || !mValues.IsConstant() || !iValue.IsNumber())
+            return false;
+        const double number = iValue.GetDouble();
+        if (!Traits::CanHold(number) || !mValues.AppendConstant(iCount, Traits::FromDouble(number)))
             return false;
         mView.mCount = mValues.Size();
         return true;
@@ -155,12 +157,15 @@ public:
     /** AppendHeldValue made in line where it only counts the new cases or pushes them onto the dense form;
      * otherwise changes nothing and answers false, for AppendHeldValue to decide. */
     bool AppendHeldInLine(int32_t iCount, const zo_CAttributeValue& iValue) {
-        if (AppendCounted(iCount, iValue))
-            return true;
-        if (iCount <= 0 || !mValues.IsDense() || !iValue.IsNumber() || !Traits::CanHold(iValue.GetDouble()))
+        if (!mValues.IsDense())
+            return AppendCounted(iCount, iValue);
+        if (iCount <= 0 || !iValue.IsNumber())
+            return false;
+        const double number = iValue.GetDouble();
+        if (!Traits::CanHold(number))
             return false;
         const SSyncView sync{*this, true};
-        zo_AppendEntries(mValues.Dense(), iCount, Traits::FromDouble(iValue.GetDouble()));
+        zo_AppendEntries(mValues.Dense(), iCount, Traits::FromDouble(number));
         return true;
     }
     void RemoveCases(int32_t iFirst, int32_t iCount) override;

@@ -169,6 +169,23 @@ TEST(zan_CString, InspectsFindsAndCompares) {
     EXPECT_FALSE(zan_CString(std::string("a\0b", 3)) == zan_CString(std::string("a\0c", 3)));
 }
 
+TEST(zan_CString, EqualityLooksPastHowTheTextIsHeld) {
+    // Copies compare by their storage alone; the same text held inline and in a shared block still matches.
+    const zan_CString held("abc");
+    zan_CString cut("abc, then a tail too long for the inline storage");
+    cut.Truncate(3);
+    const zan_CString shared = cut;
+    EXPECT_TRUE(held == cut);
+    EXPECT_TRUE(cut == held);
+    EXPECT_TRUE(shared == cut);
+    EXPECT_TRUE(held == zan_CString(held));
+    EXPECT_FALSE(held == zan_CString("abd"));
+    EXPECT_FALSE(shared == zan_CString("abd"));
+    const zan_CString longText("a text too long for the inline storage, shared by its copies");
+    EXPECT_TRUE(longText == zan_CString(longText));
+    EXPECT_FALSE(longText == zan_CString("a text too long for the inline storage, shared by its copieS"));
+}
+
 TEST(zan_CString, SubstringsAndTruncation) {
     const zan_CString s("0123456789");
     zan_CString t;

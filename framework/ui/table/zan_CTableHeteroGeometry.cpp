@@ -33,8 +33,8 @@ std::int32_t IndexAt(const zan_CTableSizeList& iList, double iOffset) {
 
 void WriteSizes(zan_CWriteStream& ioStream, const zan_CTableSizeList& iList) {
     ioStream.WriteInt32(iList.GetCount());
-    for (double size : iList.GetSizes())
-        ioStream.WriteDouble(size);
+    for (std::int32_t i = 0; i < iList.GetCount(); ++i)
+        ioStream.WriteDouble(iList.Get(i));
 }
 
 void ReadSizes(zan_CReadStream& ioStream, zan_CTableSizeList& oList) {

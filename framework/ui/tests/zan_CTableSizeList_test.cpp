@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -258,5 +259,77 @@ TEST(TableSizeList, EditsOfSizesAppendedSinceTheLastReadKeepTheTreeOfAFreshList)
             ASSERT_EQ(list.GetOffset(i), fresh.GetOffset(i)) << i;
         for (double probe = 0.0; probe <= fresh.GetTotal() + 1.0; probe += 0.7)
             ASSERT_EQ(list.GetIndexAt(probe), fresh.GetIndexAt(probe)) << probe;
+    }
+}
+
+TEST(TableSizeList, SizesOfOneHeightReadAsTheTreeOfTheSameSizesBitForBit) {
+    // Many sizes of one fractional height appended one by one, then an edit; every offset and hit test must
+    // be those of a list built at once from the same sizes, and the one-height list must read as the tree
+    // it stands for once a size that differs came and went.
+    // Sums of 0.1 round differently in each order, and differ from multiples of it.
+    const double height = 0.1;
+    struct SCase {
+        const char* mName;
+        char mKind; // 's' set, 'i' insert, 'a' append then remove it, 'c' clear then insert, 'n' none
+        std::int32_t mAt;
+        double mSize;
+    };
+    const SCase cases[] = {
+        {"none", 'n', 0, 0.0},
+        {"a differing size set in the middle", 's', 517, 7.25},
+        {"the same size set", 's', 3, height},
+        {"a differing size inserted in the middle", 'i', 700, 2.5},
+        {"a differing size inserted at the top", 'i', 0, 0.3},
+        {"a NaN size appended", 'i', 1100, std::numeric_limits<double>::quiet_NaN()},
+        {"a differing size appended then removed", 'a', 1100, 9.0},
+        {"every size removed, then others inserted", 'c', 0, 1.5},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.mName);
+        zan_CTableSizeList list;
+        std::vector<double> model;
+        for (int k = 0; k < 1100; ++k) {
+            list.Insert(list.GetCount(), 1, height);
+            model.push_back(height);
+        }
+        const auto at = model.begin() + test.mAt;
+        const double stored = std::isnan(test.mSize) ? 0.0 : test.mSize;
+        if (test.mKind == 's') {
+            list.Set(test.mAt, test.mSize);
+            *at = stored;
+        } else if (test.mKind == 'i') {
+            list.Insert(test.mAt, 1, test.mSize);
+            model.insert(at, stored);
+        } else if (test.mKind == 'a') {
+            list.Insert(test.mAt, 1, test.mSize);
+            list.Remove(test.mAt, 1);
+        } else if (test.mKind == 'c') {
+            list.Remove(0, list.GetCount());
+            list.Insert(0, 40, test.mSize);
+            model.assign(40, test.mSize);
+        }
+        // Sizes after the edit, as rows keep coming.
+        for (int k = 0; k < 3; ++k) {
+            list.Insert(list.GetCount(), 1, height);
+            model.push_back(height);
+        }
+        zan_CTableSizeList fresh;
+        fresh.Assign(model);
+        // The same sizes held by the tree: a differing first one, taken away once the others follow.
+        zan_CTableSizeList tree;
+        tree.Insert(0, 1, 0.5);
+        for (double size : model)
+            tree.Insert(tree.GetCount(), 1, size);
+        tree.Remove(0, 1);
+        ASSERT_EQ(list.GetSizes(), model);
+        ASSERT_EQ(tree.GetSizes(), model);
+        for (std::int32_t i = 0; i <= list.GetCount(); ++i) {
+            ASSERT_EQ(list.GetOffset(i), fresh.GetOffset(i)) << i;
+            ASSERT_EQ(list.GetOffset(i), tree.GetOffset(i)) << i;
+        }
+        for (double probe = 0.0; probe <= fresh.GetTotal() + 1.0; probe += 0.37) {
+            ASSERT_EQ(list.GetIndexAt(probe), fresh.GetIndexAt(probe)) << probe;
+            ASSERT_EQ(list.GetIndexAt(probe), tree.GetIndexAt(probe)) << probe;
+        }
     }
 }

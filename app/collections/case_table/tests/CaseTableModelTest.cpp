@@ -241,6 +241,61 @@ TEST(CaseTableAppends, CasesAppendedOneByOneLeaveWhatOneInsertOfThemLeaves) {
     }
 }
 
+TEST(CaseTableAppends, RowsOfAnotherHeightAmongAppendedRowsLeaveWhatTheBatchLeaves) {
+    // Rows of one height appended one by one, then a row given another height or a case inserted among
+    // them, then more appends: the tables' rows, extents and stored model match those of batches with the
+    // same edits between them.
+    struct SCase {
+        const char* mName;
+        std::int32_t mTallRow;  // row given another height, -1 for none
+        std::int32_t mInsertAt; // case inserted after the first appends, -1 for none
+    };
+    const SCase cases[] = {
+        {"a taller row among them", 61, -1},
+        {"the last row taller", 129, -1},
+        {"a case inserted in the middle", -1, 50},
+        {"a taller row, then a case inserted before it", 61, 20},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.mName);
+        SShownCollection appended({});
+        SShownCollection inserted({});
+        const auto edit = [&](SShownCollection& ioShown) {
+            if (test.mTallRow >= 0) {
+                ioShown.model.GetBodyTable()->GetGeometry()->SetRowHeight(test.mTallRow, 33.3);
+                ioShown.model.GetRowHeaderTable()->GetGeometry()->SetRowHeight(test.mTallRow, 33.3);
+            }
+            if (test.mInsertAt >= 0)
+                ioShown.collection.InsertCases(test.mInsertAt, 1);
+        };
+        for (int k = 0; k < 130; ++k)
+            appended.collection.InsertCases(appended.collection.GetCaseCount(), 1);
+        inserted.collection.InsertCases(0, 130);
+        edit(appended);
+        edit(inserted);
+        for (int k = 0; k < 7; ++k)
+            appended.collection.InsertCases(appended.collection.GetCaseCount(), 1);
+        inserted.collection.InsertCases(inserted.collection.GetCaseCount(), 7);
+
+        EXPECT_EQ(Shapes(appended.model), Shapes(inserted.model));
+        EXPECT_EQ(coltest::Bytes(appended.model), coltest::Bytes(inserted.model));
+        for (auto table : {&zo_CCaseTableModel::GetBodyTable, &zo_CCaseTableModel::GetRowHeaderTable}) {
+            const zan_CTable& shown = *(appended.model.*table)();
+            EXPECT_EQ(RowExtents(shown), RowExtents(*(inserted.model.*table)()));
+            if (test.mTallRow >= 0) {
+                // The tall row moved down by the case inserted before it.
+                const std::int32_t tall =
+                    test.mTallRow + (test.mInsertAt >= 0 && test.mInsertAt <= test.mTallRow);
+                double top = 0.0;
+                double bottom = 0.0;
+                shown.GetGeometry()->GetRowExtent(tall, top, bottom);
+                EXPECT_EQ(shown.GetGeometry()->GetRowHeight(tall), 33.3);
+                EXPECT_EQ(shown.GetGeometry()->GetRowAt(top + 30.0), tall);
+            }
+        }
+    }
+}
+
 namespace {
 
 /// A collection of numbers, texts and a formula column under a filter and a sorter, shown by a case
