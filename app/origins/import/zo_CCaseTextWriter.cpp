@@ -118,9 +118,9 @@ constexpr std::size_t kPackedRoom = std::max(kShortestRoom, zan_CGeneralFormat::
 
 /// The text of one double of the column in the general format: nothing for the column's empty value, an
 /// error value's text in iErrors, or a number's text written at ioRoom, which has room for kPackedRoom
-/// bytes.
-std::string_view PackedText(const SPackedColumn& iColumn, double x, const TErrorTexts& iErrors,
-                            char* ioRoom) {
+/// bytes. Inlined, so that the block loop pays no call for each value.
+[[gnu::always_inline]] inline std::string_view PackedText(const SPackedColumn& iColumn, double x,
+                                                          const TErrorTexts& iErrors, char* ioRoom) {
     if (std::bit_cast<std::uint64_t>(x) == iColumn.mEmptyBits)
         return {ioRoom, 0};
     if (iColumn.mShortest && std::isfinite(x))
