@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <typeinfo>
 
@@ -56,10 +57,18 @@ void AppendText(std::string& ioLine, std::string_view iText) {
     ioLine.push_back('"');
 }
 
+/// Room for the shortest text of any double.
+constexpr std::size_t kShortestRoom = 32;
+
+/// The shortest text that reads back as x, at out, which has room for kShortestRoom bytes; its end.
+char* WriteShortest(char* out, double x) {
+    return std::to_chars(out, out + kShortestRoom, x).ptr;
+}
+
 /// The shortest text that reads back as x, appended.
 void AppendShortest(std::string& ioLine, double x) {
-    char number[32];
-    ioLine.append(number, std::to_chars(number, number + sizeof number, x).ptr);
+    char number[kShortestRoom];
+    ioLine.append(number, WriteShortest(number, x));
 }
 
 /// The furthest a column's iterator steps forward to reach the next case written.
@@ -80,14 +89,21 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 /// The most threads that format blocks at once.
 constexpr std::size_t kMaxBlockThreads = 8;
 
-/// Room for the shortest text of any double.
-constexpr std::size_t kShortestRoom = 32;
-
 /// The texts of error values, by code, as written (quoted where they need it).
 using TErrorTexts = std::array<std::string, 10>;
 
-/// What formatting one column's doubles in the general format takes, on any thread; every other column
-/// is read into its block's cells on the calling thread beforehand.
+TErrorTexts ErrorTexts() {
+    TErrorTexts errors;
+    for (std::size_t code = 0; code < errors.size(); ++code) {
+        zan_CString shown;
+        zo_ErrorText(zo_MakeErrorValue(static_cast<std::uint8_t>(code)), shown);
+        AppendText(errors[code], shown.View());
+    }
+    return errors;
+}
+
+/// A column's doubles when it keeps every case as a plain double in case order, and its general format's
+/// settings: what formatting its values in the general format takes, on any thread.
 struct SPackedColumn {
     const double* mDoubles = nullptr;
     std::uint64_t mEmptyBits = 0;
@@ -97,27 +113,27 @@ struct SPackedColumn {
     bool mParentheses = false;
 };
 
-/// The longest text FormatPacked writes.
+/// The longest number text PackedText writes.
 constexpr std::size_t kPackedRoom = std::max(kShortestRoom, zan_CGeneralFormat::kMaxTextSize);
 
-/// The text of one double of the column at out, which has room for kPackedRoom bytes and for the error
-/// texts; the end of the text.
-char* FormatPacked(char* out, const SPackedColumn& iColumn, double x, const TErrorTexts& iErrors) {
+/// The text of one double of the column in the general format: nothing for the column's empty value, an
+/// error value's text in iErrors, or a number's text written at ioRoom, which has room for kPackedRoom
+/// bytes. Inlined, so that the block loop pays no call for each value.
+[[gnu::always_inline]] inline std::string_view PackedText(const SPackedColumn& iColumn, double x,
+                                                          const TErrorTexts& iErrors, char* ioRoom) {
     if (std::bit_cast<std::uint64_t>(x) == iColumn.mEmptyBits)
-        return out;
+        return {ioRoom, 0};
     if (iColumn.mShortest && std::isfinite(x))
-        return std::to_chars(out, out + kShortestRoom, x).ptr;
+        return {ioRoom, static_cast<std::size_t>(WriteShortest(ioRoom, x) - ioRoom)};
     if (!std::isnan(x)) {
         char number[zan_CGeneralFormat::kMaxTextSize];
         const std::size_t size = zan_CGeneralFormat::FormatValueChars(iColumn.mBase, iColumn.mDigits,
                                                                       iColumn.mParentheses, x, number);
-        std::memcpy(out, number, size);
-        return out + size;
+        std::memcpy(ioRoom, number, size);
+        return {ioRoom, size};
     }
     const std::int32_t code = zo_ErrorCodeOf(x);
-    const std::string& text = iErrors[static_cast<std::size_t>(code > 9 ? 0 : code)];
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    return iErrors[static_cast<std::size_t>(code > 9 ? 0 : code)];
 }
 
 /// One block in flight: the cells read from the source and the block's text.
@@ -176,27 +192,32 @@ void zo_CCaseTextWriter::WriteHeader(zan_CWriteStream& ioStream) const {
     ioStream.WriteBytes(zo_kLineEnd, 2);
 }
 
-/// How one column is read and written for a whole write: its format, its settings when it is the general
-/// format, and its doubles when the column keeps every case as a plain double in case order.
+/// How one column is read and written for a whole write: its format and, in mNumbers, its settings when
+/// it is the general format and its doubles when the column keeps them packed.
 struct zo_CCaseTextWriter::SColumnPlan {
     const zan_CSimplePropertyList* mFormat = nullptr;
     bool mGeneral = false;
-    std::uint32_t mBase = 0;
-    std::int32_t mDigits = 0;
-    bool mParentheses = false;
+    SPackedColumn mNumbers;
     std::unique_ptr<zo_CCaseIterator> mIterator; // in case order; keeps the packed view alive
     int32_t mAt = 0;                             // the case the iterator stands on
-    const double* mPacked = nullptr;
-    std::uint64_t mEmptyBits = 0;
 };
 
-std::vector<zo_CCaseTextWriter::SColumnPlan> zo_CCaseTextWriter::PrivPlan(zo_CCaseDataNode& ioSource) const {
+/// What a whole write looks up once.
+struct zo_CCaseTextWriter::SWritePlan {
+    std::vector<SColumnPlan> mColumns;
+    TErrorTexts mErrors; // read only when some column's packed doubles are in the general format
+};
+
+zo_CCaseTextWriter::SWritePlan zo_CCaseTextWriter::PrivPlan(zo_CCaseDataNode& ioSource) const {
     static const zan_CSimplePropertyList kGeneral;
-    std::vector<SColumnPlan> plans(mColumns.size());
+    SWritePlan write;
+    write.mColumns.resize(mColumns.size());
     const int32_t count = ioSource.GetCaseCount();
     const bool direct = !ioSource.RemapsCaseIndices() && ioSource.AreAllAttributesOwn();
+    bool formatsDoubles = false;
     for (std::size_t i = 0; i < mColumns.size(); ++i) {
-        SColumnPlan& plan = plans[i];
+        SColumnPlan& plan = write.mColumns[i];
+        SPackedColumn& numbers = plan.mNumbers;
         const zo_CAttributeReference& column = mColumns[i];
         const zan_CSimplePropertyList* format = ioSource.GetNumberFormat(column);
         plan.mFormat = format != nullptr ? format : &kGeneral;
@@ -204,7 +225,9 @@ std::vector<zo_CCaseTextWriter::SColumnPlan> zo_CCaseTextWriter::PrivPlan(zo_CCa
             zan_CNumericFormat::Find(zan_CNumericFormat::GetFormatID(*plan.mFormat));
         plan.mGeneral = numeric == nullptr || typeid(*numeric) == typeid(zan_CGeneralFormat);
         if (plan.mGeneral)
-            zan_CGeneralFormat::ReadSettings(*plan.mFormat, plan.mBase, plan.mDigits, plan.mParentheses);
+            zan_CGeneralFormat::ReadSettings(*plan.mFormat, numbers.mBase, numbers.mDigits,
+                                             numbers.mParentheses);
+        numbers.mShortest = mFullPrecision;
         const zo_CAttribute* attribute = column.GetAttribute();
         if (!direct || attribute == nullptr || attribute->HasFormula() || !ioSource.IsOwnAttribute(column) ||
             ioSource.GetValueCount(column) != count)
@@ -214,60 +237,59 @@ std::vector<zo_CCaseTextWriter::SColumnPlan> zo_CCaseTextWriter::PrivPlan(zo_CCa
             continue;
         plan.mIterator->First();
         int64_t packedCount = 0;
-        plan.mPacked = plan.mIterator->GetPackedDoubles(packedCount, plan.mEmptyBits);
+        numbers.mDoubles = plan.mIterator->GetPackedDoubles(packedCount, numbers.mEmptyBits);
         if (packedCount != count)
-            plan.mPacked = nullptr;
+            numbers.mDoubles = nullptr;
+        formatsDoubles = formatsDoubles || (numbers.mDoubles != nullptr && plan.mGeneral);
     }
-    return plans;
+    if (formatsDoubles)
+        write.mErrors = ErrorTexts();
+    return write;
 }
 
 void zo_CCaseTextWriter::WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase) const {
     std::string text;
-    std::vector<SColumnPlan> plans = PrivPlan(ioSource);
-    PrivWriteCase(text, ioSource, iCase, plans);
+    SWritePlan plan = PrivPlan(ioSource);
+    PrivWriteCase(text, ioSource, iCase, plan);
     Flush(ioStream, text);
 }
 
 void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
-                                       std::vector<SColumnPlan>& ioPlans) const {
+                                       SWritePlan& ioPlan) const {
     zo_CAttributeValue value;
     zan_CString shown;
     const bool valid = iCase >= 0 && iCase < ioSource.GetCaseCount();
     for (std::size_t i = 0; i < mColumns.size(); ++i) {
         if (i > 0)
             ioText.push_back('\t');
-        PrivAppendValue(ioText, ioSource, iCase, valid, i, ioPlans[i], value, shown);
+        PrivAppendValue(ioText, ioSource, iCase, valid, i, ioPlan, value, shown);
     }
     ioText.append(zo_kLineEnd, 2);
 }
 
 void zo_CCaseTextWriter::PrivAppendValue(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
-                                         bool iValid, std::size_t iColumn, SColumnPlan& ioPlan,
+                                         bool iValid, std::size_t iColumn, SWritePlan& ioPlan,
                                          zo_CAttributeValue& ioValue, zan_CString& ioShown) const {
-    if (ioPlan.mPacked != nullptr && iValid) {
-        const double x = ioPlan.mPacked[iCase];
-        if (std::bit_cast<std::uint64_t>(x) == ioPlan.mEmptyBits)
-            return;
-        if (mFullPrecision && std::isfinite(x)) {
-            AppendShortest(ioText, x);
-            return;
-        }
-        if (ioPlan.mGeneral && !std::isnan(x)) {
-            char number[zan_CGeneralFormat::kMaxTextSize];
-            ioText.append(number, zan_CGeneralFormat::FormatValueChars(ioPlan.mBase, ioPlan.mDigits,
-                                                                       ioPlan.mParentheses, x, number));
+    SColumnPlan& plan = ioPlan.mColumns[iColumn];
+    const SPackedColumn& numbers = plan.mNumbers;
+    if (numbers.mDoubles != nullptr && iValid) {
+        const double x = numbers.mDoubles[iCase];
+        if (plan.mGeneral) {
+            char room[kPackedRoom];
+            ioText.append(PackedText(numbers, x, ioPlan.mErrors, room));
             return;
         }
+        if (std::bit_cast<std::uint64_t>(x) == numbers.mEmptyBits)
+            return;
         ioValue.SetDouble(x);
-    } else if (ioPlan.mIterator != nullptr && iValid && iCase >= ioPlan.mAt &&
-               iCase - ioPlan.mAt <= kMaxStep) {
+    } else if (plan.mIterator != nullptr && iValid && iCase >= plan.mAt && iCase - plan.mAt <= kMaxStep) {
         // Cases written in order step the column's iterator instead of looking each value up.
-        for (; ioPlan.mAt < iCase; ++ioPlan.mAt)
-            ioPlan.mIterator->Next();
-        if (ioPlan.mIterator->IsDone())
+        for (; plan.mAt < iCase; ++plan.mAt)
+            plan.mIterator->Next();
+        if (plan.mIterator->IsDone())
             ioValue.Clear();
         else
-            ioPlan.mIterator->GetValue(ioValue);
+            plan.mIterator->GetValue(ioValue);
         if (ioValue.IsEmpty())
             return;
     } else {
@@ -283,27 +305,27 @@ void zo_CCaseTextWriter::PrivAppendValue(std::string& ioText, zo_CCaseDataNode& 
         AppendShortest(ioText, ioValue.GetDouble());
         return;
     }
-    zo_ValueToText(*ioPlan.mFormat, ioValue, ioShown);
+    zo_ValueToText(*plan.mFormat, ioValue, ioShown);
     AppendText(ioText, ioShown.View());
 }
 
 void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource) const {
     if (mColumns.empty())
         return;
-    std::vector<SColumnPlan> plans = PrivPlan(ioSource);
+    SWritePlan plan = PrivPlan(ioSource);
     const int32_t count = ioSource.GetCaseCount();
     // About kBlockBytes of text at some 20 bytes a value.
     const int32_t blockCases = mBlockCases > 0 ? mBlockCases
                                                : static_cast<int32_t>(std::clamp<std::size_t>(
                                                      kBlockBytes / (mColumns.size() * 20 + 2), 64, 65536));
     if (count > blockCases) {
-        PrivWriteInBlocks(ioStream, ioSource, plans, blockCases);
+        PrivWriteInBlocks(ioStream, ioSource, plan, blockCases);
         return;
     }
     std::string text;
     text.reserve(kFlushSize + 4096);
     for (int32_t i = 0; i < count; ++i) {
-        PrivWriteCase(text, ioSource, i, plans);
+        PrivWriteCase(text, ioSource, i, plan);
         if (text.size() >= kFlushSize)
             Flush(ioStream, text);
     }
@@ -311,15 +333,10 @@ void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataN
 }
 
 void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource,
-                                           std::vector<SColumnPlan>& ioPlans, int32_t iBlockCases) const {
+                                           SWritePlan& ioPlan, int32_t iBlockCases) const {
     const int32_t count = ioSource.GetCaseCount();
     const std::size_t columnCount = mColumns.size();
-    TErrorTexts errors;
-    for (std::size_t code = 0; code < errors.size(); ++code) {
-        zan_CString shown;
-        zo_ErrorText(zo_MakeErrorValue(static_cast<std::uint8_t>(code)), shown);
-        AppendText(errors[code], shown.View());
-    }
+    const TErrorTexts& errors = ioPlan.mErrors;
     std::size_t errorRoom = 0;
     for (const std::string& text : errors)
         errorRoom = std::max(errorRoom, text.size());
@@ -329,13 +346,12 @@ void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseD
     std::vector<std::size_t> readColumns;
     std::size_t rowRoom = columnCount + 2;
     for (std::size_t i = 0; i < columnCount; ++i) {
-        const SColumnPlan& plan = ioPlans[i];
-        if (plan.mPacked == nullptr || !plan.mGeneral) {
+        const SColumnPlan& plan = ioPlan.mColumns[i];
+        if (plan.mNumbers.mDoubles == nullptr || !plan.mGeneral) {
             readColumns.push_back(i);
             continue;
         }
-        packed[i] = {plan.mPacked, plan.mEmptyBits, mFullPrecision,
-                     plan.mBase,   plan.mDigits,    plan.mParentheses};
+        packed[i] = plan.mNumbers;
         rowRoom += std::max(kPackedRoom, errorRoom);
     }
 
@@ -360,7 +376,7 @@ void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseD
         zan_CString shown;
         for (int32_t c = firstCase(iBlock), end = firstCase(iBlock + 1); c < end; ++c)
             for (const std::size_t i : readColumns) {
-                PrivAppendValue(slot.mCells, ioSource, c, true, i, ioPlans[i], value, shown);
+                PrivAppendValue(slot.mCells, ioSource, c, true, i, ioPlan, value, shown);
                 slot.mCellEnds.push_back(slot.mCells.size());
             }
     };
@@ -385,7 +401,10 @@ void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseD
                     *out++ = '\t';
                 const SPackedColumn& column = packed[i];
                 if (column.mDoubles != nullptr) {
-                    out = FormatPacked(out, column, column.mDoubles[c], errors);
+                    const std::string_view value = PackedText(column, column.mDoubles[c], errors, out);
+                    if (value.data() != out) // an error value's text
+                        std::memcpy(out, value.data(), value.size());
+                    out += value.size();
                 } else {
                     const std::size_t cellEnd = slot.mCellEnds[cell++];
                     std::memcpy(out, slot.mCells.data() + cellFrom, cellEnd - cellFrom);
@@ -459,7 +478,7 @@ void zo_CCaseTextWriter::WriteCases(zan_CWriteStream& ioStream, zo_CCaseDataNode
                                     const zan_CRunSet& iCases) const {
     if (mColumns.empty() || iCases.IsEmpty())
         return;
-    std::vector<SColumnPlan> plans = PrivPlan(ioSource);
+    SWritePlan plan = PrivPlan(ioSource);
     const int32_t count = ioSource.GetCaseCount();
     std::string text;
     zan_CRunSetRunIterator runs(iCases);
@@ -467,7 +486,7 @@ void zo_CCaseTextWriter::WriteCases(zan_CWriteStream& ioStream, zo_CCaseDataNode
         const int64_t first = std::max<int64_t>(run.mFirst, 0);
         const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, count);
         for (int64_t i = first; i < end; ++i) {
-            PrivWriteCase(text, ioSource, static_cast<int32_t>(i), plans);
+            PrivWriteCase(text, ioSource, static_cast<int32_t>(i), plan);
             if (text.size() >= kFlushSize)
                 Flush(ioStream, text);
         }

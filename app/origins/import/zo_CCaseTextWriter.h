@@ -51,19 +51,21 @@ public:
 
 private:
     struct SColumnPlan;
-    /// Each column's format and, where it can, its doubles, looked up once for the whole write.
-    [[nodiscard]] std::vector<SColumnPlan> PrivPlan(zo_CCaseDataNode& ioSource) const;
+    struct SWritePlan;
+    /// Each column's format and, where it can, its doubles, with the error values' texts the packed
+    /// columns need, looked up once for the whole write.
+    [[nodiscard]] SWritePlan PrivPlan(zo_CCaseDataNode& ioSource) const;
     /// Appends one line.
     void PrivWriteCase(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
-                       std::vector<SColumnPlan>& ioPlans) const;
+                       SWritePlan& ioPlan) const;
     /// Appends the column's value of the case (iValid: the case is below the case count), without a tab.
     void PrivAppendValue(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase, bool iValid,
-                         std::size_t iColumn, SColumnPlan& ioPlan, zo_CAttributeValue& ioValue,
+                         std::size_t iColumn, SWritePlan& ioPlan, zo_CAttributeValue& ioValue,
                          zan_CString& ioShown) const;
     /// Every case in blocks of iBlockCases: the columns that need the source are read on the calling
     /// thread, block by block, and the blocks are formatted on several threads and written in order.
-    void PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource,
-                           std::vector<SColumnPlan>& ioPlans, int32_t iBlockCases) const;
+    void PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, SWritePlan& ioPlan,
+                           int32_t iBlockCases) const;
 
     std::vector<zo_CAttributeReference> mColumns;
     bool mFullPrecision = false;

@@ -13,11 +13,15 @@
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_LProperty.h"
 #include "framework/core/zan_XPlatformError.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,8 +64,9 @@ protected:
         ASSERT_TRUE(command->Post(true));
     }
 
-    /// Each selected case's values read and formatted one by one, as the writer's text must be.
-    std::string Expected(const zan_CRunSet* iCases) {
+    /// Each selected case's values read and formatted one by one, as the writer's text must be; at full
+    /// precision finite numbers as their shortest round-trip texts.
+    std::string Expected(const zan_CRunSet* iCases, bool iFullPrecision = false) {
         zo_CCaseTextWriter columns;
         columns.CollectColumns(*mPeople);
         std::string text;
@@ -78,6 +83,11 @@ protected:
                     mPeople->GetCaseValue(i, column, value);
                 if (value.IsEmpty())
                     continue;
+                if (iFullPrecision && value.IsNumber() && std::isfinite(value.GetDouble())) {
+                    char number[32];
+                    text.append(number, std::to_chars(number, number + sizeof number, value.GetDouble()).ptr);
+                    continue;
+                }
                 static const zan_CSimplePropertyList kGeneral;
                 const zan_CSimplePropertyList* format = mPeople->GetNumberFormat(column);
                 zan_CString shown;
@@ -170,6 +180,82 @@ TEST_F(CaseTextWriterPaths, BlocksOfCasesWriteTheBytesOfOneBlock) {
         SCOPED_TRACE(blockCases);
         EXPECT_EQ(Written(nullptr, blockCases), shown);
         EXPECT_EQ(Written(nullptr, blockCases, true), full);
+    }
+}
+
+TEST_F(CaseTextWriterPaths, EdgeNumbersWriteAlikeOnEveryPathInEveryFormat) {
+    using TLimits = std::numeric_limits<double>;
+    // Signed zeros, subnormals, the ends of the range, 15 to 17 significant digits, infinities, NaNs of
+    // either sign and error values with codes the error texts name and codes beyond them. (Error code 0
+    // has the bits of an empty case and would keep the column out of packed doubles.)
+    const double edges[] = {0.0,
+                            -0.0,
+                            TLimits::denorm_min(),
+                            -TLimits::denorm_min(),
+                            2.2250738585072009e-308,
+                            TLimits::min(),
+                            TLimits::max(),
+                            -TLimits::max(),
+                            0.1 + 0.2,
+                            1.0 / 3.0,
+                            -2.0 / 3.0,
+                            123456789012345.0,
+                            1234567890123456.7,
+                            9007199254740993.0,
+                            0.000123456789012345678,
+                            -1e100,
+                            TLimits::infinity(),
+                            -TLimits::infinity(),
+                            TLimits::quiet_NaN(),
+                            -TLimits::quiet_NaN(),
+                            zo_MakeErrorValue(4),
+                            zo_MakeErrorValue(9),
+                            zo_MakeErrorValue(10),
+                            zo_MakeErrorValue(255)};
+    std::vector<double> values;
+    for (std::size_t i = 0; i < 300; ++i)
+        values.push_back(edges[i % std::size(edges)]);
+    const zo_CAttributeReference edge = coltest::AddNumbers(*mPeople, "edge", values);
+    mPeople->SetCaseValue(3, edge, zo_CAttributeValue()); // missing
+
+    struct SFormat {
+        const char* mName;
+        std::uint32_t mBase;  // 0: general notation
+        std::int32_t mDigits; // < 0: the default
+        bool mParentheses;
+    };
+    const SFormat formats[] = {
+        {"default", 0, -1, false},
+        {"general 15", 0, 15, false},
+        {"general 16", 0, 16, false},
+        {"general 17", 0, 17, false},
+        {"fixed 0", zan_CGeneralFormat::kFixed, 0, false},
+        {"fixed 20", zan_CGeneralFormat::kFixed, 20, false},
+        {"scientific 17", zan_CGeneralFormat::kScientific, 17, false},
+        {"engineering 4", zan_CGeneralFormat::kEngineering, 4, false},
+        {"general 17 (-)", 0, 17, true},
+    };
+    zan_CRunSet sparse;
+    for (std::int32_t i : {0, 1, 3, 18, 21, 24, 25, 299})
+        sparse.Add(i);
+    for (const SFormat& f : formats) {
+        zan_CSimplePropertyList format;
+        if (f.mBase != 0)
+            zan_CGeneralFormat::SetBaseFormat(format, f.mBase);
+        if (f.mDigits >= 0)
+            zan_CGeneralFormat::SetDigits(format, f.mDigits);
+        if (f.mParentheses)
+            format.SetProperty(zan_CGeneralFormat::kNegativeInParenthesesKey,
+                               std::make_unique<zan_CBolFProperty>(true));
+        mPeople->SetNumberFormat(edge, format);
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(std::string(f.mName) + (full ? ", full precision" : ""));
+            const std::string expected = Expected(nullptr, full);
+            EXPECT_EQ(Written(nullptr, 0, full), expected) << "one block";
+            for (const std::int32_t blockCases : {1, 7})
+                EXPECT_EQ(Written(nullptr, blockCases, full), expected) << "blocks of " << blockCases;
+            EXPECT_EQ(Written(&sparse, 0, full), Expected(&sparse, full)) << "selected cases";
+        }
     }
 }
 
