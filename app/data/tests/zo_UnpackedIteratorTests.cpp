@@ -10,15 +10,9 @@
 
 namespace {
 
-// An iterator without a packed view over the doubles 0.5, 1.5, ...; its read of case iThrowAt throws.
-class CUnpackedIterator final : public zo_CCaseIterator {
+// The answers of a column of plain numbers without extra words.
+class CNumberAnswers : public zo_CCaseIterator {
 public:
-    CUnpackedIterator(int32_t iCount, int32_t iThrowAt) : mCount(iCount), mThrowAt(iThrowAt) {}
-    [[nodiscard]] int32_t GetCount() const override { return mCount; }
-    [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
-    void First() override { mIndex = 0; }
-    void Last() override { mIndex = mCount - 1; }
-    void Previous() override { --mIndex; }
     [[nodiscard]] bool IsString() const override { return false; }
     [[nodiscard]] bool IsKindSix() const override { return false; }
     [[nodiscard]] bool IsExternal() const override { return false; }
@@ -27,6 +21,21 @@ public:
     [[nodiscard]] double GetDoubleWithExtra(uint16_t) const override { return DoGetDouble(); }
     void GetText(zan_CString&) const override {}
     void GetValue(zo_CAttributeValue& oValue) const override { oValue.SetDouble(DoGetDouble()); }
+
+protected:
+    CNumberAnswers() = default;
+    explicit CNumberAnswers(const SPackedView& iView) : zo_CCaseIterator(iView) {}
+};
+
+// An iterator without a packed view over the doubles 0.5, 1.5, ...; its read of case iThrowAt throws.
+class CUnpackedIterator final : public CNumberAnswers {
+public:
+    CUnpackedIterator(int32_t iCount, int32_t iThrowAt) : mCount(iCount), mThrowAt(iThrowAt) {}
+    [[nodiscard]] int32_t GetCount() const override { return mCount; }
+    [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
+    void First() override { mIndex = 0; }
+    void Last() override { mIndex = mCount - 1; }
+    void Previous() override { --mIndex; }
 
 protected:
     [[nodiscard]] bool DoIsDone() const override { return mIndex < 0 || mIndex >= mCount; }
@@ -66,22 +75,14 @@ private:
 
 // An iterator on a view without doubles (as over a column of integers or texts): it steps and ends by the
 // view's count and reads the same doubles as CUnpackedIterator through its calls.
-class CCountedIterator final : public zo_CCaseIterator {
+class CCountedIterator final : public CNumberAnswers {
 public:
-    explicit CCountedIterator(const SPackedView& iView) : zo_CCaseIterator(iView), mView(iView) {}
+    explicit CCountedIterator(const SPackedView& iView) : CNumberAnswers(iView), mView(iView) {}
     [[nodiscard]] int32_t GetCount() const override { return static_cast<int32_t>(mView.mCount); }
     [[nodiscard]] int32_t GetIndex() const override { return mViewIndex; }
     void First() override { mViewIndex = 0; }
     void Last() override { mViewIndex = GetCount() - 1; }
     void Previous() override { --mViewIndex; }
-    [[nodiscard]] bool IsString() const override { return false; }
-    [[nodiscard]] bool IsKindSix() const override { return false; }
-    [[nodiscard]] bool IsExternal() const override { return false; }
-    [[nodiscard]] bool HasExtraWord() const override { return false; }
-    void GetExtraWord(uint16_t& oExtra) const override { oExtra = 0; }
-    [[nodiscard]] double GetDoubleWithExtra(uint16_t) const override { return DoGetDouble(); }
-    void GetText(zan_CString&) const override {}
-    void GetValue(zo_CAttributeValue& oValue) const override { oValue.SetDouble(DoGetDouble()); }
 
 protected:
     [[nodiscard]] bool DoIsDone() const override { return mViewIndex < 0 || mViewIndex >= GetCount(); }
