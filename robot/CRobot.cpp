@@ -532,8 +532,17 @@ SRobotFinding CRobot::PrivFullCheck() {
     int main = -1;
     const auto windows = PrivWindows(main);
     if (main < 0) {
-        // The robot can't drive a program without its main window: it starts it again.
-        PrivRobotError("no main window of the program to ping; starting it again");
+        // The robot can't drive a program without its main window: it starts it again, and tells the windows
+        // it found and the events that came last.
+        std::string seen;
+        for (const SRobotWindow& window : windows)
+            seen += "\n  window \"" + window.mTitle + "\" " + std::to_string(window.mWidth) + "x" +
+                    std::to_string(window.mHeight) + (window.mPopup ? " pop-up" : "");
+        constexpr std::size_t kLastEvents = 12;
+        for (std::size_t i = mEvents.size() > kLastEvents ? mEvents.size() - kLastEvents : 0;
+             i < mEvents.size(); ++i)
+            seen += "\n  event " + mEvents[i].ToLine();
+        PrivRobotError("no main window of the program to ping; starting it again" + seen);
         CRobotEvent restart;
         restart.mKind = CRobotEvent::EKind::kRestart;
         mEvents.push_back(restart);
