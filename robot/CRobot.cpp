@@ -21,6 +21,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// How long a program without windows is given to end, as one that quits does, and how often it is asked.
+constexpr int kQuitWaitMs = 10000;
+constexpr int kQuitPollMs = 50;
+
 double PrivSecondsSince(Clock::time_point iStart) {
     return std::chrono::duration<double>(Clock::now() - iStart).count();
 }
@@ -530,7 +534,15 @@ SRobotFinding CRobot::PrivFullCheck() {
         return finding;
     PrivKeepWindowManager();
     int main = -1;
-    const auto windows = PrivWindows(main);
+    auto windows = PrivWindows(main);
+    // A program that quits closes its windows before it ends; its end (as it ended) is what counts.
+    for (int waited = 0; main < 0 && windows.empty() && waited < kQuitWaitMs && mChild.IsRunning();
+         waited += kQuitPollMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kQuitPollMs));
+        windows = PrivWindows(main);
+    }
+    if (!mChild.IsRunning())
+        return PrivQuickCheck();
     if (main < 0) {
         // The robot can't drive a program without its main window: it starts it again, and tells the windows
         // it found and the events that came last.
