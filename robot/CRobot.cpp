@@ -128,6 +128,17 @@ void CRobot::PrivRobotError(const std::string& iWhat) {
     std::fprintf(stderr, "robot error: %s\n", iWhat.c_str());
 }
 
+std::string CRobot::PrivSeen(const std::vector<SRobotWindow>& iWindows, std::size_t iFirst,
+                             std::size_t iLast) const {
+    std::string seen;
+    for (const SRobotWindow& window : iWindows)
+        seen += "\n  window \"" + window.mTitle + "\" " + std::to_string(window.mWidth) + "x" +
+                std::to_string(window.mHeight) + (window.mPopup ? " pop-up" : "");
+    for (std::size_t i = iFirst; i < std::min(iLast, mEvents.size()); ++i)
+        seen += "\n  event " + mEvents[i].ToLine();
+    return seen;
+}
+
 bool CRobot::Prepare() {
     if (!mDisplay.IsReady()) {
         std::fprintf(stderr, "robot error: no X display with XTEST (run through run-on-display.sh)\n");
@@ -546,15 +557,10 @@ SRobotFinding CRobot::PrivFullCheck() {
     if (main < 0) {
         // The robot can't drive a program without its main window: it starts it again, and tells the windows
         // it found and the events that came last.
-        std::string seen;
-        for (const SRobotWindow& window : windows)
-            seen += "\n  window \"" + window.mTitle + "\" " + std::to_string(window.mWidth) + "x" +
-                    std::to_string(window.mHeight) + (window.mPopup ? " pop-up" : "");
         constexpr std::size_t kLastEvents = 12;
-        for (std::size_t i = mEvents.size() > kLastEvents ? mEvents.size() - kLastEvents : 0;
-             i < mEvents.size(); ++i)
-            seen += "\n  event " + mEvents[i].ToLine();
-        PrivRobotError("no main window of the program to ping; starting it again" + seen);
+        PrivRobotError(
+            "no main window of the program to ping; starting it again" +
+            PrivSeen(windows, mEvents.size() - std::min(mEvents.size(), kLastEvents), mEvents.size()));
         CRobotEvent restart;
         restart.mKind = CRobotEvent::EKind::kRestart;
         mEvents.push_back(restart);
@@ -776,7 +782,18 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
                 std::string titles;
                 for (const SRobotWindow* window : others)
                     titles += " \"" + window->mTitle + "\"";
-                PrivRobotError("windows that do not go:" + titles);
+                // The events before the windows stayed, the last ones, and a picture of the top one.
+                constexpr std::size_t kBefore = 12;
+                constexpr std::size_t kLast = 6;
+                const std::size_t stayed =
+                    mEvents.size() - std::min(mEvents.size(), static_cast<std::size_t>(mDialogEvents));
+                const std::string picture = mSetup.mWorkFolder + "/staying.png";
+                PrivSystem("import -window " + std::to_string(others.back()->mId) + " " + PrivQuote(picture) +
+                           " > /dev/null 2>&1");
+                PrivRobotError(
+                    "windows that do not go:" + titles + " (a picture: " + picture + ")" +
+                    PrivSeen(windows, stayed - std::min(stayed, kBefore), stayed + 2) + "\n  ..." +
+                    PrivSeen({}, mEvents.size() - std::min(mEvents.size(), kLast), mEvents.size()));
                 mDialogEvents = 0;
             }
             return event;

@@ -100,6 +100,9 @@ private:
     SRobotFinding PrivFromOutput(const std::string& iOutput);
     CRobotEvent PrivNext(std::mt19937_64& ioRandom);
     void PrivRobotError(const std::string& iWhat);
+    /// Lines telling the windows, then the events from iFirst to iLast (indices into the events sent).
+    [[nodiscard]] std::string PrivSeen(const std::vector<SRobotWindow>& iWindows, std::size_t iFirst,
+                                       std::size_t iLast) const;
 
     SRobotSetup mSetup;
     CRobotDisplay mDisplay;
