@@ -4,6 +4,8 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeList.h"
 
+#include <string_view>
+
 bool zo_IsNameStartChar(char iChar) {
     return (iChar >= 'A' && iChar <= 'Z') || (iChar >= 'a' && iChar <= 'z') || iChar == '_';
 }
@@ -13,16 +15,17 @@ bool zo_IsNameChar(char iChar) {
 }
 
 bool zo_SanitizeAttributeName(zan_CString& ioName) {
-    zan_CString output;
-    const int32_t n = ioName.GetLength();
-    for (int32_t i = 0; i < n && output.GetLength() < 63; ++i) {
-        const char c = *ioName.CharAt(i);
-        if (zo_IsNameChar(c) && (!output.IsEmpty() || zo_IsNameStartChar(c)))
-            output.Append(c);
+    char output[zo_kMaxAttributeNameLength];
+    std::int32_t length = 0;
+    const std::string_view name = ioName.View();
+    for (std::size_t i = 0; i < name.size() && length < zo_kMaxAttributeNameLength; ++i) {
+        const char c = name[i];
+        if (zo_IsNameChar(c) && (length > 0 || zo_IsNameStartChar(c)))
+            output[length++] = c;
     }
-    if (output.GetLength() < n)
-        ioName = output;
-    return !output.IsEmpty();
+    if (static_cast<std::size_t>(length) < name.size())
+        ioName = zan_CString(std::string_view(output, static_cast<std::size_t>(length)));
+    return length > 0;
 }
 
 bool zo_IsFlaggedAttributeRef(const zo_CAttributeReference& iReference) {

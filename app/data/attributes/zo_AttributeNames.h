@@ -8,6 +8,8 @@
 class zo_CAttributeList;
 class zo_CAttributeReference;
 
+/** The longest attribute name. */
+inline constexpr std::int32_t zo_kMaxAttributeNameLength = 63;
 /** 'A' to 'Z', 'a' to 'z' or '_'. */
 [[nodiscard]] bool zo_IsNameStartChar(char iChar);
 /** A name-start character or a digit; no byte of 128 or more. */

@@ -6,6 +6,7 @@
 
 #include "app/text_source/zo_CTextSource.h"
 #include "app/text_source/zo_UImportTextEncoding.h"
+#include "app/data/attributes/zo_AttributeNames.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/cases/zo_CCollectionCases.h"
@@ -317,16 +318,20 @@ void zo_CHtmlTextImporter::PrivReadHeaderRow() {
     for (std::size_t i = 0; i < count; ++i) {
         zan_CString old;
         mAttributes[i]->GetName(old);
+        // A further header row can't lengthen a name already at the longest.
+        if (mHadHeaderRow && old.GetLength() >= zo_kMaxAttributeNameLength)
+            continue;
         zan_CString name;
         if (mHadHeaderRow) {
             name = old;
             name.Append('_');
         }
         name.Append(NameText(mColumns[i].mText));
-        // A header that names its column as it is already named keeps that name.
+        // A header that names its column as it is already named keeps that name, as does a further header
+        // that can't lengthen a name already at the longest: the column's own name is no other's.
         if (!mHadHeaderRow && name == old)
             continue;
-        if (mNames.MakeValidName(name)) {
+        if (mNames.MakeValidRename(old, name) && !(name == old)) {
             mAttributes[i]->SetName(name);
             mNames.Rename(old, name);
         }

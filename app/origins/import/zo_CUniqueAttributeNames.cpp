@@ -9,8 +9,7 @@
 
 namespace {
 
-/// The longest attribute name.
-constexpr std::size_t kMaxNameLength = 63;
+constexpr auto kMaxNameLength = static_cast<std::size_t>(zo_kMaxAttributeNameLength);
 
 } // namespace
 
@@ -79,4 +78,14 @@ bool zo_CUniqueAttributeNames::MakeValidName(zan_CString& ioName) {
             return true;
         }
     }
+}
+
+bool zo_CUniqueAttributeNames::MakeValidRename(const zan_CString& iOld, zan_CString& ioName) {
+    PrivEnterNumbered();
+    const std::string old = PrivKey(iOld);
+    const bool held = mNames.erase(old) > 0;
+    const bool valid = MakeValidName(ioName);
+    if (held)
+        mNames.insert(old);
+    return valid;
 }

@@ -34,6 +34,8 @@ public:
     /// characters, "_" and a number. Each name remembers how far its last taker went, so many equal
     /// names cost no rescan.
     bool MakeValidName(zan_CString& ioName);
+    /// MakeValidName for a new name of the attribute named iOld: its own name counts as free.
+    bool MakeValidRename(const zan_CString& iOld, zan_CString& ioName);
 
 private:
     static std::string PrivKey(const zan_CString& iName);

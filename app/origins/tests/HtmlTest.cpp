@@ -4,6 +4,8 @@
 #include "app/origins/import/zo_CHtmlTextImporter.h"
 #include "app/origins/import/zo_UHtmlText.h"
 
+#include <string>
+
 using origintest::ImportWith;
 using origintest::Names;
 using origintest::Rows;
@@ -102,7 +104,7 @@ using HtmlTableImporterTest = origintest::CImportTest;
 
 TEST_F(HtmlTableImporterTest, Tables) {
     struct SCase {
-        const char* mPage;
+        std::string mPage;
         NameList mNames;
         Table mRows;
     };
@@ -115,6 +117,13 @@ TEST_F(HtmlTableImporterTest, Tables) {
          {"Attr1", "Attr2"},
          {{"a", "b"}, {"c", "d"}}},
         {"<table><tr><th>Height</th></tr><tr><th>cm</th></tr><tr><td>180</td></tr></table>", {"Height_cm"}, {{"180"}}},
+        // A header naming its column as the column is named, in other letters; a name at the longest that a
+        // further header row can't lengthen. The column's own name is no other's.
+        {"<table><tr><th>attr1</th></tr><tr><td>180</td></tr></table>", {"attr1"}, {{"180"}}},
+        {"<table><tr><th>" + std::string(63, 'h') +
+             "</th></tr><tr><th>cm</th></tr><tr><td>180</td></tr></table>",
+         {std::string(63, 'h')},
+         {{"180"}}},
         // A row span repeats the value below; a column span fills two attributes.
         {"<table><tr><td rowspan=2>1</td><td>2</td></tr><tr><td>3</td></tr>"
          "<tr><td colspan=2>4</td></tr></table>",
