@@ -19,6 +19,12 @@
 #include <algorithm>
 #include <string>
 
+/// The value a spanning cell's text converts to, made at the cell's first data row.
+struct zo_SHtmlCellValue {
+    bool mConverted = false;
+    zo_CAttributeValue mValue;
+};
+
 namespace {
 
 constexpr const char* kKeywords[] = {"<table", "</table", "<tr", "</tr", "<td", "<th"};
@@ -261,6 +267,8 @@ int64_t zo_CHtmlTextImporter::PrivReadRowItems(zan_CString& ioText, EItem iKind,
             }
             zo_GetHtmlCellSpans(cellTag, cell.mRowsLeft, cell.mColumnsLeft);
             KeepPrinting(cell.mText);
+            if (cell.mRowsLeft > 1 || cell.mColumnsLeft > 1)
+                cell.mValue = std::make_shared<zo_SHtmlCellValue>();
             claimed += cell.mColumnsLeft;
             PrivPlaceCell(cell, cursor);
             kind = kRowItem;
@@ -348,7 +356,15 @@ bool zo_CHtmlTextImporter::PrivReadDataRow() {
         const zo_SHtmlCell& slot = mColumns[i];
         if (slot.mRowsLeft <= 0 || mAttributes[i]->HasFormula())
             continue;
-        ConvertValue(slot.mText, value);
+        if (zo_SHtmlCellValue* kept = slot.mValue.get()) {
+            if (!kept->mConverted) {
+                ConvertValue(slot.mText, kept->mValue);
+                kept->mConverted = true;
+            }
+            value = kept->mValue;
+        } else {
+            ConvertValue(slot.mText, value);
+        }
         if (value.IsEmpty())
             continue;
         if (!added) {

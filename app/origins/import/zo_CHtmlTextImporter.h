@@ -15,12 +15,16 @@ class zo_CAttributeValue;
 class zo_CHomoCaseArray;
 class zo_CHomoCaseAttribute;
 
+struct zo_SHtmlCellValue;
+
 /// One column slot of a table: the cell that last covered the column.
 struct zo_SHtmlCell {
     int32_t mRowsLeft = 0;
     int32_t mColumnsLeft = 0;
     zan_CString mText;
     bool mIsHeader = false;
+    /// A cell covering more than one slot or row converts its text once, for every slot it fills.
+    std::shared_ptr<zo_SHtmlCellValue> mValue;
 };
 
 /// Where a table of the text ends: the position just after its opening tag, and the position and line just
