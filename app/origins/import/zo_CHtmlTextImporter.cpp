@@ -335,8 +335,8 @@ void zo_CHtmlTextImporter::PrivReadHeaderRow() {
             name.Append('_');
         }
         name.Append(NameText(mColumns[i].mText));
-        // A header that names its column as it is already named keeps that name, as does a further header
-        // that can't lengthen a name already at the longest: the column's own name is no other's.
+        // A header that names its column as it is already named keeps that name. The column's own name is
+        // free for it, so a header that can't change the name leaves it as it is.
         if (!mHadHeaderRow && name == old)
             continue;
         if (mNames.MakeValidRename(old, name) && !(name == old)) {
