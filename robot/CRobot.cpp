@@ -49,6 +49,12 @@ std::string PrivQuote(const std::string& iText) {
     return quoted + "'";
 }
 
+/// Saves a picture of the window into the file, as ImageMagick's import takes it.
+void PrivPicture(unsigned long iWindow, const std::string& iFile) {
+    (void)PrivSystem("import -window " + std::to_string(iWindow) + " " + PrivQuote(iFile) +
+                     " > /dev/null 2>&1");
+}
+
 /// The line of the output that holds the marker, without addresses and thread numbers.
 std::string PrivLineWith(const std::string& iOutput, const std::string& iMarker) {
     const std::size_t at = iOutput.find(iMarker);
@@ -530,8 +536,7 @@ SRobotFinding CRobot::PrivQuickCheck() {
             finding.mKind = "assertion";
             finding.mKey = "Assertion Failure";
             const std::string picture = mSetup.mWorkFolder + "/assertion.png";
-            PrivSystem("import -window " + std::to_string(window.mId) + " " + PrivQuote(picture) +
-                       " > /dev/null 2>&1");
+            PrivPicture(window.mId, picture);
             finding.mReport = "an \"Assertion Failure\" box; its picture: " + picture;
             return finding;
         }
@@ -788,8 +793,7 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
                 const std::size_t stayed =
                     mEvents.size() - std::min(mEvents.size(), static_cast<std::size_t>(mDialogEvents));
                 const std::string picture = mSetup.mWorkFolder + "/staying.png";
-                PrivSystem("import -window " + std::to_string(others.back()->mId) + " " + PrivQuote(picture) +
-                           " > /dev/null 2>&1");
+                PrivPicture(others.back()->mId, picture);
                 PrivRobotError(
                     "windows that do not go:" + titles + " (a picture: " + picture + ")" +
                     PrivSeen(windows, stayed - std::min(stayed, kBefore), stayed + 2) + "\n  ..." +

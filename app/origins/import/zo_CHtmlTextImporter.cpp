@@ -339,7 +339,7 @@ void zo_CHtmlTextImporter::PrivReadHeaderRow() {
         // free for it, so a header that can't change the name leaves it as it is.
         if (!mHadHeaderRow && name == old)
             continue;
-        if (mNames.MakeValidRename(old, name) && !(name == old)) {
+        if (mNames.MakeValidRename(old, name) && name != old) {
             mAttributes[i]->SetName(name);
             mNames.Rename(old, name);
         }
