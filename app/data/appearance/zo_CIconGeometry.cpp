@@ -87,11 +87,31 @@ void zo_CIconGeometry::BindSubAttributes() {
     if (GetMode() == 1) {
         const double p = GetIcon(-1).GetPixelSize();
         SetSize({p, p}, -1);
-    } else {
-        for (int32_t i = 0; i < count; ++i) {
-            const double p = GetIcon(i).GetPixelSize();
-            SetSize({p, p}, i);
+    } else if (count > 0) {
+        // The size follows the image value alone: each run of cases with one value is sized in one fill.
+        const zo_CCaseAttribute* image = mImage.GetAttribute()->AsCaseAttribute();
+        const auto fillRun = [this](int32_t iFirst, int32_t iEnd) {
+            const double p = GetIcon(iFirst).GetPixelSize();
+            zo_FillMemberCases(mWidth, iFirst, iEnd - iFirst, p);
+            zo_FillMemberCases(mHeight, iFirst, iEnd - iFirst, p);
+        };
+        if (image->HoldsOneValue()) {
+            fillRun(0, count);
+            return;
         }
+        zo_CAttributeValue runValue;
+        zo_CAttributeValue value;
+        image->GetValue(0, runValue);
+        int32_t runFirst = 0;
+        for (int32_t i = 1; i < count; ++i) {
+            image->GetValue(i, value);
+            if (!value.IsSameAs(runValue)) {
+                fillRun(runFirst, i);
+                runFirst = i;
+                std::swap(runValue, value);
+            }
+        }
+        fillRun(runFirst, count);
     }
 }
 

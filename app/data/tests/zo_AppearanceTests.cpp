@@ -147,6 +147,7 @@ TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns) {
 
 #include "app/data/appearance/zo_CCaptionGeometry.h"
 #include "app/data/appearance/zo_CIconGeometry.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
 
 #include "framework/graphics/zan_CTextShape.h"
 
@@ -193,7 +194,11 @@ TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CIconGeometry picture(&holder, 2, 2);
-    zo_InsertCasesIntoAttributes(*picture.GetSubAttributes(), 0, 2);
+    zo_InsertCasesIntoAttributes(*picture.GetSubAttributes(), 0, 6);
+    // Runs of one image value each take that image's size.
+    const zan_CIcon other = zo_CIconRegistry::Instance().GetIcon(257, 0);
+    for (const int32_t c : {2, 3, 5})
+        picture.SetIcon(other, c);
     zo_CAttributeList* list = picture.GetSubAttributes();
     list->Delete(zo_CAttributeReference(list, list->GetAt(4)));
     list->Delete(zo_CAttributeReference(list, list->GetAt(3)));
@@ -202,8 +207,13 @@ TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon) {
     zo_CIconGeometry read(&holder, 2, 2);
     EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
     const double pixels = zo_CIconGeometry::GetDefaultIcon().GetPixelSize();
-    EXPECT_EQ(read.GetSize(1).h, pixels);
-    EXPECT_EQ(read.GetSize(1).v, pixels);
+    const double otherPixels = other.GetPixelSize();
+    ASSERT_NE(otherPixels, pixels);
+    for (int32_t c = 0; c < 6; ++c) {
+        const double expected = c == 2 || c == 3 || c == 5 ? otherPixels : pixels;
+        EXPECT_EQ(read.GetSize(c).h, expected) << c;
+        EXPECT_EQ(read.GetSize(c).v, expected) << c;
+    }
     read.SetOffset({3, 4}, 1);
     EXPECT_EQ(read.GetOffset(1).h, 3.0);
 }
@@ -264,7 +274,6 @@ TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption) {
     EXPECT_EQ(picture->GetSize(3).h, 32.0);
 }
 
-#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/data/appearance/zo_CIconPtrHandler.h"
 #include "app/data/attributes/zo_CWellKnownNames.h"
 
