@@ -8,9 +8,10 @@
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -26,15 +27,7 @@ namespace {
 using PrivClock = std::chrono::steady_clock;
 
 void PrivApplication() {
-    static int argc = 1;
-    static char name[] = "bench_app_formula";
-    static char* argv[] = {name, nullptr};
-    static const bool sPlatform = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)sPlatform;
-    static QGuiApplication sApplication(argc, argv);
+    veltrabench::Application();
 }
 
 struct SShape {

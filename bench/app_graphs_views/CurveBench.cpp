@@ -29,7 +29,7 @@
 #include "framework/ui/views/zan_CSuperView.h"
 #include "platform/zan_win_CImageSurface.h"
 
-#include <QGuiApplication>
+#include "bench/BenchApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,12 +54,7 @@ double Since(Clock::time_point iStart) {
 /// on a function plot, in a 1000 × 800 graph view.
 struct SCurve {
     SCurve() {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        static std::unique_ptr<QGuiApplication> application;
-        if (QCoreApplication::instance() == nullptr)
-            application = std::make_unique<QGuiApplication>(argc, argv);
+        veltrabench::Application();
         zan_RegisterFrameworkCore();
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();

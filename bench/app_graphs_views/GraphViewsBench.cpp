@@ -30,7 +30,8 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "app/data/zo_DataCodes.h"
 
-#include <QGuiApplication>
+#include "bench/BenchApplication.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -62,13 +63,7 @@ public:
 /// A million uniform values in a graph's stacked dot plot, viewed in a 1000 × 800 graph view.
 struct SPlot {
     SPlot() {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        // Other benchmarks of the program may have made the application already.
-        static std::unique_ptr<QGuiApplication> application;
-        if (QGuiApplication::instance() == nullptr)
-            application = std::make_unique<QGuiApplication>(argc, argv);
+        veltrabench::Application();
         zan_RegisterFrameworkCore();
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();

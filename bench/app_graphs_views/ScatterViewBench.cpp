@@ -38,7 +38,8 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "app/data/zo_DataCodes.h"
 
-#include <QGuiApplication>
+#include "bench/BenchApplication.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -77,12 +78,7 @@ public:
 /// x, y uniform on 0 .. 100 and a numeric z for the legend, in a scatter plot of a 1000 × 800 graph view.
 struct SScatter {
     explicit SScatter(std::int32_t iCases) {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        static std::unique_ptr<QGuiApplication> application;
-        if (QGuiApplication::instance() == nullptr)
-            application = std::make_unique<QGuiApplication>(argc, argv);
+        veltrabench::Application();
         zan_RegisterFrameworkCore();
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();

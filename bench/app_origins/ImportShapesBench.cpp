@@ -16,7 +16,7 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_CFileSpec.h"
 
-#include <QApplication>
+#include "bench/BenchApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,12 +40,7 @@ namespace {
 
 void Register() {
     static const bool sDone = [] {
-        static int sArgc = 1;
-        static char sName[] = "bench_app_origins";
-        static char* sArgv[] = {sName, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        if (QCoreApplication::instance() == nullptr)
-            static QApplication sApplication(sArgc, sArgv);
+        veltrabench::Application();
         zo_RegisterFunctionLibrary();
         zo_RegisterOrigins();
         return true;

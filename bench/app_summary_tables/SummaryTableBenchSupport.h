@@ -9,10 +9,9 @@
 
 #include "framework/core/zan_RegisterFrameworkCore.h"
 
-#include <QApplication>
+#include "bench/BenchApplication.h"
 
 #include <chrono>
-#include <cstdlib>
 
 namespace summarybench {
 
@@ -24,11 +23,7 @@ inline double Since(Clock::time_point iStart) {
 
 /** The offscreen application and the registries, once; deferred rebuilds run at once. */
 inline void Application() {
-    static int argc = 1;
-    static char name[] = "bench_app_summary_tables";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
+    veltrabench::Application();
     static const bool registered = [] {
         zan_RegisterFrameworkCore();
         zo_RegisterDataModel();
