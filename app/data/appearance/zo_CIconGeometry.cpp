@@ -11,6 +11,7 @@
 #include "framework/graphics/zan_CIconShape.h"
 
 #include <cmath>
+#include <utility>
 
 zo_CIconGeometry::DefaultIconSource& zo_CIconGeometry::PrivDefaultIconSource() {
     static DefaultIconSource sSource;
