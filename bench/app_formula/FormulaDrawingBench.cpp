@@ -26,10 +26,6 @@ namespace {
 
 using PrivClock = std::chrono::steady_clock;
 
-void PrivApplication() {
-    veltrabench::Application();
-}
-
 struct SShape {
     const char* text;
     std::vector<QString> runs; // what a plain drawing of it shows
@@ -48,7 +44,7 @@ const std::vector<SShape>& Shapes() {
 }
 
 void BM_DrawSmallFormulas(benchmark::State& state) {
-    PrivApplication();
+    veltrabench::Application();
     ME_VeltraInterface::Install();
     constexpr int kCount = 10000;
     std::vector<std::unique_ptr<zo_CFormula>> formulas;
