@@ -86,6 +86,9 @@ public:
         return cursor;
     }
 
+    /// How many bytes the window holds to read from the position on (0 without a window).
+    [[nodiscard]] std::int64_t GetDirectReadable() const { return mReadLimit - *mCursor; }
+
     /// When the window has room for iByteCount (> 0) more bytes, passes over them and returns where the
     /// caller must write them; otherwise null and nothing moves.
     [[nodiscard]] std::uint8_t* ReserveDirect(std::int32_t iByteCount) {

@@ -929,6 +929,9 @@ int32_t zo_CGenericCaseData::PrivTakePackedEntries(zan_CReadStream& iStream, int
     zo_CAttributeValue value;
     int32_t i = 0;
     for (; i < iCount; ++i) {
+        i = PrivTakePackedRun(iStream, i, iCount);
+        if (i == iCount)
+            break;
         const uint8_t* at = sink.PeekDirect(2);
         if (!at)
             break;
@@ -980,5 +983,47 @@ int32_t zo_CGenericCaseData::PrivTakePackedEntries(zan_CReadStream& iStream, int
         }
         break;
     }
+    return i;
+}
+
+int32_t zo_CGenericCaseData::PrivTakePackedRun(zan_CReadStream& iStream, int32_t iFirst, int32_t iCount) {
+    // A run of entries of the kind the packed arrays store without a change of representation, read in
+    // one pass over the window: what the entry-by-entry loop stores, without its checks between entries.
+    zan_CSink& sink = iStream.GetSink();
+    const int64_t readable = sink.GetDirectReadable();
+    const uint8_t* const begin = sink.PeekDirect(2);
+    if (!begin)
+        return iFirst;
+    const uint8_t* at = begin;
+    const uint8_t* const end = begin + readable;
+    int32_t i = iFirst;
+    if (mRep == ERep::kDoubles || mRep == ERep::kNumbers) {
+        double* const doubles = mDoubles.data();
+        while (i < iCount && end - at >= 10) {
+            const uint8_t* next = at;
+            if (iStream.TakeValue<uint16_t>(next) != 3)
+                break;
+            const auto x = iStream.TakeValue<double>(next);
+            if (IsEmptyDouble(x))
+                break;
+            doubles[static_cast<size_t>(i++)] = x;
+            at = next;
+        }
+    } else if (mRep == ERep::kIntegers) {
+        int32_t* const integers = mIntegers.data();
+        while (i < iCount && end - at >= 6) {
+            const uint8_t* next = at;
+            if (iStream.TakeValue<uint16_t>(next) != 2)
+                break;
+            const auto n = iStream.TakeValue<int32_t>(next);
+            if (n == kEmptyInteger)
+                break;
+            integers[static_cast<size_t>(i++)] = n;
+            at = next;
+        }
+    }
+    if (at != begin)
+        (void)sink.TakeDirect(static_cast<int32_t>(at - begin));
+    mFilled += i - iFirst;
     return i;
 }

@@ -212,6 +212,9 @@ private:
     /** Reads the leading entries that land in the packed arrays straight from the sink's window into the
      * fresh, empty entries; answers how many were read. */
     int32_t PrivTakePackedEntries(zan_CReadStream& iStream, int32_t iCount);
+    /** From iFirst on, takes the entries that the current packed array stores as they stand; answers the
+     * first case it did not take. */
+    int32_t PrivTakePackedRun(zan_CReadStream& iStream, int32_t iFirst, int32_t iCount);
     /** From packed integers or doubles to packed numbers, every value kept with its kind. */
     void PrivMixNumbers();
     void PrivWiden();

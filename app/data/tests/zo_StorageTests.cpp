@@ -766,6 +766,11 @@ TEST(Storage, GenericColumnStreamsAlikeThroughAWindowAndValueByValue) {
         {MakeInt(3), MakeInt(INT32_MIN), MakeDouble(1.5)},
         {MakeDouble(1.5), MakeDouble(zo_CAttributeValue::kMissingDouble), MakeInt(2)},
         {MakeInt(3), MakeDouble(2.5), MakeText("x"), MakeInt(4)},
+        // Runs of one kind broken by empty entries and by entries of the other kind.
+        {MakeDouble(1.5), MakeDouble(2.5), MakeDouble(-0.0), MakeDouble(3.5), zo_CAttributeValue(),
+         MakeDouble(4.5), MakeDouble(5.5), MakeInt(6), MakeDouble(7.5), MakeDouble(8.5)},
+        {MakeInt(1), MakeInt(2), MakeInt(3), zo_CAttributeValue(), MakeInt(4), MakeInt(5), MakeDouble(0.5),
+         MakeDouble(0.75), MakeInt(6), MakeInt(7), MakeInt(INT32_MIN), MakeInt(8)},
     };
     for (const bool swap : {false, true}) {
         for (size_t c = 0; c < columns.size(); ++c) {
