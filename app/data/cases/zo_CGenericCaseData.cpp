@@ -997,31 +997,24 @@ int32_t zo_CGenericCaseData::PrivTakePackedRun(zan_CReadStream& iStream, int32_t
     const uint8_t* at = begin;
     const uint8_t* const end = begin + readable;
     int32_t i = iFirst;
-    if (mRep == ERep::kDoubles || mRep == ERep::kNumbers) {
-        double* const doubles = mDoubles.data();
-        while (i < iCount && end - at >= 10) {
+    // Entries of flags iFlags and a T that is not the empty one, stored as they stand.
+    const auto takeRun = [&]<class T>(T* ioEntries, uint16_t iFlags, auto iIsEmpty) {
+        constexpr std::ptrdiff_t kEntryBytes = 2 + sizeof(T);
+        while (i < iCount && end - at >= kEntryBytes) {
             const uint8_t* next = at;
-            if (iStream.TakeValue<uint16_t>(next) != 3)
+            if (iStream.TakeValue<uint16_t>(next) != iFlags)
                 break;
-            const auto x = iStream.TakeValue<double>(next);
-            if (IsEmptyDouble(x))
+            const auto one = iStream.TakeValue<T>(next);
+            if (iIsEmpty(one))
                 break;
-            doubles[static_cast<size_t>(i++)] = x;
+            ioEntries[static_cast<size_t>(i++)] = one;
             at = next;
         }
-    } else if (mRep == ERep::kIntegers) {
-        int32_t* const integers = mIntegers.data();
-        while (i < iCount && end - at >= 6) {
-            const uint8_t* next = at;
-            if (iStream.TakeValue<uint16_t>(next) != 2)
-                break;
-            const auto n = iStream.TakeValue<int32_t>(next);
-            if (n == kEmptyInteger)
-                break;
-            integers[static_cast<size_t>(i++)] = n;
-            at = next;
-        }
-    }
+    };
+    if (mRep == ERep::kDoubles || mRep == ERep::kNumbers)
+        takeRun(mDoubles.data(), 3, [](double iValue) { return IsEmptyDouble(iValue); });
+    else if (mRep == ERep::kIntegers)
+        takeRun(mIntegers.data(), 2, [](int32_t iValue) { return iValue == kEmptyInteger; });
     if (at != begin)
         (void)sink.TakeDirect(static_cast<int32_t>(at - begin));
     mFilled += i - iFirst;
