@@ -924,7 +924,8 @@ void zo_CGenericCaseData::PrivPutPackedEntries(const zan_CWriteStream& iStream, 
 
 int32_t zo_CGenericCaseData::PrivTakePackedEntries(zan_CReadStream& iStream, int32_t iCount) {
     // Each entry is looked at in the sink's window and stored as PrivStore would store it; the first that
-    // the packed arrays cannot take, or that the window does not hold, is left to the caller.
+    // the packed arrays cannot take, or that the window does not hold, is left to the caller. Entries the
+    // current packed array takes as they stand go in runs; the loop sees the others.
     zan_CSink& sink = iStream.GetSink();
     zo_CAttributeValue value;
     int32_t i = 0;
@@ -950,10 +951,7 @@ int32_t zo_CGenericCaseData::PrivTakePackedEntries(zan_CReadStream& iStream, int
             if (n == kEmptyInteger)
                 break;
             (void)sink.TakeDirect(6);
-            if (mRep == ERep::kIntegers) {
-                mIntegers[static_cast<size_t>(i)] = n;
-                ++mFilled;
-            } else if (mRep == ERep::kNumbers) {
+            if (mRep == ERep::kNumbers) {
                 mDoubles[static_cast<size_t>(i)] = n;
                 mIsInteger[static_cast<size_t>(i)] = 1;
                 ++mFilled;
@@ -972,13 +970,8 @@ int32_t zo_CGenericCaseData::PrivTakePackedEntries(zan_CReadStream& iStream, int
             if (IsEmptyDouble(x))
                 break;
             (void)sink.TakeDirect(10);
-            if (mRep == ERep::kDoubles || mRep == ERep::kNumbers) {
-                mDoubles[static_cast<size_t>(i)] = x;
-                ++mFilled;
-            } else {
-                value.SetDouble(x);
-                PrivStore(i, value);
-            }
+            value.SetDouble(x);
+            PrivStore(i, value);
             continue;
         }
         break;
