@@ -144,9 +144,9 @@ public:
         return mCaseData->CopyEntriesFrom(*iOther.mCaseData, iOtherFirst, iFirst, iCount);
     }
     /** CopyEntriesFrom for every span in one pass when the storages allow it for all; else false. */
-    bool CopyEntrySpansFrom(const zo_CHomoCaseAttribute& iOther,
-                            const std::vector<zo_CHomoCaseData::SEntrySpan>& iSpans) {
-        return mCaseData->CopyEntrySpansFrom(*iOther.mCaseData, iSpans.data(), iSpans.size());
+    bool CopyEntrySpansFrom(const zo_CHomoCaseAttribute& iOther, const zo_CHomoCaseData::SEntrySpan* iSpans,
+                            size_t iCount) {
+        return mCaseData->CopyEntrySpansFrom(*iOther.mCaseData, iSpans, iCount);
     }
     /** InsertCaseRuns with the other column's entries 0, 1, ... in the new places, when the storages allow.
      */

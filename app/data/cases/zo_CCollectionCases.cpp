@@ -8,6 +8,7 @@
 #include "app/data/attributes/zo_MCollectionAttribute.h"
 #include "zo_UCaseDataVector.h"
 
+#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
@@ -44,6 +45,61 @@ void ForEachCollectionCaseAttribute(zo_CAttributeList& iList,
         else if (zo_CAttributeList* sub = attribute->GetSubAttributes())
             ForEachCollectionCaseAttribute(*sub, iFunction);
     }
+}
+
+/** How a node keeps its values of one attribute from a case on: in the next rows of a column, from the case's
+ * row in it, or not at all (every one empty); the stretch's length is at most a given number. */
+struct SColumnStretch {
+    zo_CCaseAttribute* mColumn = nullptr;
+    int32_t mRow = -1;
+    int32_t mLength = 0;
+    bool mNoValues = false;
+};
+
+/** The stretch of collection cases or of an array at the case, for a plain attribute; a length of 0 when the
+ * node keeps the values some other way (a formula, another kind of node). */
+SColumnStretch ColumnStretchAt(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iReference,
+                               int32_t iCase, int32_t iMost) {
+    SColumnStretch stretch;
+    zo_CAttribute* attribute = iReference.GetAttribute();
+    if (!attribute || attribute->HasFormula())
+        return stretch;
+    auto* cases = dynamic_cast<zo_CCollectionCases*>(&iNode);
+    if (!cases && !dynamic_cast<zo_CHomoCaseArray*>(&iNode))
+        return stretch;
+    // Without a column of its own (a composite), every case reads as empty.
+    if (!iNode.IsValidCaseIndex(iCase) || !iNode.HasAttribute(iReference) || !attribute->AsCaseAttribute()) {
+        stretch.mNoValues = iCase >= 0;
+        stretch.mLength = iCase >= 0 ? iMost : 0;
+        return stretch;
+    }
+    int32_t length = iNode.GetCaseCount() - iCase;
+    if (cases) {
+        auto* collection = dynamic_cast<zo_CCollectionCaseAttribute*>(attribute);
+        if (!collection)
+            return stretch;
+        const zo_CCollectionOrder& order = cases->GetOrder();
+        const zo_SCaseLocation& location = order.At(iCase);
+        const zo_CAttributeReference* part = collection->FindColumnReference(location.node);
+        const zo_CAttribute* column = part ? part->GetAttribute() : nullptr;
+        if (column && column->HasFormula())
+            return stretch;
+        stretch.mColumn = column ? const_cast<zo_CAttribute*>(column)->AsCaseAttribute() : nullptr;
+        stretch.mRow = location.index;
+        length = order.GetRunLength(iCase);
+        if (stretch.mColumn && (stretch.mRow < 0 || stretch.mRow >= stretch.mColumn->GetCaseCount())) {
+            stretch.mColumn = nullptr;
+            length = 1;
+        }
+    } else {
+        stretch.mColumn = attribute->AsCaseAttribute();
+        stretch.mRow = iCase;
+    }
+    if (stretch.mColumn)
+        length = std::min(length, stretch.mColumn->GetCaseCount() - stretch.mRow);
+    stretch.mNoValues = !stretch.mColumn;
+    stretch.mLength = std::max(0, std::min(iMost, length));
+    return stretch;
 }
 
 /** Whether every entry of the order names a key of the map, with a row of its own. */
@@ -874,6 +930,43 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
         }
     });
     flush();
+}
+
+void zo_CCollectionCases::CopyCaseValues(zo_CCaseDataNode& iOther,
+                                         const zo_CAttributeReference& iOtherReference, int32_t iOtherFirst,
+                                         const zo_CAttributeReference& iReference, int32_t iFirst,
+                                         int32_t iCount) {
+    const zo_CAttribute* attribute = iReference.GetAttribute();
+    if (!HasAttribute(iReference) || !dynamic_cast<const zo_CCollectionCaseAttribute*>(attribute) ||
+        attribute->HasFormula()) {
+        zo_CCaseDataHolder::CopyCaseValues(iOther, iOtherReference, iOtherFirst, iReference, iFirst, iCount);
+        return;
+    }
+    zan_CNotifierBracketGuard bracket(this);
+    // Cases before either node's first go case by case; the stretches start where both have cases.
+    const auto k0 = std::min<int64_t>(iCount, std::max<int64_t>({0, -int64_t{iFirst}, -int64_t{iOtherFirst}}));
+    auto k = static_cast<int32_t>(k0);
+    if (k > 0)
+        zo_CCaseDataHolder::CopyCaseValues(iOther, iOtherReference, iOtherFirst, iReference, iFirst, k);
+    const auto end = static_cast<int32_t>(std::min<int64_t>(iCount, int64_t{GetCaseCount()} - iFirst));
+    const zo_CAttributeValue empty;
+    while (k < end) {
+        const SColumnStretch to = ColumnStretchAt(*this, iReference, iFirst + k, end - k);
+        const SColumnStretch from =
+            to.mColumn ? ColumnStretchAt(iOther, iOtherReference, iOtherFirst + k, to.mLength) : SColumnStretch();
+        if (from.mLength == 0 || (from.mColumn && from.mColumn == to.mColumn)) {
+            zo_CCaseDataHolder::CopyCaseValues(iOther, iOtherReference, iOtherFirst + k, iReference, iFirst + k, 1);
+            ++k;
+            continue;
+        }
+        if (from.mNoValues) {
+            to.mColumn->FillValue(to.mRow, from.mLength, empty);
+        } else {
+            const zo_CHomoCaseArray::SRowSpan span{from.mRow, to.mRow, from.mLength};
+            zo_CHomoCaseArray::CopyColumnRows(*to.mColumn, *from.mColumn, &span, 1);
+        }
+        k += from.mLength;
+    }
 }
 
 void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount) {

@@ -87,6 +87,11 @@ public:
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
     void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
                            int32_t iCount) override;
+    /** As the holder copies them case by case; where both sides keep a stretch of the cases in the next
+     * rows of one plain column, the stretch is copied column to column. */
+    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
+                        int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
+                        int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     /** Removes every member's case at once; a child left without cases is deleted with its parts. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;

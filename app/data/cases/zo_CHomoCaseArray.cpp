@@ -101,7 +101,6 @@ void InsertRowsAtOnce(zo_CAttributeList& iTarget, const zo_CAttributeList& iSour
 void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
               const std::vector<zo_CHomoCaseArray::SRowSpan>& iSpans,
               const std::vector<const zo_CCaseAttribute*>& iSkip = {}) {
-    zo_CAttributeValue value;
     ForEachColumnPair(iTarget, iSource, [&](zo_CAttribute& target, const zo_CAttribute& source) {
         zo_CCaseAttribute* to = target.AsCaseAttribute();
         if (to && std::find(iSkip.begin(), iSkip.end(), to) != iSkip.end())
@@ -109,21 +108,7 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
         const zo_CCaseAttribute* from = source.AsCaseAttribute();
         if (!to || !from || target.HasFormula())
             return;
-        auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(to);
-        const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(from);
-        if (toColumn && fromColumn && toColumn->CopyEntrySpansFrom(*fromColumn, iSpans))
-            return;
-        for (const auto& span : iSpans) {
-            const_cast<zo_CCaseAttribute*>(from)->PrepareCases(span.mOtherFirst, span.mOtherFirst,
-                                                               span.mCount);
-            if (toColumn && fromColumn &&
-                toColumn->CopyEntriesFrom(*fromColumn, span.mOtherFirst, span.mFirst, span.mCount))
-                continue;
-            for (int32_t k = 0; k < span.mCount; ++k) {
-                from->GetValue(span.mOtherFirst + k, value);
-                to->SetValue(span.mFirst + k, value);
-            }
-        }
+        zo_CHomoCaseArray::CopyColumnRows(*to, *from, iSpans.data(), iSpans.size());
     });
 }
 
@@ -314,6 +299,26 @@ void zo_CHomoCaseArray::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOth
                                           int32_t iCount) {
     if (const zo_CAttributeList* source = iOther.GetAttributeList())
         CopyRows(*GetAttributeList(), *source, {{iOtherFirst, iFirst, iCount}});
+}
+
+void zo_CHomoCaseArray::CopyColumnRows(zo_CCaseAttribute& ioTarget, const zo_CCaseAttribute& iSource,
+                                       const SRowSpan* iSpans, size_t iCount) {
+    auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(&ioTarget);
+    const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(&iSource);
+    if (toColumn && fromColumn && toColumn->CopyEntrySpansFrom(*fromColumn, iSpans, iCount))
+        return;
+    zo_CAttributeValue value;
+    for (size_t s = 0; s < iCount; ++s) {
+        const SRowSpan& span = iSpans[s];
+        const_cast<zo_CCaseAttribute&>(iSource).PrepareCases(span.mOtherFirst, span.mOtherFirst, span.mCount);
+        if (toColumn && fromColumn &&
+            toColumn->CopyEntriesFrom(*fromColumn, span.mOtherFirst, span.mFirst, span.mCount))
+            continue;
+        for (int32_t k = 0; k < span.mCount; ++k) {
+            iSource.GetValue(span.mOtherFirst + k, value);
+            ioTarget.SetValue(span.mFirst + k, value);
+        }
+    }
 }
 
 void zo_CHomoCaseArray::CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans) {

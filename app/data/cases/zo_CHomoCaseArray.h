@@ -72,6 +72,13 @@ public:
     /** CopyAllCaseValues for each span, pairing the columns once. */
     void CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans);
     /**
+     * The source column's rows of each span copied onto the target column's, as reading each value and
+     * setting it would leave them; a storage that allows it copies its entries whole. The columns are
+     * distinct and the spans lie within both.
+     */
+    static void CopyColumnRows(zo_CCaseAttribute& ioTarget, const zo_CCaseAttribute& iSource,
+                               const SRowSpan* iSpans, size_t iCount);
+    /**
      * InsertCaseRuns, then the other's rows 0, 1, ... copied to the new rows in order as CopyCaseValueSpans
      * copies them; a column whose storage allows it does both in one pass. The runs must fit as inserted
      * places and the other must hold a row for each member.

@@ -707,3 +707,114 @@ TEST(CollectionCasesAbsorb, TheOtherOrderArrivesWholeWhicheverWayTheHoldersJoin)
         EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
     }
 }
+
+namespace {
+
+/** Cases in runs of two holders, (x, y) and (x, z), in the order A A A B B A B A A; each column's values
+ * mix integers, doubles, texts and empty cells. */
+std::unique_ptr<zo_CCollectionCases> MakeMixedCases() {
+    auto cases = std::make_unique<zo_CCollectionCases>();
+    zo_CAttributeReference ref;
+    cases->AddAttribute(ref, zan_CString("x"), 0);
+    cases->AddAttribute(ref, zan_CString("y"), 0);
+    const char* const layout = "AAABBABAA";
+    for (int32_t k = 0; layout[k] != 0; ++k)
+        cases->InsertCasesFrom(*MakeArray({"x", layout[k] == 'A' ? "y" : "z"}, 1, 0), 0, k, 1);
+    int32_t n = 0;
+    for (const char* name : {"x", "y", "z"}) {
+        const zo_CAttributeReference column = Ref(*cases, name);
+        for (int32_t k = 0; k < cases->GetCaseCount(); ++k, ++n) {
+            if (!cases->IsValidCaseValue(k, column))
+                continue;
+            switch (n % 4) {
+            case 0: cases->SetCaseValue(k, column, MakeInt(n)); break;
+            case 1: cases->SetCaseValue(k, column, MakeDouble(n + 0.25)); break;
+            case 2: cases->SetCaseValue(k, column, MakeText(n % 8 == 2 ? "short" : "a text longer than eight")); break;
+            default: cases->SetCaseValue(k, column, zo_CAttributeValue()); break;
+            }
+        }
+    }
+    return cases;
+}
+
+/** Every value of every named attribute, with what a reader can tell of it. */
+std::vector<std::string> Dump(zo_CCaseDataNode& iNode, const std::vector<const char*>& iNames) {
+    std::vector<std::string> out;
+    zo_CAttributeValue value;
+    for (const char* name : iNames) {
+        const zo_CAttributeReference column = Ref(iNode, name);
+        for (int32_t k = 0; k < iNode.GetCaseCount(); ++k) {
+            iNode.GetCaseValue(k, column, value);
+            std::string line = std::string(name) + "[" + std::to_string(k) + "] ";
+            zan_CString text;
+            value.GetText(text);
+            if (value.IsEmpty())
+                line += "empty";
+            else if (value.IsNumber())
+                line += std::to_string(value.GetDouble());
+            else
+                line += text.ToStdString();
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A copy takes stretches of plain columns whole; what it leaves must be what copying case by case leaves,
+// across holders, cases outside either node, sources without values and a copy within one node.
+TEST(CollectionCasesCopy, CopyingStretchesLeavesWhatCopyingCaseByCaseLeaves) {
+    EnsureDataModelRegistered();
+    auto source = MakeMixedCases();
+    auto array = std::make_unique<zo_CHomoCaseArray>();
+    zo_CAttributeReference ref;
+    array->AddAttribute(ref, zan_CString("x"), 0);
+    array->AddAttribute(ref, zan_CString("w"), 0);
+    AddComposite(*array, "g", {"g1", "g2"});
+    array->InsertCases(0, 12);
+    for (int32_t r = 0; r < 12; ++r) {
+        array->SetCaseValue(r, Ref(*array, "x"), MakeInt(500 + r * 10));
+        array->SetCaseValue(r, Ref(*array, "w"), MakeDouble(500.5 + r));
+    }
+    array->SetCaseValue(3, Ref(*array, "w"), MakeText("text in an array"));
+    array->SetCaseValue(4, Ref(*array, "w"), zo_CAttributeValue());
+    source->InsertCasesFrom(*array, 0, source->GetCaseCount(), 2);
+    enum class From { kSource, kArray, kSelf };
+    struct SCase {
+        From from;
+        const char* otherName;
+        int32_t otherFirst;
+        const char* name;
+        int32_t first;
+        int32_t count;
+    };
+    const SCase table[] = {
+        {From::kSource, "x", 2, "x", 0, 11},  // holder by holder on both sides
+        {From::kSource, "y", 0, "z", 0, 11},  // parts present on one side only
+        {From::kSource, "z", -3, "x", 1, 16}, // before and beyond both nodes' cases
+        {From::kSource, "g", 0, "x", 2, 6},   // a composite: every value empty
+        {From::kSource, "w", 0, "x", 0, 11},  // only the last holder has a part
+        {From::kArray, "w", 2, "x", 0, 9},    // an array's column, one stretch per target holder
+        {From::kArray, "g", 0, "x", 0, 4},
+        {From::kSelf, "x", 0, "y", 1, 8},     // within one node, shifted
+        {From::kSelf, "y", 3, "z", -2, 20},
+    };
+    for (const SCase& c : table) {
+        auto stretches = MakeMixedCases();
+        auto oneByOne = MakeMixedCases();
+        zo_CCaseDataNode& other1 = c.from == From::kSource ? *source
+                                   : c.from == From::kArray ? static_cast<zo_CCaseDataNode&>(*array)
+                                                            : *stretches;
+        zo_CCaseDataNode& other2 = c.from == From::kSource ? *source
+                                   : c.from == From::kArray ? static_cast<zo_CCaseDataNode&>(*array)
+                                                            : *oneByOne;
+        stretches->CopyCaseValues(other1, Ref(other1, c.otherName), c.otherFirst, Ref(*stretches, c.name),
+                                  c.first, c.count);
+        oneByOne->zo_CCaseDataHolder::CopyCaseValues(other2, Ref(other2, c.otherName), c.otherFirst,
+                                                     Ref(*oneByOne, c.name), c.first, c.count);
+        const std::vector<std::string> expected = Dump(*oneByOne, {"x", "y", "z"});
+        EXPECT_EQ(Dump(*stretches, {"x", "y", "z"}), expected) << c.otherName << " onto " << c.name;
+        EXPECT_NE(expected, Dump(*MakeMixedCases(), {"x", "y", "z"})) << c.otherName << " changed nothing";
+    }
+}
