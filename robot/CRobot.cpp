@@ -140,9 +140,26 @@ std::string CRobot::PrivSeen(const std::vector<SRobotWindow>& iWindows, std::siz
     for (const SRobotWindow& window : iWindows)
         seen += "\n  window \"" + window.mTitle + "\" " + std::to_string(window.mWidth) + "x" +
                 std::to_string(window.mHeight) + (window.mPopup ? " pop-up" : "");
-    for (std::size_t i = iFirst; i < std::min(iLast, mEvents.size()); ++i)
-        seen += "\n  event " + mEvents[i].ToLine();
+    // A run of waits (the robot waiting for a main window) is one line with its count.
+    const std::size_t last = std::min(iLast, mEvents.size());
+    for (std::size_t i = iFirst; i < last;) {
+        std::size_t same = 1;
+        if (mEvents[i].mKind == CRobotEvent::EKind::kWait)
+            while (i + same < last && mEvents[i + same].mKind == CRobotEvent::EKind::kWait &&
+                   mEvents[i + same].mAmount == mEvents[i].mAmount)
+                ++same;
+        seen += "\n  event " + mEvents[i].ToLine() + (same > 1 ? " (" + std::to_string(same) + " times)" : "");
+        i += same;
+    }
     return seen;
+}
+
+std::size_t CRobot::PrivFirstOfLastActions(std::size_t iCount) const {
+    std::size_t first = mEvents.size();
+    for (std::size_t actions = 0; first > 0 && actions < iCount;)
+        if (mEvents[--first].mKind != CRobotEvent::EKind::kWait)
+            ++actions;
+    return first;
 }
 
 bool CRobot::Prepare() {
@@ -561,11 +578,10 @@ SRobotFinding CRobot::PrivFullCheck() {
         return PrivQuickCheck();
     if (main < 0) {
         // The robot can't drive a program without its main window: it starts it again, and tells the windows
-        // it found and the events that came last.
-        constexpr std::size_t kLastEvents = 12;
-        PrivRobotError(
-            "no main window of the program to ping; starting it again" +
-            PrivSeen(windows, mEvents.size() - std::min(mEvents.size(), kLastEvents), mEvents.size()));
+        // it found and the events that came last, back to the last actions before it began to wait.
+        constexpr std::size_t kLastActions = 12;
+        PrivRobotError("no main window of the program to ping; starting it again" +
+                       PrivSeen(windows, PrivFirstOfLastActions(kLastActions), mEvents.size()));
         CRobotEvent restart;
         restart.mKind = CRobotEvent::EKind::kRestart;
         mEvents.push_back(restart);

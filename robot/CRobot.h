@@ -100,9 +100,12 @@ private:
     SRobotFinding PrivFromOutput(const std::string& iOutput);
     CRobotEvent PrivNext(std::mt19937_64& ioRandom);
     void PrivRobotError(const std::string& iWhat);
-    /// Lines telling the windows, then the events from iFirst to iLast (indices into the events sent).
+    /// Lines telling the windows, then the events from iFirst to iLast (indices into the events sent), each run
+    /// of equal waits as one line.
     [[nodiscard]] std::string PrivSeen(const std::vector<SRobotWindow>& iWindows, std::size_t iFirst,
                                        std::size_t iLast) const;
+    /// The index from which the events sent hold the last iCount that are not waits (0 when fewer are).
+    [[nodiscard]] std::size_t PrivFirstOfLastActions(std::size_t iCount) const;
 
     SRobotSetup mSetup;
     CRobotDisplay mDisplay;
