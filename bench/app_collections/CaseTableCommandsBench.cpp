@@ -1,7 +1,9 @@
 // Case table commands at a million cases: the menu's sorts against std::stable_sort of the same keys,
 // deleting every other case (500,000 runs) and undoing against compacting vectors, and deleting one
-// attribute of twenty against compacting the vectors and writing the case storage once.
+// attribute of twenty against compacting the vectors and writing the case storage once, and pasting an
+// attribute into a sorted case table against a plain loop placing its values in the sorted order.
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
+#include "app/collections/zo_CCopyAttributesToUniqueNames.h"
 #include "app/collections/zo_CDeleteCasesCommand.h"
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
@@ -205,5 +207,50 @@ void BM_CaseTableDeleteOneOfTwentyAttributes(benchmark::State& state) {
     state.counters["peak_growth_MB"] = PeakMegabytes() - before;
 }
 BENCHMARK(BM_CaseTableDeleteOneOfTwentyAttributes)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CaseTablePasteAttributeIntoSortedTable(benchmark::State& state) {
+    const auto kCount = static_cast<int>(state.range(0));
+    const std::vector<double> pasted = RandomDoubles(kCount, 43);
+    SChain source;
+    source.AddDoubles("pasted", pasted);
+    SChain sorted;
+    const zo_CAttributeReference x = sorted.AddDoubles("x", RandomDoubles(kCount, 41));
+    zo_CSortAttributeCommand sort(nullptr, sorted.sorter, x, false);
+    sort.DoIt();
+    SChain unsorted;
+    unsorted.AddDoubles("x", RandomDoubles(kCount, 41));
+    std::vector<int> rows(static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i)
+        rows[static_cast<std::size_t>(i)] = sorted.sorter.ToSourceIndex(i);
+    double intoSorted = 0.0;
+    double intoUnsorted = 0.0;
+    double baseline = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        zo_CCopyAttributesToUniqueNames(source.collection.GetCases(), sorted.sorter, zo_CAttributeReference())
+            .Run();
+        intoSorted = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        zo_CCopyAttributesToUniqueNames(source.collection.GetCases(), unsorted.sorter,
+                                        zo_CAttributeReference())
+            .Run();
+        intoUnsorted = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        std::vector<double> placed(static_cast<std::size_t>(kCount));
+        for (std::size_t i = 0; i < pasted.size(); ++i)
+            placed[static_cast<std::size_t>(rows[i])] = pasted[i];
+        baseline = Seconds(start);
+        benchmark::DoNotOptimize(placed.data());
+    }
+    state.counters["into_sorted_s"] = intoSorted;
+    state.counters["into_unsorted_s"] = intoUnsorted;
+    state.counters["placing_loop_s"] = baseline;
+    state.counters["into_sorted_over_loop"] = intoSorted / baseline;
+}
+BENCHMARK(BM_CaseTablePasteAttributeIntoSortedTable)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,11 +11,44 @@
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_MNamespace.h"
 
-#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "zo_CHomoCaseArray.h"
 
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CRunSet.h"
+
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
+
+/** Adds ascending values to the set a run at a time. */
+class CAscendingRuns {
+public:
+    explicit CAscendingRuns(zan_CRunSet& ioSet) : mSet(ioSet) {}
+    ~CAscendingRuns() { Flush(); }
+    CAscendingRuns(const CAscendingRuns&) = delete;
+    CAscendingRuns& operator=(const CAscendingRuns&) = delete;
+    void Add(int32_t iValue) {
+        if (mCount > 0 && iValue == mFirst + mCount) {
+            ++mCount;
+            return;
+        }
+        Flush();
+        mFirst = iValue;
+        mCount = 1;
+    }
+    void Flush() {
+        if (mCount > 0)
+            mSet.AddRange(mFirst, mFirst + mCount - 1);
+        mCount = 0;
+    }
+
+private:
+    zan_CRunSet& mSet;
+    int32_t mFirst = 0;
+    int32_t mCount = 0;
+};
 
 const uint32_t kRelayedCodes[] = {
     zan_kNotifierDyingCode,
@@ -279,9 +312,16 @@ void zo_CCaseDataClient::CopyCaseValues(zo_CCaseDataNode& iOther,
         mSource->CopyCaseValues(iOther, iOtherReference, iOtherFirst, iReference, iFirst, iCount);
         return;
     }
-    for (int32_t k = 0; k < iCount; ++k)
-        mSource->CopyCaseValues(iOther, iOtherReference, iOtherFirst + k, iReference,
-                                ToSourceIndex(iFirst + k), 1);
+    if (iCount <= 0)
+        return;
+    // Only the rows this client shows have places in the source.
+    const auto begin = static_cast<int32_t>(std::clamp<int64_t>(-int64_t{iFirst}, 0, iCount));
+    const auto end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{GetCaseCount()} - iFirst, begin, iCount));
+    std::vector<SCopyPlace> places;
+    places.reserve(static_cast<size_t>(end - begin));
+    for (int32_t k = begin; k < end; ++k)
+        places.push_back({iOtherFirst + k, ToSourceIndex(iFirst + k)});
+    PrivCopyToSourcePlaces(iOther, iOtherReference, iReference, places);
 }
 
 void zo_CCaseDataClient::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
@@ -295,13 +335,103 @@ void zo_CCaseDataClient::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
         mSource->CopyCaseValueRuns(iOther, iOtherReference, iOtherRuns, iReference, iRuns);
         return;
     }
+    std::vector<SCopyPlace> places;
+    const int32_t rows = GetCaseCount();
     int32_t x = iOtherRuns.First();
     int32_t y = iRuns.First();
-    while (x != iOtherRuns.GetEndValue() && y != iRuns.GetEndValue()) {
-        mSource->CopyCaseValues(iOther, iOtherReference, x, iReference, ToSourceIndex(y), 1);
+    while (x != iOtherRuns.GetEndValue() && y != iRuns.GetEndValue() && y < rows) {
+        if (y >= 0)
+            places.push_back({x, ToSourceIndex(y)});
         x = iOtherRuns.NextAfter(x);
         y = iRuns.NextAfter(y);
     }
+    PrivCopyToSourcePlaces(iOther, iOtherReference, iReference, places);
+}
+
+bool zo_CCaseDataClient::PrivIsThisOrUpstream(const zo_CCaseDataNode& iNode) const {
+    for (const zo_CCaseDataNode* node = this; node;) {
+        if (node == &iNode)
+            return true;
+        const auto* client = dynamic_cast<const zo_CCaseDataClient*>(node);
+        node = client ? client->mSource : nullptr;
+    }
+    return false;
+}
+
+void zo_CCaseDataClient::PrivCopyToSourcePlaces(zo_CCaseDataNode& iOther,
+                                                const zo_CAttributeReference& iOtherReference,
+                                                const zo_CAttributeReference& iReference,
+                                                std::vector<SCopyPlace>& ioPlaces) {
+    if (ioPlaces.empty())
+        return;
+    // A copy within the chain reads values the copy may already have written: case by case, in order.
+    if (PrivIsThisOrUpstream(iOther)) {
+        for (const SCopyPlace& place : ioPlaces)
+            mSource->CopyCaseValues(iOther, iOtherReference, place.mOther, iReference, place.mSource, 1);
+        return;
+    }
+    // A row this client doesn't show has no place in the source and takes no value.
+    const int32_t sourceCases = mSource->GetCaseCount();
+    std::erase_if(ioPlaces, [sourceCases](const SCopyPlace& iPlace) {
+        return iPlace.mSource < 0 || iPlace.mSource >= sourceCases;
+    });
+    if (ioPlaces.empty())
+        return;
+    // The source takes the whole copy in one call, and so announces it once. Where its places ascend with
+    // the other's cases, both sides go as runs; otherwise the other's values (empty before its first case)
+    // are first gathered in the source's order, the last copy to a place winning as it would case by case.
+    const bool ascending =
+        ioPlaces.front().mOther >= 0 &&
+        std::adjacent_find(ioPlaces.begin(), ioPlaces.end(), [](const SCopyPlace& iA, const SCopyPlace& iB) {
+            return iB.mSource <= iA.mSource;
+        }) == ioPlaces.end();
+    zan_CRunSet others;
+    zan_CRunSet sources;
+    if (ascending) {
+        {
+            CAscendingRuns otherRuns(others);
+            CAscendingRuns sourceRuns(sources);
+            for (const SCopyPlace& place : ioPlaces) {
+                otherRuns.Add(place.mOther);
+                sourceRuns.Add(place.mSource);
+            }
+        }
+        mSource->CopyCaseValueRuns(iOther, iOtherReference, others, iReference, sources);
+        return;
+    }
+    // Each source place keeps the other's case copied to it last, as case by case.
+    const int32_t most =
+        std::max_element(ioPlaces.begin(), ioPlaces.end(), [](const SCopyPlace& iA, const SCopyPlace& iB) {
+            return iA.mSource < iB.mSource;
+        })->mSource;
+    constexpr int64_t kNoCopy = std::numeric_limits<int64_t>::min();
+    std::vector<int64_t> otherAt(static_cast<size_t>(most) + 1, kNoCopy);
+    for (const SCopyPlace& place : ioPlaces)
+        otherAt[static_cast<size_t>(place.mSource)] = place.mOther;
+    const auto rows = static_cast<int32_t>(
+        std::count_if(otherAt.begin(), otherAt.end(), [](int64_t iOther) { return iOther != kNoCopy; }));
+    zo_CHomoCaseArray gathered;
+    zo_CAttributeReference column;
+    gathered.AddAttribute(column, zan_CString("value"), 0);
+    gathered.InsertCases(0, rows);
+    zo_CAttributeValue scratch;
+    {
+        CAscendingRuns sourceRuns(sources);
+        int32_t row = 0;
+        for (size_t place = 0; place < otherAt.size(); ++place) {
+            if (otherAt[place] == kNoCopy)
+                continue;
+            const auto other = static_cast<int32_t>(otherAt[place]);
+            if (iOther.IsValidCaseValue(other, iOtherReference))
+                iOther.GetCaseValue(other, iOtherReference, scratch);
+            else
+                scratch.Clear();
+            gathered.SetCaseValue(row++, column, scratch);
+            sourceRuns.Add(static_cast<int32_t>(place));
+        }
+    }
+    others.AddRange(0, rows - 1);
+    mSource->CopyCaseValueRuns(gathered, column, others, iReference, sources);
 }
 
 int32_t zo_CCaseDataClient::PrivSourceInsertionPoint(int32_t iAt) const {
@@ -585,13 +715,40 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
         Relay(iNotification);
         return;
     }
-    zan_CRunSet mapped;
-    for (int32_t s = iNotification.GetFirst(); s < iNotification.GetFirst() + iNotification.GetCount(); ++s)
-        if (const int32_t m = FromSourceIndex(s); m != -1)
-            mapped.Add(m);
+    // The mapped places in increasing order, from a mark a case when they are many, else sorted; each run
+    // of them is announced.
+    const int32_t first = iNotification.GetFirst();
+    const int32_t end = first + std::max(iNotification.GetCount(), 0);
+    const int32_t cases = GetCaseCount();
+    std::vector<int32_t> mapped;
+    if (int64_t{end - first} * 16 > cases) {
+        std::vector<uint8_t> marked(static_cast<size_t>(std::max(cases, 0)), 0);
+        for (int32_t s = first; s < end; ++s) {
+            const int32_t m = FromSourceIndex(s);
+            if (m < 0)
+                continue;
+            if (static_cast<size_t>(m) >= marked.size())
+                marked.resize(static_cast<size_t>(m) + 1, 0);
+            marked[static_cast<size_t>(m)] = 1;
+        }
+        for (size_t m = 0; m < marked.size(); ++m)
+            if (marked[m])
+                mapped.push_back(static_cast<int32_t>(m));
+    } else {
+        for (int32_t s = first; s < end; ++s)
+            if (const int32_t m = FromSourceIndex(s); m != -1)
+                mapped.push_back(m);
+        std::sort(mapped.begin(), mapped.end());
+        mapped.erase(std::unique(mapped.begin(), mapped.end()), mapped.end());
+    }
     zan_CNotifierBracketGuard bracket(this);
-    zo_ForEachRun(
-        mapped, [&](int32_t first, int32_t count) { NotifyCaseData(iNotification.GetCode(), first, count); });
+    for (size_t k = 0; k < mapped.size();) {
+        size_t next = k + 1;
+        while (next < mapped.size() && mapped[next] == mapped[next - 1] + 1)
+            ++next;
+        NotifyCaseData(iNotification.GetCode(), mapped[k], static_cast<int32_t>(next - k));
+        k = next;
+    }
 }
 
 zo_CClientCaseIterator::zo_CClientCaseIterator(zo_CCaseDataNode& iClient,

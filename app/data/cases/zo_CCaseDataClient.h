@@ -7,6 +7,7 @@
 #include "framework/core/zan_MReceiver.h"
 
 #include <functional>
+#include <vector>
 
 class zo_CCaseAttribute;
 class zo_CCaseDataNotification;
@@ -176,6 +177,17 @@ protected:
     [[nodiscard]] int32_t PrivSourceInsertionPoint(int32_t iAt) const;
 
 private:
+    /** A copy of the other's case to a case of the source. */
+    struct SCopyPlace {
+        int32_t mOther;
+        int32_t mSource;
+    };
+    /** Whether the node is this client or one it reads through. */
+    [[nodiscard]] bool PrivIsThisOrUpstream(const zo_CCaseDataNode& iNode) const;
+    /** Copies the other's cases to the source's places, in order. */
+    void PrivCopyToSourcePlaces(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
+                                const zo_CAttributeReference& iReference, std::vector<SCopyPlace>& ioPlaces);
+
     zo_CCaseDataNode* mSource = nullptr;
     zan_CRunSet mSelection;
     bool mSelectionValid = false;

@@ -9,8 +9,10 @@
 #include "app/data/zo_MNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CRunSet.h"
 
 #include <algorithm>
+#include <vector>
 
 zo_CCaseDataHolder::zo_CCaseDataHolder(const zo_CCaseDataHolder& iOther)
     : zo_CCaseDataSource(iOther), mAttributes(iOther.mAttributes) {
@@ -102,12 +104,35 @@ void zo_CCaseDataHolder::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
                                            const zan_CRunSet& iOtherRuns,
                                            const zo_CAttributeReference& iReference,
                                            const zan_CRunSet& iRuns) {
-    int32_t x = iOtherRuns.First();
-    int32_t y = iRuns.First();
-    while (x != iOtherRuns.GetEndValue() && y != iRuns.GetEndValue()) {
-        CopyCaseValues(iOther, iOtherReference, x, iReference, y, 1);
-        x = iOtherRuns.NextAfter(x);
-        y = iRuns.NextAfter(y);
+    // The n-th member of one set goes with the n-th of the other: each stretch where both runs go on is
+    // copied in one call.
+    std::vector<zan_CRunSet::SRun> from;
+    std::vector<zan_CRunSet::SRun> to;
+    iOtherRuns.ForEachRunStretch([&from](const zan_CRunSet::SRun* iRuns, size_t iCount) {
+        from.insert(from.end(), iRuns, iRuns + iCount);
+    });
+    iRuns.ForEachRunStretch([&to](const zan_CRunSet::SRun* iRuns, size_t iCount) {
+        to.insert(to.end(), iRuns, iRuns + iCount);
+    });
+    zan_CNotifierBracketGuard bracket(this);
+    size_t i = 0;
+    size_t j = 0;
+    int32_t fromUsed = 0;
+    int32_t toUsed = 0;
+    while (i < from.size() && j < to.size()) {
+        const int32_t length = std::min(from[i].mCount - fromUsed, to[j].mCount - toUsed);
+        CopyCaseValues(iOther, iOtherReference, from[i].mFirst + fromUsed, iReference, to[j].mFirst + toUsed,
+                       length);
+        fromUsed += length;
+        toUsed += length;
+        if (fromUsed == from[i].mCount) {
+            ++i;
+            fromUsed = 0;
+        }
+        if (toUsed == to[j].mCount) {
+            ++j;
+            toUsed = 0;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_XFormatError.h"
 
@@ -1097,4 +1098,126 @@ TEST(CaseDataClient, BlockReadsGiveWhatCaseByCaseReadsGive) {
         }
     EXPECT_EQ(filter.GetCaseCount(), 10);
     overFilter.SetSource(nullptr);
+}
+
+namespace {
+
+/** A collection of ten cases, x sorting them and y to copy into, under a filter hiding x 40 and 60 and a
+ * sorter by x descending. */
+struct SSortedChain {
+    explicit SSortedChain(bool iSorted = true) {
+        EnsureDataModelRegistered();
+        collection.AddAttribute(x, zan_CString("x"), 0);
+        collection.AddAttribute(y, zan_CString("y"), 0);
+        collection.InsertCases(0, 10);
+        const int32_t xs[] = {50, 10, 40, 20, 30, 60, 0, 70, 25, 35};
+        for (int32_t i = 0; i < 10; ++i) {
+            collection.SetCaseValue(i, x, MakeInt(xs[i]));
+            collection.SetCaseValue(i, y, MakeInt(-1 - i));
+        }
+        filter.SetSource(&collection);
+        filter.SetFilterFormula(
+            std::make_unique<CTestFormula>("not 40 or 60", [this](zo_CAttributeValue& v, int32_t root) {
+                const double value = collection.GetCaseDouble(root, x);
+                v.SetBoolean(value != 40 && value != 60);
+            }));
+        sorter.SetSource(&filter);
+        if (iSorted)
+            sorter.Sort(x, false);
+    }
+    ~SSortedChain() {
+        sorter.SetSource(nullptr);
+        filter.SetSource(nullptr);
+    }
+    /** The collection case a sorter row shows, or -1. */
+    int32_t Root(int32_t iRow) const {
+        const int32_t row = sorter.ToSourceIndex(iRow);
+        return row < 0 || row >= filter.GetCaseCount() ? -1 : filter.ToSourceIndex(row);
+    }
+    std::string Ys() {
+        std::string text;
+        zo_CAttributeValue value;
+        zan_CString shown;
+        for (int32_t i = 0; i < collection.GetCaseCount(); ++i) {
+            collection.GetCaseValue(i, y, value);
+            value.GetText(shown);
+            text += (value.IsEmpty()    ? std::string("empty")
+                     : value.IsNumber() ? std::to_string(value.GetDouble())
+                                        : shown.ToStdString()) +
+                    " ";
+        }
+        return text;
+    }
+    zo_CCollection collection{1};
+    zo_CCaseDataFilter filter;
+    zo_CCaseDataSorter sorter;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+};
+
+} // namespace
+
+// A copy through a sorted, filtered chain reaches the collection as one change, announced once, and leaves
+// every case as copying case by case to the places the rows show leaves it.
+TEST(CaseDataSorter, CopyingThroughASortedFilteredChainLeavesWhatCopyingCaseByCaseLeaves) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray other;
+    zo_CAttributeReference v;
+    other.AddAttribute(v, zan_CString("v"), 0);
+    other.AppendCases(12);
+    for (int32_t i = 0; i < 12; ++i)
+        other.SetCaseValue(i, v,
+                           i % 4 == 0   ? MakeInt(100 + i)
+                           : i % 4 == 1 ? MakeDouble(i + 0.5)
+                           : i % 4 == 2 ? MakeText("text")
+                                        : zo_CAttributeValue());
+    struct SCase {
+        const char* what;
+        int32_t otherFirst;
+        int32_t first;
+        int32_t count;
+        bool sorted;
+        // Through CopyCaseValueRuns when a step is given: the n-th of the other's cases from otherFirst, one
+        // every otherStep, goes to the n-th row from first, one every rowStep.
+        int32_t otherStep = 0;
+        int32_t rowStep = 0;
+    };
+    const SCase table[] = {
+        {"every row", 0, 0, 8, true},
+        {"rows inside", 3, 2, 4, false},
+        {"past the rows", 1, 5, 6, true},
+        {"before either's first case", -2, -1, 8, true},
+        {"filtered, not sorted", 2, 0, 8, false},
+        {"runs, sorted", 0, 0, 4, true, 2, 2},
+        {"runs, filtered", 1, 1, 4, false, 2, 2},
+        {"runs, gaps on the other's side", 0, 0, 6, false, 2, 1},
+        {"runs, gaps on the rows' side", 2, 0, 4, false, 1, 2},
+    };
+    for (const SCase& c : table) {
+        SSortedChain chain(c.sorted);
+        SSortedChain expected(c.sorted);
+        ASSERT_EQ(chain.sorter.RemapsCaseIndices(), c.sorted);
+        CRecorder recorder(chain.collection);
+        const int32_t otherStep = c.otherStep > 0 ? c.otherStep : 1;
+        const int32_t rowStep = c.rowStep > 0 ? c.rowStep : 1;
+        if (c.otherStep > 0) {
+            zan_CRunSet others;
+            zan_CRunSet rows;
+            for (int32_t n = 0; n < c.count; ++n) {
+                others.Add(c.otherFirst + n * otherStep);
+                rows.Add(c.first + n * rowStep);
+            }
+            chain.sorter.CopyCaseValueRuns(other, v, others, chain.y, rows);
+        } else {
+            chain.sorter.CopyCaseValues(other, v, c.otherFirst, chain.y, c.first, c.count);
+        }
+        for (int32_t n = 0; n < c.count; ++n)
+            if (const int32_t root = expected.Root(c.first + n * rowStep); root >= 0)
+                expected.collection.CopyCaseValues(other, v, c.otherFirst + n * otherStep, expected.y, root,
+                                                   1);
+        EXPECT_EQ(chain.Ys(), expected.Ys()) << c.what;
+        EXPECT_NE(expected.Ys(), SSortedChain().Ys()) << c.what << " changed nothing";
+        std::string log = recorder.Take();
+        EXPECT_EQ(std::count(log.begin(), log.end(), 'C'), 1) << c.what << ": " << log;
+    }
 }
