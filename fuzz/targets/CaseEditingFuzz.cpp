@@ -1,6 +1,7 @@
 // CaseEditingFuzz: pasted cases and attributes from other programs. The first byte chooses the form, the
 // rest is the clipboard item: 0 cases (`DCol`) pasted into a collection, 1 copied attributes (`DCsa`) read
-// and pasted, 2 text pasted as cases (through the installed text import, when there is one).
+// and pasted, 2 text pasted as cases (through the installed text import, when there is one), 3 copied
+// attributes pasted into a case table sorted by height, descending.
 #include "fuzz/FuzzSupport.h"
 
 #include "app/collections/zo_CEditCasesHandler.h"
@@ -8,6 +9,7 @@
 #include "app/collections/zo_CPasteAttributesCommand.h"
 #include "app/collections/zo_UAttributeScrap.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_UInterchangeFormats.h"
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
     const std::string payload(reinterpret_cast<const char*>(iData + 1), iSize - 1);
     interchangetest::FakeClient client;
     try {
-        switch (iData[0] % 3) {
+        switch (iData[0] % 4) {
         case 0: {
             client.Add(zo_CEditCasesHandler::kCasesFormat, payload);
             zo_CInsertCasesCommand command(nullptr, collection, client);
@@ -43,6 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
                 zo_CPasteAttributesCommand command(nullptr, std::move(source), collection, height);
                 command.DoIt();
                 command.UndoIt();
+            }
+            break;
+        }
+        case 3: {
+            client.Add(zo_kAttributesFormat, payload);
+            std::unique_ptr<zo_CCaseDataNode> source = zo_ReadAttributesPasteSource(client);
+            if (source != nullptr) {
+                collection.SetCaseDouble(0, height, 1.0);
+                collection.SetCaseDouble(1, height, 2.0);
+                zo_CCaseDataSorter sorter;
+                sorter.SetSource(&collection);
+                sorter.Sort(height, false);
+                zo_CPasteAttributesCommand command(nullptr, std::move(source), sorter, height);
+                command.DoIt();
+                command.UndoIt();
+                sorter.SetSource(nullptr);
             }
             break;
         }
