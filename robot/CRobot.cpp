@@ -24,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 /// How long a program without windows is given to end, as one that quits does, and how often it is asked.
 constexpr int kQuitWaitMs = 10000;
 constexpr int kQuitPollMs = 50;
+// How long a program seen with no main window gets to end by itself or show one again.
+constexpr double kNoWindowWaitSeconds = 60.0;
 
 double PrivSecondsSince(Clock::time_point iStart) {
     return std::chrono::duration<double>(Clock::now() - iStart).count();
@@ -576,12 +578,32 @@ SRobotFinding CRobot::PrivFullCheck() {
     }
     if (!mChild.IsRunning())
         return PrivQuickCheck();
+    // A program without its main window may still be ending (the sanitizers check for leaks at its exit),
+    // or get the window back: it gets a while more for either.
+    const auto since = Clock::now();
+    while (main < 0 && mChild.IsRunning() && PrivSecondsSince(since) < kNoWindowWaitSeconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kQuitPollMs * 4));
+        windows = PrivWindows(main);
+    }
+    if (!mChild.IsRunning()) {
+        std::printf("robot: the program ended (%s) %.0f s after it was seen with no main window\n",
+                    mChild.GetEnd().c_str(), PrivSecondsSince(since));
+        return PrivQuickCheck();
+    }
     if (main < 0) {
+        const std::string output = mChild.ReadOutput();
+        finding = PrivFromOutput(output);
+        if (finding.IsFound())
+            return finding;
         // The robot can't drive a program without its main window: it starts it again, and tells the windows
-        // it found and the events that came last, back to the last actions before it began to wait.
+        // it found, the events that came last, back to the last actions before it began to wait, and the end
+        // of the program's output.
         constexpr std::size_t kLastActions = 12;
+        constexpr std::size_t kOutputEnd = 1500;
         PrivRobotError("no main window of the program to ping; starting it again" +
-                       PrivSeen(windows, PrivFirstOfLastActions(kLastActions), mEvents.size()));
+                       PrivSeen(windows, PrivFirstOfLastActions(kLastActions), mEvents.size()) +
+                       "\n  the end of its output:\n" +
+                       output.substr(output.size() > kOutputEnd ? output.size() - kOutputEnd : 0));
         CRobotEvent restart;
         restart.mKind = CRobotEvent::EKind::kRestart;
         mEvents.push_back(restart);
