@@ -348,24 +348,15 @@ void zo_CCaseDataClient::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
     PrivCopyToSourcePlaces(iOther, iOtherReference, iReference, places);
 }
 
-bool zo_CCaseDataClient::PrivIsThisOrUpstream(const zo_CCaseDataNode& iNode) const {
-    for (const zo_CCaseDataNode* node = this; node;) {
-        if (node == &iNode)
-            return true;
-        const auto* client = dynamic_cast<const zo_CCaseDataClient*>(node);
-        node = client ? client->mSource : nullptr;
-    }
-    return false;
-}
-
 void zo_CCaseDataClient::PrivCopyToSourcePlaces(zo_CCaseDataNode& iOther,
                                                 const zo_CAttributeReference& iOtherReference,
                                                 const zo_CAttributeReference& iReference,
                                                 std::vector<SCopyPlace>& ioPlaces) {
     if (ioPlaces.empty())
         return;
-    // A copy within the chain reads values the copy may already have written: case by case, in order.
-    if (PrivIsThisOrUpstream(iOther)) {
+    // A copy from a node that reads through this chain (or is part of it) may read values the copy has
+    // already written: case by case, in order.
+    if (FindCommonSource(&iOther) != nullptr) {
         for (const SCopyPlace& place : ioPlaces)
             mSource->CopyCaseValues(iOther, iOtherReference, place.mOther, iReference, place.mSource, 1);
         return;

@@ -182,8 +182,6 @@ private:
         int32_t mOther;
         int32_t mSource;
     };
-    /** Whether the node is this client or one it reads through. */
-    [[nodiscard]] bool PrivIsThisOrUpstream(const zo_CCaseDataNode& iNode) const;
     /** Copies the other's cases to the source's places, in order. */
     void PrivCopyToSourcePlaces(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
                                 const zo_CAttributeReference& iReference, std::vector<SCopyPlace>& ioPlaces);

@@ -1181,6 +1181,8 @@ TEST(CaseDataSorter, CopyingThroughASortedFilteredChainLeavesWhatCopyingCaseByCa
         // every otherStep, goes to the n-th row from first, one every rowStep.
         int32_t otherStep = 0;
         int32_t rowStep = 0;
+        // From the sorter's own y: each case copied reads what the cases before it wrote.
+        bool fromChain = false;
     };
     const SCase table[] = {
         {"every row", 0, 0, 8, true},
@@ -1192,12 +1194,18 @@ TEST(CaseDataSorter, CopyingThroughASortedFilteredChainLeavesWhatCopyingCaseByCa
         {"runs, filtered", 1, 1, 4, false, 2, 2},
         {"runs, gaps on the other's side", 0, 0, 6, false, 2, 1},
         {"runs, gaps on the rows' side", 2, 0, 4, false, 1, 2},
+        {"the sorted rows' own values, one row down", 0, 1, 6, true, 0, 0, true},
     };
     for (const SCase& c : table) {
         SSortedChain chain(c.sorted);
         SSortedChain expected(c.sorted);
         ASSERT_EQ(chain.sorter.RemapsCaseIndices(), c.sorted);
         CRecorder recorder(chain.collection);
+        zo_CCaseDataNode& from = c.fromChain ? static_cast<zo_CCaseDataNode&>(chain.sorter) : other;
+        zo_CCaseDataNode& expectedFrom =
+            c.fromChain ? static_cast<zo_CCaseDataNode&>(expected.sorter) : other;
+        const zo_CAttributeReference& fromColumn = c.fromChain ? chain.y : v;
+        const zo_CAttributeReference& expectedColumn = c.fromChain ? expected.y : v;
         const int32_t otherStep = c.otherStep > 0 ? c.otherStep : 1;
         const int32_t rowStep = c.rowStep > 0 ? c.rowStep : 1;
         if (c.otherStep > 0) {
@@ -1207,17 +1215,19 @@ TEST(CaseDataSorter, CopyingThroughASortedFilteredChainLeavesWhatCopyingCaseByCa
                 others.Add(c.otherFirst + n * otherStep);
                 rows.Add(c.first + n * rowStep);
             }
-            chain.sorter.CopyCaseValueRuns(other, v, others, chain.y, rows);
+            chain.sorter.CopyCaseValueRuns(from, fromColumn, others, chain.y, rows);
         } else {
-            chain.sorter.CopyCaseValues(other, v, c.otherFirst, chain.y, c.first, c.count);
+            chain.sorter.CopyCaseValues(from, fromColumn, c.otherFirst, chain.y, c.first, c.count);
         }
         for (int32_t n = 0; n < c.count; ++n)
             if (const int32_t root = expected.Root(c.first + n * rowStep); root >= 0)
-                expected.collection.CopyCaseValues(other, v, c.otherFirst + n * otherStep, expected.y, root,
-                                                   1);
+                expected.collection.CopyCaseValues(expectedFrom, expectedColumn, c.otherFirst + n * otherStep,
+                                                   expected.y, root, 1);
         EXPECT_EQ(chain.Ys(), expected.Ys()) << c.what;
         EXPECT_NE(expected.Ys(), SSortedChain().Ys()) << c.what << " changed nothing";
         std::string log = recorder.Take();
-        EXPECT_EQ(std::count(log.begin(), log.end(), 'C'), 1) << c.what << ": " << log;
+        if (!c.fromChain) {
+            EXPECT_EQ(std::count(log.begin(), log.end(), 'C'), 1) << c.what << ": " << log;
+        }
     }
 }
