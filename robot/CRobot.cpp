@@ -600,8 +600,11 @@ SRobotFinding CRobot::PrivFullCheck() {
         // of the program's output.
         constexpr std::size_t kLastActions = 12;
         constexpr std::size_t kOutputEnd = 1500;
+        std::string unmanaged;
+        for (const std::string& line : mDisplay.UnmanagedWindowsOf(mChild.GetPid()))
+            unmanaged += "\n  unmanaged window " + line;
         PrivRobotError("no main window of the program to ping; starting it again" +
-                       PrivSeen(windows, PrivFirstOfLastActions(kLastActions), mEvents.size()) +
+                       PrivSeen(windows, PrivFirstOfLastActions(kLastActions), mEvents.size()) + unmanaged +
                        "\n  the end of its output:\n" +
                        output.substr(output.size() > kOutputEnd ? output.size() - kOutputEnd : 0));
         CRobotEvent restart;

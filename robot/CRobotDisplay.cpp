@@ -272,6 +272,27 @@ std::vector<SRobotWindow> CRobotDisplay::WindowsOf(int iPid) {
     return windows;
 }
 
+std::vector<std::string> CRobotDisplay::UnmanagedWindowsOf(int iPid) {
+    std::vector<std::string> lines;
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (XQueryTree(mDisplay, mRoot, &rootReturn, &parent, &children, &childCount) == 0)
+        return lines;
+    for (unsigned int i = 0; i < childCount; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(mDisplay, children[i], &attributes) == 0 || attributes.override_redirect != 0 ||
+            PrivCardinal(children[i], "_NET_WM_PID") != iPid)
+            continue;
+        lines.push_back("\"" + PrivTitle(children[i]) + "\" " + std::to_string(attributes.width) + "x" +
+                        std::to_string(attributes.height) +
+                        (attributes.map_state == IsViewable ? " mapped" : " not mapped"));
+    }
+    if (children != nullptr)
+        XFree(children);
+    return lines;
+}
+
 void CRobotDisplay::MoveResize(unsigned long iWindow, int iX, int iY, int iWidth, int iHeight) {
     XMoveResizeWindow(mDisplay, iWindow, iX, iY, static_cast<unsigned>(iWidth),
                       static_cast<unsigned>(iHeight));

@@ -45,6 +45,9 @@ public:
 
     /// The managed top-level windows of the process, bottom to top, then its mapped pop-ups.
     [[nodiscard]] std::vector<SRobotWindow> WindowsOf(int iPid);
+    /// Lines telling the process's windows that stand on the root unmanaged (a window the program withdrew
+    /// comes back there): the title, the size and whether it is mapped.
+    [[nodiscard]] std::vector<std::string> UnmanagedWindowsOf(int iPid);
     void MoveResize(unsigned long iWindow, int iX, int iY, int iWidth, int iHeight);
     /// Asks the window to close as the window manager's close button does.
     void RequestClose(unsigned long iWindow);
