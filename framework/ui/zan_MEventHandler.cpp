@@ -162,12 +162,22 @@ bool zan_MEventHandler::DoContextMenu(zan_CMouseEvent& iEvent) {
     const zan_HWND window = GetEventWindow(iEvent);
     zan_win_SIntPoint screen = iEvent.GetLocalPoint().ToIntPoint();
     zan_ClientToScreenPoint(window, screen);
+    // The menu runs an event loop of its own, in which the handler may go (its window closed): the menu is
+    // then deleted here, without the handler.
+    const std::weak_ptr<bool> life = mLife;
     std::uint32_t command = 0;
     try {
         command = menu->TrackAndPost(zan_GetWindowWidget(window), zan_SPoint(screen), false);
     } catch (...) {
-        ContextMenuDone(menu, 0);
+        if (life.expired())
+            delete menu;
+        else
+            ContextMenuDone(menu, 0);
         throw;
+    }
+    if (life.expired()) {
+        delete menu;
+        return true;
     }
     ContextMenuDone(menu, command);
     return true;

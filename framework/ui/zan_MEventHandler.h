@@ -6,6 +6,7 @@
 #include "platform/zan_win_UMessages.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class zan_CKeyEvent;
@@ -87,4 +88,7 @@ private:
     zan_MEventHandler* mNextHandler;
     std::int32_t mPriority;
     std::vector<zan_MEventHandler*> mAttached;
+    /// Expires with the handler: code that runs an event loop of its own tells from it whether the handler
+    /// is still there.
+    std::shared_ptr<bool> mLife = std::make_shared<bool>(true);
 };
