@@ -733,13 +733,9 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
         mapped.erase(std::unique(mapped.begin(), mapped.end()), mapped.end());
     }
     zan_CNotifierBracketGuard bracket(this);
-    for (size_t k = 0; k < mapped.size();) {
-        size_t next = k + 1;
-        while (next < mapped.size() && mapped[next] == mapped[next - 1] + 1)
-            ++next;
-        NotifyCaseData(iNotification.GetCode(), mapped[k], static_cast<int32_t>(next - k));
-        k = next;
-    }
+    zo_ForEachRunOfSorted(mapped, [&](int32_t iFirst, int32_t iCount) {
+        NotifyCaseData(iNotification.GetCode(), iFirst, iCount);
+    });
 }
 
 zo_CClientCaseIterator::zo_CClientCaseIterator(zo_CCaseDataNode& iClient,

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class zo_CAttrFormulaRegistry;
 class zo_CAttributeValue;
@@ -199,6 +200,18 @@ public:
 
 /** Calls iFunction(first, count) for each run of the set, in increasing order. */
 template <class Function> void zo_ForEachRun(const zan_CRunSet& iRuns, const Function& iFunction);
+
+/** Calls iFunction(first, count) for each run of consecutive values of the increasing positions. */
+template <class Function>
+void zo_ForEachRunOfSorted(const std::vector<int32_t>& iSorted, const Function& iFunction) {
+    for (size_t i = 0; i < iSorted.size();) {
+        size_t j = i + 1;
+        while (j < iSorted.size() && iSorted[j] == iSorted[j - 1] + 1)
+            ++j;
+        iFunction(iSorted[i], static_cast<int32_t>(j - i));
+        i = j;
+    }
+}
 
 /** Calls iFunction(member) for each member of the set, in increasing order. */
 template <class Function> void zo_ForEachMember(const zan_CRunSet& iRuns, const Function& iFunction) {

@@ -1083,13 +1083,8 @@ void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPosit
             continue;
         }
         zan_CRunSet runs;
-        for (size_t i = 0; i < rows.size();) {
-            size_t j = i + 1;
-            while (j < rows.size() && rows[j] == rows[j - 1] + 1)
-                ++j;
-            runs.AddRange(rows[i], rows[j - 1]);
-            i = j;
-        }
+        zo_ForEachRunOfSorted(
+            rows, [&runs](int32_t iFirst, int32_t iCount) { runs.AddRange(iFirst, iFirst + iCount - 1); });
         child->RemoveCaseRuns(runs);
         remaining.push_back(std::move(mHolders[h]));
     }
