@@ -28,6 +28,7 @@
 #include "app/formula/zo_FormulaCodes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -951,7 +952,6 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             return;
         }
         PrivResetCaseCells(caseCount, true);
-        std::vector<int32_t> cellCounts(mCells.size(), 0);
         std::vector<uint8_t> selected;
         bool inCaseOrder = true;
         int64_t previous = -1;
@@ -965,7 +965,6 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             previous = iCase;
             const int32_t cell = iRow * columns + iColumn;
             PrivSetCaseCell(static_cast<size_t>(iCase), cell);
-            ++cellCounts[static_cast<size_t>(cell)];
             if (iSelected) {
                 if (selected.empty())
                     selected.assign(caseCount, 0);
@@ -973,7 +972,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             }
         });
         if (inCaseOrder) {
-            PrivFileCases(cellCounts);
+            PrivFileCases();
             if (!selected.empty())
                 for (zo_CCellCaseList& cell : mCells)
                     cell.ForEachCase([&](int32_t iEntry, int32_t iCase) {
@@ -1017,10 +1016,6 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
     const size_t tabled = std::min({iCaseCount, rowTable.size(), columnTable.size()});
     const auto rows = static_cast<uint32_t>(mRowCount);
     const auto columns = static_cast<uint32_t>(mColumnCount);
-    // Each cell counted in its place (0 for no cell); four cases at a time into four tallies, so that a
-    // cell met twice in a row does not wait for its own count.
-    const size_t places = mCells.size() + 1;
-    std::vector<int32_t> shifted(4 * places, 0);
     PrivWithCaseCells([&](auto* iCellOf) {
         using TEntry = std::remove_pointer_t<decltype(iCellOf)>;
         // Without branches, so that the compiler may take several cases at a time; -1 in either table
@@ -1059,61 +1054,95 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
             });
         });
         std::fill(iCellOf + tabled, iCellOf + iCaseCount, TEntry{0});
-        int32_t* const tallies[4] = {shifted.data(), shifted.data() + places, shifted.data() + 2 * places,
-                                     shifted.data() + 3 * places};
-        size_t c = 0;
-        for (; c + 4 <= tabled; c += 4) {
-            ++tallies[0][iCellOf[c]];
-            ++tallies[1][iCellOf[c + 1]];
-            ++tallies[2][iCellOf[c + 2]];
-            ++tallies[3][iCellOf[c + 3]];
-        }
-        for (; c < tabled; ++c)
-            ++tallies[0][iCellOf[c]];
     });
-    std::vector<int32_t> cellCounts(mCells.size());
-    for (size_t i = 0; i < cellCounts.size(); ++i)
-        cellCounts[i] = shifted[i + 1] + shifted[places + i + 1] + shifted[2 * places + i + 1] +
-                        shifted[3 * places + i + 1];
-    PrivFileCases(cellCounts);
+    PrivFileCases();
     const zan_CRunSet* selection = source->GetSelection();
     if (selection && !selection->IsEmpty())
         PrivUpdateCellSelection();
     return true;
 }
 
-void zo_CBreakdownAnalysisEngine::PrivFileCases(const std::vector<int32_t>& iCellCounts) {
-    // Place 0 stands for no cell and is never written. The cases come in order: each cell takes them in
-    // two bytes each, its block starts noted at the end of each block.
+void zo_CBreakdownAnalysisEngine::PrivFileCases() {
+    // Place 0 stands for no cell and is never written. Each cell takes its cases in order, two bytes each,
+    // with where each block of cases starts among them.
+    constexpr int32_t kBits = zo_CCellCaseList::kBlockBits;
+    constexpr size_t kBlock = size_t{1} << kBits;
     const size_t n = mCaseCellCount;
-    const size_t blocks =
-        (n + (size_t{1} << zo_CCellCaseList::kBlockBits) - 1) >> zo_CCellCaseList::kBlockBits;
+    const size_t blocks = (n + kBlock - 1) >> kBits;
     const size_t places = mCells.size() + 1;
-    std::vector<uint16_t*> next(places, nullptr);
-    std::vector<uint16_t*> first(places, nullptr);
+    // counts[b * places + p]: the cases of block b in place p. Four blocks are counted side by side, so that
+    // a place met twice in a row does not wait for its own count.
+    std::vector<int32_t> counts(blocks * places, 0);
+    PrivWithCaseCells([&](const auto* iCellOf) {
+        const size_t full = n >> kBits;
+        size_t b = 0;
+        for (; b + 4 <= full; b += 4) {
+            const auto* const cellOf = iCellOf + (b << kBits);
+            int32_t* const tallies[4] = {counts.data() + b * places, counts.data() + (b + 1) * places,
+                                         counts.data() + (b + 2) * places, counts.data() + (b + 3) * places};
+            for (size_t c = 0; c < kBlock; ++c) {
+                ++tallies[0][cellOf[c]];
+                ++tallies[1][cellOf[c + kBlock]];
+                ++tallies[2][cellOf[c + 2 * kBlock]];
+                ++tallies[3][cellOf[c + 3 * kBlock]];
+            }
+        }
+        for (; b < blocks; ++b) {
+            int32_t* const tally = counts.data() + b * places;
+            for (size_t c = b << kBits, end = std::min(n, (b + 1) << kBits); c < end; ++c)
+                ++tally[iCellOf[c]];
+        }
+    });
+    std::vector<uint16_t*> low(places, nullptr);
     std::vector<int32_t*> starts(places, nullptr);
     for (size_t i = 0; i < mCells.size(); ++i) {
-        const zo_CCellCaseList::SNarrowFiling filing = mCells[i].ResetNarrowCases(iCellCounts[i], blocks);
-        next[i + 1] = filing.mLow;
-        first[i + 1] = filing.mLow;
+        int32_t count = 0;
+        for (size_t b = 0; b < blocks; ++b)
+            count += counts[b * places + i + 1];
+        const zo_CCellCaseList::SNarrowFiling filing = mCells[i].ResetNarrowCases(count, blocks);
+        low[i + 1] = filing.mLow;
         starts[i + 1] = filing.mStarts;
+        for (size_t b = 0; b < blocks; ++b)
+            filing.mStarts[b + 1] = filing.mStarts[b] + counts[b * places + i + 1];
     }
-    uint16_t** out = next.data();
-    // Each cell's line a few ahead of its writes is asked for first: the processor's own prefetching
-    // follows far fewer streams of writes than there are cells.
+    // The blocks are cut into up to four runs, filed side by side, each with write places of its own: a
+    // single run's next write to a place waits on its last one far more often, as the processor cannot
+    // tell the places apart ahead of time. Each cell's line a few ahead of its writes is asked for first:
+    // the processor's own prefetching follows far fewer streams of writes than there are cells.
+    const size_t runs = std::min<size_t>(4, blocks);
+    std::array<size_t, 5> from{};
+    std::vector<uint16_t*> out(runs * places, nullptr);
+    for (size_t r = 0; r <= runs; ++r)
+        from[r] = std::min(n, ((blocks * r / std::max<size_t>(runs, 1)) << kBits));
+    for (size_t r = 0; r < runs; ++r) {
+        const size_t firstBlock = blocks * r / runs;
+        for (size_t i = 1; i < places; ++i)
+            out[r * places + i] = low[i] + starts[i][firstBlock];
+    }
     PrivWithCaseCells([&](const auto* iCellOf) {
-        for (size_t block = 0; block < blocks; ++block) {
-            const size_t end = std::min(n, (block + 1) << zo_CCellCaseList::kBlockBits);
-            for (size_t c = block << zo_CCellCaseList::kBlockBits; c < end; ++c)
-                if (const size_t cell = iCellOf[c]; cell != 0) {
-                    uint16_t* at = out[cell];
-                    __builtin_prefetch(at + 128, 1);
-                    *at = static_cast<uint16_t>(c);
-                    out[cell] = at + 1;
-                }
-            for (size_t i = 1; i < places; ++i)
-                starts[i][block + 1] = static_cast<int32_t>(out[i] - first[i]);
+        const auto put = [iCellOf](uint16_t** ioOut, size_t iCase) {
+            if (const size_t cell = iCellOf[iCase]; cell != 0) {
+                uint16_t* at = ioOut[cell];
+                __builtin_prefetch(at + 128, 1);
+                *at = static_cast<uint16_t>(iCase);
+                ioOut[cell] = at + 1;
+            }
+        };
+        size_t length = 0;
+        if (runs == 4) {
+            length = std::min({from[1] - from[0], from[2] - from[1], from[3] - from[2], from[4] - from[3]});
+            uint16_t** const outs[4] = {out.data(), out.data() + places, out.data() + 2 * places,
+                                        out.data() + 3 * places};
+            for (size_t j = 0; j < length; ++j) {
+                put(outs[0], from[0] + j);
+                put(outs[1], from[1] + j);
+                put(outs[2], from[2] + j);
+                put(outs[3], from[3] + j);
+            }
         }
+        for (size_t r = 0; r < runs; ++r)
+            for (size_t c = from[r] + length; c < from[r + 1]; ++c)
+                put(out.data() + r * places, c);
     });
 }
 

@@ -173,8 +173,8 @@ private:
     void PrivComputeSingleCell();
     /** Files every case by the two engines' category tables; false when the walk must do it. */
     bool PrivFileByCategoryTables(const SBreakdown& iBreakdown, size_t iCaseCount);
-    /** Files the cases of the case-cell table, in case order, into cells sized from the counts. */
-    void PrivFileCases(const std::vector<int32_t>& iCellCounts);
+    /** Files the cases of the case-cell table, in case order, into cells sized from their counts. */
+    void PrivFileCases();
     /** Makes the case-cell table hold iCount entries for the current grid, all in no cell with iClear,
         else unset. */
     void PrivResetCaseCells(size_t iCount, bool iClear);

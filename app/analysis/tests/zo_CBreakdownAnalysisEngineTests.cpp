@@ -16,6 +16,8 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace analysis_test;
 
@@ -728,5 +730,75 @@ TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
             ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable));
         }
         EXPECT_NE(dump(kept.mTable), start);
+    }
+}
+
+// Cases spread over many blocks of 65,536 are filed into each cell in case order, through the two category
+// tables (a grid) and through the case walk (one axis), with cases in no cell among them.
+TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {
+    for (const int32_t cases : {1000, 3 * 65536, 5 * 65536 + 1234}) {
+        SCOPED_TRACE(cases);
+        std::vector<double> rows;
+        std::vector<double> columns;
+        for (int32_t i = 0; i < cases; ++i) {
+            const auto h = static_cast<uint32_t>(i) * 2654435761u;
+            // Runs of one cell as well as mixed stretches; every 41st case in no row (NaN here, missing in the
+            // collection).
+            const uint32_t mix = (i / 70000) % 2 == 0 ? h >> 9 : static_cast<uint32_t>(i / 3000);
+            rows.push_back(i % 41 == 3 ? NAN : static_cast<double>(mix % 3));
+            columns.push_back(static_cast<double>((mix / 3) % 4));
+        }
+        std::vector<zo_CAttributeValue> rowValues;
+        for (const double code : rows)
+            rowValues.push_back(std::isnan(code) ? zo_CAttributeValue() : Num(code));
+        CTestCollection data(cases);
+        const zo_CAttributeReference row = data.AddValues("row", rowValues);
+        const zo_CAttributeReference column = data.AddNumbers("column", columns);
+        zo_CNominalAnalysisEngine rowCells(0);
+        rowCells.SetSource(data.Get());
+        rowCells.SetCategoryAttribute(row);
+        zo_CNominalAnalysisEngine columnCells(0);
+        columnCells.SetSource(data.Get());
+        columnCells.SetCategoryAttribute(column);
+        // A category's code from its name, as the category engine orders them.
+        const auto code = [](zo_CNominalAnalysisEngine& iCells, int32_t iCategory) {
+            zan_CString name;
+            iCells.GetCategoryName(iCategory, name);
+            return std::stod(std::string(name.View()));
+        };
+        const auto expectFiled = [&](zo_CBreakdownAnalysisEngine& iEngine, bool iGrid) {
+            ASSERT_EQ(iEngine.GetRowCount(), 3);
+            ASSERT_EQ(iEngine.GetColumnCount(), iGrid ? 4 : 1);
+            for (int32_t r = 0; r < iEngine.GetRowCount(); ++r)
+                for (int32_t c = 0; c < iEngine.GetColumnCount(); ++c) {
+                    const double rowCode = code(rowCells, r);
+                    const double columnCode = iGrid ? code(columnCells, c) : 0.0;
+                    std::vector<int32_t> expected;
+                    for (int32_t i = 0; i < cases; ++i) {
+                        const auto at = static_cast<size_t>(i);
+                        if (rows[at] == rowCode && (!iGrid || columns[at] == columnCode))
+                            expected.push_back(i);
+                    }
+                    std::vector<int32_t> filed;
+                    iEngine.FindCell(r, c)->AppendCasesTo(filed);
+                    EXPECT_EQ(filed, expected) << rowCode << ", " << columnCode;
+                    ASSERT_EQ(iEngine.GetCellCaseCount(r, c), static_cast<int32_t>(expected.size()));
+                    if (!expected.empty()) {
+                        EXPECT_EQ(iEngine.GetCellCase(r, c, static_cast<int32_t>(expected.size()) - 1),
+                                  expected.back());
+                    }
+                }
+        };
+        zo_CBreakdownAnalysisEngine grid(0);
+        grid.SetSource(data.Get());
+        grid.SetAttributes({column, row}, {true, true});
+        grid.SetCategoryEngine(0, &columnCells);
+        grid.SetCategoryEngine(1, &rowCells);
+        expectFiled(grid, true);
+        zo_CBreakdownAnalysisEngine oneAxis(0);
+        oneAxis.SetSource(data.Get());
+        oneAxis.SetAttributes({row}, {true});
+        oneAxis.SetCategoryEngine(0, &rowCells);
+        expectFiled(oneAxis, false);
     }
 }
