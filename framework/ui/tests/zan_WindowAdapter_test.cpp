@@ -406,3 +406,40 @@ TEST_F(WindowAdapterTest, AContextMenuIsUpdatedAlongTheChainShownAndDisposedOf) 
     EXPECT_STREQ(view->mCopyText.CStr(), "Copy");
     EXPECT_EQ(view->mChosen, 0u);
 }
+
+// The view offering a context menu may go while the menu runs its own event loop (its frame closed): the menu
+// is then disposed of without it.
+TEST_F(WindowAdapterTest, AContextMenuOutlivingItsViewIsDisposedOfWithoutIt) {
+    static bool sDoneCalled = false;
+    sDoneCalled = false;
+    struct MenuView : RecordingView {
+        using RecordingView::RecordingView;
+        zan_CPopupMenu* GetContextMenu(zan_CMouseEvent&) override {
+            auto* menu = new zan_CPopupMenu(768, zan_CString("context"));
+            menu->AppendItem(zan_CString("&Copy"), 57634);
+            return menu;
+        }
+        void ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t iCommand) override {
+            sDoneCalled = true;
+            RecordingView::ContextMenuDone(iMenu, iCommand);
+        }
+    };
+    auto* view = new MenuView(mFrame, zan_SRect(300, 200, 350, 250));
+    bool shown = false;
+    // While the menu shows, the view goes; then the menu closes.
+    QTimer::singleShot(50, [&] {
+        shown = QApplication::activePopupWidget() != nullptr;
+        delete view;
+        QTimer::singleShot(20, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+        });
+    });
+    zan_win_SIntPoint screen{310, 210};
+    zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
+    mWindow->SendMessage(UM::kContextMenu, 0, UM::MakePointParam(screen.x, screen.y));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(sDoneCalled);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
