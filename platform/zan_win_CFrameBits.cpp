@@ -355,18 +355,29 @@ void PrivFillPortable(const SFillBox& iBox, std::uint8_t* ioPixels, std::ptrdiff
 }
 
 #if defined(ZAN_WIN_FRAME_BITS_VECTOR)
-// Masked stores write the set bits' pixels alone and touch nothing else, past the image's end included.
+// A word inside the box lies inside the image: its set bits' pixels are blended into those read. At the
+// box's edge masked stores write them alone and touch nothing else, past the image's end included; some
+// processors run those far slower than a read, a blend and a write.
 struct SWordAvx2 {
     [[gnu::target("avx2")]] void operator()(std::uint32_t* ioAt, std::uint64_t iSet, std::uint32_t iPixel,
-                                            bool /*iEnd*/) const {
+                                            bool iEnd) const {
         const __m256i pixel = _mm256_set1_epi32(static_cast<int>(iPixel));
         const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
         for (int k = 0; k < 8; ++k) {
             const auto eight = static_cast<int>((iSet >> (8 * k)) & 0xFFu);
-            if (eight != 0) {
-                const __m256i mask =
-                    _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(eight), lanes), lanes);
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(ioAt + 8 * k), mask, pixel);
+            if (eight == 0) {
+                continue;
+            }
+            auto* const at = reinterpret_cast<__m256i*>(ioAt + 8 * k);
+            if (eight == 0xFF) {
+                _mm256_storeu_si256(at, pixel);
+                continue;
+            }
+            const __m256i mask = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(eight), lanes), lanes);
+            if (iEnd) {
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(at), mask, pixel);
+            } else {
+                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), pixel, mask));
             }
         }
     }

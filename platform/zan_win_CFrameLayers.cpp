@@ -81,13 +81,18 @@ struct SGroupPortable {
 };
 
 #if defined(ZAN_WIN_FRAME_LAYERS_VECTOR)
-// Masked stores write the chosen pixels alone and touch nothing else, past the image's end included.
+// A group whose pixels all lie inside the span lies inside the image: its chosen pixels are blended into
+// those read. Elsewhere masked stores write the chosen pixels alone and touch nothing else, past the
+// image's end included; some processors run them far slower than a read, a blend and a write.
 struct SGroupAvx2 {
     std::uint32_t table[4];
     std::uint32_t first;
 
     [[gnu::target("avx2")]] void operator()(std::uint32_t* ioAt, std::uint32_t iLayers,
                                             std::uint32_t iInside) const {
+        if (iLayers == 0) {
+            return;
+        }
         const __m256i pixels =
             _mm256_setr_epi32(static_cast<int>(table[0]), static_cast<int>(table[1]),
                               static_cast<int>(table[2]), static_cast<int>(table[3]), 0, 0, 0, 0);
@@ -103,8 +108,16 @@ struct SGroupAvx2 {
             const __m256i mask = _mm256_and_si256(
                 _mm256_cmpgt_epi32(layer, low),
                 _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(inside), lanes), lanes));
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(ioAt + 8 * half), mask,
-                                   _mm256_permutevar8x32_epi32(pixels, layer));
+            if (_mm256_testz_si256(mask, mask) != 0) {
+                continue;
+            }
+            const __m256i chosen = _mm256_permutevar8x32_epi32(pixels, layer);
+            if (iInside == 0xFFFFu) {
+                auto* const at = reinterpret_cast<__m256i*>(ioAt + 8 * half);
+                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), chosen, mask));
+            } else {
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(ioAt + 8 * half), mask, chosen);
+            }
         }
     }
 };
