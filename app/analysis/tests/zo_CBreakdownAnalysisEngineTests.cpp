@@ -75,6 +75,18 @@ public:
     zo_CBreakdownAnalysisEngine mEngine{0};
 };
 
+/** Category engines of a row and a column attribute of the data. */
+struct SAxes {
+    SAxes(CTestCollection& iData, const zo_CAttributeReference& iRow, const zo_CAttributeReference& iColumn) {
+        mRows.SetSource(iData.Get());
+        mRows.SetCategoryAttribute(iRow);
+        mColumns.SetSource(iData.Get());
+        mColumns.SetCategoryAttribute(iColumn);
+    }
+    zo_CNominalAnalysisEngine mRows{0};
+    zo_CNominalAnalysisEngine mColumns{0};
+};
+
 } // namespace
 
 TEST(BreakdownEngine, GridCountsTotalsAndCases) {
@@ -580,17 +592,12 @@ TEST(BreakdownEngine, ACellsMeanIsTheFoldOfItsValuesInCaseOrder) {
         const zo_CAttributeReference row = data.AddTexts("row", rows);
         const zo_CAttributeReference column = data.AddTexts("column", columns);
         const zo_CAttributeReference x = data.AddValues("x", xs);
-        zo_CNominalAnalysisEngine rowCells(0);
-        rowCells.SetSource(data.Get());
-        rowCells.SetCategoryAttribute(row);
-        zo_CNominalAnalysisEngine columnCells(0);
-        columnCells.SetSource(data.Get());
-        columnCells.SetCategoryAttribute(column);
+        SAxes axes(data, row, column);
         zo_CBreakdownAnalysisEngine engine(0);
         engine.SetSource(data.Get());
         engine.SetAttributes({column, row}, {true, true});
-        engine.SetCategoryEngine(0, &columnCells);
-        engine.SetCategoryEngine(1, &rowCells);
+        engine.SetCategoryEngine(0, &axes.mColumns);
+        engine.SetCategoryEngine(1, &axes.mRows);
         zo_CFormula mean;
         mean.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("x")})));
         engine.AppendFormulaCopy(mean);
@@ -754,12 +761,7 @@ TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {
         CTestCollection data(cases);
         const zo_CAttributeReference row = data.AddValues("row", rowValues);
         const zo_CAttributeReference column = data.AddNumbers("column", columns);
-        zo_CNominalAnalysisEngine rowCells(0);
-        rowCells.SetSource(data.Get());
-        rowCells.SetCategoryAttribute(row);
-        zo_CNominalAnalysisEngine columnCells(0);
-        columnCells.SetSource(data.Get());
-        columnCells.SetCategoryAttribute(column);
+        SAxes axes(data, row, column);
         // A category's code from its name, as the category engine orders them.
         const auto code = [](zo_CNominalAnalysisEngine& iCells, int32_t iCategory) {
             zan_CString name;
@@ -771,8 +773,8 @@ TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {
             ASSERT_EQ(iEngine.GetColumnCount(), iGrid ? 4 : 1);
             for (int32_t r = 0; r < iEngine.GetRowCount(); ++r)
                 for (int32_t c = 0; c < iEngine.GetColumnCount(); ++c) {
-                    const double rowCode = code(rowCells, r);
-                    const double columnCode = iGrid ? code(columnCells, c) : 0.0;
+                    const double rowCode = code(axes.mRows, r);
+                    const double columnCode = iGrid ? code(axes.mColumns, c) : 0.0;
                     std::vector<int32_t> expected;
                     for (int32_t i = 0; i < cases; ++i) {
                         const auto at = static_cast<size_t>(i);
@@ -792,13 +794,13 @@ TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {
         zo_CBreakdownAnalysisEngine grid(0);
         grid.SetSource(data.Get());
         grid.SetAttributes({column, row}, {true, true});
-        grid.SetCategoryEngine(0, &columnCells);
-        grid.SetCategoryEngine(1, &rowCells);
+        grid.SetCategoryEngine(0, &axes.mColumns);
+        grid.SetCategoryEngine(1, &axes.mRows);
         expectFiled(grid, true);
         zo_CBreakdownAnalysisEngine oneAxis(0);
         oneAxis.SetSource(data.Get());
         oneAxis.SetAttributes({row}, {true});
-        oneAxis.SetCategoryEngine(0, &rowCells);
+        oneAxis.SetCategoryEngine(0, &axes.mRows);
         expectFiled(oneAxis, false);
     }
 }
