@@ -165,21 +165,20 @@ bool zan_MEventHandler::DoContextMenu(zan_CMouseEvent& iEvent) {
     // The menu runs an event loop of its own, in which the handler may go (its window closed): the menu is
     // then deleted here, without the handler.
     const std::weak_ptr<bool> life = mLife;
+    const auto done = [&](std::uint32_t iCommand) {
+        if (life.expired())
+            delete menu;
+        else
+            ContextMenuDone(menu, iCommand);
+    };
     std::uint32_t command = 0;
     try {
         command = menu->TrackAndPost(zan_GetWindowWidget(window), zan_SPoint(screen), false);
     } catch (...) {
-        if (life.expired())
-            delete menu;
-        else
-            ContextMenuDone(menu, 0);
+        done(0);
         throw;
     }
-    if (life.expired()) {
-        delete menu;
-        return true;
-    }
-    ContextMenuDone(menu, command);
+    done(command);
     return true;
 }
 

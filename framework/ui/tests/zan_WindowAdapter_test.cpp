@@ -350,6 +350,20 @@ void Throwing(std::intptr_t) {
     throw std::runtime_error("posted call failed");
 }
 
+/** The window's context-menu message at the client point. */
+void SendContextMenu(TestWindow& iWindow, int iX, int iY) {
+    zan_win_SIntPoint screen{iX, iY};
+    zan_ClientToScreenPoint(iWindow.GetHandle(), screen);
+    iWindow.SendMessage(UM::kContextMenu, 0, UM::MakePointParam(screen.x, screen.y));
+}
+
+/** Closes the pop-up that shows, if one does. */
+void CloseActivePopup() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
+
 } // namespace
 
 TEST_F(WindowAdapterTest, AnExceptionFromAPostedCallIsReportedAndDoesNotLeaveTheEventLoop) {
@@ -392,14 +406,8 @@ TEST_F(WindowAdapterTest, AContextMenuIsUpdatedAlongTheChainShownAndDisposedOf) 
     auto* view = new MenuView(mFrame, zan_SRect(300, 200, 350, 250));
     mFrame->AttachHandler(new Copy);
     // The menu closes itself as soon as it shows.
-    QTimer::singleShot(50, [] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
-    });
-    zan_win_SIntPoint screen{310, 210};
-    zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
-    mWindow->SendMessage(UM::kContextMenu, 0, UM::MakePointParam(screen.x, screen.y));
+    QTimer::singleShot(50, &CloseActivePopup);
+    SendContextMenu(*mWindow, 310, 210);
     EXPECT_NE(view->mMenu, nullptr);
     EXPECT_TRUE(view->mCopyEnabled);
     EXPECT_FALSE(view->mPasteEnabled);
@@ -430,15 +438,9 @@ TEST_F(WindowAdapterTest, AContextMenuOutlivingItsViewIsDisposedOfWithoutIt) {
     QTimer::singleShot(50, [&] {
         shown = QApplication::activePopupWidget() != nullptr;
         delete view;
-        QTimer::singleShot(20, [] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                popup->close();
-            }
-        });
+        QTimer::singleShot(20, &CloseActivePopup);
     });
-    zan_win_SIntPoint screen{310, 210};
-    zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
-    mWindow->SendMessage(UM::kContextMenu, 0, UM::MakePointParam(screen.x, screen.y));
+    SendContextMenu(*mWindow, 310, 210);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(sDoneCalled);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
