@@ -147,6 +147,13 @@ void zo_CHomoCaseAttribute::SetText(int32_t iCase, const zan_CString& iText) {
 }
 
 void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+    // A number the generic kind packs goes in place; the rest, out of line, so that this path saves no
+    // registers.
+    if (!mGeneric || !mGeneric->StorePackedValue(iCase, iValue))
+        PrivSetValue(iCase, iValue);
+}
+
+void zo_CHomoCaseAttribute::PrivSetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     // The generic kind holds every value.
     if (mGeneric) {
         mGeneric->StoreValue(iCase, iValue);

@@ -166,6 +166,8 @@ public:
 
 private:
     void PrivConvertToGeneric();
+    /** SetValue past its in-place part. */
+    [[gnu::noinline]] void PrivSetValue(int32_t iCase, const zo_CAttributeValue& iValue);
     void PrivConvertToFormula(std::unique_ptr<zo_MFormula> iFormula);
     void PrivFindFormulaRegistry(const zo_MFormula* iFormula);
     void PrivUnregisterIfFormula();

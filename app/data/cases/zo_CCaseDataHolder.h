@@ -35,7 +35,7 @@ public:
     void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
                       zo_CAttributeValue& oValue) override;
     void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
-                      const zo_CAttributeValue& iValue) override;
+                      const zo_CAttributeValue& iValue) final;
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,

@@ -71,6 +71,12 @@ public:
     /** SetValue without a virtual call: a number of the packed array's own kind goes in place, anything
      * else through the full store that may change the representation. */
     void StoreValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+        if (!StorePackedValue(iCase, iValue))
+            PrivStore(iCase, iValue);
+    }
+    /** StoreValue's in-place part, which calls nothing: false, storing nothing, when the value needs the
+     * full store. */
+    [[nodiscard]] bool StorePackedValue(int32_t iCase, const zo_CAttributeValue& iValue) {
         const uint16_t flags = iValue.GetFlagWord();
         if (flags == 2) {
             if (mRep == ERep::kIntegers) {
@@ -79,23 +85,23 @@ public:
                 if (value != kEmptyInteger) {
                     mFilled += entry == kEmptyInteger;
                     entry = value;
-                    return;
+                    return true;
                 }
             } else if (mRep == ERep::kNumbers) {
                 const int32_t value = iValue.GetInteger();
                 if (value != kEmptyInteger) {
                     PrivStoreNumber(iCase, value, 1);
-                    return;
+                    return true;
                 }
             }
         } else if (flags == 3 && (mRep == ERep::kDoubles || mRep == ERep::kNumbers)) {
             const double value = iValue.GetDouble();
             if (!IsEmptyDouble(value)) {
                 PrivStoreNumber(iCase, value, 0);
-                return;
+                return true;
             }
         }
-        PrivStore(iCase, iValue);
+        return false;
     }
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
