@@ -363,6 +363,18 @@ struct SWordAvx2 {
                                             bool iEnd) const {
         const __m256i pixel = _mm256_set1_epi32(static_cast<int>(iPixel));
         const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+        if (!iEnd) {
+            // Every eight pixels read, blended and written back, with no branch on which are set: that
+            // follows no pattern a branch predictor learns.
+            for (int k = 0; k < 8; ++k) {
+                const auto eight = static_cast<int>((iSet >> (8 * k)) & 0xFFu);
+                const __m256i mask =
+                    _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(eight), lanes), lanes);
+                auto* const at = reinterpret_cast<__m256i*>(ioAt + 8 * k);
+                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), pixel, mask));
+            }
+            return;
+        }
         for (int k = 0; k < 8; ++k) {
             const auto eight = static_cast<int>((iSet >> (8 * k)) & 0xFFu);
             if (eight == 0) {
@@ -374,11 +386,7 @@ struct SWordAvx2 {
                 continue;
             }
             const __m256i mask = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(eight), lanes), lanes);
-            if (iEnd) {
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(at), mask, pixel);
-            } else {
-                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), pixel, mask));
-            }
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(at), mask, pixel);
         }
     }
 };

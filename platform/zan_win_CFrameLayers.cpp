@@ -100,6 +100,20 @@ struct SGroupAvx2 {
         const __m256i shifts = _mm256_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14);
         const __m256i three = _mm256_set1_epi32(3);
         const __m256i low = _mm256_set1_epi32(static_cast<int>(first));
+        if (iInside == 0xFFFFu) {
+            // Both halves read, blended and written back whole, with no branch on what they hold: which
+            // pixels a group sets follows no pattern a branch predictor learns.
+            for (int half = 0; half < 2; ++half) {
+                const __m256i layer = _mm256_and_si256(
+                    _mm256_srlv_epi32(_mm256_set1_epi32(static_cast<int>(iLayers >> (16 * half))), shifts),
+                    three);
+                const __m256i mask = _mm256_cmpgt_epi32(layer, low);
+                const __m256i chosen = _mm256_permutevar8x32_epi32(pixels, layer);
+                auto* const at = reinterpret_cast<__m256i*>(ioAt + 8 * half);
+                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), chosen, mask));
+            }
+            return;
+        }
         for (int half = 0; half < 2; ++half) {
             const auto inside = static_cast<int>((iInside >> (8 * half)) & 0xFFu);
             const __m256i layer = _mm256_and_si256(
