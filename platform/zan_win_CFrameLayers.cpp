@@ -125,13 +125,8 @@ struct SGroupAvx2 {
             if (_mm256_testz_si256(mask, mask) != 0) {
                 continue;
             }
-            const __m256i chosen = _mm256_permutevar8x32_epi32(pixels, layer);
-            if (iInside == 0xFFFFu) {
-                auto* const at = reinterpret_cast<__m256i*>(ioAt + 8 * half);
-                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), chosen, mask));
-            } else {
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(ioAt + 8 * half), mask, chosen);
-            }
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(ioAt + 8 * half), mask,
+                                   _mm256_permutevar8x32_epi32(pixels, layer));
         }
     }
 };
