@@ -443,10 +443,12 @@ void zan_TruncateTextToWidth(zan_CGraphicsContext& iContext, double iWidth, cons
     if (PrivMeasureSelected(iContext, ioText).h <= iWidth) {
         return;
     }
-    // Character boundaries of the UTF-8 text: the longest prefix whose text with "..." fits wins.
+    // Character boundaries of the UTF-8 text: the longest prefix whose text with "..." fits wins. The
+    // empty prefix is always one, also for a text that opens with stray continuation bytes (or holds
+    // nothing else).
     const std::string_view text = ioText.View();
-    std::vector<std::int32_t> cuts;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::vector<std::int32_t> cuts{0};
+    for (std::size_t i = 1; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0u) != 0x80u) {
             cuts.push_back(static_cast<std::int32_t>(i));
         }

@@ -225,6 +225,21 @@ TEST(zan_TruncateTextToWidth, ShortensWithDotsAndLeavesFittingTextAlone) {
             EXPECT_EQ(static_cast<unsigned char>(*accents.CharAt(i + 1)) & 0xC0u, 0x80u);
         }
     }
+
+    // Text that is not UTF-8, as a damaged document may hold: stray continuation bytes alone, or first.
+    for (const char* bytes : {"\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F",
+                              "\xBF\xBF" "A rather long label for an axis"}) {
+        const zan_CString stray(bytes);
+        const double width = zan_MeasureText(f.context, stray, style).h;
+        zan_CString shortened = stray;
+        zan_TruncateTextToWidth(f.context, width / 2, style, shortened);
+        EXPECT_LE(zan_MeasureText(f.context, shortened, style).h, width / 2) << bytes;
+        if (!shortened.IsEmpty()) {
+            EXPECT_EQ(shortened.View().substr(static_cast<std::size_t>(shortened.GetLength() - 3)), "...");
+            EXPECT_EQ(stray.View().substr(0, static_cast<std::size_t>(shortened.GetLength() - 3)),
+                      shortened.View().substr(0, static_cast<std::size_t>(shortened.GetLength() - 3)));
+        }
+    }
 }
 
 TEST(zan_DrawTextInBox, WrapsInsideTheBox) {
