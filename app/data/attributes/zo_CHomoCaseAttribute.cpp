@@ -154,9 +154,9 @@ void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iV
 }
 
 void zo_CHomoCaseAttribute::PrivSetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
-    // The generic kind holds every value.
+    // The generic kind holds every value; SetValue has tried its in-place store.
     if (mGeneric) {
-        mGeneric->StoreValue(iCase, iValue);
+        mGeneric->StoreFullValue(iCase, iValue);
         return;
     }
     if (!mCaseData->CanHoldValue(iValue)) {

@@ -74,6 +74,8 @@ public:
         if (!StorePackedValue(iCase, iValue))
             PrivStore(iCase, iValue);
     }
+    /** StoreValue past its in-place part: any value, changing the representation where it needs to. */
+    void StoreFullValue(int32_t iCase, const zo_CAttributeValue& iValue) { PrivStore(iCase, iValue); }
     /** StoreValue's in-place part, which calls nothing: false, storing nothing, when the value needs the
      * full store. */
     [[nodiscard]] bool StorePackedValue(int32_t iCase, const zo_CAttributeValue& iValue) {
