@@ -137,9 +137,10 @@ void zo_CEditFormulaHandler::ReceiveNotification(zan_CNotification& ioNotificati
     window->GetFormula(mWorkingFormula);
     zan_CString message;
     if (!ValidateFormula(mWorkingFormula, message)) {
-        // The window stays open for the user to correct the formula.
+        // The window stays open for the user to correct the formula. The box is the editor's own, so that
+        // the editor is active again, with the keys, once the box is answered.
         window->RefuseFormula();
-        ShowRefusal(message);
+        zan_AlertInfoForWindow(window, message);
         return;
     }
     ApplyFormula(mWorkingFormula, false);

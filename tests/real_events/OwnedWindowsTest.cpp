@@ -11,10 +11,16 @@
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_SummaryTablesCodes.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <X11/Xlib.h>
@@ -161,4 +167,42 @@ TEST_F(OwnedWindows, TheFormulaEditorStaysOverTheMainWindow) {
     CProgramUnderTest::Settle(200);
     mProgram->Input().Key(XK_Escape);
     EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
+}
+
+TEST_F(OwnedWindows, AFormulaEditorsRefusalBoxGivesTheKeysBackToTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
+    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+    CProgramUnderTest::Settle(300);
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasAttributes(1); }));
+    mProgram->Input().Click(OnMain([&] { return Middle(*summary->GetTableView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(summary); }));
+
+    // Add Formula, a case attribute outside any aggregate, then Return: the table refuses it in a box.
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdAddFormula));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
+        << "no formula editor";
+    QWidget* editor = OnMain([] { return ShownWindow<zo_CFormulaEditWindow>(); });
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == editor; }));
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Type("mpg");
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Key(XK_Return);
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }))
+        << "no refusal box";
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_Return);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }))
+        << "Return did not close the box";
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == editor; }))
+        << "the editor is not the active window after its refusal box";
+    CProgramUnderTest::Settle(300);
+
+    // Escape now reaches the editor and cancels the edit, which leaves no formula behind.
+    mProgram->Input().Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }))
+        << "Escape after the refusal box did not reach the formula editor";
 }
