@@ -603,10 +603,14 @@ SRobotFinding CRobot::PrivFullCheck() {
         std::string unmanaged;
         for (const std::string& line : mDisplay.UnmanagedWindowsOf(mChild.GetPid()))
             unmanaged += "\n  unmanaged window " + line;
+        // Where its main thread waits, to tell a loop that shows nothing from a window that went.
+        PrivSystem("gdb -p " + std::to_string(mChild.GetPid()) + " -batch -ex 'thread apply 1 bt 40' > " +
+                   PrivQuote(mSetup.mWorkFolder + "/no-window.txt") + " 2>&1");
         PrivRobotError("no main window of the program to ping; starting it again" +
                        PrivSeen(windows, PrivFirstOfLastActions(kLastActions), mEvents.size()) + unmanaged +
                        "\n  the end of its output:\n" +
-                       output.substr(output.size() > kOutputEnd ? output.size() - kOutputEnd : 0));
+                       output.substr(output.size() > kOutputEnd ? output.size() - kOutputEnd : 0) +
+                       "\n  its main thread:\n" + PrivReadFile(mSetup.mWorkFolder + "/no-window.txt"));
         CRobotEvent restart;
         restart.mKind = CRobotEvent::EKind::kRestart;
         mEvents.push_back(restart);
