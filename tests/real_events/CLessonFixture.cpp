@@ -13,6 +13,7 @@
 #include "app/origins/tests/OriginsTestSupport.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/table/zan_CTable.h"
@@ -72,6 +73,15 @@ QPoint CLessonFixture::CellPoint(std::int32_t iColumn, std::int32_t iRow) {
     zan_CTableView& cells = *mTable->GetBodyView();
     const zan_SRect cell = cells.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, iRow));
     return CProgramUnderTest::Global(cells, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+zo_CMeasuresTableFrame* CLessonFixture::NewSummaryTable(std::chrono::milliseconds iLimit) {
+    if (!mProgram->Choose(menu_id::kNewSummaryTable))
+        return nullptr;
+    if (!WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }, iLimit))
+        return nullptr;
+    CProgramUnderTest::Settle(300);
+    return OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
 }
 
 void CLessonFixture::DragColumnTo(const std::string& iName, QPoint iTo) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class zo_CGraphFrame;
+class zo_CMeasuresTableFrame;
 class zo_CStatFrame;
 
 /// Command ids of the menus the tests choose from.
@@ -88,6 +89,9 @@ protected:
     void DragColumnToSlot(const std::string& iName, zo_CStatFrame& ioFrame);
     /// Drags the case table's column by its header to a screen point.
     void DragColumnTo(const std::string& iName, QPoint iTo);
+    /// A new summary table through its menu item, once it is on the page; null when it does not come
+    /// within the limit.
+    zo_CMeasuresTableFrame* NewSummaryTable(std::chrono::milliseconds iLimit = std::chrono::milliseconds(8000));
 
     [[nodiscard]] static std::string FixturePath(const std::string& iName);
 

@@ -65,10 +65,8 @@ TEST_F(DropTargets, AGraphsPlotAreaAndLegendTakeAttributes) {
 
 TEST_F(DropTargets, ASummaryTablesRowsAndAnEstimatesSlotTakeAttributes) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
-    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
-    CProgramUnderTest::Settle(300);
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
     // The row names (the text attribute R's row-name column becomes) split the rows, one per car.
     const std::string names = OnMain([&] { return AttributeNames().at(0); });
     DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));

@@ -196,11 +196,9 @@ TEST_F(EveryDropTarget, AFilledPlotsAreaAndItsLegendPutTheAttributeOnTheLegendUn
 
 TEST_F(EveryDropTarget, ASummaryTablesCellsTakeNoAttribute) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
-    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
     zo_CMTModel* model = OnMain([&] { return summary->GetModel(); });
-    CProgramUnderTest::Settle(300);
     DragColumnTo("mpg", OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
     ASSERT_TRUE(WaitUntil([&] { return BodyText(*model) == "20.090625"; }))
         << OnMain([&] { return BodyText(*model); });

@@ -251,10 +251,8 @@ TEST_F(GraphTextsFit, TheCaseNumbersOfAMillionCasesShowWhole) {
 TEST_F(GraphTextsFit, ASummaryTablesCaptionsShowWhole) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     const std::string names = OnMain([&] { return AttributeNames().at(0); });
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
-    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
-    CProgramUnderTest::Settle(300);
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
     // The caption's sides that its text runs into, of those named.
     const auto cut = [&](const std::string& iCaption, const std::string& iSides) {
         const std::string sides = OnMain([&] {

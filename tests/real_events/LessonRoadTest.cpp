@@ -148,10 +148,8 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     EXPECT_EQ(line, "mpg = -5.34wt + 37.3; r^2 = 0.75");
 
     // mpg onto the columns of a new summary table: the mean of every case.
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
-    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
-    CProgramUnderTest::Settle(300);
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
     DragColumnTo("mpg", OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
     ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasAttributes(0); }));
     const auto meanShown = [&] {

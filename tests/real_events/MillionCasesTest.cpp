@@ -235,11 +235,9 @@ TEST_F(MillionCases, OneTypedValueUpdatesTheGraphTheSummaryTableAndTheTest) {
     ASSERT_NE(graph, nullptr);
 
     // y down the columns of a summary table, broken down by group down the rows: the mean of each group.
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }, kLongWait));
-    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+    zo_CMeasuresTableFrame* summary = NewSummaryTable(kLongWait);
+    ASSERT_NE(summary, nullptr);
     zo_CMTModel* model = OnMain([&] { return summary->GetModel(); });
-    CProgramUnderTest::Settle(300);
     DragColumnTo("y", OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
     ASSERT_TRUE(WaitUntil([&] { return model->HasAttributes(0); }, kLongWait));
     DragColumnTo("group", OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));

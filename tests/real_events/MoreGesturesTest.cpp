@@ -142,14 +142,6 @@ protected:
             document.ComponentDeleting(component->GetReference());
         (void)(new zo_CDeleteComponentCommand(&document, document, ioFrame))->Post(true);
     }
-    zo_CMeasuresTableFrame* NewSummaryTable() {
-        if (!mProgram->Choose(menu_id::kNewSummaryTable))
-            return nullptr;
-        if (!WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }))
-            return nullptr;
-        CProgramUnderTest::Settle(300);
-        return OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
-    }
 };
 
 std::string Joined(const std::vector<std::string>& iLines) {

@@ -171,10 +171,8 @@ TEST_F(OwnedWindows, TheFormulaEditorStaysOverTheMainWindow) {
 
 TEST_F(OwnedWindows, AFormulaEditorsRefusalBoxGivesTheKeysBackToTheEditor) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
-    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
-    CProgramUnderTest::Settle(300);
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
     const std::string names = OnMain([&] { return AttributeNames().at(0); });
     DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
     ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasAttributes(1); }));
