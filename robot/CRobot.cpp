@@ -51,6 +51,13 @@ std::string PrivQuote(const std::string& iText) {
     return quoted + "'";
 }
 
+/// The stack of the process's main thread as gdb gives it, through the file.
+std::string PrivMainThreadStack(int iPid, const std::string& iFile) {
+    (void)PrivSystem("gdb -p " + std::to_string(iPid) + " -batch -ex 'thread apply 1 bt 40' > " +
+                     PrivQuote(iFile) + " 2>&1");
+    return PrivReadFile(iFile);
+}
+
 /// Saves a picture of the window into the file, as ImageMagick's import takes it.
 void PrivPicture(unsigned long iWindow, const std::string& iFile) {
     (void)PrivSystem("import -window " + std::to_string(iWindow) + " " + PrivQuote(iFile) +
@@ -603,14 +610,13 @@ SRobotFinding CRobot::PrivFullCheck() {
         std::string unmanaged;
         for (const std::string& line : mDisplay.UnmanagedWindowsOf(mChild.GetPid()))
             unmanaged += "\n  unmanaged window " + line;
-        // Where its main thread waits, to tell a loop that shows nothing from a window that went.
-        PrivSystem("gdb -p " + std::to_string(mChild.GetPid()) + " -batch -ex 'thread apply 1 bt 40' > " +
-                   PrivQuote(mSetup.mWorkFolder + "/no-window.txt") + " 2>&1");
         PrivRobotError("no main window of the program to ping; starting it again" +
                        PrivSeen(windows, PrivFirstOfLastActions(kLastActions), mEvents.size()) + unmanaged +
                        "\n  the end of its output:\n" +
                        output.substr(output.size() > kOutputEnd ? output.size() - kOutputEnd : 0) +
-                       "\n  its main thread:\n" + PrivReadFile(mSetup.mWorkFolder + "/no-window.txt"));
+                       // Where its main thread waits: a loop that shows nothing, or a window that went.
+                       "\n  its main thread:\n" +
+                       PrivMainThreadStack(mChild.GetPid(), mSetup.mWorkFolder + "/no-window.txt"));
         CRobotEvent restart;
         restart.mKind = CRobotEvent::EKind::kRestart;
         mEvents.push_back(restart);
@@ -631,9 +637,7 @@ SRobotFinding CRobot::PrivFullCheck() {
         finding.mKey = "no answer to a ping";
         finding.mReport =
             "the event loop did not answer within " + std::to_string(mSetup.mPingLimitMs) + " ms";
-        PrivSystem("gdb -p " + std::to_string(mChild.GetPid()) + " -batch -ex 'thread apply 1 bt 40' > " +
-                   PrivQuote(mSetup.mWorkFolder + "/hang.txt") + " 2>&1");
-        finding.mReport += "\n" + PrivReadFile(mSetup.mWorkFolder + "/hang.txt");
+        finding.mReport += "\n" + PrivMainThreadStack(mChild.GetPid(), mSetup.mWorkFolder + "/hang.txt");
     }
     return finding;
 }

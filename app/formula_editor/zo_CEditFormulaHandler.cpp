@@ -140,7 +140,7 @@ void zo_CEditFormulaHandler::ReceiveNotification(zan_CNotification& ioNotificati
         // The window stays open for the user to correct the formula. The box is the editor's own, so that
         // the editor is active again, with the keys, once the box is answered.
         window->RefuseFormula();
-        zan_AlertInfoForWindow(window, message);
+        ShowRefusal(window, message);
         return;
     }
     ApplyFormula(mWorkingFormula, false);
@@ -185,7 +185,7 @@ void zo_CEditFormulaHandler::DoPasteFormula() {
     pasted.AdoptNamespace(GetFormulaNamespace());
     zan_CString message;
     if (!ValidateFormula(pasted, message)) {
-        ShowRefusal(message);
+        ShowRefusal(GetEditorParentWindow(), message);
         return;
     }
     const zo_CFormula* target = GetTargetFormula();
@@ -194,8 +194,8 @@ void zo_CEditFormulaHandler::DoPasteFormula() {
     PrivPost(MakeChangeCommand(kPasteFormula, GetCommandOwner(), *target, pasted));
 }
 
-void zo_CEditFormulaHandler::ShowRefusal(const zan_CString& iMessage) {
-    zan_AlertInfoForWindow(GetEditorParentWindow(), iMessage);
+void zo_CEditFormulaHandler::ShowRefusal(QWidget* iOver, const zan_CString& iMessage) {
+    zan_AlertInfoForWindow(iOver, iMessage);
 }
 
 void zo_CEditFormulaHandler::PrivPost(std::unique_ptr<zo_CChangeFormulaCommand> iCommand) {

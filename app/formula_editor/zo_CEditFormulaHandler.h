@@ -73,8 +73,8 @@ protected:
     virtual void EditCancelled(bool /*iWasEmpty*/) {}
     [[nodiscard]] virtual zo_CChangeFormulaCommand* GetChangeCommand() { return mChangeCommand.get(); }
 
-    /// Shows a refusal; an information alert on the editor's parent window.
-    virtual void ShowRefusal(const zan_CString& iMessage);
+    /// Shows a refusal: an information alert over the window, the one active when the formula is refused.
+    virtual void ShowRefusal(QWidget* iOver, const zan_CString& iMessage);
 
 private:
     void PrivPost(std::unique_ptr<zo_CChangeFormulaCommand> iCommand);
