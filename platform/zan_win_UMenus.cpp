@@ -4,8 +4,11 @@
 #include "framework/core/zan_CStringList.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -85,6 +88,38 @@ void PrivFill(QMenu* ioMenu, const std::vector<zan_win_SMenuEntry>& iEntries) {
 }
 
 } // namespace
+
+namespace {
+
+class PrivClosedMenuFilter : public QObject {
+public:
+    bool eventFilter(QObject* iObject, QEvent* iEvent) override {
+        switch (iEvent->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto* menu = qobject_cast<const QMenu*>(iObject);
+            return menu != nullptr && !menu->isVisible();
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void GuardClosedMenus() {
+    QCoreApplication* application = QCoreApplication::instance();
+    static QPointer<QObject> sFilter;
+    if (application == nullptr || !sFilter.isNull()) {
+        return;
+    }
+    sFilter = new PrivClosedMenuFilter;
+    sFilter->setParent(application);
+    application->installEventFilter(sFilter);
+}
 
 QMenu* BuildMenu(const std::vector<zan_win_SMenuEntry>& iEntries) {
     auto* menu = new QMenu();

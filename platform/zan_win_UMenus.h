@@ -40,6 +40,12 @@ void SetId(QAction* iAction, std::uint32_t iId);
 /// A new menu bar (no parent) whose items are the pop-up entries; other entries are left out.
 [[nodiscard]] QMenuBar* BuildMenuBar(const std::vector<zan_win_SMenuEntry>& iEntries);
 
+/// Installs, once for the application, the filter that drops mouse events reaching a menu after it
+/// closed. The window system can still hand a closed menu a click meant for what lay under it; the
+/// menu would read item places kept from when it was shown, though its items may have changed since,
+/// and could choose an item the user no longer sees.
+void GuardClosedMenus();
+
 /// The first iMaxBytes bytes of the text, cut back to a UTF-8 boundary.
 [[nodiscard]] std::string Cut(std::string_view iText, std::int32_t iMaxBytes);
 [[nodiscard]] QString ToQt(std::string_view iText);

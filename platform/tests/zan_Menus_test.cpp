@@ -19,12 +19,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -434,3 +436,56 @@ TEST(MenuItemInstaller, AppendsItemsSeparatorsAndSubmenusFromTheStringLists) {
 }
 
 } // namespace
+
+namespace {
+
+void Click(QWidget* iTarget, QPoint iAt) {
+    const QPointF local(iAt);
+    const QPointF global(iTarget->mapToGlobal(iAt));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(iTarget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(iTarget, &release);
+}
+
+} // namespace
+
+TEST(Menu, AClosedMenuTakesNoClickOnceItsItemsChanged) {
+    zan_win_UMenus::GuardClosedMenus();
+    QMenu menu;
+    std::vector<QAction*> items;
+    for (std::uint32_t id = 1; id <= 12; ++id) {
+        items.push_back(zan_win_UMenus::MakeItem(&menu, "Item " + std::to_string(id), id));
+        menu.addAction(items.back());
+    }
+    std::vector<std::uint32_t> chosen;
+    QObject::connect(&menu, &QMenu::triggered,
+                     [&](QAction* iAction) { chosen.push_back(zan_win_UMenus::GetId(iAction)); });
+    menu.popup(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu.isVisible());
+    const QPoint second = menu.actionGeometry(items[1]).center();
+    const QPoint last = menu.actionGeometry(items[11]).center();
+    Click(&menu, second);
+    EXPECT_EQ(chosen, (std::vector<std::uint32_t>{2}));
+
+    // Closed, then cut to a few items: a late click where the twelfth item was shown and one on an
+    // item still there both choose nothing.
+    menu.hide();
+    for (int i = 11; i >= 3; --i) {
+        menu.removeAction(items[static_cast<std::size_t>(i)]);
+        delete items[static_cast<std::size_t>(i)];
+    }
+    Click(&menu, last);
+    Click(&menu, second);
+    EXPECT_EQ(chosen, (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(menu.activeAction(), nullptr);
+
+    // Shown again, it takes clicks on its new items.
+    menu.popup(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    Click(&menu, menu.actionGeometry(items[2]).center());
+    EXPECT_EQ(chosen, (std::vector<std::uint32_t>{2, 3}));
+}

@@ -22,6 +22,7 @@
 #include "framework/ui/text/zan_CEditViewHelper.h"
 #include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_UPromptDialogs.h"
+#include "platform/zan_win_UMenus.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -75,6 +76,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
     QCoreApplication::setOrganizationName(QStringLiteral("Veltra"));
     QCoreApplication::setApplicationName(QStringLiteral("Veltra"));
     zan_mfc_InstallInterchangePlatform();
+    zan_win_UMenus::GuardClosedMenus();
 
     mTemplate = std::make_unique<CMyMultiDocTemplate>(129);
     mMainFrame = std::make_unique<zo_mfc_CMainFrame>();
