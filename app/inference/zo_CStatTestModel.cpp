@@ -70,7 +70,7 @@ void zo_CStatTestModel::PrivBindPlot(zo_CPlot& ioPlot, zo_CFormula& ioFunction, 
     GetKind()->ListenToFormulas(ioPlot);
 }
 
-void zo_CStatTestModel::PrivSetAxes(zo_CGraph& ioGraph)
+void zo_CStatTestModel::PrivSetAxes(zo_CGraph& ioGraph, bool iBounds)
 {
     double lower = 0;
     double upper = 0;
@@ -81,10 +81,29 @@ void zo_CStatTestModel::PrivSetAxes(zo_CGraph& ioGraph)
         else
             GetKind()->GetYAxisDefaults(lower, upper, label);
         if (zo_CAxis* shown = ioGraph.GetAxis(axis)) {
-            shown->SetBounds(lower, upper);
+            if (iBounds)
+                shown->SetBounds(lower, upper);
+            // The function plot's view labels its axes "x" and "y" whenever it is given them; the
+            // test's labels stay, on the page and in what the document saves.
+            shown->SetLabelLocked(false);
             shown->SetLabel(label);
+            shown->SetLabelLocked(true);
         }
     }
+}
+
+void zo_CStatTestModel::ReattachGraphLayout(zo_CGraphLayout* iLayout)
+{
+    zo_CStatModel::ReattachGraphLayout(iLayout);
+    zo_CGraph* graph = iLayout != nullptr ? iLayout->GetGraph() : nullptr;
+    if (graph == nullptr || GetKind() == nullptr)
+        return;
+    zan_CString density;
+    GetKind()->GetDensityFormula(density);
+    const auto* plot = dynamic_cast<const zo_CFunctionPlot*>(graph->GetPlot());
+    if (!density.IsEmpty() && plot != nullptr && plot->CountFormulas() > 0 &&
+        plot->GetFormulaKind(0) == zo_kPlottedFunctionKey)
+        PrivSetAxes(*graph, false);
 }
 
 void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
@@ -112,7 +131,7 @@ void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
     if (function == nullptr)
         return;
     PrivBindPlot(*plot, *function, density);
-    PrivSetAxes(*graph);
+    PrivSetAxes(*graph, true);
 }
 
 void zo_CStatTestModel::UpdateGraph()
@@ -135,5 +154,5 @@ void zo_CStatTestModel::UpdateGraph()
         return;
     PrivBindPlot(*plot, *function, density);
     plot->BroadcastCode(zo_kFormulaChangedCode);
-    PrivSetAxes(*graph);
+    PrivSetAxes(*graph, true);
 }

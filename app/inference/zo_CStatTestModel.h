@@ -22,6 +22,9 @@ class zo_CStatTestModel : public zo_CStatModel {
     /** Keeps the layout and makes its graph a function plot of the kind's density, its tails shaded by
      *  "lower", "upper", "shadeLower" and "shadeUpper", its axes the kind's. */
     void AttachGraphLayout(zo_CGraphLayout* iLayout) override;
+    /** Keeps a graph read back with its test; the test's function plot has the kind's axis labels again,
+     *  its bounds as they were read. */
+    void ReattachGraphLayout(zo_CGraphLayout* iLayout) override;
     /** Rewrites function 0 of that function plot from the current kind; a graph whose plot is no longer
      *  a function plot with a function is left alone. */
     void UpdateGraph() override;
@@ -31,6 +34,7 @@ class zo_CStatTestModel : public zo_CStatModel {
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
 
 private:
-    void PrivSetAxes(zo_CGraph& ioGraph);
+    /** Gives the graph's two axes the kind's labels, and its bounds too when asked. */
+    void PrivSetAxes(zo_CGraph& ioGraph, bool iBounds);
     void PrivBindPlot(zo_CPlot& ioPlot, zo_CFormula& ioFunction, const zan_CString& iDensity);
 };

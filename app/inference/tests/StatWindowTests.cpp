@@ -20,6 +20,7 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
 
+#include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -256,6 +257,13 @@ protected:
     QWidget* mView = nullptr;
 };
 
+std::string AxisLabel(const zo_CGraphLayout& iLayout, int32_t iAxis) {
+    zan_CString label;
+    if (const zo_CAxis* axis = iLayout.GetGraph()->GetAxis(iAxis))
+        axis->GetLabel(label);
+    return std::string(label.View());
+}
+
 } // namespace
 
 TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKeepsIt) {
@@ -316,6 +324,7 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         ASSERT_TRUE(PressControl(app, Qt::Key_R));
         EXPECT_EQ(ShownReport(*test), report);
         ASSERT_NE(model.GetGraphLayout(), nullptr);
+        EXPECT_EQ(AxisLabel(*model.GetGraphLayout(), 0), "Student's t");
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
     }
     {
@@ -334,6 +343,8 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         ASSERT_NE(plot, nullptr);
         EXPECT_EQ(plot->CountFormulas(), 1);
         EXPECT_NE(plot->GetKeyedFormula(zan_FourCC("bsbl"), 0, false), nullptr);
+        // The axis keeps the test's label, though the function plot's view labels its axes "x" and "y".
+        EXPECT_EQ(AxisLabel(*model.GetGraphLayout(), 0), "Student's t");
     }
     std::filesystem::remove_all(folder);
     zo_GetAttributeNameDialogs() = savedNames;
