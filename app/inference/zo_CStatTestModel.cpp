@@ -100,10 +100,16 @@ void zo_CStatTestModel::ReattachGraphLayout(zo_CGraphLayout* iLayout)
         return;
     zan_CString density;
     GetKind()->GetDensityFormula(density);
-    const auto* plot = dynamic_cast<const zo_CFunctionPlot*>(graph->GetPlot());
-    if (!density.IsEmpty() && plot != nullptr && plot->CountFormulas() > 0 &&
-        plot->GetFormulaKind(0) == zo_kPlottedFunctionKey)
+    if (!density.IsEmpty() && PrivDensityPlot(*graph) != nullptr)
         PrivSetAxes(*graph, false);
+}
+
+zo_CFunctionPlot* zo_CStatTestModel::PrivDensityPlot(zo_CGraph& ioGraph)
+{
+    auto* plot = dynamic_cast<zo_CFunctionPlot*>(ioGraph.GetPlot());
+    if (plot == nullptr || plot->CountFormulas() == 0 || plot->GetFormulaKind(0) != zo_kPlottedFunctionKey)
+        return nullptr;
+    return plot;
 }
 
 void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
@@ -146,8 +152,8 @@ void zo_CStatTestModel::UpdateGraph()
         GetKind()->AddDistributionPlots(graph, GetNode());
         return;
     }
-    auto* plot = dynamic_cast<zo_CFunctionPlot*>(graph->GetPlot());
-    if (plot == nullptr || plot->CountFormulas() == 0 || plot->GetFormulaKind(0) != zo_kPlottedFunctionKey)
+    zo_CFunctionPlot* plot = PrivDensityPlot(*graph);
+    if (plot == nullptr)
         return;
     zo_CFormula* function = plot->GetFormula(0);
     if (function == nullptr)

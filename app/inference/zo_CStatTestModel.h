@@ -4,6 +4,7 @@
 #include "zo_CStatModel.h"
 
 class zo_CFormula;
+class zo_CFunctionPlot;
 class zo_CGraph;
 class zo_CPlot;
 
@@ -36,5 +37,7 @@ class zo_CStatTestModel : public zo_CStatModel {
 private:
     /** Gives the graph's two axes the kind's labels, and its bounds too when asked. */
     void PrivSetAxes(zo_CGraph& ioGraph, bool iBounds);
+    /** The graph's plot when it is a function plot whose function 0 is a plotted function, else none. */
+    [[nodiscard]] static zo_CFunctionPlot* PrivDensityPlot(zo_CGraph& ioGraph);
     void PrivBindPlot(zo_CPlot& ioPlot, zo_CFormula& ioFunction, const zan_CString& iDensity);
 };
