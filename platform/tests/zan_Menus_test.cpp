@@ -435,10 +435,6 @@ TEST(MenuItemInstaller, AppendsItemsSeparatorsAndSubmenusFromTheStringLists) {
     EXPECT_EQ(target.GetItemCount(), 1);
 }
 
-} // namespace
-
-namespace {
-
 void Click(QWidget* iTarget, QPoint iAt) {
     const QPointF local(iAt);
     const QPointF global(iTarget->mapToGlobal(iAt));
@@ -449,8 +445,6 @@ void Click(QWidget* iTarget, QPoint iAt) {
                         Qt::NoModifier);
     QCoreApplication::sendEvent(iTarget, &release);
 }
-
-} // namespace
 
 TEST(Menu, AClosedMenuTakesNoClickOnceItsItemsChanged) {
     zan_win_UMenus::GuardClosedMenus();
@@ -489,3 +483,5 @@ TEST(Menu, AClosedMenuTakesNoClickOnceItsItemsChanged) {
     Click(&menu, menu.actionGeometry(items[2]).center());
     EXPECT_EQ(chosen, (std::vector<std::uint32_t>{2, 3}));
 }
+
+} // namespace
