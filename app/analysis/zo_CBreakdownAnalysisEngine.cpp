@@ -291,6 +291,9 @@ int32_t zo_CBreakdownAnalysisEngine::GetMaxCellCount() {
 
 int32_t zo_CBreakdownAnalysisEngine::GetRowTotal(int32_t iRow) {
     PrivEnsureCells();
+    // Every cell's node asks for its lines' totals: kept while the cells are.
+    if (mCellsValid && iRow >= 0 && static_cast<size_t>(iRow) < mRowTotals.size())
+        return mRowTotals[static_cast<size_t>(iRow)];
     int32_t total = 0;
     for (int32_t c = 0; c < mColumnCount; ++c)
         if (const zo_CCellCaseList* cell = PrivCell(iRow, c))
@@ -300,6 +303,8 @@ int32_t zo_CBreakdownAnalysisEngine::GetRowTotal(int32_t iRow) {
 
 int32_t zo_CBreakdownAnalysisEngine::GetColumnTotal(int32_t iColumn) {
     PrivEnsureCells();
+    if (mCellsValid && iColumn >= 0 && static_cast<size_t>(iColumn) < mColumnTotals.size())
+        return mColumnTotals[static_cast<size_t>(iColumn)];
     int32_t total = 0;
     for (int32_t r = 0; r < mRowCount; ++r)
         if (const zo_CCellCaseList* cell = PrivCell(r, iColumn))
@@ -784,21 +789,35 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         oCases.resize(count);
         return;
     }
-    // A row or a column: its cells' cases marked in a bit per source case, then read in order.
-    std::vector<uint64_t> marks((static_cast<size_t>(n) + 63) / 64);
-    const auto columns = static_cast<size_t>(mColumnCount);
+    // A row or a column: only its own cells are visited, so that a line costs what it holds, not the grid.
+    const int32_t lineCells = iRow != -1 ? mColumnCount : mRowCount;
+    const auto forEachCell = [&](auto&& iVisit) {
+        for (int32_t k = 0; k < lineCells; ++k)
+            if (const zo_CCellCaseList* cell = iRow != -1 ? PrivCell(iRow, k) : PrivCell(k, iColumn))
+                iVisit(*cell);
+    };
     size_t count = 0;
-    for (size_t cell = 0; cell < mCells.size(); ++cell) {
-        if ((iRow != -1 && cell / columns != static_cast<size_t>(iRow)) ||
-            (iColumn != -1 && cell % columns != static_cast<size_t>(iColumn)))
-            continue;
-        const zo_CCellCaseList& list = mCells[cell];
-        count += static_cast<size_t>(list.GetCaseCount());
-        list.ForEachCase([&](int32_t, int32_t iCase) {
+    forEachCell([&](const zo_CCellCaseList& iCell) { count += static_cast<size_t>(iCell.GetCaseCount()); });
+    // Few cases are gathered and sorted; many are marked in a bit per source case, then read in order.
+    if (count * 16 < static_cast<size_t>(n) / 64) {
+        oCases.reserve(count);
+        forEachCell([&](const zo_CCellCaseList& iCell) {
+            iCell.ForEachCase([&](int32_t, int32_t iCase) {
+                if (iCase >= 0 && iCase < n)
+                    oCases.push_back(iCase);
+            });
+        });
+        std::sort(oCases.begin(), oCases.end());
+        oCases.erase(std::unique(oCases.begin(), oCases.end()), oCases.end());
+        return;
+    }
+    std::vector<uint64_t> marks((static_cast<size_t>(n) + 63) / 64);
+    forEachCell([&](const zo_CCellCaseList& iCell) {
+        iCell.ForEachCase([&](int32_t, int32_t iCase) {
             if (iCase >= 0 && iCase < n)
                 marks[static_cast<size_t>(iCase) / 64] |= uint64_t{1} << (static_cast<unsigned>(iCase) % 64);
         });
-    }
+    });
     oCases.reserve(count);
     for (size_t word = 0; word < marks.size(); ++word)
         for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1)
@@ -1149,10 +1168,28 @@ void zo_CBreakdownAnalysisEngine::PrivFileCases() {
 void zo_CBreakdownAnalysisEngine::PrivNoteCellSizes() {
     mMaxCellCount = 0;
     mTotalCount = 0;
-    for (const zo_CCellCaseList& cell : mCells) {
-        mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
-        mTotalCount += cell.GetCaseCount();
+    mRowTotals.clear();
+    mColumnTotals.clear();
+    const auto rows = static_cast<size_t>(std::max(mRowCount, 0));
+    const auto columns = static_cast<size_t>(std::max(mColumnCount, 0));
+    if (mCells.size() != rows * columns) {
+        for (const zo_CCellCaseList& cell : mCells) {
+            mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+            mTotalCount += cell.GetCaseCount();
+        }
+        return;
     }
+    mRowTotals.assign(rows, 0);
+    mColumnTotals.assign(columns, 0);
+    const zo_CCellCaseList* cell = mCells.data();
+    for (size_t r = 0; r < rows; ++r)
+        for (size_t c = 0; c < columns; ++c, ++cell) {
+            const int32_t count = cell->GetCaseCount();
+            mMaxCellCount = std::max(mMaxCellCount, count);
+            mTotalCount += count;
+            mRowTotals[r] += count;
+            mColumnTotals[c] += count;
+        }
 }
 
 void zo_CBreakdownAnalysisEngine::PrivResetCaseCells(size_t iCount, bool iClear) {

@@ -225,8 +225,10 @@ private:
     int32_t mRowCount = 0;
     int32_t mColumnCount = 0;
     int32_t mMaxCellCount = 0;
-    // The cases in all cells, while the cells are valid.
+    // The cases in all cells, and in each row and each column, while the cells are valid.
     int32_t mTotalCount = 0;
+    std::vector<int32_t> mRowTotals;
+    std::vector<int32_t> mColumnTotals;
     bool mCellsValid = false;
     bool mSelectionValid = false;
     bool mValuesValid = false;

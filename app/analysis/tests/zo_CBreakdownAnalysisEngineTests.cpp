@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -236,6 +237,70 @@ TEST(BreakdownEngine, ACellsBlockReadOfNumbersMatchesItsCaseReads) {
         EXPECT_TRUE(std::isnan(values[0]) && std::isnan(values[1]));
         node.SetColumnCache(false);
     }
+}
+
+// A wide grid: each line's total and cases, read from that line's cells alone, agree with its cells before
+// and after a case moves to another row. Lines of a few cases among many are gathered, the others marked.
+TEST(BreakdownEngine, LineTotalsAndCasesOfAWideGridFollowAMovedCase) {
+    constexpr int32_t kCases = 3000;
+    std::vector<std::string> rows(kCases, "a");
+    std::vector<std::string> columns;
+    rows[10] = rows[2990] = "b";
+    for (int32_t i = 0; i < kCases; ++i)
+        columns.push_back("c" + std::to_string(i % 1500));
+    CTestCollection data(kCases);
+    const zo_CAttributeReference row = data.AddTexts("row", rows);
+    const zo_CAttributeReference column = data.AddTexts("column", columns);
+    SAxes axes(data, row, column);
+    zo_CBreakdownAnalysisEngine engine(0);
+    engine.SetSource(data.Get());
+    engine.SetAttributes({column, row}, {true, true});
+    engine.SetCategoryEngine(0, &axes.mColumns);
+    engine.SetCategoryEngine(1, &axes.mRows);
+    const auto check = [&](const char* iWhen) {
+        ASSERT_EQ(engine.GetRowCount(), 2) << iWhen;
+        ASSERT_EQ(engine.GetColumnCount(), 1500) << iWhen;
+        const auto line = [&](bool iRow, int32_t iLine, int32_t& oTotal) {
+            std::vector<int32_t> cases;
+            oTotal = 0;
+            for (int32_t k = 0; k < (iRow ? 1500 : 2); ++k) {
+                const int32_t r = iRow ? iLine : k;
+                const int32_t c = iRow ? k : iLine;
+                oTotal += engine.GetCellCaseCount(r, c);
+                for (int32_t e = 0; e < engine.GetCellCaseCount(r, c); ++e)
+                    cases.push_back(engine.GetCellCase(r, c, e));
+            }
+            std::sort(cases.begin(), cases.end());
+            return cases;
+        };
+        std::vector<int32_t> collected;
+        int32_t total = 0;
+        for (int32_t r = 0; r < 2; ++r) {
+            const std::vector<int32_t> expected = line(true, r, total);
+            EXPECT_EQ(engine.GetRowTotal(r), total) << iWhen << " row " << r;
+            engine.CollectCases(r, -1, collected);
+            EXPECT_EQ(collected, expected) << iWhen << " row " << r;
+        }
+        for (int32_t c = 0; c < 1500; ++c) {
+            const std::vector<int32_t> expected = line(false, c, total);
+            EXPECT_EQ(total, 2) << iWhen << " column " << c;
+            EXPECT_EQ(engine.GetColumnTotal(c), total) << iWhen << " column " << c;
+            engine.CollectCases(-1, c, collected);
+            EXPECT_EQ(collected, expected) << iWhen << " column " << c;
+        }
+    };
+    check("built");
+    std::vector<int32_t> b;
+    engine.CollectCases(1, -1, b);
+    EXPECT_EQ(b, (std::vector<int32_t>{10, 2990}));
+    // Case 2990 goes to row a, case 5 to row b: row b is then cases 5 and 10.
+    data->SetCaseValue(2990, row, Text("a"));
+    data->SetCaseValue(5, row, Text("b"));
+    check("moved");
+    engine.CollectCases(1, -1, b);
+    EXPECT_EQ(b, (std::vector<int32_t>{5, 10}));
+    EXPECT_EQ(engine.GetRowTotal(1), 2);
+    EXPECT_EQ(engine.GetRowTotal(0), kCases - 2);
 }
 
 TEST(BreakdownEngine, RowsAndColumnsFromThePositions) {
