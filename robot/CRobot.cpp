@@ -843,8 +843,12 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
                     mEvents.size() - std::min(mEvents.size(), static_cast<std::size_t>(mDialogEvents));
                 const std::string picture = mSetup.mWorkFolder + "/staying.png";
                 PrivPicture(others.back()->mId, picture);
+                // Every event so far, to replay the run up to the windows that stay.
+                const std::string script = mSetup.mWorkFolder + "/staying.events";
+                CRobotEvent::WriteScript(script, mEvents, "windows that do not go:" + titles);
                 PrivRobotError(
-                    "windows that do not go:" + titles + " (a picture: " + picture + ")" +
+                    "windows that do not go:" + titles + " (a picture: " + picture + ", the events: " + script +
+                    ")" +
                     PrivSeen(windows, stayed - std::min(stayed, kBefore), stayed + 2) + "\n  ..." +
                     PrivSeen({}, mEvents.size() - std::min(mEvents.size(), kLast), mEvents.size()));
                 mDialogEvents = 0;
