@@ -78,12 +78,23 @@ public:
 
 /** Category engines of a row and a column attribute of the data. */
 struct SAxes {
-    SAxes(CTestCollection& iData, const zo_CAttributeReference& iRow, const zo_CAttributeReference& iColumn) {
+    SAxes(CTestCollection& iData, const zo_CAttributeReference& iRow, const zo_CAttributeReference& iColumn)
+        : mData(iData), mRow(iRow), mColumn(iColumn) {
         mRows.SetSource(iData.Get());
         mRows.SetCategoryAttribute(iRow);
         mColumns.SetSource(iData.Get());
         mColumns.SetCategoryAttribute(iColumn);
     }
+    /** Breaks the data down by the row attribute and the column attribute. */
+    void BreakDown(zo_CBreakdownAnalysisEngine& ioEngine) {
+        ioEngine.SetSource(mData.Get());
+        ioEngine.SetAttributes({mColumn, mRow}, {true, true});
+        ioEngine.SetCategoryEngine(0, &mColumns);
+        ioEngine.SetCategoryEngine(1, &mRows);
+    }
+    CTestCollection& mData;
+    zo_CAttributeReference mRow;
+    zo_CAttributeReference mColumn;
     zo_CNominalAnalysisEngine mRows{0};
     zo_CNominalAnalysisEngine mColumns{0};
 };
@@ -253,10 +264,7 @@ TEST(BreakdownEngine, LineTotalsAndCasesOfAWideGridFollowAMovedCase) {
     const zo_CAttributeReference column = data.AddTexts("column", columns);
     SAxes axes(data, row, column);
     zo_CBreakdownAnalysisEngine engine(0);
-    engine.SetSource(data.Get());
-    engine.SetAttributes({column, row}, {true, true});
-    engine.SetCategoryEngine(0, &axes.mColumns);
-    engine.SetCategoryEngine(1, &axes.mRows);
+    axes.BreakDown(engine);
     const auto check = [&](const char* iWhen) {
         ASSERT_EQ(engine.GetRowCount(), 2) << iWhen;
         ASSERT_EQ(engine.GetColumnCount(), 1500) << iWhen;
@@ -659,10 +667,7 @@ TEST(BreakdownEngine, ACellsMeanIsTheFoldOfItsValuesInCaseOrder) {
         const zo_CAttributeReference x = data.AddValues("x", xs);
         SAxes axes(data, row, column);
         zo_CBreakdownAnalysisEngine engine(0);
-        engine.SetSource(data.Get());
-        engine.SetAttributes({column, row}, {true, true});
-        engine.SetCategoryEngine(0, &axes.mColumns);
-        engine.SetCategoryEngine(1, &axes.mRows);
+        axes.BreakDown(engine);
         zo_CFormula mean;
         mean.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("x")})));
         engine.AppendFormulaCopy(mean);
@@ -857,10 +862,7 @@ TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {
                 }
         };
         zo_CBreakdownAnalysisEngine grid(0);
-        grid.SetSource(data.Get());
-        grid.SetAttributes({column, row}, {true, true});
-        grid.SetCategoryEngine(0, &axes.mColumns);
-        grid.SetCategoryEngine(1, &axes.mRows);
+        axes.BreakDown(grid);
         expectFiled(grid, true);
         zo_CBreakdownAnalysisEngine oneAxis(0);
         oneAxis.SetSource(data.Get());
