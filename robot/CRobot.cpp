@@ -140,7 +140,14 @@ void CRobot::KeepSavedPair(const std::string& iPath) const {
 
 void CRobot::PrivRobotError(const std::string& iWhat) {
     ++mRobotErrors;
-    std::fprintf(stderr, "robot error: %s\n", iWhat.c_str());
+    // Every event so far, to replay the run up to the error.
+    const std::string script =
+        mSetup.mWorkFolder + "/robot-error-" + std::to_string(mRobotErrors) + ".events";
+    const std::string summary = iWhat.substr(0, iWhat.find('\n'));
+    const std::string kept = CRobotEvent::WriteScript(script, mEvents, "robot error: " + summary)
+                                 ? "every event so far: " + script
+                                 : "the events could not be kept";
+    std::fprintf(stderr, "robot error: %s\n  (%s)\n", iWhat.c_str(), kept.c_str());
 }
 
 std::string CRobot::PrivSeen(const std::vector<SRobotWindow>& iWindows, std::size_t iFirst,
@@ -843,12 +850,8 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
                     mEvents.size() - std::min(mEvents.size(), static_cast<std::size_t>(mDialogEvents));
                 const std::string picture = mSetup.mWorkFolder + "/staying.png";
                 PrivPicture(others.back()->mId, picture);
-                // Every event so far, to replay the run up to the windows that stay.
-                const std::string script = mSetup.mWorkFolder + "/staying.events";
-                CRobotEvent::WriteScript(script, mEvents, "windows that do not go:" + titles);
                 PrivRobotError(
-                    "windows that do not go:" + titles + " (a picture: " + picture + ", the events: " + script +
-                    ")" +
+                    "windows that do not go:" + titles + " (a picture: " + picture + ")" +
                     PrivSeen(windows, stayed - std::min(stayed, kBefore), stayed + 2) + "\n  ..." +
                     PrivSeen({}, mEvents.size() - std::min(mEvents.size(), kLast), mEvents.size()));
                 mDialogEvents = 0;
