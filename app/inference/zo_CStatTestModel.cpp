@@ -10,7 +10,9 @@
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
+#include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
 
 namespace {
@@ -95,7 +97,26 @@ void zo_CStatTestModel::PrivSetAxes(zo_CGraph& ioGraph, bool iBounds)
 void zo_CStatTestModel::ReattachGraphLayout(zo_CGraphLayout* iLayout)
 {
     zo_CStatModel::ReattachGraphLayout(iLayout);
-    zo_CGraph* graph = iLayout != nullptr ? iLayout->GetGraph() : nullptr;
+    if (iLayout != nullptr)
+        PrivRelabel(*iLayout);
+}
+
+void zo_CStatTestModel::ReceiveNotification(zan_CNotification& ioNotification)
+{
+    if (ioNotification.GetCode() != zo_kGraphStateRestoredCode) {
+        zo_CStatModel::ReceiveNotification(ioNotification);
+        return;
+    }
+    zo_CGraphLayout* layout = GetGraphLayout();
+    if (layout != nullptr && ioNotification.GetSender() == layout)
+        PrivRelabel(*layout);
+}
+
+void zo_CStatTestModel::PrivRelabel(zo_CGraphLayout& ioLayout)
+{
+    if (!IsListeningTo(&ioLayout, zo_kGraphStateRestoredCode))
+        ListenTo(&ioLayout, zo_kGraphStateRestoredCode);
+    zo_CGraph* graph = ioLayout.GetGraph();
     if (graph == nullptr || GetKind() == nullptr)
         return;
     zan_CString density;
@@ -138,6 +159,8 @@ void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
         return;
     PrivBindPlot(*plot, *function, density);
     PrivSetAxes(*graph, true);
+    if (!IsListeningTo(iLayout, zo_kGraphStateRestoredCode))
+        ListenTo(iLayout, zo_kGraphStateRestoredCode);
 }
 
 void zo_CStatTestModel::UpdateGraph()

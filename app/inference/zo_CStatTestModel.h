@@ -29,6 +29,9 @@ class zo_CStatTestModel : public zo_CStatModel {
     /** Rewrites function 0 of that function plot from the current kind; a graph whose plot is no longer
      *  a function plot with a function is left alone. */
     void UpdateGraph() override;
+    /** A restored state of the distribution graph (an undo or redo over it) has new axes: the kind's
+     *  labels are given and locked on them again. */
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
@@ -37,6 +40,8 @@ class zo_CStatTestModel : public zo_CStatModel {
 private:
     /** Gives the graph's two axes the kind's labels, and its bounds too when asked. */
     void PrivSetAxes(zo_CGraph& ioGraph, bool iBounds);
+    /** The kind's labels again on a graph that is the kind's density plot; follows the layout's restores. */
+    void PrivRelabel(zo_CGraphLayout& ioLayout);
     /** The graph's plot when it is a function plot whose function 0 is a plotted function, else none. */
     [[nodiscard]] static zo_CFunctionPlot* PrivDensityPlot(zo_CGraph& ioGraph);
     void PrivBindPlot(zo_CPlot& ioPlot, zo_CFormula& ioFunction, const zan_CString& iDensity);

@@ -650,6 +650,19 @@ void zo_CGraph::SetAxisLabel(std::int32_t iPosition, bool iLocked, const zan_CSt
     }
 }
 
+void zo_CGraph::ReleaseAxisLabels() {
+    for (std::int32_t position = 0; position < 2; ++position) {
+        zo_CAxis* axis = GetAxis(position);
+        if (axis == nullptr || !axis->IsLabelLocked())
+            continue;
+        axis->SetLabelLocked(false);
+        zan_CString label;
+        GetAxisLabel(position, label);
+        if (!label.IsEmpty())
+            axis->SetLabel(label);
+    }
+}
+
 void zo_CGraph::UseAxis(std::int32_t iPosition, zo_CAxis* iAxis) {
     if (iPosition < 0 || iPosition > zo_CAxisList::kMaxPosition)
         return;

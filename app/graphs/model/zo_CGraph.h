@@ -125,6 +125,9 @@ public:
     void SetAxisLabel(std::int32_t iPosition, bool iLocked, const zan_CString& iText);
     /** Every plot draws against the lent axis; the graph does not own it. */
     void UseAxis(std::int32_t iPosition, zo_CAxis* iAxis);
+    /** The source that locked the two axes' labels goes: each takes its plot's own label (when it has one),
+     *  as the plot's view gives it, and stays unlocked. */
+    void ReleaseAxisLabels();
 
     // The residual graph.
     void MakeResidualPlot(zo_CGraph* iResidual, std::int32_t iKindArgument, std::int32_t iLineKind,

@@ -25,6 +25,7 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
 
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
@@ -344,7 +345,40 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         EXPECT_EQ(plot->CountFormulas(), 1);
         EXPECT_NE(plot->GetKeyedFormula(zan_FourCC("bsbl"), 0, false), nullptr);
         // The axis keeps the test's label, though the function plot's view labels its axes "x" and "y".
-        EXPECT_EQ(AxisLabel(*model.GetGraphLayout(), 0), "Student's t");
+        zo_CGraphLayout& layout = *model.GetGraphLayout();
+        EXPECT_EQ(AxisLabel(layout, 0), "Student's t");
+
+        // Deleted, the test lets go of its graph, whose axes take the function plot's own labels; Ctrl+Z
+        // brings the test back with its labels.
+        app.GetMainFrame()->show();
+        frames.SetCurrentFrame(test);
+        ASSERT_TRUE(
+            app.GetMainFrame()->GetActiveChildFrame()->DoCommand(zo_CDeleteComponentHandler::kCommandId));
+        EXPECT_EQ(FindFrame<zo_CStatTestFrame>(frames), nullptr);
+        ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        EXPECT_EQ(AxisLabel(layout, 0), "x");
+        EXPECT_EQ(AxisLabel(layout, 1), "y");
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        ASSERT_NE(FindFrame<zo_CStatTestFrame>(frames), nullptr);
+        EXPECT_EQ(AxisLabel(layout, 0), "Student's t");
+        // Deleted again, and saved: the graph that outlives its test has the function plot's labels.
+        frames.SetCurrentFrame(FindFrame<zo_CStatTestFrame>(frames));
+        ASSERT_TRUE(
+            app.GetMainFrame()->GetActiveChildFrame()->DoCommand(zo_CDeleteComponentHandler::kCommandId));
+        EXPECT_EQ(AxisLabel(layout, 0), "x");
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        // Read again, the graph that outlived its test has the labels it was saved with.
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        cdc_COverlapFrameContainer& frames =
+            app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
+        EXPECT_EQ(FindFrame<zo_CStatTestFrame>(frames), nullptr);
+        auto* graph = FindFrame<zo_CGraphFrame>(frames);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(AxisLabel(graph->GetLayoutView()->GetLayout(), 0), "x");
+        EXPECT_EQ(AxisLabel(graph->GetLayoutView()->GetLayout(), 1), "y");
     }
     std::filesystem::remove_all(folder);
     zo_GetAttributeNameDialogs() = savedNames;
