@@ -156,12 +156,14 @@ std::unique_ptr<zo_CCaseAttributeIterator> zo_CCaseDataHolder::NewCaseAttributeI
     return std::make_unique<zo_CCaseAttributeIterator>(&mAttributes, zo_CCase(this, iCase, false));
 }
 
+// A reference kept past its attribute's deletion (a reading or an undo makes the attributes anew) points at
+// freed memory: it is only followed while the holder has the attribute.
 bool zo_CCaseDataHolder::HasAttributeFormula(const zo_CAttributeReference& iReference) const {
-    return iReference.GetAttribute() && iReference.GetAttribute()->HasFormula();
+    return HasAttribute(iReference) && iReference.GetAttribute()->HasFormula();
 }
 
 zo_MFormula* zo_CCaseDataHolder::GetAttributeFormula(const zo_CAttributeReference& iReference) {
-    return iReference.GetAttribute() ? iReference.GetAttribute()->GetFormula() : nullptr;
+    return HasAttribute(iReference) ? iReference.GetAttribute()->GetFormula() : nullptr;
 }
 
 void zo_CCaseDataHolder::SetAttributeFormula(const zo_CAttributeReference& iReference,

@@ -223,18 +223,22 @@ void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAt
 
 const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                     const zo_CAttributeReference& iReference) {
-    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
-    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
-        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1))
+    // The attribute is looked at only while the collection has it: a kept reference may outlive it.
+    auto* values =
+        HasAttribute(iReference) ? dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute()) : nullptr;
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() && IsValidCaseIndex(iFirst) &&
+        IsValidCaseIndex(iFirst + iCount - 1))
         return values->GetDoublesInPlace(iFirst, iCount);
     return nullptr;
 }
 
 const double* zo_CCollection::GetPreparedCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                             const zo_CAttributeReference& iReference) {
-    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
-    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
-        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1))
+    // The attribute is looked at only while the collection has it: a kept reference may outlive it.
+    auto* values =
+        HasAttribute(iReference) ? dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute()) : nullptr;
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() && IsValidCaseIndex(iFirst) &&
+        IsValidCaseIndex(iFirst + iCount - 1))
         return values->GetPreparedDoublesInPlace(iFirst, iCount);
     return nullptr;
 }

@@ -212,6 +212,24 @@ TEST_F(CollectionTest, ADeletedAttributeIsReadableUntilItsRemovalIsAnnounced) {
     EXPECT_EQ(NumberAt(mCollection, "x", 2), 20.0);
 }
 
+// A reference kept after its attribute is gone, as a formula's name may keep one until it is bound again:
+// the collection answers without following it into the freed attribute.
+TEST_F(CollectionTest, AReferenceKeptPastItsAttributeIsNotFollowed) {
+    zo_CAttributeReference kept;
+    mCollection.AddAttribute(kept, zan_CString("y"), 0);
+    for (int32_t i = 0; i < 5; ++i)
+        mCollection.SetCaseDouble(i, kept, 0.5 * i);
+    ASSERT_TRUE(mCollection.HasAttribute(kept));
+    ASSERT_NE(mCollection.GetCaseDoublesInPlace(0, 5, kept), nullptr);
+    mCollection.DeleteAttribute(Ref(mCollection, "y"));
+    ASSERT_FALSE(mCollection.HasAttribute(kept));
+    EXPECT_FALSE(mCollection.HasAttributeFormula(kept));
+    EXPECT_EQ(mCollection.GetAttributeFormula(kept), nullptr);
+    EXPECT_EQ(mCollection.GetCaseDoublesInPlace(0, 5, kept), nullptr);
+    EXPECT_EQ(mCollection.GetPreparedCaseDoublesInPlace(0, 5, kept), nullptr);
+    EXPECT_EQ(NumberAt(mCollection, "x", 4), 40.0);
+}
+
 TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart) {
     auto other = std::make_unique<zo_CHomoCaseArray>();
     zo_CAttributeReference z;
