@@ -25,6 +25,7 @@ void zo_CCellAxis::PrivRenewCellOrder() {
     if (PrivKeepsReadOrder())
         return;
     mCellOrder.clear();
+    mCellOfValid = false;
     SyncCellOrder();
 }
 
@@ -72,6 +73,7 @@ void zo_CCellAxis::SyncCellOrder() {
     while (static_cast<std::int32_t>(mCellOrder.size()) < count)
         mCellOrder.push_back(static_cast<std::int32_t>(mCellOrder.size()));
     mCellOrder.resize(static_cast<std::size_t>(count));
+    mCellOfValid = false;
 }
 
 std::int32_t zo_CCellAxis::GetCellCount() const {
@@ -108,13 +110,24 @@ std::int32_t zo_CCellAxis::GetCategoryAtCell(std::int32_t iCell) const {
 std::int32_t zo_CCellAxis::GetCellOfCategory(std::int32_t iCategory) const {
     if (static_cast<std::uint32_t>(iCategory) >= mCellOrder.size())
         return 0;
-    const auto found = std::find(mCellOrder.begin(), mCellOrder.end(), iCategory);
-    return found == mCellOrder.end() ? 0 : static_cast<std::int32_t>(found - mCellOrder.begin());
+    // Every bar and every hit test asks: a search of the order per question made a drawing of n
+    // categories cost n² steps. The first cell showing each category, kept until the order changes.
+    if (!mCellOfValid) {
+        mCellOf.assign(mCellOrder.size(), -1);
+        for (std::size_t cell = 0; cell < mCellOrder.size(); ++cell) {
+            const auto category = static_cast<std::size_t>(static_cast<std::uint32_t>(mCellOrder[cell]));
+            if (category < mCellOf.size() && mCellOf[category] < 0)
+                mCellOf[category] = static_cast<std::int32_t>(cell);
+        }
+        mCellOfValid = true;
+    }
+    return std::max(mCellOf[static_cast<std::size_t>(iCategory)], 0);
 }
 
 void zo_CCellAxis::SwapCells(std::int32_t iFirst, std::int32_t iSecond) {
     std::swap(mCellOrder.at(static_cast<std::size_t>(iFirst)),
               mCellOrder.at(static_cast<std::size_t>(iSecond)));
+    mCellOfValid = false;
 }
 
 void zo_CCellAxis::SetDrawTicks(bool iFlag) {
@@ -163,5 +176,6 @@ void zo_CCellAxis::ReadLevel(zan_CReadStream& ioStream) {
         for (std::uint32_t i = 0; i < count; ++i)
             order[i] = static_cast<std::int32_t>(i);
     mCellOrder = std::move(order);
+    mCellOfValid = false;
     mWaitsWithReadOrder = !mCellOrder.empty();
 }

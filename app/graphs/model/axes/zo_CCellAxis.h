@@ -67,6 +67,9 @@ private:
 
     zo_CNominalAnalysisEngine* mNominalEngine = nullptr;
     std::vector<std::int32_t> mCellOrder;
+    // The cell of each category (its first in the order), while mCellOfValid.
+    mutable std::vector<std::int32_t> mCellOf;
+    mutable bool mCellOfValid = false;
     bool mWaitsWithReadOrder = false;
     bool mDrawTicks = true;
     bool mCenterLabels = true;

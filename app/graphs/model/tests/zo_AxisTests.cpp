@@ -200,6 +200,14 @@ TEST(CellAxis, OrderFollowsTheEngineAndSwaps) {
     EXPECT_EQ(axis.GetCellOfCategory(2), 0);
     EXPECT_EQ(axis.GetCategoryAtCell(9), 0);
     EXPECT_EQ(axis.GetCellOfCategory(9), 0);
+    // Each category's cell follows every change of the order.
+    for (int32_t k = 0; k < 5; ++k)
+        EXPECT_EQ(axis.GetCategoryAtCell(axis.GetCellOfCategory(k)), k) << k;
+    axis.SwapCells(1, 4);
+    EXPECT_EQ(Order(axis), "2 4 0 3 1 ");
+    EXPECT_EQ(axis.GetCellOfCategory(4), 1);
+    EXPECT_EQ(axis.GetCellOfCategory(1), 4);
+    EXPECT_EQ(axis.GetCellOfCategory(2), 0);
     zan_CString name;
     axis.GetAttributeName(name);
     EXPECT_EQ(name, zan_CString("g"));
