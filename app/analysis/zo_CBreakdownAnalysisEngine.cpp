@@ -807,8 +807,8 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
                     oCases.push_back(iCase);
             });
         });
+        // A case lies in one cell at most: sorting is all.
         std::sort(oCases.begin(), oCases.end());
-        oCases.erase(std::unique(oCases.begin(), oCases.end()), oCases.end());
         return;
     }
     std::vector<uint64_t> marks((static_cast<size_t>(n) + 63) / 64);

@@ -112,10 +112,15 @@ void zo_CStatTestModel::ReceiveNotification(zan_CNotification& ioNotification)
         PrivRelabel(*layout);
 }
 
-void zo_CStatTestModel::PrivRelabel(zo_CGraphLayout& ioLayout)
+void zo_CStatTestModel::PrivFollowRestores(zo_CGraphLayout& ioLayout)
 {
     if (!IsListeningTo(&ioLayout, zo_kGraphStateRestoredCode))
         ListenTo(&ioLayout, zo_kGraphStateRestoredCode);
+}
+
+void zo_CStatTestModel::PrivRelabel(zo_CGraphLayout& ioLayout)
+{
+    PrivFollowRestores(ioLayout);
     zo_CGraph* graph = ioLayout.GetGraph();
     if (graph == nullptr || GetKind() == nullptr)
         return;
@@ -159,8 +164,7 @@ void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
         return;
     PrivBindPlot(*plot, *function, density);
     PrivSetAxes(*graph, true);
-    if (!IsListeningTo(iLayout, zo_kGraphStateRestoredCode))
-        ListenTo(iLayout, zo_kGraphStateRestoredCode);
+    PrivFollowRestores(*iLayout);
 }
 
 void zo_CStatTestModel::UpdateGraph()

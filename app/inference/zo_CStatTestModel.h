@@ -42,6 +42,8 @@ private:
     void PrivSetAxes(zo_CGraph& ioGraph, bool iBounds);
     /** The kind's labels again on a graph that is the kind's density plot; follows the layout's restores. */
     void PrivRelabel(zo_CGraphLayout& ioLayout);
+    /** Listens, once, for the layout's restored states. */
+    void PrivFollowRestores(zo_CGraphLayout& ioLayout);
     /** The graph's plot when it is a function plot whose function 0 is a plotted function, else none. */
     [[nodiscard]] static zo_CFunctionPlot* PrivDensityPlot(zo_CGraph& ioGraph);
     void PrivBindPlot(zo_CPlot& ioPlot, zo_CFormula& ioFunction, const zan_CString& iDensity);

@@ -221,26 +221,28 @@ void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAt
     zo_CCaseDataNode::GetCaseDoubles(iFirst, iCount, iReference, oValues);
 }
 
-const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
-                                                    const zo_CAttributeReference& iReference) {
+zo_CCollectionCaseAttribute*
+zo_CCollection::PrivInPlaceColumn(int32_t iFirst, int32_t iCount,
+                                  const zo_CAttributeReference& iReference) const {
     // The attribute is looked at only while the collection has it: a kept reference may outlive it.
     auto* values =
         HasAttribute(iReference) ? dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute()) : nullptr;
     if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() && IsValidCaseIndex(iFirst) &&
         IsValidCaseIndex(iFirst + iCount - 1))
-        return values->GetDoublesInPlace(iFirst, iCount);
+        return values;
     return nullptr;
+}
+
+const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                    const zo_CAttributeReference& iReference) {
+    zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference);
+    return values != nullptr ? values->GetDoublesInPlace(iFirst, iCount) : nullptr;
 }
 
 const double* zo_CCollection::GetPreparedCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                             const zo_CAttributeReference& iReference) {
-    // The attribute is looked at only while the collection has it: a kept reference may outlive it.
-    auto* values =
-        HasAttribute(iReference) ? dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute()) : nullptr;
-    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() && IsValidCaseIndex(iFirst) &&
-        IsValidCaseIndex(iFirst + iCount - 1))
-        return values->GetPreparedDoublesInPlace(iFirst, iCount);
-    return nullptr;
+    zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference);
+    return values != nullptr ? values->GetPreparedDoublesInPlace(iFirst, iCount) : nullptr;
 }
 
 int32_t zo_CCollection::CountEmptyCases(int32_t iFirst, int32_t iCount,

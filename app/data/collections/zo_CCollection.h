@@ -17,6 +17,7 @@
 
 class zo_CAttrFormulaRegistry;
 class zo_CCollectionAppearances;
+class zo_CCollectionCaseAttribute;
 class zo_CCollectionCases;
 class zo_CCollectionSelection;
 class zo_CHomoCaseArray;
@@ -205,6 +206,10 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** The stored column whose cases iFirst .. iFirst + iCount - 1 lie in this collection's order, while the
+     *  collection has it; else none. */
+    [[nodiscard]] zo_CCollectionCaseAttribute*
+    PrivInPlaceColumn(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference) const;
     void PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount);
     /** Announces 'Ccvl' over the cases, telling the formula registry which attributes changed. */
     void PrivAnnounceChange(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
