@@ -439,12 +439,14 @@ void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion,
     }
     window->setMask(mask);
     if (iRedraw) {
-        window->update();
+        // Only what the mask shows. The region is set while the parent paints: a window already waiting
+        // to be painted in that pass takes a wider update as asked, past the parent's edges.
+        window->update(mask);
         // Qt repaints the part a mask uncovers for the window alone: its children (a text control's
         // viewport) would keep showing what lay there before.
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (child->isVisible()) {
-                child->update();
+                child->update(mask.translated(-child->mapTo(window, QPoint())));
             }
         }
     }

@@ -4,6 +4,9 @@
 #include "platform/zan_win_CWnd.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTextEdit>
 #include <QKeyEvent>
 #include <QRegion>
 
@@ -100,6 +103,64 @@ TEST(WindowHelpers, TheOwningViewWindowIsTheFirstViewWindowUpTheParents) {
     EXPECT_EQ(zan_FindOwningViewWindow(view.GetHandle()), view.GetHandle());
     EXPECT_EQ(zan_FindOwningViewWindow(loose.GetHandle()), loose.GetHandle());
     EXPECT_EQ(zan_FindOwningViewWindow(nullptr), nullptr);
+}
+
+TEST(WindowHelpers, RegionsSetWhileTheParentPaintsShowNothingOfTheWindowsPastTheParent) {
+    // A page that gives its child windows their regions as it paints, the way frames clip their windows.
+    struct Page : zan_win_CWnd {
+        using zan_win_CWnd::zan_win_CWnd;
+        std::vector<std::pair<zan_HWND, zan_win_SIntRect>> mNext;
+        void OnPaint(zan_win_CImageSurface&, const zan_win_SIntRect&) override {
+            for (const auto& [child, region] : mNext) {
+                zan_SetWindowRegion(child, zan_win_CRegionHandle(region), true);
+                zan_UpdateWindow(child);
+            }
+            mNext.clear();
+        }
+    };
+    QWidget top;
+    top.setGeometry(0, 0, 240, 200);
+    QPalette white = top.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    top.setPalette(white);
+    top.setAutoFillBackground(true);
+    auto* page = new Page(&top);
+    page->setGeometry(0, 0, 240, 100);
+    // Two text windows reach 50 pixels below the page, where the top window shows; 30 rows of each show.
+    std::vector<zan_win_CWnd*> children;
+    for (int left : {120, 10}) {
+        auto* child = new zan_win_CWnd(page);
+        child->setGeometry(left, 50, 100, 100);
+        auto* text = new QTextEdit(child);
+        text->setGeometry(0, 0, 100, 100);
+        QPalette black = text->palette();
+        black.setColor(QPalette::Base, Qt::black);
+        text->setPalette(black);
+        children.push_back(child);
+    }
+    top.show();
+    for (zan_win_CWnd* child : children)
+        zan_SetWindowRegion(child->GetHandle(), zan_win_CRegionHandle(zan_win_SIntRect{0, 0, 100, 30}), true);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    // The page waits to be painted; the second window moves up and waits too (as frames do on a scroll).
+    // The page's paint then gives each window the rows that lie inside the page.
+    page->mNext = {{children[0]->GetHandle(), {0, 0, 100, 50}}, {children[1]->GetHandle(), {0, 0, 100, 60}}};
+    page->InvalidateArea(page->rect());
+    children[1]->move(10, 40);
+    children[1]->update(0, 0, 100, 20);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(top.winId()).toImage();
+    ASSERT_GE(shown.height(), 200);
+    EXPECT_EQ(shown.pixelColor(50, 95), QColor(Qt::black)) << "a window shows inside the page";
+    int past = 0;
+    for (int y = 100; y < 150; ++y)
+        for (int x = 0; x < 240; ++x)
+            past += shown.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    EXPECT_EQ(past, 0) << "pixels of the windows drawn past the page's bottom edge";
 }
 
 #include <QInputMethodEvent>

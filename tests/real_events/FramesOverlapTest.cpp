@@ -4,6 +4,8 @@
 
 #include "app/inference/zo_CStatEstimateFrame.h"
 #include "app/inference/zo_CStatTestFrame.h"
+#include "app/shell/documents/CLoomfieldView.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
 
 #include <QImage>
 
@@ -85,4 +87,47 @@ TEST_F(FramesOverlap, AReportWindowIsHiddenUnderAFrameAboveItAndShowsWhenItsFram
     EXPECT_LT(Differing(PagePixels(part), alone), 0.01);
     ClickBorder(*test);
     EXPECT_LT(Differing(PagePixels(part), testInFront), 0.01);
+}
+
+TEST_F(FramesOverlap, ReportsReachingPastTheBottomOfTheViewDrawNothingBelowItAfterAScroll) {
+    ASSERT_TRUE(mProgram->Choose(kEstimateParameters));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatEstimateFrame>() != nullptr; }));
+    zo_CStatEstimateFrame* estimate = OnMain([&] { return FindFrame<zo_CStatEstimateFrame>(); });
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
+    zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
+    CLoomfieldView* view = OnMain([&] { return mProgram->Child()->GetView(); });
+    const int height = OnMain([&] { return view->height(); });
+    // Side by side, most of each report below the view's bottom edge, over the scroll bar and the status
+    // bar.
+    MoveFrame(*estimate, 20, height - 120);
+    MoveFrame(*test, 320, height - 120);
+    const double top = OnMain([&] { return view->GetScrollOrigin().v; });
+    const QPoint empty = OnMain([&] { return view->mapToGlobal(QPoint(view->width() - 30, height / 2)); });
+    mProgram->Input().Wheel(empty, 2);
+    ASSERT_TRUE(WaitUntil([&] { return view->GetScrollOrigin().v > top; }));
+    CProgramUnderTest::Settle(400);
+    for (const zo_CStatFrame* frame :
+         {static_cast<zo_CStatFrame*>(estimate), static_cast<zo_CStatFrame*>(test)}) {
+        const zan_SRect rect = OnMain([&] { return frame->GetFrameRect(); });
+        ASSERT_GT(rect.bottom, height) << "a report still reaches past the view after the scroll";
+    }
+
+    // From the view's bottom edge to the main window's: what the screen shows after the scroll is what
+    // a repaint of the whole window draws there.
+    const QRect below = OnMain([&] {
+        const QPoint corner = view->mapToGlobal(QPoint(0, height));
+        const QWidget* window = view->window();
+        const int bottom = window->mapToGlobal(QPoint(0, window->height())).y();
+        return QRect(corner.x(), corner.y(), view->width(), bottom - corner.y());
+    });
+    ASSERT_GT(below.height(), 10);
+    const auto pixels = [&] {
+        return OnMain(
+            [&] { return CProgramUnderTest::ScreenPixels(below.topLeft(), below.width(), below.height()); });
+    };
+    const QImage shown = pixels();
+    OnMain([&] { view->window()->repaint(); });
+    CProgramUnderTest::Settle(400);
+    EXPECT_LT(Differing(shown, pixels()), 0.001) << "a report's text is drawn below the view";
 }
