@@ -50,6 +50,8 @@ public:
     [[nodiscard]] bool IsReady() override;
     [[nodiscard]] bool HasLegendCategories() override;
     void Receive(zan_CNotification& ioNotification) override;
+    /** Also follows the source's inserted and removed runs as one notification each. */
+    void SetSource(zo_CCaseDataNode* iSource) override;
     void UpdateRoleSwap() override;
 
     virtual void SelectCell(int32_t iRow, int32_t iColumn);

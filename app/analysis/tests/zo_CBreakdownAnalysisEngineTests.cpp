@@ -140,6 +140,25 @@ TEST(BreakdownEngine, GridCountsTotalsAndCases) {
     EXPECT_EQ(grid.mEngine.GetCellCaseCount(1, 2), 1);
 }
 
+TEST(BreakdownEngine, CasesRemovedInManyRunsAreHeardOfOnce) {
+    // Cases 0-1 in (a, x), 2 in (a, y), 3-5 in (a, z), 6 in (b, x), 7-8 in (b, z).
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    EXPECT_EQ(grid.mEngine.GetCaseCount(), 9);
+    CTrace trace(grid.mEngine, {"Ccrm", "Ccin"});
+    zan_CRunSet runs;
+    for (int32_t c : {1, 4, 7})
+        runs.Add(c);
+    grid.mData->RemoveCaseRuns(runs);
+    // Those who follow the engine (a summary table fits itself to each report) hear of the three runs once.
+    EXPECT_EQ(trace.Joined(), "Ccrm");
+    const int expected[2][3] = {{1, 1, 2}, {1, 0, 1}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.mEngine.GetCellCaseCount(r, c), expected[r][c]) << r << "," << c;
+    EXPECT_EQ(grid.mEngine.GetCellCase(0, 2, 1), 3);
+    EXPECT_EQ(grid.mEngine.GetCaseCount(), 6);
+}
+
 TEST(BreakdownEngine, NoPerCellValueCountsOrIterators) {
     // Even a filled cell, a row, a column or the table answers 0 and none, and the grid is left as it was.
     CGrid grid({{2, 1}, {0, 3}});
