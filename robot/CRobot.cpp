@@ -26,6 +26,8 @@ constexpr int kQuitWaitMs = 10000;
 constexpr int kQuitPollMs = 50;
 // How long a program seen with no main window gets to end by itself or show one again.
 constexpr double kNoWindowWaitSeconds = 60.0;
+// A ping answered this late is reported in verbose runs: a slow step that is not yet a hang.
+constexpr long long kSlowAnswerMs = 300;
 
 double PrivSecondsSince(Clock::time_point iStart) {
     return std::chrono::duration<double>(Clock::now() - iStart).count();
@@ -631,7 +633,16 @@ SRobotFinding CRobot::PrivFullCheck() {
         ++mRestarts;
         return finding;
     }
-    if (!mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs)) {
+    const Clock::time_point pinged = Clock::now();
+    const bool answered = mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs);
+    if (mSetup.mVerbose) {
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pinged).count();
+        if (waited >= kSlowAnswerMs)
+            std::printf("robot: the ping after event %zu was answered in %lld ms\n", mEvents.size(),
+                        static_cast<long long>(waited));
+    }
+    if (!answered) {
         finding = PrivQuickCheck();
         if (finding.IsFound() || !mChild.IsRunning())
             return finding;
