@@ -4,6 +4,8 @@
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
+#include "app/data/cases/zo_CCollectionCases.h"
+
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,7 @@ TEST(BreakdownEngine, CasesRemovedInManyRunsAreHeardOfOnce) {
     zan_CRunSet runs;
     for (int32_t c : {1, 4, 7})
         runs.Add(c);
+    const std::unique_ptr<zo_CCaseDataNode> copies = grid.mData->GetCases().NewCopyOfCases(runs);
     grid.mData->RemoveCaseRuns(runs);
     // Those who follow the engine (a summary table fits itself to each report) hear of the three runs once.
     EXPECT_EQ(trace.Joined(), "Ccrm");
@@ -157,6 +161,15 @@ TEST(BreakdownEngine, CasesRemovedInManyRunsAreHeardOfOnce) {
             EXPECT_EQ(grid.mEngine.GetCellCaseCount(r, c), expected[r][c]) << r << "," << c;
     EXPECT_EQ(grid.mEngine.GetCellCase(0, 2, 1), 3);
     EXPECT_EQ(grid.mEngine.GetCaseCount(), 6);
+
+    // Put back at their places, as the undo of their delete does: once again.
+    grid.mData->InsertCasesFromAtRuns(*copies, runs);
+    EXPECT_EQ(trace.Joined(), "Ccrm Ccin");
+    const int back[2][3] = {{2, 1, 3}, {1, 0, 2}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.mEngine.GetCellCaseCount(r, c), back[r][c]) << r << "," << c;
+    EXPECT_EQ(grid.mEngine.GetCellCase(0, 2, 1), 4);
 }
 
 TEST(BreakdownEngine, NoPerCellValueCountsOrIterators) {
