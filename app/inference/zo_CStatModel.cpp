@@ -220,10 +220,16 @@ zo_CGraphLayout* zo_CStatModel::GetGraphLayout() const
         return mGraphLayout;
     // The graph's own layout while its component is in the document: none once its making is undone or it
     // is deleted, the same again once the making is redone.
-    zan_CComponent* component = cdc_ResolveComponentRef(mGraphReference);
-    auto* content = component != nullptr ? dynamic_cast<zo_CGraphContent*>(component->GetContent()) : nullptr;
+    zo_CGraphContent* content = GetGraphContent();
     mGraphLayout = content != nullptr ? &content->GetLayout() : nullptr;
     return mGraphLayout;
+}
+
+zo_CGraphContent* zo_CStatModel::GetGraphContent() const {
+    if (mGraphReference.GetDocumentKey() == 0 || mGraphReference.GetComponentKey() == 0)
+        return nullptr;
+    zan_CComponent* component = cdc_ResolveComponentRef(mGraphReference);
+    return component != nullptr ? dynamic_cast<zo_CGraphContent*>(component->GetContent()) : nullptr;
 }
 
 void zo_CStatModel::ReattachGraphLayout(zo_CGraphLayout* iLayout)

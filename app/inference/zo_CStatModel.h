@@ -19,6 +19,7 @@
 class zan_CMenuItemInstaller;
 class zan_CTableControlText;
 class zo_CCaseDataNode;
+class zo_CGraphContent;
 class zo_CGraphLayout;
 class zo_CStatTestNode;
 
@@ -98,6 +99,8 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     /** The layout of the referenced graph while it is in the document (none while its making is undone);
      *  without a graph reference the kept layout. */
     [[nodiscard]] zo_CGraphLayout* GetGraphLayout() const;
+    /** The referenced graph's content while it is in the document; none without a graph reference. */
+    [[nodiscard]] zo_CGraphContent* GetGraphContent() const;
 
     void BeginBracket() override;
     void EndBracket() override;

@@ -9,6 +9,7 @@
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
 
@@ -108,7 +109,12 @@ void zo_CStatTestModel::ReceiveNotification(zan_CNotification& ioNotification)
         return;
     }
     zo_CGraphLayout* layout = GetGraphLayout();
-    if (layout != nullptr && ioNotification.GetSender() == layout)
+    if (layout == nullptr || ioNotification.GetSender() != layout)
+        return;
+    // A graph restored without a source (the redo of the test's deletion) outlived the test: it keeps the
+    // labels it was restored with.
+    const zo_CGraphContent* graph = GetGraphContent();
+    if (graph == nullptr || !graph->GetSourceRef().IsEmpty())
         PrivRelabel(*layout);
 }
 

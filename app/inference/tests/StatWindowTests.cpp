@@ -24,6 +24,7 @@
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 
@@ -360,6 +361,19 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         EXPECT_EQ(AxisLabel(layout, 1), "y");
         ASSERT_TRUE(PressControl(app, Qt::Key_Z));
         ASSERT_NE(FindFrame<zo_CStatTestFrame>(frames), nullptr);
+        EXPECT_EQ(AxisLabel(layout, 0), "Student's t");
+        // Ctrl+R deletes it again: the graph has no source and the function plot's labels, as after the
+        // delete; Ctrl+Z once more brings the test and its labels back.
+        ASSERT_TRUE(PressControl(app, Qt::Key_R));
+        EXPECT_EQ(FindFrame<zo_CStatTestFrame>(frames), nullptr);
+        auto* graph = FindFrame<zo_CGraphFrame>(frames);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_TRUE(graph->GetContent()->GetSourceRef().IsEmpty());
+        EXPECT_EQ(AxisLabel(layout, 0), "x");
+        EXPECT_EQ(AxisLabel(layout, 1), "y");
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        ASSERT_NE(FindFrame<zo_CStatTestFrame>(frames), nullptr);
+        EXPECT_FALSE(graph->GetContent()->GetSourceRef().IsEmpty());
         EXPECT_EQ(AxisLabel(layout, 0), "Student's t");
         // Deleted again, and saved: the graph that outlives its test has the function plot's labels.
         frames.SetCurrentFrame(FindFrame<zo_CStatTestFrame>(frames));
