@@ -140,12 +140,16 @@ void zan_mfc_CComponentWindowWnd::resizeEvent(QResizeEvent* iEvent) {
 }
 
 void zan_mfc_CComponentWindowWnd::closeEvent(QCloseEvent* iEvent) {
-    iEvent->ignore();
     // A formula edit runs its own loop over the windows it may have disabled: none closes until it ends.
-    if (zo_CFormulaEditWindow::CountOpenWindows() > 0)
+    if (zo_CFormulaEditWindow::CountOpenWindows() > 0) {
+        iEvent->ignore();
         return;
-    // The component window deletes this window, so it closes once the event is over and no menu or dialog
-    // opened from it runs; handles are never reused, so a window already closed by then is not found.
+    }
+    // The window hides at once: the quit that closing the main window makes closes every window and gives
+    // up while one stays open. The component window deletes this window once the event is over and no menu
+    // or dialog opened from it runs; handles are never reused, so a window already closed by then is not
+    // found.
+    iEvent->accept();
     const zan_HWND handle = GetHandle();
     zan_CallLaterOutsideNestedLoops([handle] {
         if (zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(handle))

@@ -167,6 +167,22 @@ TEST_F(ComponentWindows, AComponentsWindowStaysOpenWhileAFormulaIsEdited) {
     mOpened.clear();
 }
 
+// Closing the main window quits by closing every window, and gives up while one stays shown: a close asked of
+// a component's window takes it off the screen at once, and the window goes once the event is over.
+TEST_F(ComponentWindows, AComponentsWindowIsClosedAtOnceAndGoesAfterTheEvent) {
+    CGraph& graph = Add<CGraph>();
+    zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
+    ASSERT_NE(window, nullptr);
+    const zan_HWND handle = window->GetHandle();
+    ASSERT_TRUE(zan_GetWindowWidget(handle)->isVisible());
+    EXPECT_TRUE(zan_GetWindowWidget(handle)->close());
+    EXPECT_FALSE(zan_GetWindowWidget(handle)->isVisible());
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
+    mOpened.clear();
+}
+
 // A menu or a dialog opened from the window runs a nested loop over it: a close asked meanwhile waits for
 // the loop to end, so that what opened it returns to a window still there.
 TEST_F(ComponentWindows, AComponentsWindowClosesOnceTheNestedLoopsEnd) {
@@ -182,7 +198,8 @@ TEST_F(ComponentWindows, AComponentsWindowClosesOnceTheNestedLoopsEnd) {
             QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(zan_CComponentWindow::Find(&graph), window) << "open while a nested loop runs";
+        EXPECT_EQ(zan_CComponentWindow::Find(&graph), window) << "kept while a nested loop runs";
+        EXPECT_FALSE(zan_GetWindowWidget(handle)->isVisible()) << "hidden at once";
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
