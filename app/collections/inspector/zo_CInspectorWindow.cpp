@@ -261,7 +261,9 @@ void zo_CInspectorWindow::PrivCloseLater(zan_HWND iHandle) {
 }
 
 bool zo_CInspectorWindow::OnCloseRequest() {
-    // Deleted once the event is over; a window already gone by then is not found by its handle.
+    // Hidden at once, as the quit that closing the main window makes closes every window and gives up while
+    // one stays open; deleted once the event is over, and a window already gone by then is not found by
+    // its handle.
     PrivCloseLater(GetHandle());
-    return false;
+    return true;
 }

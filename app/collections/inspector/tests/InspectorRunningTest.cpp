@@ -232,7 +232,10 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
 
         // Closed by its close box and inspected again: same place, same tab.
         closedAt = window->GetWindowBounds();
-        window->close();
+        // Off the screen at once (closing the main window quits only once no other window is shown), gone
+        // after the event.
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
         QCoreApplication::processEvents();
         EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0);
         Activate(app.GetMainFrame());
