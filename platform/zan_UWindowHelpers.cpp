@@ -430,8 +430,14 @@ void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion,
     if (window == nullptr) {
         return;
     }
+    // The region is set while the parent paints, and a window already waiting to be painted in that pass
+    // takes the updates asked of it (its own and those Qt asks for a new mask) as they are, past the
+    // parent's edges: the mask keeps to the part of the window inside the parent.
+    QRegion region = iRegion.GetQRegion();
+    if (const QWidget* parent = window->parentWidget()) {
+        region &= QRect(-window->pos(), parent->size());
+    }
     // Qt clears the mask for an empty region: a rectangle outside the window shows nothing instead.
-    const QRegion& region = iRegion.GetQRegion();
     const QRegion mask = region.isEmpty() ? QRegion(-2, -2, 1, 1) : region;
     // Frames clip their child windows on every paint: an unchanged region must not ask for another one.
     if (window->mask() == mask) {
@@ -439,8 +445,6 @@ void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion,
     }
     window->setMask(mask);
     if (iRedraw) {
-        // Only what the mask shows. The region is set while the parent paints: a window already waiting
-        // to be painted in that pass takes a wider update as asked, past the parent's edges.
         window->update(mask);
         // Qt repaints the part a mask uncovers for the window alone: its children (a text control's
         // viewport) would keep showing what lay there before.

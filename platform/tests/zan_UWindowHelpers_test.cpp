@@ -145,8 +145,9 @@ TEST(WindowHelpers, RegionsSetWhileTheParentPaintsShowNothingOfTheWindowsPastThe
         QCoreApplication::processEvents();
 
     // The page waits to be painted; the second window moves up and waits too (as frames do on a scroll).
-    // The page's paint then gives each window the rows that lie inside the page.
-    page->mNext = {{children[0]->GetHandle(), {0, 0, 100, 50}}, {children[1]->GetHandle(), {0, 0, 100, 60}}};
+    // The page's paint then gives each window the rows that lie inside the page, and one more below, as a
+    // frame's region moved by (1, 1) does.
+    page->mNext = {{children[0]->GetHandle(), {0, 0, 100, 51}}, {children[1]->GetHandle(), {0, 0, 100, 61}}};
     page->InvalidateArea(page->rect());
     children[1]->move(10, 40);
     children[1]->update(0, 0, 100, 20);
