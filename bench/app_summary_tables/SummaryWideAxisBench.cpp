@@ -1,6 +1,7 @@
 // A summary table whose column attribute gives every case a category of its own (names dropped across),
 // with the basic statistics: the rebuild that adding the attribute makes, widths fitted, at 1,000 and
 // 10,000 cases in the same run. A rebuild that costs the same per category at both sizes grows linearly.
+// Then the undo of a delete under such a table, putting back 100 cases in 100 runs against one run.
 #include "SummaryTableBenchSupport.h"
 
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,25 +68,32 @@ double AddNamesAcross(int32_t iCases) {
     return seconds;
 }
 
-void BM_SummaryTableNamesAcross(benchmark::State& ioState) {
+/** The mean seconds of each of two timed runs, made one after the other in every iteration; each is also
+ * reported in milliseconds under its name. */
+template <class First, class Second>
+std::pair<double, double> TimeBoth(benchmark::State& ioState, const char* iFirstName, First&& iFirst,
+                                   const char* iSecondName, Second&& iSecond) {
     summarybench::Application();
-    double small = 0;
-    double large = 0;
+    double first = 0;
+    double second = 0;
     for (auto _ : ioState) {
-        small += AddNamesAcross(1'000);
-        large += AddNamesAcross(10'000);
+        first += iFirst();
+        second += iSecond();
     }
     const double iterations = static_cast<double>(ioState.iterations());
-    ioState.counters["thousand_ms"] = 1000 * small / iterations;
-    ioState.counters["ten_thousand_ms"] = 1000 * large / iterations;
+    ioState.counters[iFirstName] = 1000 * first / iterations;
+    ioState.counters[iSecondName] = 1000 * second / iterations;
+    return {first / iterations, second / iterations};
+}
+
+void BM_SummaryTableNamesAcross(benchmark::State& ioState) {
+    const auto [small, large] = TimeBoth(
+        ioState, "thousand_ms", [] { return AddNamesAcross(1'000); }, "ten_thousand_ms",
+        [] { return AddNamesAcross(10'000); });
     // 1 when a category costs the same at both sizes.
     ioState.counters["per_category_growth"] = (large / 10'000) / (small / 1'000);
 }
 BENCHMARK(BM_SummaryTableNamesAcross)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-} // namespace
-
-namespace {
 
 /** Seconds to put back 100 of 1,000 cases removed from under a table with names across, as the undo of
  * their delete does: every tenth case (100 runs) or the first hundred (one run). */
@@ -108,16 +117,9 @@ double PutBackHundredCases(bool iEveryTenth) {
 }
 
 void BM_SummaryTableCasesPutBackInRuns(benchmark::State& ioState) {
-    summarybench::Application();
-    double runs = 0;
-    double run = 0;
-    for (auto _ : ioState) {
-        runs += PutBackHundredCases(true);
-        run += PutBackHundredCases(false);
-    }
-    const double iterations = static_cast<double>(ioState.iterations());
-    ioState.counters["hundred_runs_ms"] = 1000 * runs / iterations;
-    ioState.counters["one_run_ms"] = 1000 * run / iterations;
+    const auto [runs, run] = TimeBoth(
+        ioState, "hundred_runs_ms", [] { return PutBackHundredCases(true); }, "one_run_ms",
+        [] { return PutBackHundredCases(false); });
     // 1 when the table fits itself once, whatever the runs.
     ioState.counters["runs_over_run"] = runs / run;
 }
