@@ -16,6 +16,12 @@ constexpr std::uint32_t kTestHypothesis = 38996;
 
 class FramesOverlap : public CLessonFixture {
 protected:
+    /// Chooses the menu command that makes a frame of the kind; the frame, or none when it did not come.
+    template <class Frame> Frame* Make(std::uint32_t iCommand) {
+        if (!mProgram->Choose(iCommand) || !WaitUntil([&] { return FindFrame<Frame>() != nullptr; }))
+            return nullptr;
+        return OnMain([&] { return FindFrame<Frame>(); });
+    }
     /// The screen's pixels of a rectangle of the page.
     QImage PagePixels(const zan_SRect& iRect) {
         return OnMain([&] { return mProgram->PagePixels(iRect); });
@@ -50,12 +56,10 @@ protected:
 } // namespace
 
 TEST_F(FramesOverlap, AReportWindowIsHiddenUnderAFrameAboveItAndShowsWhenItsFrameComesForward) {
-    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
-    zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
-    ASSERT_TRUE(mProgram->Choose(kEstimateParameters));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatEstimateFrame>() != nullptr; }));
-    zo_CStatEstimateFrame* estimate = OnMain([&] { return FindFrame<zo_CStatEstimateFrame>(); });
+    zo_CStatTestFrame* test = Make<zo_CStatTestFrame>(kTestHypothesis);
+    ASSERT_NE(test, nullptr);
+    zo_CStatEstimateFrame* estimate = Make<zo_CStatEstimateFrame>(kEstimateParameters);
+    ASSERT_NE(estimate, nullptr);
 
     // The estimate alone, far from the test: the picture of a part of its report.
     MoveFrame(*test, 20, 20);
@@ -90,12 +94,11 @@ TEST_F(FramesOverlap, AReportWindowIsHiddenUnderAFrameAboveItAndShowsWhenItsFram
 }
 
 TEST_F(FramesOverlap, ReportsReachingPastTheBottomOfTheViewDrawNothingBelowItAfterAScroll) {
-    ASSERT_TRUE(mProgram->Choose(kEstimateParameters));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatEstimateFrame>() != nullptr; }));
-    zo_CStatEstimateFrame* estimate = OnMain([&] { return FindFrame<zo_CStatEstimateFrame>(); });
-    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
-    zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
+    // The estimate first: its window's region is set before the test's as the page paints.
+    zo_CStatEstimateFrame* estimate = Make<zo_CStatEstimateFrame>(kEstimateParameters);
+    ASSERT_NE(estimate, nullptr);
+    zo_CStatTestFrame* test = Make<zo_CStatTestFrame>(kTestHypothesis);
+    ASSERT_NE(test, nullptr);
     CLoomfieldView* view = OnMain([&] { return mProgram->Child()->GetView(); });
     const int height = OnMain([&] { return view->height(); });
     // Side by side, most of each report below the view's bottom edge, over the scroll bar and the status

@@ -147,6 +147,13 @@ TEST(BreakdownEngine, CasesRemovedInManyRunsAreHeardOfOnce) {
     // Cases 0-1 in (a, x), 2 in (a, y), 3-5 in (a, z), 6 in (b, x), 7-8 in (b, z).
     CGrid grid({{2, 1, 3}, {1, 0, 2}});
     EXPECT_EQ(grid.mEngine.GetCaseCount(), 9);
+    const auto counts = [&] {
+        std::string text;
+        for (int32_t r = 0; r < 2; ++r)
+            for (int32_t c = 0; c < 3; ++c)
+                text += std::to_string(grid.mEngine.GetCellCaseCount(r, c));
+        return text;
+    };
     CTrace trace(grid.mEngine, {"Ccrm", "Ccin"});
     zan_CRunSet runs;
     for (int32_t c : {1, 4, 7})
@@ -155,20 +162,14 @@ TEST(BreakdownEngine, CasesRemovedInManyRunsAreHeardOfOnce) {
     grid.mData->RemoveCaseRuns(runs);
     // Those who follow the engine (a summary table fits itself to each report) hear of the three runs once.
     EXPECT_EQ(trace.Joined(), "Ccrm");
-    const int expected[2][3] = {{1, 1, 2}, {1, 0, 1}};
-    for (int32_t r = 0; r < 2; ++r)
-        for (int32_t c = 0; c < 3; ++c)
-            EXPECT_EQ(grid.mEngine.GetCellCaseCount(r, c), expected[r][c]) << r << "," << c;
+    EXPECT_EQ(counts(), "112101");
     EXPECT_EQ(grid.mEngine.GetCellCase(0, 2, 1), 3);
     EXPECT_EQ(grid.mEngine.GetCaseCount(), 6);
 
     // Put back at their places, as the undo of their delete does: once again.
     grid.mData->InsertCasesFromAtRuns(*copies, runs);
     EXPECT_EQ(trace.Joined(), "Ccrm Ccin");
-    const int back[2][3] = {{2, 1, 3}, {1, 0, 2}};
-    for (int32_t r = 0; r < 2; ++r)
-        for (int32_t c = 0; c < 3; ++c)
-            EXPECT_EQ(grid.mEngine.GetCellCaseCount(r, c), back[r][c]) << r << "," << c;
+    EXPECT_EQ(counts(), "213102");
     EXPECT_EQ(grid.mEngine.GetCellCase(0, 2, 1), 4);
 }
 
