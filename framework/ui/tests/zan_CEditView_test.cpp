@@ -237,6 +237,23 @@ TEST_F(EditViewTest, UndoOfATypingRunReturnsToTheRunsStartAndTextCommandsUndoExa
     EXPECT_EQ(Text(view), S("abQef"));
 }
 
+TEST_F(EditViewTest, TheTypingAndTextCommandsOfAnEditViewDeletedMidEditFindNoViewToUndo) {
+    // An edit still running when its view goes (the inspector closed while its comments are typed in):
+    // its commands stay in the history and undo or redo nothing.
+    zan_CSimpleEditView* view = Make("abcdef");
+    Begin(view);
+    view->SetSelection(2, 4);
+    EXPECT_TRUE(Command(view, zan_kCmdCut));
+    Type(view, "Q");
+    ASSERT_EQ(UndoText(), "&Undo Typing");
+    mListener.reset();
+    delete view;
+    mOwner.mHistory.Undo();
+    mOwner.mHistory.Undo();
+    mOwner.mHistory.Redo();
+    EXPECT_EQ(RedoText(), "&Redo Typing");
+}
+
 TEST_F(EditViewTest, PasteAndCopyUndoAndRedoAsTheirTextsSay) {
     zan_CSimpleEditView* view = Make("abcdef");
     Begin(view);

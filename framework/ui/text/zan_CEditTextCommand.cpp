@@ -8,6 +8,7 @@ zan_CEditTextCommand::zan_CEditTextCommand(zan_MCommandOwner* iOwner, zan_CEditV
     : zan_CCommand(iOwner, 1, iUndoable, iRecorded) {
     if (iView->IsTransientEdit()) {
         mView = iView;
+        mViewLife = iView->GetLifeToken();
     } else {
         mViewLink.Set(iView);
     }
@@ -19,7 +20,10 @@ zan_CEditTextCommand::zan_CEditTextCommand(zan_MCommandOwner* iOwner, zan_CEditV
 zan_CEditTextCommand::~zan_CEditTextCommand() = default;
 
 zan_CEditView* zan_CEditTextCommand::GetView() const {
-    return mView != nullptr ? mView : dynamic_cast<zan_CEditView*>(mViewLink.FindView());
+    if (mView != nullptr) {
+        return mViewLife.expired() ? nullptr : mView;
+    }
+    return dynamic_cast<zan_CEditView*>(mViewLink.FindView());
 }
 
 void zan_CEditTextCommand::UndoIt() {

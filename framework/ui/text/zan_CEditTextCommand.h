@@ -6,6 +6,8 @@
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CString.h"
 
+#include <memory>
+
 #include <cstdint>
 
 class zan_CEditView;
@@ -24,6 +26,8 @@ public:
 
 protected:
     zan_CEditView* mView = nullptr;
+    /// The transient view's life: a command kept past its view finds none.
+    std::weak_ptr<void> mViewLife;
     zo_SViewLink mViewLink;
     zan_CString mOldText;
     zan_CString mNewText;

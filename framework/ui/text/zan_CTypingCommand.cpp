@@ -8,6 +8,7 @@ zan_CTypingCommand::zan_CTypingCommand(zan_MCommandOwner* iOwner, zan_CEditView*
     : zan_CCommand(iOwner, 1, true, true), mOtherText(iTextBefore) {
     if (iView->IsTransientEdit()) {
         mView = iView;
+        mViewLife = iView->GetLifeToken();
     } else {
         mViewLink.Set(iView);
     }
@@ -17,7 +18,10 @@ zan_CTypingCommand::zan_CTypingCommand(zan_MCommandOwner* iOwner, zan_CEditView*
 zan_CTypingCommand::~zan_CTypingCommand() = default;
 
 zan_CEditView* zan_CTypingCommand::GetView() const {
-    return mView != nullptr ? mView : dynamic_cast<zan_CEditView*>(mViewLink.FindView());
+    if (mView != nullptr) {
+        return mViewLife.expired() ? nullptr : mView;
+    }
+    return dynamic_cast<zan_CEditView*>(mViewLink.FindView());
 }
 
 void zan_CTypingCommand::DoIt() {
