@@ -125,9 +125,19 @@ TEST_F(FramesOverlap, ReportsReachingPastTheBottomOfTheViewDrawNothingBelowItAft
         return QRect(corner.x(), corner.y(), view->width(), bottom - corner.y());
     });
     ASSERT_GT(below.height(), 10);
+    // The screen once it has settled: two pictures a moment apart that agree.
     const auto pixels = [&] {
-        return OnMain(
-            [&] { return CProgramUnderTest::ScreenPixels(below.topLeft(), below.width(), below.height()); });
+        QImage last;
+        for (int i = 0; i < 20; ++i) {
+            QImage now = OnMain([&] {
+                return CProgramUnderTest::ScreenPixels(below.topLeft(), below.width(), below.height());
+            });
+            if (!last.isNull() && now == last)
+                break;
+            last = std::move(now);
+            CProgramUnderTest::Settle(150);
+        }
+        return last;
     };
     const QImage shown = pixels();
     OnMain([&] { view->window()->repaint(); });
