@@ -146,11 +146,7 @@ void zo_CInspectorWindow::PrivWidenToTabs(zan_SRect& ioRect, double iFrameLeft) 
     const double extra = needed - GetClientSize().h;
     if (extra <= 0.0)
         return;
-    // An inspector left of its frame grows to the left, so that it does not cover the frame.
-    if (ioRect.right <= iFrameLeft)
-        ioRect.left -= extra;
-    else
-        ioRect.right += extra;
+    ioRect = zo_WidenInspectorRect(ioRect, extra, iFrameLeft, GetDesktopRect());
     (void)zo_KeepRectOnDesktop(ioRect, GetDesktopRect());
     SetWindowBounds(ioRect);
 }

@@ -1,6 +1,7 @@
 // zo_UInspectorPlacement: where an inspector window goes on the desktop.
 #include "zo_UInspectorPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,19 @@ zan_SRect zo_CalcInspectorRect(const zan_SPoint& iFramePosition, const zan_SPoin
     if (y < kGap)
         y = kGap;
     return zan_SRect(x, y, x + kWidth, y + kHeight);
+}
+
+zan_SRect zo_WidenInspectorRect(zan_SRect iRect, double iExtra, double iFrameLeft,
+                                const zan_SRect& iDesktop) {
+    if (iRect.right <= iFrameLeft)
+        iRect.left -= iExtra;
+    else
+        iRect.right += iExtra;
+    if (iRect.left < iDesktop.left)
+        iRect.Offset(iDesktop.left - iRect.left, 0.0);
+    else if (iRect.right > iDesktop.right)
+        iRect.Offset(std::max(iDesktop.right - iRect.right, iDesktop.left - iRect.left), 0.0);
+    return iRect;
 }
 
 bool zo_KeepRectOnDesktop(zan_SRect& ioRect, const zan_SRect& iDesktop) {

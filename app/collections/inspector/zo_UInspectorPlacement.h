@@ -10,6 +10,11 @@
 /// strict, and one with a value that is not a number fails.
 [[nodiscard]] zan_SRect zo_CalcInspectorRect(const zan_SPoint& iFramePosition, const zan_SPoint& iFrameSize,
                                              const zan_SRect& iDesktop);
+/// A new inspector's rectangle widened by the extra width its tabs need: leftwards when it lies left of
+/// the frame's left edge (it then keeps off the frame), else rightwards; then moved across, as far as it
+/// fits, to lie on the desktop, though it may then cover part of the frame.
+[[nodiscard]] zan_SRect zo_WidenInspectorRect(zan_SRect iRect, double iExtra, double iFrameLeft,
+                                              const zan_SRect& iDesktop);
 /// Moves a rectangle whose 20-unit band above it misses the desktop so that its top-left corner lies
 /// 20 right of and below the desktop's; its size stays. False when it was left alone.
 bool zo_KeepRectOnDesktop(zan_SRect& ioRect, const zan_SRect& iDesktop);

@@ -27,6 +27,36 @@ TEST(InspectorPlacement, TheFirstRuleThatFitsPlacesANewInspector) {
     }
 }
 
+TEST(InspectorPlacement, AnInspectorWidenedForItsTabsGrowsAwayFromItsFrameAndStaysOnTheDesktop) {
+    const zan_SRect desktop(0, 0, 1280, 1000);
+    struct SCase {
+        const char* mWhat;
+        zan_SRect mRect;
+        double mExtra;
+        double mFrameLeft;
+        zan_SRect mExpected;
+    };
+    const SCase cases[] = {
+        {"left of the frame: leftwards", {145, 100, 400, 345}, 87, 400, {58, 100, 400, 345}},
+        {"left of a frame near the desktop's edge: as far left as the desktop",
+         {40, 100, 295, 345},
+         87,
+         295,
+         {0, 100, 342, 345}},
+        {"below the frame: rightwards", {100, 270, 355, 515}, 87, 100, {100, 270, 442, 515}},
+        {"right, near the desktop's right: back onto it",
+         {1000, 100, 1255, 345},
+         87,
+         950,
+         {938, 100, 1280, 345}},
+        {"wider than the desktop: from its left", {100, 100, 355, 345}, 1300, 80, {0, 100, 1555, 345}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        EXPECT_EQ(zo_WidenInspectorRect(c.mRect, c.mExtra, c.mFrameLeft, desktop), c.mExpected);
+    }
+}
+
 TEST(InspectorPlacement, ARememberedRectangleOffTheDesktopComesBackOntoIt) {
     const zan_SRect desktop(0, 0, 1280, 1000);
     struct SCase {
