@@ -10,6 +10,7 @@
 #include "app/shell/windows/zo_mfc_CChildFrame.h"
 #include "app/shell/windows/zo_mfc_CIdleDriver.h"
 #include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/windows/zo_mfc_CAboutBoxWindow.h"
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "app/shell/components/zo_CComponentMaker.h"
 #include "app/shell/windows/zo_CToolbarFrame.h"
@@ -106,6 +107,22 @@ TEST(ApplicationTest, StartShowsTheMenusTheStatusTextAndDocument1) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(area->subWindowList().isEmpty());
     EXPECT_EQ(frame->GetShownMenuBar(), frame->GetMainMenuBar());
+}
+
+TEST(ApplicationTest, TheMainFrameStaysWhileTheAboutBoxDisablesIt) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CMainFrame* frame = app.GetMainFrame();
+    frame->show();
+    {
+        zo_mfc_CAboutBoxWindow about(frame);
+        ASSERT_TRUE(about.Open());
+        ASSERT_FALSE(frame->isEnabled());
+        EXPECT_FALSE(frame->close()) << "closed under the about box";
+        EXPECT_TRUE(frame->isVisible());
+    }
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_TRUE(frame->isVisible());
 }
 
 TEST(ApplicationTest, OpenMoveSaveReopen) {

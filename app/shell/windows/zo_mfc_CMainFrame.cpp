@@ -421,6 +421,12 @@ void zo_mfc_CMainFrame::PrivEnableShortcuts() {
 }
 
 void zo_mfc_CMainFrame::closeEvent(QCloseEvent* iEvent) {
+    // A modal window over the frame (the about box, a dialog) disabled it: the frame does not close under it,
+    // which would leave the program running without a window once the modal one goes.
+    if (!isEnabled()) {
+        iEvent->ignore();
+        return;
+    }
     if (mCloseQuery && !mCloseQuery()) {
         iEvent->ignore();
         return;
