@@ -47,6 +47,24 @@ bool Prepare(SAxisZoom& ioZoom, double iFactor, double iValue) {
     return std::isfinite(ioZoom.centre);
 }
 
+/// The lives of the plot view and its axis views: the marquee's loop lets the program run, and a change of
+/// the data meanwhile may make the graph's views again.
+struct SViewsAlive {
+    SViewsAlive(zo_CPlotView& ioView, zo_CAxisView* iFirst, zo_CAxisView* iSecond)
+        : view(ioView.GetLifeToken()),
+          first(iFirst != nullptr ? iFirst->GetLifeToken() : std::weak_ptr<void>()),
+          second(iSecond != nullptr ? iSecond->GetLifeToken() : std::weak_ptr<void>()),
+          hasFirst(iFirst != nullptr), hasSecond(iSecond != nullptr) {}
+    [[nodiscard]] bool Hold() const {
+        return !view.expired() && (!hasFirst || !first.expired()) && (!hasSecond || !second.expired());
+    }
+    std::weak_ptr<void> view;
+    std::weak_ptr<void> first;
+    std::weak_ptr<void> second;
+    bool hasFirst;
+    bool hasSecond;
+};
+
 zan_SRect Marquee(zo_CPlotView& ioView, const zan_CMouseEvent& iEvent, zan_SPoint& oClick) {
     zan_CMarqueeTracker tracker(ioView, true, false, true);
     oClick = iEvent.GetLocalPoint();
@@ -127,16 +145,20 @@ void zo_UGraphDilation::DilateToRect(zo_CPlotView& ioView, zo_CAxisView* iFirst,
 
 bool zo_UGraphDilation::DilatePlot(zo_CPlotView& ioView, zo_CAxisView* iFirst, zo_CAxisView* iSecond,
                                    const zan_CMouseEvent& iEvent, std::int32_t iMode) {
+    const SViewsAlive alive(ioView, iFirst, iSecond);
     zan_SPoint click;
     const zan_SRect rect = Marquee(ioView, iEvent, click);
-    DilateToRect(ioView, iFirst, iSecond, rect, click, iMode);
+    if (alive.Hold())
+        DilateToRect(ioView, iFirst, iSecond, rect, click, iMode);
     return true;
 }
 
 bool zo_UGraphDilation::DilatePlotAlongAxis(zo_CPlotView& ioView, zo_CAxisView* iAxis,
                                             const zan_CMouseEvent& iEvent, std::int32_t iMode) {
+    const SViewsAlive alive(ioView, iAxis, nullptr);
     zan_SPoint click;
     const zan_SRect rect = Marquee(ioView, iEvent, click);
-    DilateToRect(ioView, iAxis, nullptr, rect, click, iMode);
+    if (alive.Hold())
+        DilateToRect(ioView, iAxis, nullptr, rect, click, iMode);
     return true;
 }
