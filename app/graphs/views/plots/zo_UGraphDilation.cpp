@@ -17,7 +17,9 @@
 #include "platform/zan_UWindowHelpers.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -49,20 +51,19 @@ bool Prepare(SAxisZoom& ioZoom, double iFactor, double iValue) {
 
 /// The lives of the plot view and its axis views: the marquee's loop lets the program run, and a change of
 /// the data meanwhile may make the graph's views again.
-struct SViewsAlive {
-    SViewsAlive(zo_CPlotView& ioView, zo_CAxisView* iFirst, zo_CAxisView* iSecond)
-        : view(ioView.GetLifeToken()),
-          first(iFirst != nullptr ? iFirst->GetLifeToken() : std::weak_ptr<void>()),
-          second(iSecond != nullptr ? iSecond->GetLifeToken() : std::weak_ptr<void>()),
-          hasFirst(iFirst != nullptr), hasSecond(iSecond != nullptr) {}
-    [[nodiscard]] bool Hold() const {
-        return !view.expired() && (!hasFirst || !first.expired()) && (!hasSecond || !second.expired());
+class CViewsAlive {
+public:
+    CViewsAlive(std::initializer_list<zan_CView*> iViews) {
+        for (zan_CView* view : iViews)
+            if (view != nullptr)
+                mLives.push_back(view->GetLifeToken());
     }
-    std::weak_ptr<void> view;
-    std::weak_ptr<void> first;
-    std::weak_ptr<void> second;
-    bool hasFirst;
-    bool hasSecond;
+    [[nodiscard]] bool Hold() const {
+        return std::none_of(mLives.begin(), mLives.end(), [](const auto& iLife) { return iLife.expired(); });
+    }
+
+private:
+    std::vector<std::weak_ptr<void>> mLives;
 };
 
 zan_SRect Marquee(zo_CPlotView& ioView, const zan_CMouseEvent& iEvent, zan_SPoint& oClick) {
@@ -145,7 +146,7 @@ void zo_UGraphDilation::DilateToRect(zo_CPlotView& ioView, zo_CAxisView* iFirst,
 
 bool zo_UGraphDilation::DilatePlot(zo_CPlotView& ioView, zo_CAxisView* iFirst, zo_CAxisView* iSecond,
                                    const zan_CMouseEvent& iEvent, std::int32_t iMode) {
-    const SViewsAlive alive(ioView, iFirst, iSecond);
+    const CViewsAlive alive({&ioView, iFirst, iSecond});
     zan_SPoint click;
     const zan_SRect rect = Marquee(ioView, iEvent, click);
     if (alive.Hold())
@@ -155,7 +156,7 @@ bool zo_UGraphDilation::DilatePlot(zo_CPlotView& ioView, zo_CAxisView* iFirst, z
 
 bool zo_UGraphDilation::DilatePlotAlongAxis(zo_CPlotView& ioView, zo_CAxisView* iAxis,
                                             const zan_CMouseEvent& iEvent, std::int32_t iMode) {
-    const SViewsAlive alive(ioView, iAxis, nullptr);
+    const CViewsAlive alive({&ioView, iAxis});
     zan_SPoint click;
     const zan_SRect rect = Marquee(ioView, iEvent, click);
     if (alive.Hold())
