@@ -22,6 +22,8 @@
 #include "framework/ui/text/zan_CEditTextScrollerView.h"
 #include "platform/zan_CMenu.h"
 #include "framework/core/zan_CNotification.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/zo_DataCodes.h"
 #include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_CMenuBar.h"
@@ -154,6 +156,11 @@ void zo_CStatFrame::FinishFrame()
     LayoutStatView();
     if (zo_CDataSourceView* source = mTitleBar->GetDataSourceView())
         source->SetEmptyText(zo_CStatTest::kWordList, 1);
+    // A test made empty gets its source from the first attribute dropped on it.
+    if (zo_CCaseDataFilter* node = GetFilter()) {
+        ListenTo(node, zo_kSourceAttached);
+        ListenTo(node, zo_kSourceRemoved);
+    }
     zo_CStatModel& model = mComponent->GetStatContent()->GetModel();
     AttachHandler(new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView()));
     if (PrivCollectMeasuresMaker()) {
@@ -168,6 +175,22 @@ void zo_CStatFrame::FinishFrame()
         cdc_RegisterNativeWindow(this, report);
         mReportWindow = report;
     }
+}
+
+void zo_CStatFrame::ReceiveNotification(zan_CNotification& ioNotification) {
+    const uint32_t code = ioNotification.GetCode();
+    if ((code == zo_kSourceAttached || code == zo_kSourceRemoved) &&
+        ioNotification.GetSender() == static_cast<const zan_MNotifier*>(GetFilter()))
+        PrivFollowSource();
+    zo_CFilteredFrame::ReceiveNotification(ioNotification);
+}
+
+void zo_CStatFrame::PrivFollowSource() {
+    if (mTitleBar == nullptr || mComponent == nullptr)
+        return;
+    if (zo_CDataSourceView* source = mTitleBar->GetDataSourceView())
+        if (source->SetComponent(mComponent, mComponent->GetDataSource()))
+            mTitleBar->RefreshDataSource();
 }
 
 zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {

@@ -60,6 +60,8 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     /** The base's; without a source the collapsed box reads "From Summary Statistics", as the title bar does.
      */
     void Collapse() override;
+    /** The base's; the title bar's label follows the input node to the source it is given. */
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
@@ -74,6 +76,7 @@ private:
     static CollectMeasuresMaker& PrivCollectMeasuresMaker();
     void PrivAttach() const;
     [[nodiscard]] zan_CMenuBar* PrivInstalledBar() const;
+    void PrivFollowSource();
 
     mutable zo_CStatComponent* mComponent = nullptr;
     mutable std::unique_ptr<zo_CFrameMenu> mMenu;

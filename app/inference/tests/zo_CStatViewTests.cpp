@@ -223,3 +223,24 @@ TEST_F(StatView, CollapsedWithoutASourceItSaysFromSummaryStatistics) {
     mFrame->GetTitleBar()->GetDataSourceView()->GetLabel(title);
     EXPECT_EQ(title.ToStdString(), label.ToStdString()) << "as the title bar says";
 }
+
+TEST_F(StatView, TheTitleBarNamesTheSourceATestMadeEmptyIsGivenAndDropsItWhenItGoes) {
+    zo_CDataSourceView& label = *mFrame->GetTitleBar()->GetDataSourceView();
+    const auto text = [&] {
+        zan_CString name;
+        label.GetLabel(name);
+        return name.ToStdString();
+    };
+    ASSERT_EQ(text(), "From Summary Statistics");
+    mTest->SetSourceRef(SleepRef());
+    Model().SetSlotAttribute(0, mHours);
+    EXPECT_EQ(text(), "Sleep");
+    zan_SPoint named;
+    label.GetSize(named);
+    EXPECT_DOUBLE_EQ(named.h, label.GetPreferredSize().h) << "fitted to the name";
+    mTest->SetSourceRef(zan_CComponentReference());
+    EXPECT_EQ(text(), "From Summary Statistics");
+    zan_SPoint empty;
+    label.GetSize(empty);
+    EXPECT_GT(empty.h, named.h) << "fitted to the longer text again";
+}
