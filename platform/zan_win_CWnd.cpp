@@ -25,6 +25,18 @@ namespace UM = zan_win_UMessages;
 
 namespace {
 
+/// The window paints under way: Qt paints no window while another paints.
+int sPaintsUnderWay = 0;
+
+/// Counts one paint under way for as long as it lives.
+class PrivPaintUnderWay {
+public:
+    PrivPaintUnderWay() { ++sPaintsUnderWay; }
+    ~PrivPaintUnderWay() { --sPaintsUnderWay; }
+    PrivPaintUnderWay(const PrivPaintUnderWay&) = delete;
+    PrivPaintUnderWay& operator=(const PrivPaintUnderWay&) = delete;
+};
+
 /// A message that travels through the event loop.
 class PrivPostedMessage : public QEvent {
 public:
@@ -242,6 +254,13 @@ void zan_win_CWnd::UpdateNow() {
     const QRect bounds = mInvalid.boundingRect();
     OnPaint(*mSurface, {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1});
     mInvalid = QRegion();
+    if (sPaintsUnderWay > 0) {
+        // Asked while a window paints (a frame clipping its windows): a repaint now would start a second
+        // pass inside the first, which Qt refuses and which leaves the first unpainted. The drawing is
+        // shown in this pass or the next, where the window's mask shows.
+        update(mask().isEmpty() ? QRegion(bounds) : QRegion(bounds) & mask());
+        return;
+    }
     repaint(bounds);
 }
 
@@ -421,6 +440,7 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent) {
 }
 
 void zan_win_CWnd::paintEvent(QPaintEvent* iEvent) {
+    const PrivPaintUnderWay underWay;
     if (!mInvalid.isEmpty()) {
         const QRect bounds = mInvalid.boundingRect();
         mInvalid = QRegion();

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] const QRegion& GetInvalidRegion() const noexcept { return mInvalid; }
     /// Marks the area for painting without erasing.
     void InvalidateArea(const QRect& iArea);
-    /// Paints what is invalid at once.
+    /// Paints what is invalid at once; asked while a window paints, shows it in the next pass.
     void UpdateNow();
 
     /// True for windows that show a document's views (the owners of alerts).

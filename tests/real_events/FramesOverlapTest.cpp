@@ -8,6 +8,10 @@
 #include "app/shell/windows/zo_mfc_CChildFrame.h"
 
 #include <QImage>
+#include <QString>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,18 @@ protected:
         });
         mProgram->Input().Click(at);
         CProgramUnderTest::Settle(400);
+    }
+    /// The screen once it has settled: two pictures a moment apart that agree.
+    template <class Grab> static QImage Settled(Grab&& iGrab) {
+        QImage last;
+        for (int i = 0; i < 20; ++i) {
+            QImage now = iGrab();
+            if (!last.isNull() && now == last)
+                break;
+            last = std::move(now);
+            CProgramUnderTest::Settle(150);
+        }
+        return last;
     }
     /// The share of pixels that differ between two pictures of one size.
     static double Differing(const QImage& iA, const QImage& iB) {
@@ -125,22 +141,48 @@ TEST_F(FramesOverlap, ReportsReachingPastTheBottomOfTheViewDrawNothingBelowItAft
         return QRect(corner.x(), corner.y(), view->width(), bottom - corner.y());
     });
     ASSERT_GT(below.height(), 10);
-    // The screen once it has settled: two pictures a moment apart that agree.
     const auto pixels = [&] {
-        QImage last;
-        for (int i = 0; i < 20; ++i) {
-            QImage now = OnMain([&] {
+        return Settled([&] {
+            return OnMain([&] {
                 return CProgramUnderTest::ScreenPixels(below.topLeft(), below.width(), below.height());
             });
-            if (!last.isNull() && now == last)
-                break;
-            last = std::move(now);
-            CProgramUnderTest::Settle(150);
-        }
-        return last;
+        });
     };
     const QImage shown = pixels();
     OnMain([&] { view->window()->repaint(); });
     CProgramUnderTest::Settle(400);
     EXPECT_LT(Differing(shown, pixels()), 0.001) << "a report's text is drawn below the view";
+}
+
+TEST_F(FramesOverlap, AKindChosenFromTheTestsPopupIsShownAtOnceWithItsPanelAndReport) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CStatTestFrame* test = Make<zo_CStatTestFrame>(kTestHypothesis);
+    ASSERT_NE(test, nullptr);
+    MoveFrame(*test, 420, 20);
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Compare Means"));
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *test));
+    // From two slots to one: the panel shrinks, the report moves up and its scroll bar grows, in the pass
+    // that draws the page. Qt says so when it refuses a paint asked for inside another.
+    static std::vector<std::string> sRefused;
+    static QtMessageHandler sPrevious = nullptr;
+    sRefused.clear();
+    sPrevious =
+        qInstallMessageHandler([](QtMsgType iType, const QMessageLogContext& iContext, const QString& iText) {
+            if (iText.contains(QStringLiteral("repaint")) || iText.contains(QStringLiteral("paintEngine")))
+                sRefused.push_back(iText.toStdString());
+            if (sPrevious != nullptr)
+                sPrevious(iType, iContext, iText);
+        });
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test Mean"));
+    ASSERT_TRUE(WaitUntil([&] { return Report(*test).find("Student's t") != std::string::npos; }));
+    CProgramUnderTest::Settle(300);
+    qInstallMessageHandler(sPrevious);
+    EXPECT_TRUE(sRefused.empty()) << sRefused.front();
+    const zan_SRect rect = OnMain([&] { return test->GetFrameRect(); });
+    const auto pixels = [&] { return Settled([&] { return PagePixels(rect); }); };
+    const QImage shown = pixels();
+    CLoomfieldView* view = OnMain([&] { return mProgram->Child()->GetView(); });
+    OnMain([&] { view->window()->repaint(); });
+    CProgramUnderTest::Settle(400);
+    EXPECT_LT(Differing(shown, pixels()), 0.001) << "the frame shows what it showed before the choice";
 }
