@@ -4,6 +4,7 @@
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollection.h"
+#include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/documents/zo_CContent.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CReadStream.h"
@@ -125,6 +126,9 @@ void zo_CDerivedCollectionOrigin::ReceiveNotification(zan_CNotification& ioNotif
     }
     if (mSourceNode == nullptr || !RerunsOnSourceChange() || mRerunning ||
         ioNotification.GetSender() != static_cast<zan_MNotifier*>(mSourceNode))
+        return;
+    // A source read with the document (or pasted) computes again: nothing it was collected from changed.
+    if (cdc_CComponentContainer::IsRestoring())
         return;
     if (mSourceNode->IsInBracket()) {
         if (PrivMarksChange(code))

@@ -23,6 +23,9 @@ constexpr std::int64_t kSmallestStoredComponent = 4 + 4 + 4 + 1;
 constexpr std::size_t kPrefetchDistance = 16;
 constexpr std::size_t kContentPrefetchDistance = 8;
 
+/// The restores under way.
+int sRestoring = 0;
+
 } // namespace
 
 cdc_CComponentContainer::~cdc_CComponentContainer() {
@@ -216,7 +219,20 @@ void cdc_CComponentContainer::PrivPrefetchAhead(std::size_t iIndex) const {
     }
 }
 
+bool cdc_CComponentContainer::IsRestoring() noexcept {
+    return sRestoring > 0;
+}
+
+cdc_CComponentContainer::CRestoreScope::CRestoreScope() noexcept {
+    ++sRestoring;
+}
+
+cdc_CComponentContainer::CRestoreScope::~CRestoreScope() {
+    --sRestoring;
+}
+
 void cdc_CComponentContainer::PostRestore(const zan_CStorageSpec& iSpec) {
+    const CRestoreScope restoring;
     for (std::size_t i = 0; i < mEntries.size(); ++i) {
         // A document read has left most components and contents out of the cache, as when writing.
         PrivPrefetchAhead(i);

@@ -71,6 +71,17 @@ public:
     std::int32_t RestoreComponents(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec);
     /// PostRestore on every component in key order.
     void PostRestore(const zan_CStorageSpec& iSpec);
+    /// Whether components are being restored (PostRestore, or a document read with its frames): what they
+    /// do then (a test computing its results again) comes from reading them, not from a change.
+    [[nodiscard]] static bool IsRestoring() noexcept;
+    /// Marks components as being restored for as long as it lives.
+    class CRestoreScope {
+    public:
+        CRestoreScope() noexcept;
+        ~CRestoreScope();
+        CRestoreScope(const CRestoreScope&) = delete;
+        CRestoreScope& operator=(const CRestoreScope&) = delete;
+    };
     /// Writes the component section RestoreComponents reads, noting where each class code went.
     void WriteComponents(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const;
     /// Once the written document is the saved file: the positions noted by the last WriteComponents become

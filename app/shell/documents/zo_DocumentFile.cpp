@@ -111,6 +111,8 @@ void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
                                 &ioComponents);
 
     ioContent.Read(stream);
+    // The frames read build their views, which make the components compute what they show.
+    const cdc_CComponentContainer::CRestoreScope restoring;
     const std::int32_t componentCount = ioComponents.RestoreComponents(stream, spec);
     ioFrames.ReadFrames(stream);
     // Control texts have no frame: they are counted only when the frames are fewer than the components.

@@ -8,6 +8,7 @@
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_RegisterInference.h"
@@ -26,9 +27,12 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +84,36 @@ protected:
         Frames().SetCurrentFrame(frame);
         ASSERT_TRUE(mChild->DoCommand(iId)) << iId;
         QCoreApplication::processEvents();
+    }
+
+    /// "Test Mean" of typed summaries made by Analyze > Test Hypothesis on the collection, then Analyze >
+    /// Collect Measures on the test's frame: the measures collection.
+    zo_CCollectionComponent* CollectMeasuresOfATestMean(zo_CCollectionComponent& ioData) {
+        zo_RegisterInference();
+        Command(ioData, 38996); // Analyze > Test Hypothesis
+        zo_CStatTestFrame* test = nullptr;
+        for (const auto& frame : Frames().GetFrames())
+            if (auto* found = dynamic_cast<zo_CStatTestFrame*>(frame.get()))
+                test = found;
+        EXPECT_NE(test, nullptr);
+        if (test == nullptr)
+            return nullptr;
+        zan_CPopupMenuView* popup = test->GetTitleBar()->GetPopupView();
+        int position = -1;
+        EXPECT_TRUE(popup->GetMenu().FindItemByText(zan_CString("Test Mean"), position));
+        Frames().SetCurrentFrame(test);
+        EXPECT_TRUE(mChild->DoCommand(popup->GetMenu().GetItemId(position)));
+        const std::int32_t before = mChild->GetDocument().GetComponentCount();
+        EXPECT_TRUE(mChild->DoCommand(38994)); // Analyze > Collect Measures
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mChild->GetDocument().GetComponentCount(), before + 1);
+        zo_CCollectionComponent* measures = nullptr;
+        for (zan_CComponent* c = mChild->GetDocument().FirstComponent(); c != nullptr;
+             c = mChild->GetDocument().NextComponent(*c))
+            if (auto* collection = dynamic_cast<zo_CCollectionComponent*>(c); collection && c != &ioData)
+                measures = collection;
+        EXPECT_NE(measures, nullptr);
+        return measures;
     }
 
     zo_mfc_CLoomfieldApp mApp;
@@ -139,37 +173,58 @@ TEST_F(DerivedInProgram, RemovingASampleOrItsParentClosesOnlyTheInspectorOfWhatW
 }
 
 TEST_F(DerivedInProgram, CollectMeasuresOnATestsFrameMakesACollectionOfItsResults) {
-    zo_RegisterInference();
     zo_CCollectionComponent& data = NewCollection("Data");
-    ASSERT_NO_FATAL_FAILURE(Command(data, 38996)); // Analyze > Test Hypothesis
-    zo_CStatTestFrame* test = nullptr;
-    for (const auto& frame : Frames().GetFrames())
-        if (auto* found = dynamic_cast<zo_CStatTestFrame*>(frame.get()))
-            test = found;
-    ASSERT_NE(test, nullptr);
-    // "Test Mean" from the title bar's popup: a test of the typed summary statistics.
-    zan_CPopupMenuView* popup = test->GetTitleBar()->GetPopupView();
-    int position = -1;
-    ASSERT_TRUE(popup->GetMenu().FindItemByText(zan_CString("Test Mean"), position));
-    Frames().SetCurrentFrame(test);
-    ASSERT_TRUE(mChild->DoCommand(popup->GetMenu().GetItemId(position)));
     const std::int32_t before = mChild->GetDocument().GetComponentCount();
-
-    ASSERT_TRUE(mChild->DoCommand(38994)); // Analyze > Collect Measures
-    QCoreApplication::processEvents();
-    ASSERT_EQ(mChild->GetDocument().GetComponentCount(), before + 1);
     zo_CCollectionComponent* measures = nullptr;
-    for (zan_CComponent* c = mChild->GetDocument().FirstComponent(); c != nullptr;
-         c = mChild->GetDocument().NextComponent(*c))
-        if (auto* collection = dynamic_cast<zo_CCollectionComponent*>(c); collection && c != &data)
-            measures = collection;
-    ASSERT_NE(measures, nullptr);
+    ASSERT_NO_FATAL_FAILURE(measures = CollectMeasuresOfATestMean(data));
+    ASSERT_EQ(mChild->GetDocument().GetComponentCount(), before + 2);
     zo_CCollection& collected = derivedtest::CollectionOf(*measures);
     EXPECT_GT(collected.GetCaseCount(), 0);
     zo_CAttributeReference pValue;
     EXPECT_TRUE(collected.FindAttribute(zan_CString("pValue"), pValue, false)) << "the test's results";
     ASSERT_TRUE(mChild->DoCommand(57643)); // Undo
-    EXPECT_EQ(mChild->GetDocument().GetComponentCount(), before);
+    EXPECT_EQ(mChild->GetDocument().GetComponentCount(), before + 1);
+}
+
+TEST_F(DerivedInProgram, OpeningADocumentLeavesMeasuresThatFollowTheirSourceAsTheyWereSaved) {
+    // Measures that re-collect when their test changes: the test computes again as the document opens,
+    // which changes nothing the measures were collected from.
+    zo_CCollectionComponent& data = NewCollection("Data");
+    zo_CCollectionComponent* measures = nullptr;
+    ASSERT_NO_FATAL_FAILURE(measures = CollectMeasuresOfATestMean(data));
+    auto& model = dynamic_cast<zo_CMeasuresModel&>(measures->GetCollectionContent()->GetOrigin());
+    model.SetAnimate(false);
+    model.SetRerunOnSourceChange(true);
+    model.SetReplaceCases(false);
+    const std::int32_t collected = derivedtest::CollectionOf(*measures).GetCaseCount();
+    ASSERT_GT(collected, 0);
+    zan_CString name;
+    derivedtest::CollectionOf(*measures).GetName(name);
+
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_measures_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path saved = folder / "measures.vlt";
+    mApp.mPromptFileName = [&](bool, const std::string&) { return saved.string(); };
+    ASSERT_TRUE(mApp.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    const std::filesystem::path copy = folder / "measures-copy.vlt";
+    std::filesystem::copy_file(saved, copy, std::filesystem::copy_options::overwrite_existing);
+    zo_mfc_CChildFrame* opened = mApp.OpenDocumentFile(copy.string());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, mChild);
+    QCoreApplication::processEvents();
+    std::int32_t found = 0;
+    for (zan_CComponent* c = opened->GetDocument().FirstComponent(); c != nullptr;
+         c = opened->GetDocument().NextComponent(*c)) {
+        auto* collection = dynamic_cast<zo_CCollectionComponent*>(c);
+        zan_CString other;
+        if (collection != nullptr && (derivedtest::CollectionOf(*collection).GetName(other), other == name)) {
+            ++found;
+            EXPECT_EQ(derivedtest::CollectionOf(*collection).GetCaseCount(), collected);
+        }
+    }
+    EXPECT_EQ(found, 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DerivedInProgram, ADerivedCollectionTakesAFreePlaceOfThePageNotTheCorner) {
