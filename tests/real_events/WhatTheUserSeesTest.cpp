@@ -13,6 +13,8 @@
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/inference/zo_CStatEstimateFrame.h"
+#include "app/inference/zo_CStatView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
@@ -22,6 +24,7 @@
 #include "framework/ui/views/zan_COffscreenFrame.h"
 #include "framework/ui/views/zan_CPictureComponent.h"
 #include "framework/ui/views/zan_CPictureView.h"
+#include "platform/zan_win_CWnd.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -30,14 +33,19 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +56,7 @@ constexpr std::uint32_t kNewSlider = 38956;
 constexpr std::uint32_t kViewInWindow = 38944;
 constexpr std::uint32_t kPlotFunction = 41230;
 constexpr std::uint32_t kSelectAll = 57642;
+constexpr std::uint32_t kEstimateParameters = 38995;
 
 /// The shown formula editor's window; null when none is shown.
 zo_CFormulaEditWindow* FormulaEditor() {
@@ -372,4 +381,32 @@ TEST_F(WhatTheUserSees, EachLetterTypedIntoTheFormulaEditorIsDrawnAtOnce) {
     }
     mProgram->Input().Key(XK_Escape);
     EXPECT_TRUE(WaitUntil([] { return FormulaEditor() == nullptr; }));
+}
+
+TEST_F(WhatTheUserSees, AValuesPopupInAReportOpensAtTheClick) {
+    // An estimate of typed summaries: its sample count is a formula whose popup changes it.
+    ASSERT_TRUE(mProgram->Choose(kEstimateParameters));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatEstimateFrame>() != nullptr; }));
+    zo_CStatEstimateFrame* estimate = OnMain([&] { return FindFrame<zo_CStatEstimateFrame>(); });
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*estimate, "Estimate Mean"));
+    // Just past "Sample count: ", on the count.
+    const QPoint count = OnMain([&] {
+        zan_win_CWnd* report = zan_win_CWnd::FromHandle(estimate->GetStatView()->GetReportWindow());
+        auto* text = report != nullptr ? report->findChild<QTextEdit*>() : nullptr;
+        if (text == nullptr)
+            return QPoint(-1, -1);
+        const QTextCursor found = text->document()->find(QStringLiteral("Sample count: "));
+        if (found.isNull())
+            return QPoint(-1, -1);
+        return text->viewport()->mapToGlobal(text->cursorRect(found).center() + QPoint(6, 0));
+    });
+    ASSERT_GE(count.x(), 0) << "the report shows the sample count";
+    mProgram->Input().Click(count);
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    CProgramUnderTest::Settle(100);
+    const QRect shown = OnMain([] { return QApplication::activePopupWidget()->geometry(); });
+    mProgram->Input().Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_LE(std::abs(shown.left() - count.x()), 30) << "the popup's left edge beside the click";
+    EXPECT_LE(std::abs(shown.top() - count.y()), 30) << "the popup's top edge beside the click";
 }

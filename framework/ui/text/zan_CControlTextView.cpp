@@ -233,12 +233,10 @@ std::int32_t zan_CControlTextView::TrackPopup(const std::vector<zan_CString>& iC
     zan_CPopupMenu menu(zan_CPopupMenu::NoMenuId, zan_CString());
     for (std::size_t i = 0; i < iChoices.size(); ++i)
         menu.InsertItem(static_cast<int>(i), iChoices[i], static_cast<std::uint32_t>(i + 1));
-    std::int32_t start = 0;
-    std::int32_t end = 0;
-    GetSelection(start, end);
     zan_SRect frame;
     GetFrameInWindow(frame);
-    zan_win_SIntPoint screen{zan_ToDeviceInt(frame.left), zan_ToDeviceInt(frame.bottom)};
+    const zan_SPoint at = mClickPoint.value_or(zan_SPoint(frame.left, frame.bottom));
+    zan_win_SIntPoint screen{zan_ToDeviceInt(at.h), zan_ToDeviceInt(at.v)};
     zan_ClientToScreenPoint(GetWindowHandle(), screen);
     return static_cast<std::int32_t>(
         menu.Track(window, zan_SPoint(static_cast<double>(screen.x), static_cast<double>(screen.y)), true));
@@ -297,7 +295,12 @@ bool zan_CControlTextView::DoMouseUp(zan_CMouseEvent& iEvent) {
     std::int32_t start = 0;
     std::int32_t end = 0;
     GetSelection(start, end);
+    // A chosen popup item may take the view away.
+    const std::weak_ptr<void> alive = GetLifeToken();
+    mClickPoint = iEvent.GetLocalPoint();
     ClickAt(start, clicks);
+    if (!alive.expired())
+        mClickPoint.reset();
     return true;
 }
 

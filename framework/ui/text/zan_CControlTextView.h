@@ -7,6 +7,7 @@
 #include "framework/graphics/zan_SColor.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class zan_CControlText;
@@ -46,7 +47,8 @@ public:
     void ClickAt(std::int32_t iPosition, std::uint16_t iClickCount);
     /// Pops up the choices of the nugget at the position and takes the chosen one.
     virtual void ShowPopup(std::int32_t iPosition);
-    /// Shows the choices and answers the chosen one, from 1; 0 when none was chosen.
+    /// Shows the choices at the click being handled (without one, below the view's left edge) and answers
+    /// the chosen one, from 1; 0 when none was chosen.
     [[nodiscard]] virtual std::int32_t TrackPopup(const std::vector<zan_CString>& iChoices);
 
     /// Makes the nugget current (its text remembered for Escape) and puts the caret at the offset into
@@ -88,4 +90,6 @@ private:
     bool mPlacingCaret = false;
     bool mRebuildDue = false;
     std::uint16_t mPendingClicks = 0;
+    /// The point of the click being handled, in the window's client coordinates.
+    std::optional<zan_SPoint> mClickPoint;
 };
