@@ -231,14 +231,18 @@ void zo_CGraphView::PrivUpdateAxisLabels() {
         return;
     const zo_CPlot* plot = mGraph->GetPlot();
     const bool swapped = plot != nullptr && plot->IsRoleSwapped();
-    zan_CString label;
-    mGraph->GetAxisLabel(0, label);
-    if (zo_CAxisWrapperView* wrapper = GetAxisWrapper(swapped ? 1 : 0))
-        wrapper->SetLabelText(label);
-    label.Clear();
-    mGraph->GetAxisLabel(1, label);
-    if (zo_CAxisWrapperView* wrapper = GetAxisWrapper(swapped ? 0 : 1))
-        wrapper->SetLabelText(label);
+    for (std::int32_t placement = 0; placement < 2; ++placement) {
+        zan_CString label;
+        // A locked label (a test's on its distribution graph) is shown as it stands, as a graph read back
+        // shows it, and not the plot's own.
+        const zo_CAxis* axis = mGraph->GetAxis(placement);
+        if (axis != nullptr && axis->IsLabelLocked())
+            axis->GetLabel(label);
+        else
+            mGraph->GetAxisLabel(placement, label);
+        if (zo_CAxisWrapperView* wrapper = GetAxisWrapper(swapped ? 1 - placement : placement))
+            wrapper->SetLabelText(label);
+    }
 }
 
 void zo_CGraphView::PrivRefreshPlotViews() {

@@ -27,6 +27,9 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "framework/ui/text/zan_CRotatedTextView.h"
 
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
@@ -266,6 +269,16 @@ std::string AxisLabel(const zo_CGraphLayout& iLayout, int32_t iAxis) {
     return std::string(label.View());
 }
 
+/// The label the graph view of the frame shows beside the axis of the placement.
+std::string ShownAxisLabel(const zo_CGraphFrame& iFrame, int32_t iPlacement) {
+    const zo_CGraphView* view =
+        iFrame.GetLayoutView() != nullptr ? iFrame.GetLayoutView()->GetGraphView() : nullptr;
+    const zo_CAxisWrapperView* wrapper = view != nullptr ? view->GetAxisWrapper(iPlacement) : nullptr;
+    if (wrapper == nullptr || wrapper->GetLabelView() == nullptr)
+        return "<no label>";
+    return wrapper->GetLabelView()->GetFullText().ToStdString();
+}
+
 } // namespace
 
 TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKeepsIt) {
@@ -310,6 +323,10 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         ASSERT_TRUE(child->DoCommand(42752)); // Show Test Statistic Distribution
         ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
         ASSERT_NE(model.GetGraphLayout(), nullptr);
+        // The page shows the test's labels, as the file keeps them.
+        EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0), "Student's t");
+        EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0),
+                  AxisLabel(*model.GetGraphLayout(), 0));
 
         // Ctrl+Z takes the graph away, Ctrl+R brings it back as the test's own.
         ASSERT_TRUE(PressControl(app, Qt::Key_Z));
