@@ -91,11 +91,16 @@ bool zo_CCellLinearAxis::ApplyRequestedBounds() {
 }
 
 void zo_CCellLinearAxis::SetBounds(double iLower, double iUpper) {
+    const double spacing = mTickSpacing;
     SetBoundsRounded(iLower, iUpper);
     if (ApplyRequestedBounds()) {
         ComputeTickSpacing(GetLowerBound(), GetUpperBound());
         BroadcastCode(zo_kAxisChangedCode);
         BroadcastCode(zo_kAxisScaledCode);
+    } else {
+        // The shown bounds stay, and so does their scale: the spacing of the requested range would change
+        // the ticks unannounced (the same fit asked twice halved them).
+        mTickSpacing = spacing;
     }
 }
 

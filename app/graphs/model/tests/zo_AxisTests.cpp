@@ -99,8 +99,10 @@ TEST(NumericAxis, SnapsNearZeroAndSendsOnlyOnChange) {
     trace.mCodes.clear();
     axis.SetBounds(3.2, 47.9);
     EXPECT_EQ(trace.Joined(), "AXch AXsc");
+    EXPECT_EQ(axis.GetTickSpacing(), 10.0);
     axis.SetBounds(3.2, 47.9);
     EXPECT_EQ(trace.Joined(), "AXch AXsc") << "nothing shown changed";
+    EXPECT_EQ(axis.GetTickSpacing(), 10.0) << "the ticks shown stay";
 }
 
 TEST(NumericAxis, TypedBoundPastTheOtherMovesIt) {
