@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -268,6 +269,13 @@ TEST_F(WhatTheUserSees, ASliderViewedInAWindowShowsItsAxisAndThumbAtOnce) {
     ASSERT_TRUE(mProgram->Choose(kViewInWindow));
     ASSERT_TRUE(WaitUntil([] { return ShownComponentWindow() != nullptr; }));
     CProgramUnderTest::Settle(400);
+    // Its title bar on the screen, where the user takes it to move or close it.
+    const auto [outer, desktop] = OnMain([] {
+        return std::pair(ShownComponentWindow()->frameGeometry(),
+                         QGuiApplication::primaryScreen()->availableGeometry());
+    });
+    EXPECT_TRUE(desktop.contains(outer.topLeft())) << outer.x() << ", " << outer.y();
+    EXPECT_GT(outer.height(), OnMain([] { return ShownComponentWindow()->height(); })) << "a title bar";
     const auto pixels = [] {
         return OnMain([] {
             QWidget* window = ShownComponentWindow();

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, zan_HWND iOwnerWindow)
     : zan_mfc_LWndDispatcher<zan_win_CWnd>(nullptr), mOwner(ioOwner), mOwnerWindow(iOwnerWindow) {
@@ -56,8 +57,15 @@ void zan_mfc_CComponentWindowWnd::SetTitle(const zan_CString& iTitle) {
 }
 
 void zan_mfc_CComponentWindowWnd::Place(const zan_win_SIntPoint& iClientSize) {
-    move(0, 0);
-    resize(iClientSize.x, iClientSize.y);
+    // The window's frame goes to the desktop's corner. Its border and caption are not known before it is
+    // shown, and a move now would put the client area there and the caption above the screen: the
+    // owner's, which the same window manager draws, stand in for them.
+    QPoint client(0, 0);
+    if (const QWindow* owner = windowHandle() != nullptr ? windowHandle()->transientParent() : nullptr)
+        client = QPoint(owner->frameMargins().left(), owner->frameMargins().top());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        client += screen->availableGeometry().topLeft();
+    setGeometry(client.x(), client.y(), iClientSize.x, iClientSize.y);
 }
 
 void zan_mfc_CComponentWindowWnd::Resize(const zan_win_SIntPoint& iClientSize) {
