@@ -149,6 +149,15 @@ void zo_CMeasuresTableFrame::ArrangeViews() {
     Layout();
 }
 
+void zo_CMeasuresTableFrame::RefreshCollapsed() {
+    zo_CAnalysisTableFrame::RefreshCollapsed();
+    if (mFormulaView != nullptr)
+        mFormulaView->Rebuild();
+    if (zo_CMTModel* model = GetModel())
+        model->RebuildTables();
+    ArrangeViews();
+}
+
 void zo_CMeasuresTableFrame::SizeChanged(const zan_SPoint& iOldSize) {
     zo_CAnalysisTableFrame::SizeChanged(iOldSize);
     Layout();

@@ -62,6 +62,9 @@ class zo_CMeasuresTableFrame : public zo_CAnalysisTableFrame {
     /** A press that nothing else took deselects the header attribute; the press is left to others. */
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+    /** The base's; then, the text size having changed (large fonts), the formulas, the cells' sizes and the
+     * places of both again. */
+    void RefreshCollapsed() override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

@@ -15,6 +15,9 @@
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
+#include "app/formula_editor/zo_CStackedFormulaView.h"
+#include "app/shell/zo_CAppInfo.h"
+#include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/components/zo_CDataSourceFormat.h"
 #include "app/shell/components/zo_CDataSourceView.h"
@@ -364,4 +367,27 @@ TEST_F(MeasuresTableViews, AnEnteredTableTakesTypedCountsAndCategoryNamesThrough
     EXPECT_EQ(after, before);
     mDocument.mHistory.Undo();
     EXPECT_EQ(model.GetSharedLayout().GetCellValue(cell), 0.0);
+}
+
+TEST_F(MeasuresTableViews, LargeFontsTurnedOnGrowTheFormulasAndSizeTheCellsAsANewTableHasThem) {
+    // The formulas' column and the cells under normal text, then under large text as the page hears of it.
+    const double formulas = ExtentOf(mFrame->GetFormulaView()).v;
+    const zan_SPoint body = ExtentOf(mView->GetBodyView());
+    ASSERT_GT(formulas, 0);
+    zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
+    preferences.SetLargeFonts(true);
+    const double largeFormulas = ExtentOf(mFrame->GetFormulaView()).v;
+    const zan_SPoint largeBody = ExtentOf(mView->GetBodyView());
+    // A table made under large text.
+    zo_CMeasuresTableFrame* made =
+        dynamic_cast<zo_CMeasuresTableFrame*>(&Frame(*mTable, zan_SRect(10, 10, 410, 310)));
+    ASSERT_NE(made, nullptr);
+    const double madeFormulas = ExtentOf(made->GetFormulaView()).v;
+    const zan_SPoint madeBody = ExtentOf(made->GetTableView()->GetBodyView());
+    preferences.SetLargeFonts(false);
+    EXPECT_GT(largeFormulas, formulas);
+    EXPECT_EQ(largeFormulas, madeFormulas);
+    EXPECT_EQ(largeBody, madeBody);
+    EXPECT_EQ(ExtentOf(mFrame->GetFormulaView()).v, formulas) << "back to normal text";
+    EXPECT_EQ(ExtentOf(mView->GetBodyView()), body);
 }
