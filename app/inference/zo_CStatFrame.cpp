@@ -186,11 +186,8 @@ void zo_CStatFrame::ReceiveNotification(zan_CNotification& ioNotification) {
 }
 
 void zo_CStatFrame::PrivFollowSource() {
-    if (mTitleBar == nullptr || mComponent == nullptr)
-        return;
-    if (zo_CDataSourceView* source = mTitleBar->GetDataSourceView())
-        if (source->SetComponent(mComponent, mComponent->GetDataSource()))
-            mTitleBar->RefreshDataSource();
+    if (mTitleBar != nullptr && mComponent != nullptr)
+        mTitleBar->FollowDataSource(mComponent, mComponent->GetDataSource());
 }
 
 zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {

@@ -6,7 +6,6 @@
 #include "zo_CMTNode.h"
 
 #include "app/data/cases/zo_CCaseDataNotification.h"
-#include "app/shell/components/zo_CDataSourceView.h"
 #include "app/shell/windows/zo_CTextTitleBarView.h"
 #include "app/shell/windows/zo_CTitleBarView.h"
 
@@ -38,11 +37,8 @@ void zo_CAnalysisTableFrame::PrivAttach() const {
 }
 
 void zo_CAnalysisTableFrame::PrivFollowSource() {
-    if (mTitleView == nullptr || mComponent == nullptr)
-        return;
-    if (zo_CDataSourceView* icon = mTitleView->GetDataSourceView())
-        if (icon->SetComponent(mComponent, mComponent->GetDataSource()))
-            mTitleView->RefreshDataSource();
+    if (mTitleView != nullptr && mComponent != nullptr)
+        mTitleView->FollowDataSource(mComponent, mComponent->GetDataSource());
 }
 
 zo_CAnalysisTableComponent* zo_CAnalysisTableFrame::GetTableComponent() const {

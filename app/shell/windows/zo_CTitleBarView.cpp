@@ -26,6 +26,11 @@ void zo_CTitleBarView::RefreshDataSource() {
         mDataSourceView->AdjustToText();
 }
 
+void zo_CTitleBarView::FollowDataSource(zan_CComponent* iComponent, zo_CCaseDataNode* iSource) {
+    if (mDataSourceView != nullptr && mDataSourceView->SetComponent(iComponent, iSource))
+        RefreshDataSource();
+}
+
 void zo_CTitleBarView::CreateSubViews() {
     if (!mShowsDataSource || mDataSourceView != nullptr)
         return;

@@ -4,6 +4,7 @@
 #include "framework/ui/views/zan_CSuperView.h"
 
 class zan_CComponent;
+class zo_CCaseDataNode;
 class zo_CDataSourceView;
 
 /// The plain title bar: the data-source icon at the left over the window colour. It stretches with the
@@ -26,6 +27,9 @@ public:
 
     /// Re-fits the icon to its label.
     virtual void RefreshDataSource();
+    /// Gives the icon the component's source, as it now is (a component that takes another source), and
+    /// refreshes it when that changed anything.
+    void FollowDataSource(zan_CComponent* iComponent, zo_CCaseDataNode* iSource);
 
     void CreateSubViews() override;
     void Draw(zan_CCanvas& ioCanvas) override;
