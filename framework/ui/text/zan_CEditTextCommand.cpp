@@ -6,12 +6,7 @@
 zan_CEditTextCommand::zan_CEditTextCommand(zan_MCommandOwner* iOwner, zan_CEditView* iView, bool iRecorded,
                                            bool iUndoable)
     : zan_CCommand(iOwner, 1, iUndoable, iRecorded) {
-    if (iView->IsTransientEdit()) {
-        mView = iView;
-        mViewLife = iView->GetLifeToken();
-    } else {
-        mViewLink.Set(iView);
-    }
+    iView->IsTransientEdit() ? mViewLink.SetTransient(iView) : mViewLink.Set(iView);
     iView->GetSelectedText(mOldText);
     iView->GetSelection(mOldStart, mOldEnd);
     mNewStart = mNewEnd = mNewTextStart = mNewTextEnd = mOldStart;
@@ -20,9 +15,6 @@ zan_CEditTextCommand::zan_CEditTextCommand(zan_MCommandOwner* iOwner, zan_CEditV
 zan_CEditTextCommand::~zan_CEditTextCommand() = default;
 
 zan_CEditView* zan_CEditTextCommand::GetView() const {
-    if (mView != nullptr) {
-        return mViewLife.expired() ? nullptr : mView;
-    }
     return dynamic_cast<zan_CEditView*>(mViewLink.FindView());
 }
 

@@ -6,8 +6,6 @@
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CString.h"
 
-#include <memory>
-
 #include <cstdint>
 
 class zan_CEditView;
@@ -25,9 +23,6 @@ public:
     [[nodiscard]] zan_CEditView* GetView() const;
 
 protected:
-    zan_CEditView* mView = nullptr;
-    /// The transient view's life: a command kept past its view finds none.
-    std::weak_ptr<void> mViewLife;
     zo_SViewLink mViewLink;
     zan_CString mOldText;
     zan_CString mNewText;

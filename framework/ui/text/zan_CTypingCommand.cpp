@@ -6,21 +6,13 @@
 zan_CTypingCommand::zan_CTypingCommand(zan_MCommandOwner* iOwner, zan_CEditView* iView,
                                        const zan_CString& iTextBefore)
     : zan_CCommand(iOwner, 1, true, true), mOtherText(iTextBefore) {
-    if (iView->IsTransientEdit()) {
-        mView = iView;
-        mViewLife = iView->GetLifeToken();
-    } else {
-        mViewLink.Set(iView);
-    }
+    iView->IsTransientEdit() ? mViewLink.SetTransient(iView) : mViewLink.Set(iView);
     SetUndoRedoTextFromList(129, 14, 15);
 }
 
 zan_CTypingCommand::~zan_CTypingCommand() = default;
 
 zan_CEditView* zan_CTypingCommand::GetView() const {
-    if (mView != nullptr) {
-        return mViewLife.expired() ? nullptr : mView;
-    }
     return dynamic_cast<zan_CEditView*>(mViewLink.FindView());
 }
 

@@ -6,8 +6,6 @@
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CString.h"
 
-#include <memory>
-
 class zan_CEditView;
 
 /// A run of typing: undo and redo swap the view's whole text with the other state. The typing itself has
@@ -23,9 +21,6 @@ public:
     [[nodiscard]] zan_CEditView* GetView() const;
 
 private:
-    zan_CEditView* mView = nullptr;
-    /// The transient view's life: a command kept past its view finds none.
-    std::weak_ptr<void> mViewLife;
     zo_SViewLink mViewLink;
     zan_CString mOtherText;
 };

@@ -9,7 +9,15 @@ void zo_SViewLink::Set(zan_CView* iView) {
     mFrameToken = mFrame != nullptr ? mFrame->GetLifeToken() : std::weak_ptr<void>();
 }
 
+void zo_SViewLink::SetTransient(zan_CView* iView) {
+    mTransientView = iView;
+    mTransientToken = iView != nullptr ? iView->GetLifeToken() : std::weak_ptr<void>();
+}
+
 zan_CView* zo_SViewLink::FindView() const {
+    if (mTransientView != nullptr) {
+        return mTransientToken.expired() ? nullptr : mTransientView;
+    }
     if (mFrame == nullptr || mFrameToken.expired()) {
         return nullptr;
     }

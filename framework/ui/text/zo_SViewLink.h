@@ -7,10 +7,13 @@
 class zan_CView;
 
 /// A lasting link to a view that may be made again: the view's id and a guarded link to its frame view.
-/// `FindView` answers none once the frame is gone or holds no view with the id.
+/// `FindView` answers none once the frame is gone or holds no view with the id. A view made for one edit
+/// is not made again: the link keeps that view itself, and answers none once it is gone.
 struct zo_SViewLink {
     /// Remembers the view's id and its frame view.
     void Set(zan_CView* iView);
+    /// Remembers the view itself, for as long as it lives.
+    void SetTransient(zan_CView* iView);
     [[nodiscard]] zan_CView* FindView() const;
     [[nodiscard]] std::uint32_t GetViewId() const noexcept { return mViewId; }
 
@@ -18,4 +21,6 @@ private:
     std::uint32_t mViewId = 0;
     zan_CView* mFrame = nullptr;
     std::weak_ptr<void> mFrameToken;
+    zan_CView* mTransientView = nullptr;
+    std::weak_ptr<void> mTransientToken;
 };
