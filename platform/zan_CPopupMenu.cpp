@@ -9,6 +9,12 @@
 #include <QMenu>
 #include <QPoint>
 
+namespace {
+
+std::uint64_t sTracked = 0;
+
+} // namespace
+
 zan_CPopupMenu::zan_CPopupMenu(std::uint32_t iMenuId, const zan_CString& iTitle)
     : zan_CMenu(iMenuId, iTitle) {
     PrivInitMarking();
@@ -38,6 +44,7 @@ std::uint32_t zan_CPopupMenu::Track(QWidget* /*iWindow*/, const zan_SPoint& iScr
     mLastTrackX = static_cast<int>(iScreenPoint.h);
     mLastTrackY = static_cast<int>(iScreenPoint.v - line * k);
     QAction* chosen = nullptr;
+    ++sTracked;
     {
         const zan_win_CNestedLoopScope loop;
         chosen = GetHandle()->exec(QPoint(mLastTrackX, mLastTrackY));
@@ -68,6 +75,10 @@ void zan_CPopupMenu::PostCommand(QWidget* iWindow, std::uint32_t iCommandId) {
     if (!zan_win_CCommandEvent::HasPending(iWindow)) {
         zan_PostCommand(iWindow, iCommandId);
     }
+}
+
+std::uint64_t zan_CPopupMenu::CountTracked() noexcept {
+    return sTracked;
 }
 
 void zan_CPopupMenu::PrivInitMarking() noexcept {

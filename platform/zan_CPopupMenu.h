@@ -31,6 +31,8 @@ public:
     std::uint32_t TrackAndPost(QWidget* iWindow, const zan_SPoint& iScreenPoint, bool iLeftButton);
     /// Posts the command to the window unless a command for it is already waiting.
     static void PostCommand(QWidget* iWindow, std::uint32_t iCommandId);
+    /// How many menus Track has shown since the program started.
+    [[nodiscard]] static std::uint64_t CountTracked() noexcept;
 
     /// Where the last Track placed the menu's top-left corner, in screen pixels.
     [[nodiscard]] int GetLastTrackX() const noexcept { return mLastTrackX; }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -213,6 +214,14 @@ void CXTestInjector::Wheel(QPoint iGlobal, int iClicks) {
 
 void CXTestInjector::Key(unsigned long iKeysym, unsigned iModifiers) {
     PrivRun([=](Display* d) { PrivStroke(d, iKeysym, iModifiers); });
+}
+
+void CXTestInjector::Keys(std::initializer_list<std::pair<unsigned long, unsigned>> iStrokes) {
+    const std::vector<std::pair<unsigned long, unsigned>> strokes(iStrokes);
+    PrivRun([strokes](Display* d) {
+        for (const auto& [sym, modifiers] : strokes)
+            PrivStroke(d, sym, modifiers);
+    });
 }
 
 void CXTestInjector::Type(const std::string& iText) {

@@ -4,7 +4,9 @@
 #include <QPoint>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 struct _XDisplay;
 
@@ -38,6 +40,9 @@ public:
     void Key(unsigned long iKeysym, unsigned iModifiers = 0);
     /// Types the characters of an ASCII text.
     void Type(const std::string& iText);
+    /// Presses keys (keysym and modifiers) one after another without waiting for the program between
+    /// them, as a quick hand does: they may all reach it in one pass of its event loop.
+    void Keys(std::initializer_list<std::pair<unsigned long, unsigned>> iStrokes);
 
     static constexpr unsigned kShift = 1;
     static constexpr unsigned kControl = 2;

@@ -3,10 +3,22 @@
 #include "CLessonFixture.h"
 
 #include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
+#include "app/shell/zo_ShellCodes.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/text/zan_CRichEditView.h"
+#include "framework/ui/text/zan_CTextFrame.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMenu>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <X11/keysym.h>
 
@@ -83,6 +95,51 @@ TEST_F(FramesGoingAway, UndoingANewCaseTableAndDeletingACollectionUnderThePointe
     Hover(box);
     Hover(EmptyPage());
     EXPECT_EQ(FrameCount(), 0);
+}
+
+TEST_F(FramesGoingAway, AKeyPressedAsATextsContextMenuClosesWaitsForTheMenu) {
+    CXTestInjector& input = mProgram->Input();
+    input.Click(EmptyPage());
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+    CProgramUnderTest::Settle(100);
+    const QPoint inText = OnMain([&] {
+        auto* helper =
+            static_cast<zan_mfc_CEditHelper*>(FindFrame<zan_CTextFrame>()->GetEditView()->GetHelper());
+        QWidget* viewport = helper->GetEditor()->viewport();
+        return viewport->mapToGlobal(viewport->rect().center());
+    });
+    const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    input.Click(inText, 3);
+    ASSERT_TRUE(WaitUntil([&] { return popup() != nullptr; }));
+    CProgramUnderTest::Settle(100);
+    const QPoint shown = OnMain([&] { return popup()->geometry().topLeft(); });
+    EXPECT_LE((shown - inText).manhattanLength(), 4) << "the menu opens at the click";
+
+    // Escape and Ctrl+Z come while the program is busy (as on a loaded machine) and are taken in one
+    // pass of the menu's loop, which ends only after both. The undo of the new text ran in it and
+    // deleted the editor the menu was opened from, under Qt's delivery of the right press. It waits
+    // for the menu now, then undoes.
+    std::atomic<bool> busy = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&busy] {
+            busy = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        },
+        Qt::QueuedConnection);
+    for (int i = 0; i < 2000 && !busy; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(busy.load());
+    input.Keys({{XK_Escape, 0}, {XK_z, CXTestInjector::kControl}});
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() == nullptr; }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(OnMain(popup), nullptr) << "one right click, one menu";
+    Hover(inText);
+    input.Click(EmptyPage());
+    EXPECT_EQ(FrameCount(), 0);
+    input.Key(XK_r, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
 }
 
 TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {

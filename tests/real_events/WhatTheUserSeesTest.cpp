@@ -19,13 +19,18 @@
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zo_ShellCodes.h"
 #include "app/shell/components/zan_CComponentWindow.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
+#include "framework/ui/mfc/zan_mfc_CEditHelper.h"
+#include "framework/ui/text/zan_CRichEditView.h"
+#include "framework/ui/text/zan_CTextFrame.h"
 #include "framework/ui/views/zan_COffscreenFrame.h"
 #include "framework/ui/views/zan_CPictureComponent.h"
 #include "framework/ui/views/zan_CPictureView.h"
 #include "platform/zan_win_CWnd.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -417,4 +422,29 @@ TEST_F(WhatTheUserSees, AValuesPopupInAReportOpensAtTheClick) {
     EXPECT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
     EXPECT_LE(std::abs(shown.left() - count.x()), 30) << "the popup's left edge beside the click";
     EXPECT_LE(std::abs(shown.top() - count.y()), 30) << "the popup's top edge beside the click";
+}
+
+TEST_F(WhatTheUserSees, ATextsContextMenuFromTheKeyboardOpensAtTheCaret) {
+    // The menu key's menu was placed at its screen point taken once more as a point of the page:
+    // below and right of the text by the page's own place on the screen.
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(600, 400); }));
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+    mProgram->Input().Type("mpg");
+    CProgramUnderTest::Settle(100);
+    const QPoint caret = OnMain([&] {
+        auto* helper =
+            static_cast<zan_mfc_CEditHelper*>(FindFrame<zan_CTextFrame>()->GetEditView()->GetHelper());
+        auto* editor = qobject_cast<QTextEdit*>(helper->GetEditor());
+        return editor != nullptr ? editor->viewport()->mapToGlobal(editor->cursorRect().center())
+                                 : QPoint(-1000, -1000);
+    });
+    mProgram->Input().Key(XK_Menu);
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    CProgramUnderTest::Settle(100);
+    const QPoint shown = OnMain([] { return QApplication::activePopupWidget()->geometry().topLeft(); });
+    mProgram->Input().Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_LE((shown - caret).manhattanLength(), 30)
+        << "menu at " << shown.x() << "," << shown.y() << ", caret at " << caret.x() << "," << caret.y();
 }

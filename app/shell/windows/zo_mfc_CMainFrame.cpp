@@ -6,6 +6,7 @@
 #include "zo_CToolbarWindow.h"
 #include "zo_mfc_CChildFrame.h"
 
+#include "platform/zan_win_CNestedLoopScope.h"
 #include "platform/zan_win_UMenus.h"
 #include "platform/zan_win_UResources.h"
 
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QShortcut>
@@ -91,6 +93,13 @@ bool zo_mfc_CMainFrame::OnCreate() {
         connect(shortcut, &QShortcut::activated, this, [this, pressed] { TranslateAccelerator(pressed); });
         mShortcuts.push_back(shortcut);
     }
+    // Keys held during a nested loop act from the event loop once the outermost nested loop has ended.
+    const QPointer<zo_mfc_CMainFrame> self(this);
+    zan_win_CNestedLoopScope::AddExitHook([self] {
+        if (self != nullptr && !self->mHeldKeys.empty())
+            QMetaObject::invokeMethod(self.data(), &zo_mfc_CMainFrame::PrivReleaseHeldKeys,
+                                      Qt::QueuedConnection);
+    });
     // Both bars live in the menu area; the one that does not apply is hidden.
     auto* menuArea = new QWidget(this);
     auto* layout = new QVBoxLayout(menuArea);
@@ -268,6 +277,12 @@ bool zo_mfc_CMainFrame::TranslateAccelerator(const QKeySequence& iKey) {
     if (entry == mAccelerators.end()) {
         return false;
     }
+    // The view that runs a menu's loop (or a drag's) goes on after it: a command must not delete it
+    // meanwhile.
+    if (zan_win_CNestedLoopScope::IsActive()) {
+        mHeldKeys.push_back(iKey);
+        return true;
+    }
     UpdateMenus();
     const QAction* item = FindItem(entry->second);
     if (item == nullptr || !item->isEnabled()) {
@@ -275,6 +290,17 @@ bool zo_mfc_CMainFrame::TranslateAccelerator(const QKeySequence& iKey) {
     }
     DoCommand(entry->second);
     return true;
+}
+
+void zo_mfc_CMainFrame::PrivReleaseHeldKeys() {
+    std::vector<QKeySequence> held;
+    held.swap(mHeldKeys);
+    const QPointer<zo_mfc_CMainFrame> self(this);
+    for (const QKeySequence& key : held) {
+        if (self == nullptr)
+            return;
+        (void)TranslateAccelerator(key);
+    }
 }
 
 void zo_mfc_CMainFrame::PrivUpdateWindowList() {

@@ -96,7 +96,8 @@ public:
         return mAccelerators;
     }
     /// A shortcut pressed: the menu update, then the command when its item is enabled. False when the
-    /// key is no accelerator or its command's item is not enabled.
+    /// key is no accelerator or its command's item is not enabled. While a nested loop runs (a menu
+    /// shown, a drag) the key is held and acts once the loop has ended; that answers true.
     bool TranslateAccelerator(const QKeySequence& iKey);
 
 protected:
@@ -116,6 +117,7 @@ private:
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
     void PrivCascade();
     int PrivAskForWindow(const QStringList& iTitles);
+    void PrivReleaseHeldKeys();
 
     QMdiArea* mArea;
     QMenuBar* mMainBar = nullptr;
@@ -129,4 +131,5 @@ private:
     std::function<int(const QStringList&)> mChooseWindow;
     std::vector<std::pair<QKeySequence, std::uint32_t>> mAccelerators;
     std::vector<QShortcut*> mShortcuts;
+    std::vector<QKeySequence> mHeldKeys; // shortcuts pressed during a nested loop
 };

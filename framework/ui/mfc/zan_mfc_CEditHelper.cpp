@@ -10,14 +10,17 @@
 #include "framework/ui/views/zan_CFrameView.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CWindowDispatcher.h"
+#include "platform/zan_CPopupMenu.h"
 #include "platform/zan_win_CWnd.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -26,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace UM = zan_win_UMessages;
 
@@ -529,9 +533,25 @@ bool zan_mfc_CEditHelper::eventFilter(QObject* iObject, QEvent* iEvent) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         if (iObject == mEditor->viewport()) {
+            // The view may end the edit and take the editor (and this helper) with it: Qt must not
+            // deliver the event to the editor then.
+            const QPointer<QObject> target(iObject);
+            const std::uint64_t menus = zan_CPopupMenu::CountTracked();
+            const bool press = iEvent->type() != QEvent::MouseButtonRelease;
             PrivMouse(iEvent);
+            if (target.isNull()) {
+                return true;
+            }
+            if (press) {
+                mMenuShownOnPress = zan_CPopupMenu::CountTracked() != menus;
+            }
         }
         return false;
+    case QEvent::ContextMenu:
+        // Qt follows a right press with a context-menu event: the view showed its menu on the press.
+        return iObject == mEditor->viewport() &&
+               static_cast<QContextMenuEvent*>(iEvent)->reason() == QContextMenuEvent::Mouse &&
+               std::exchange(mMenuShownOnPress, false);
     default:
         return false;
     }
@@ -547,7 +567,12 @@ bool zan_mfc_CEditHelper::PrivKeyPress(QEvent* iEvent) {
     message.hwnd = GetWindowHandle();
     message.message = UM::kKeyDown;
     message.wParam = zan_win_VirtualKeyFromQt(key->key());
+    // The editor goes with this helper when a key ends the edit.
+    const QPointer<QAbstractScrollArea> editor(mEditor);
     if (message.wParam != 0 && DispatchEvent(zan_kEventKeyDown, message)) {
+        return true;
+    }
+    if (editor.isNull()) {
         return true;
     }
     const QString text = key->text();
@@ -565,6 +590,9 @@ bool zan_mfc_CEditHelper::PrivKeyPress(QEvent* iEvent) {
         message.message = UM::kChar;
         message.wParam = static_cast<std::uint8_t>(byte);
         taken = DispatchEvent(zan_kEventChar, message) || taken;
+        if (editor.isNull()) {
+            return true;
+        }
     }
     return taken;
 }

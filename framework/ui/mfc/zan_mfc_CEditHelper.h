@@ -112,6 +112,7 @@ private:
     zan_CView* mFrameView;
     std::unique_ptr<zan_win_CWnd> mHost;
     QAbstractScrollArea* mEditor = nullptr;
+    bool mMenuShownOnPress = false; // the last press in the editor showed the view's context menu
     QTextDocument* mDocument = nullptr;
     zan_CTextAlignment mAlignment;
     std::uint16_t mEditFlags;

@@ -484,7 +484,9 @@ bool zan_CEditView::DoContextMenu(zan_CMouseEvent& iEvent) {
         zan_CTempMenuBar bar(menu.get());
         DoMenuUpdate(&bar, true);
     }
-    zan_win_SIntPoint screen = zan_GetMessagePoint(iEvent.GetMessage()).ToIntPoint();
+    // The event's point is in its window's client coordinates; a context-menu message's own point is a
+    // screen point.
+    zan_win_SIntPoint screen = iEvent.GetLocalPoint().ToIntPoint();
     zan_ClientToScreenPoint(iEvent.GetWindow(), screen);
     const std::weak_ptr<void> alive = GetLifeToken();
     const std::uint32_t chosen =
