@@ -142,6 +142,20 @@ TEST_F(FramesGoingAway, AKeyPressedAsATextsContextMenuClosesWaitsForTheMenu) {
     EXPECT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
 }
 
+TEST_F(FramesGoingAway, ACaseTablesContextMenuDeletesTheTable) {
+    // The context menus' Delete and View In Window items were never enabled: the document's own
+    // handlers did not take part in a context menu's update.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const QPoint table = OnMain([&] { return Middle(*mTableFrame); });
+    mProgram->Input().Click(table, 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Delete Case Table"));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() == nullptr; }));
+    Hover(table);
+    EXPECT_NE(UndoText().find("Delete"), std::string::npos) << UndoText();
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() != nullptr; }));
+}
+
 TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     const QPoint rowHeader = OnMain([&] {

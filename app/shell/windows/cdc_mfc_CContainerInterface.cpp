@@ -75,5 +75,7 @@ bool cdc_mfc_CContainerInterface::UpdateMenus(zan_HWND iWindow, zan_CMenuBar* io
     if (frame == nullptr)
         return false;
     (void)frame->GetView()->PrepareMenuBar(ioMenu);
+    if (ioMenu != nullptr)
+        frame->UpdateDocumentMenus(*ioMenu);
     return true;
 }

@@ -173,16 +173,7 @@ void zo_mfc_CChildFrame::closeEvent(QCloseEvent* iEvent) {
 }
 
 void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
-    mView->SetInsertTool(CLoomfieldView::kPointerTool); // opening a menu ends a placement
-    zan_UpdateUndoMenuItems(
-        mDocument->GetUndoHistory(),
-        [&](std::int32_t iId, const zan_CString& iText) {
-            ioMenuBar.SetItemText(static_cast<std::uint32_t>(iId), iText);
-        },
-        [&](std::int32_t iId, bool iEnable) {
-            ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable);
-        });
-    mHandlers->DispatchMenuUpdate(&ioMenuBar, true);
+    UpdateDocumentMenus(ioMenuBar);
     // Then the current frame's chain, whose handlers enable and name their own items over the document's;
     // while a component window is active, its frame's chain instead.
     if (zan_HWND floating = mView->GetActiveFloatingWindow()) {
@@ -193,6 +184,19 @@ void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
     } else if (zan_CComponentFrame* frame = mView->GetFrames().GetCurrentFrame()) {
         (void)zan_UpdateMenuAlongChain(frame->GetTarget(), &ioMenuBar, true);
     }
+}
+
+void zo_mfc_CChildFrame::UpdateDocumentMenus(zan_CMenuBar& ioMenuBar) {
+    mView->SetInsertTool(CLoomfieldView::kPointerTool); // opening a menu ends a placement
+    zan_UpdateUndoMenuItems(
+        mDocument->GetUndoHistory(),
+        [&](std::int32_t iId, const zan_CString& iText) {
+            ioMenuBar.SetItemText(static_cast<std::uint32_t>(iId), iText);
+        },
+        [&](std::int32_t iId, bool iEnable) {
+            ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable);
+        });
+    mHandlers->DispatchMenuUpdate(&ioMenuBar, true);
 }
 
 bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {

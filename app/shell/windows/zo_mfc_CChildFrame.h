@@ -53,6 +53,9 @@ public:
     /// The menu update of the window: Undo and Redo from the document's history, then the document's
     /// menu handlers.
     void UpdateMenus(zan_CMenuBar& ioMenuBar);
+    /// The document view's part of a menu update: the Undo and Redo items and the document's handlers
+    /// (Delete, View In Window, ...). A frame's context menu is updated through it too.
+    void UpdateDocumentMenus(zan_CMenuBar& ioMenuBar);
     /// A menu command: the document's menu handlers first, then Undo and Redo, then the view's own
     /// commands (printing); answers whether it ran.
     bool DoCommand(std::uint32_t iCommandId);
