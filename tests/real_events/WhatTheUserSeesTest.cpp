@@ -31,6 +31,7 @@
 #include "platform/zan_win_CWnd.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -43,6 +44,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -443,8 +445,17 @@ TEST_F(WhatTheUserSees, ATextsContextMenuFromTheKeyboardOpensAtTheCaret) {
     ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
     CProgramUnderTest::Settle(100);
     const QPoint shown = OnMain([] { return QApplication::activePopupWidget()->geometry().topLeft(); });
+    const QStringList items = OnMain([] {
+        QStringList texts;
+        for (const QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions())
+            texts << action->text();
+        return texts;
+    });
     mProgram->Input().Key(XK_Escape);
     EXPECT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(items.size(), 5) << items.join(u'|').toStdString();
+    for (const QString& item : items)
+        EXPECT_FALSE(item.contains(u'&')) << "a context menu shows no mnemonics: " << item.toStdString();
     EXPECT_LE((shown - caret).manhattanLength(), 30)
         << "menu at " << shown.x() << "," << shown.y() << ", caret at " << caret.x() << "," << caret.y();
 }

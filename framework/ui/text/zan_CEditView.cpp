@@ -19,6 +19,7 @@
 #include "framework/core/zan_CResourceModule.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_CPopupMenu.h"
+#include "platform/zan_StripMenuMnemonics.h"
 #include "platform/zan_CTempMenuBar.h"
 #include "platform/zan_win_CWnd.h"
 #include "platform/zan_UWindowHelpers.h"
@@ -484,8 +485,9 @@ bool zan_CEditView::DoContextMenu(zan_CMouseEvent& iEvent) {
         zan_CTempMenuBar bar(menu.get());
         DoMenuUpdate(&bar, true);
     }
-    // The event's point is in its window's client coordinates; a context-menu message's own point is a
-    // screen point.
+    zan_StripMenuMnemonics(*menu);
+    // The event's point is in its window's client coordinates (a context-menu message carries a screen
+    // point; its event has the client point).
     zan_win_SIntPoint screen = iEvent.GetLocalPoint().ToIntPoint();
     zan_ClientToScreenPoint(iEvent.GetWindow(), screen);
     const std::weak_ptr<void> alive = GetLifeToken();
