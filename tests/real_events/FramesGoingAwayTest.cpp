@@ -11,10 +11,18 @@
 #include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/text/zan_CRichEditView.h"
 #include "framework/ui/text/zan_CTextFrame.h"
+#include "framework/ui/views/zan_CPictureComponent.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QClipboard>
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
+#include <QMimeData>
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +31,8 @@
 #include <X11/keysym.h>
 
 namespace {
+
+constexpr std::uint32_t kPasteCommand = 57637;
 
 class FramesGoingAway : public CLessonFixture {
 protected:
@@ -154,6 +164,31 @@ TEST_F(FramesGoingAway, ACaseTablesContextMenuDeletesTheTable) {
     EXPECT_NE(UndoText().find("Delete"), std::string::npos) << UndoText();
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() != nullptr; }));
+}
+
+TEST_F(FramesGoingAway, APicturesContextMenuDeletesThePicture) {
+    // A right click on a picture showed no menu at all.
+    OnMain([] {
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 40));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        QGuiApplication::clipboard()->setMimeData(data);
+    });
+    mProgram->Input().Click(EmptyPage());
+    ASSERT_TRUE(mProgram->Choose(kPasteCommand));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CPictureFrame>() != nullptr; }));
+    const QPoint picture = OnMain([&] { return Middle(*FindFrame<zan_CPictureFrame>()); });
+    mProgram->Input().Click(picture, 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Delete Picture"));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CPictureFrame>() == nullptr; }));
+    Hover(picture);
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame<zan_CPictureFrame>() != nullptr; }));
 }
 
 TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {

@@ -4,8 +4,10 @@
 #include "zan_CPictureContent.h"
 #include "zan_CPictureView.h"
 
+#include "framework/core/zan_CResourceModule.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CoreCodes.h"
+#include "platform/zan_CPopupMenu.h"
 
 zan_CPictureComponent::zan_CPictureComponent(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {
     InstallHelper();
@@ -47,6 +49,10 @@ zan_CPictureFrame::~zan_CPictureFrame() = default;
 
 std::unique_ptr<zan_CComponentFrame> zan_CPictureFrame::Create(zan_HWND iWindow) {
     return std::make_unique<zan_CPictureFrame>(iWindow);
+}
+
+zan_CPopupMenu* zan_CPictureFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
+    return new zan_CPopupMenu(zan_GetProgramModuleHandle(), kContextMenu);
 }
 
 void zan_CPictureFrame::CreateSubViews() {

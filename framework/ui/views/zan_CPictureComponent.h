@@ -47,11 +47,15 @@ class zan_CPictureFrame : public zan_CComponentFrame {
 
     [[nodiscard]] zan_CPictureView* GetPictureView() const noexcept { return mView; }
     void CreateSubViews() override;
+    /// Menu resource 1536: "Delete Picture".
+    [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
 
 private:
+    static constexpr std::uint16_t kContextMenu = 1536;
+
     zan_CPictureView* mView = nullptr; // a subview
 };
