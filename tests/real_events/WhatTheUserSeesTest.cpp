@@ -459,3 +459,20 @@ TEST_F(WhatTheUserSees, ATextsContextMenuFromTheKeyboardOpensAtTheCaret) {
     EXPECT_LE((shown - caret).manhattanLength(), 30)
         << "menu at " << shown.x() << "," << shown.y() << ", caret at " << caret.x() << "," << caret.y();
 }
+
+TEST_F(WhatTheUserSees, ThePagesContextMenuOpensAtTheClickAndPlacesWhatItMakesThere) {
+    // The page's menu took the click's screen point for a point of the window: it opened below and right
+    // of the click by the page's place on the screen, at the screen's edge here.
+    const QPoint click = OnMain([&] { return mProgram->PagePoint(500, 300); });
+    mProgram->Input().Click(click, 3);
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    CProgramUnderTest::Settle(100);
+    const QPoint shown = OnMain([] { return QApplication::activePopupWidget()->geometry().topLeft(); });
+    EXPECT_LE((shown - click).manhattanLength(), 4)
+        << "menu at " << shown.x() << "," << shown.y() << ", click at " << click.x() << "," << click.y();
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Graph"));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    const zan_SRect placed = OnMain([&] { return FindFrame<zo_CGraphFrame>()->GetFrameRect(); });
+    EXPECT_NEAR(placed.left, 500.0, 2.0);
+    EXPECT_NEAR(placed.top, 300.0, 2.0);
+}

@@ -436,7 +436,10 @@ bool cdc_COverlapFrameContainer::AdjustCursor(const zan_SPoint& iPoint) {
 
 bool cdc_COverlapFrameContainer::DispatchToFrameAt(int iKind, const zan_win_SMessage& iMessage,
                                                    zan_HWND iWindow, const zan_SPoint& iPoint) {
-    const zan_CMouseEvent event(iKind, iMessage, iWindow, 1);
+    // A context-menu message carries a screen point: the event has the window's point, as the caller gives
+    // it.
+    zan_CMouseEvent event(iKind, iMessage, iWindow, 1);
+    event.SetLocalPoint(iPoint);
     const bool down = iKind == zan_kEventMouseDown;
     for (zan_CComponentFrame* frame : TopFirst(GetFrames())) {
         if (!HoldsFrame(frame) || !frame->IsVisible())
