@@ -19,6 +19,13 @@
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
 #include <X11/keysym.h>
 
 void CLessonFixture::SetUp() {
@@ -32,6 +39,18 @@ void CLessonFixture::TearDown() {
 
 std::string CLessonFixture::FixturePath(const std::string& iName) {
     return std::string(VELTRA_REAL_EVENTS_FIXTURES) + "/" + iName;
+}
+
+void CLessonFixture::PutImageOnClipboard(const QImage& iImage) {
+    OnMain([&] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        iImage.save(&buffer, "PNG");
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        QGuiApplication::clipboard()->setMimeData(data);
+    });
 }
 
 void CLessonFixture::ImportCarsWithTable() {

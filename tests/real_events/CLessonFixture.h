@@ -17,6 +17,7 @@
 #include <vector>
 
 class zo_CGraphFrame;
+class QImage;
 class zo_CMeasuresTableFrame;
 class zo_CStatFrame;
 
@@ -94,6 +95,8 @@ protected:
     zo_CMeasuresTableFrame* NewSummaryTable(std::chrono::milliseconds iLimit = std::chrono::milliseconds(8000));
 
     [[nodiscard]] static std::string FixturePath(const std::string& iName);
+    /// Puts the image on the clipboard as PNG, as an image program does (on the program's thread).
+    static void PutImageOnClipboard(const QImage& iImage);
 
     std::unique_ptr<CProgramUnderTest> mProgram;
     zo_CCollection* mCars = nullptr;

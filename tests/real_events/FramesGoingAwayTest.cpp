@@ -15,14 +15,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
-#include <QClipboard>
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
-#include <QMimeData>
 
 #include <atomic>
 #include <chrono>
@@ -168,17 +163,9 @@ TEST_F(FramesGoingAway, ACaseTablesContextMenuDeletesTheTable) {
 
 TEST_F(FramesGoingAway, APicturesContextMenuDeletesThePicture) {
     // A right click on a picture showed no menu at all.
-    OnMain([] {
-        QImage image(120, 90, QImage::Format_RGB32);
-        image.fill(QColor(200, 40, 40));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        auto* data = new QMimeData;
-        data->setData(QStringLiteral("image/png"), png);
-        QGuiApplication::clipboard()->setMimeData(data);
-    });
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    PutImageOnClipboard(image);
     mProgram->Input().Click(EmptyPage());
     ASSERT_TRUE(mProgram->Choose(kPasteCommand));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CPictureFrame>() != nullptr; }));

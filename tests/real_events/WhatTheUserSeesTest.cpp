@@ -33,14 +33,11 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -123,20 +120,12 @@ protected:
 TEST_F(WhatTheUserSees, ResizingAPictureLeavesNoTrailOfItsOldOutline) {
     // A picture with a clear border round an opaque middle, as an image program puts it on the clipboard.
     constexpr int kClear = 30;
-    OnMain([] {
-        QImage image(240, 180, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.fillRect(kClear, kClear, 240 - 2 * kClear, 180 - 2 * kClear, QColor(30, 30, 200));
-        painter.end();
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        auto* data = new QMimeData;
-        data->setData(QStringLiteral("image/png"), png);
-        QGuiApplication::clipboard()->setMimeData(data);
-    });
+    QImage image(240, 180, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(kClear, kClear, 240 - 2 * kClear, 180 - 2 * kClear, QColor(30, 30, 200));
+    painter.end();
+    PutImageOnClipboard(image);
     PointerAway();
     ASSERT_TRUE(mProgram->Choose(kPaste));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CPictureFrame>() != nullptr; }));
