@@ -224,6 +224,20 @@ void CXTestInjector::Keys(std::initializer_list<std::pair<unsigned long, unsigne
     });
 }
 
+void CXTestInjector::AskToClose(unsigned long iWindow) {
+    PrivRun([iWindow](Display* d) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = iWindow;
+        event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, iWindow, False, NoEventMask, &event);
+        XSync(d, False);
+    });
+}
+
 void CXTestInjector::Type(const std::string& iText) {
     PrivRun([iText](Display* d) {
         for (const char c : iText) {

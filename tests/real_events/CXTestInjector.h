@@ -44,6 +44,10 @@ public:
     /// them, as a quick hand does: they may all reach it in one pass of its event loop.
     void Keys(std::initializer_list<std::pair<unsigned long, unsigned>> iStrokes);
 
+    /// Asks a top-level window to close, as the window manager does when its close button is clicked
+    /// (WM_DELETE_WINDOW).
+    void AskToClose(unsigned long iWindow);
+
     static constexpr unsigned kShift = 1;
     static constexpr unsigned kControl = 2;
     static constexpr unsigned kAlt = 4;

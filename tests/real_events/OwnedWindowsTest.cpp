@@ -149,6 +149,29 @@ TEST_F(OwnedWindows, TheInspectorStaysOverTheMainWindow) {
                                         "inspector");
 }
 
+TEST_F(OwnedWindows, TheInspectorOpensAgainAtTheSizeItClosedWith) {
+    // The inspector kept its window's outer bounds when it closed, and sized its client area to all of
+    // them when it opened again: it grew by its caption and border at each opening.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    const auto open = [&] {
+        input.Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+        EXPECT_TRUE(mProgram->Choose(kInspect));
+        EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CInspectorWindow>() != nullptr; }));
+        CProgramUnderTest::Settle(300);
+        return OnMain([] { return ShownWindow<zo_CInspectorWindow>()->frameGeometry(); });
+    };
+    const QRect first = open();
+    for (int i = 0; i < 2; ++i) {
+        input.AskToClose(
+            OnMain([] { return static_cast<unsigned long>(ShownWindow<zo_CInspectorWindow>()->winId()); }));
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CInspectorWindow>() == nullptr; }));
+        const QRect again = open();
+        EXPECT_EQ(again.size(), first.size()) << "opening " << i + 2;
+        EXPECT_EQ(again.topLeft(), first.topLeft()) << "opening " << i + 2;
+    }
+}
+
 TEST_F(OwnedWindows, TheFormulaEditorStaysOverTheMainWindow) {
     ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));

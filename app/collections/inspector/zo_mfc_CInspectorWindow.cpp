@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QMargins>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -49,10 +51,18 @@ zan_SRect zo_mfc_CInspectorWindow::GetWindowBounds() const {
 void zo_mfc_CInspectorWindow::SetWindowBounds(const zan_SRect& iRect) {
     const zan_win_SIntRect r = iRect.ToIntRect();
     // The caption and border lie outside the client area: place the frame, size the client to the rest.
+    // Before the window is first shown they are not known: the owner's, which the same window manager
+    // draws, stand in for them (else the window would grow by them at each opening).
     move(r.left, r.top);
     const QRect outer = frameGeometry();
-    const int extraWidth = std::max(0, outer.width() - width());
-    const int extraHeight = std::max(0, outer.height() - height());
+    int extraWidth = std::max(0, outer.width() - width());
+    int extraHeight = std::max(0, outer.height() - height());
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (extraWidth == 0 && extraHeight == 0 && owner != nullptr && owner->windowHandle() != nullptr) {
+        const QMargins margins = owner->windowHandle()->frameMargins();
+        extraWidth = margins.left() + margins.right();
+        extraHeight = margins.top() + margins.bottom();
+    }
     resize(std::max(1, r.right - r.left - extraWidth), std::max(1, r.bottom - r.top - extraHeight));
 }
 
