@@ -1,5 +1,6 @@
 // CRobotDisplay: the robot's X connection: device events through XTest, the program's windows, pings.
 #include "CRobotDisplay.h"
+#include "RequestWindowClose.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -301,15 +302,7 @@ void CRobotDisplay::MoveResize(unsigned long iWindow, int iX, int iY, int iWidth
 }
 
 void CRobotDisplay::RequestClose(unsigned long iWindow) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = iWindow;
-    event.xclient.message_type = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(mDisplay, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(mDisplay, iWindow, False, NoEventMask, &event);
-    XSync(mDisplay, False);
+    RequestWindowClose(mDisplay, iWindow);
     PrivPause(40);
 }
 

@@ -1,6 +1,8 @@
 // CXTestInjector: pointer and key events put into the X server through XTest.
 #include "CXTestInjector.h"
 
+#include "robot/RequestWindowClose.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -225,17 +227,7 @@ void CXTestInjector::Keys(std::initializer_list<std::pair<unsigned long, unsigne
 }
 
 void CXTestInjector::AskToClose(unsigned long iWindow) {
-    PrivRun([iWindow](Display* d) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = iWindow;
-        event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, iWindow, False, NoEventMask, &event);
-        XSync(d, False);
-    });
+    PrivRun([iWindow](Display* d) { RequestWindowClose(d, iWindow); });
 }
 
 void CXTestInjector::Type(const std::string& iText) {

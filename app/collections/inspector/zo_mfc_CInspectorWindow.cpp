@@ -6,6 +6,7 @@
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/zan_CEventDispatcher.h"
+#include "platform/zan_OwnerFrameMargins.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
 
@@ -14,9 +15,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QMargins>
 #include <QShortcut>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -57,9 +56,8 @@ void zo_mfc_CInspectorWindow::SetWindowBounds(const zan_SRect& iRect) {
     const QRect outer = frameGeometry();
     int extraWidth = std::max(0, outer.width() - width());
     int extraHeight = std::max(0, outer.height() - height());
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (extraWidth == 0 && extraHeight == 0 && owner != nullptr && owner->windowHandle() != nullptr) {
-        const QMargins margins = owner->windowHandle()->frameMargins();
+    if (extraWidth == 0 && extraHeight == 0) {
+        const QMargins margins = zan_OwnerFrameMargins(*this);
         extraWidth = margins.left() + margins.right();
         extraHeight = margins.top() + margins.bottom();
     }

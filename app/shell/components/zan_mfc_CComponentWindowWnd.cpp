@@ -13,6 +13,7 @@
 #include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "framework/ui/zan_CActivateEvent.h"
 #include "framework/ui/zan_CComponentFrame.h"
+#include "platform/zan_OwnerFrameMargins.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
 
@@ -21,7 +22,6 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QWindow>
 
 zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, zan_HWND iOwnerWindow)
     : zan_mfc_LWndDispatcher<zan_win_CWnd>(nullptr), mOwner(ioOwner), mOwnerWindow(iOwnerWindow) {
@@ -60,9 +60,8 @@ void zan_mfc_CComponentWindowWnd::Place(const zan_win_SIntPoint& iClientSize) {
     // The window's frame goes to the desktop's corner. Its border and caption are not known before it is
     // shown, and a move now would put the client area there and the caption above the screen: the
     // owner's, which the same window manager draws, stand in for them.
-    QPoint client(0, 0);
-    if (const QWindow* owner = windowHandle() != nullptr ? windowHandle()->transientParent() : nullptr)
-        client = QPoint(owner->frameMargins().left(), owner->frameMargins().top());
+    const QMargins frame = zan_OwnerFrameMargins(*this);
+    QPoint client(frame.left(), frame.top());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         client += screen->availableGeometry().topLeft();
     setGeometry(client.x(), client.y(), iClientSize.x, iClientSize.y);
