@@ -247,7 +247,7 @@ void zo_CMTView::SizeChanged(const zan_SPoint& iOldSize) {
 }
 
 bool zo_CMTView::SubViewExtentChanged(zan_CView* /*iView*/) {
-    RecomputeContentSize();
+    // The parts are placed before the new extent is told: the scroller places its bars by the body.
     Layout();
     return false;
 }

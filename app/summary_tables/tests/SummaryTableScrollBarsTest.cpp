@@ -1,0 +1,74 @@
+// A summary table's scroll bars in the running program follow its body as the table's columns change width.
+#include "SummaryTableWindowSupport.h"
+
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
+
+using namespace summarywindow;
+
+namespace {
+
+class SummaryTableScrollBars : public SummaryTableWindow {};
+
+} // namespace
+
+TEST_F(SummaryTableScrollBars, TheHorizontalBarRunsUnderTheBodyAfterARowSummaryWidensAndNarrowsAgain) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    ASSERT_TRUE(child->DoCommand(38952));
+    auto* people = dynamic_cast<zo_CCollectionFrame*>(child->GetView()->GetFrames().GetFrames()[0].get());
+    ASSERT_NE(people, nullptr);
+    people->SetLocation(zan_SPoint(900, 20));
+    zo_CCollection& cases = *people->GetCollection();
+    zo_CAttributeReference group;
+    cases.AddAttribute(group, zan_CString("group"), 0);
+    const zo_CAttributeReference height = coltest::AddNumbers(cases, "height", {150, 162, 171.5, 155, 140});
+    for (std::int32_t i = 0; i < 5; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(i % 2 == 0 ? "a" : "b"));
+        cases.SetCaseValue(i, group, value);
+    }
+    ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
+    zo_CMeasuresTableFrame* frame = FindSummaryFrame(*child->GetView());
+    ASSERT_NE(frame, nullptr);
+    frame->GetMeasuresComponent()->SetSourceRef(people->GetComponentReference());
+    zo_CMTModel& model = *frame->GetModel();
+    model.AddAttribute(group, 0, -1);
+    model.AddAttribute(height, 1, -1);
+    frame->SetLocation(zan_SPoint(20, 20));
+    QCoreApplication::processEvents();
+
+    zo_CSumTableScrollerView* scroller = frame->GetScrollerView();
+    ASSERT_NE(scroller, nullptr);
+    zo_CMTView* table = frame->GetTableView();
+    const auto barUnderBody = [&](const char* iWhen) {
+        ASSERT_NE(scroller->GetHorizontalBar(), nullptr) << iWhen;
+        zan_SRect body;
+        table->GetBodyView()->GetFrame(body);
+        zan_SRect bar;
+        scroller->GetHorizontalBar()->GetFrame(bar);
+        EXPECT_EQ(bar.left, body.left) << iWhen;
+        EXPECT_EQ(bar.right, body.right) << iWhen;
+    };
+    barUnderBody("at first");
+    zan_SRect narrow;
+    table->GetBodyView()->GetFrame(narrow);
+
+    // Text in the numeric column makes the row summary's mean an error text, wider than its number.
+    zo_CAttributeValue value;
+    value.SetText(zan_CString("a200"));
+    cases.SetCaseValue(0, height, value);
+    QCoreApplication::processEvents();
+    barUnderBody("with the error text");
+
+    value.SetDouble(150);
+    cases.SetCaseValue(0, height, value);
+    QCoreApplication::processEvents();
+    barUnderBody("with the number again");
+    zan_SRect body;
+    table->GetBodyView()->GetFrame(body);
+    EXPECT_EQ(body.Width(), narrow.Width());
+}
