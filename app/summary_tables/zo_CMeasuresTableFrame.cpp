@@ -92,6 +92,8 @@ void zo_CMeasuresTableFrame::FinishFrame() {
     if (mScrollerView == nullptr)
         return;
     mScrollerView->SetScrolledView(mTableView);
+    mScrollBars.reset();
+    mScrollBars = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScrollerView);
     if (zo_CMTModel* model = GetModel()) {
         AttachHandler(new zo_CMeasEditFormulaHandler(*model, *this));
         AttachHandler(new zo_CMeasuresMenuHandler(GetCommandOwner(), *this));

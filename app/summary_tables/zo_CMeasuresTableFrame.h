@@ -5,6 +5,7 @@
 #include "zo_CAnalysisTableFrame.h"
 
 #include "framework/core/zan_LArchivable.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 
 #include <memory>
 
@@ -80,6 +81,8 @@ private:
     zo_CMTView* mTableView = nullptr;                // the scroller view's subview
     zo_CStackedFormulaView* mFormulaView = nullptr;  // a subview
     std::unique_ptr<zo_CFrameMenu> mSummaryMenu;
+    // The bars are native windows: the page clips them where frames above this one lie.
+    std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollBars;
     bool mInBatch = false;
     bool mLayingOut = false;
 };

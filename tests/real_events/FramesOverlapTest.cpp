@@ -2,10 +2,17 @@
 // windows raise and clip with their frames, as the screen shows them.
 #include "CLessonFixture.h"
 
+#include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/inference/zo_CStatEstimateFrame.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_CSumTableScrollerView.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
 
 #include <QImage>
 #include <QString>
@@ -36,7 +43,7 @@ protected:
     }
     /// A click on the frame's border beside its report, half-way down its left or its right side, which
     /// brings it forward.
-    void ClickBorder(zo_CStatFrame& iFrame, bool iRightSide = false) {
+    void ClickBorder(zan_CComponentFrame& iFrame, bool iRightSide = false) {
         const QPoint at = OnMain([&] {
             const zan_SRect rect = iFrame.GetFrameRect();
             return mProgram->PagePoint(iRightSide ? rect.right - 2 : rect.left + 1,
@@ -185,4 +192,47 @@ TEST_F(FramesOverlap, AKindChosenFromTheTestsPopupIsShownAtOnceWithItsPanelAndRe
     OnMain([&] { view->window()->repaint(); });
     CProgramUnderTest::Settle(400);
     EXPECT_LT(Differing(shown, pixels()), 0.001) << "the frame shows what it showed before the choice";
+}
+
+TEST_F(FramesOverlap, ASummaryTablesScrollBarIsHiddenUnderAFrameAboveIt) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
+    // The names across: more columns than the frame shows, so its horizontal bar is up.
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasRowSummary(); }));
+    CProgramUnderTest::Settle(400);
+    ASSERT_TRUE(OnMain([&] { return summary->GetScrollerView()->IsHorizontalBarShown(); }));
+    // The bar's place in its frame.
+    const zan_SRect inFrame = OnMain([&] {
+        zan_SRect bar;
+        summary->GetScrollerView()->GetHorizontalBar()->GetFrame(bar);
+        zan_SPoint topLeft(bar.left, bar.top);
+        summary->GetScrollerView()->LocalToWindow(topLeft);
+        const zan_SRect frame = summary->GetFrameRect();
+        return zan_SRect(topLeft.h - frame.left, topLeft.v - frame.top, topLeft.h - frame.left + bar.Width(),
+                         topLeft.v - frame.top + bar.Height());
+    });
+    ASSERT_GT(inFrame.Width(), 20);
+
+    // A graph alone: the picture of a part of its empty plot.
+    zo_CGraphFrame* graph = Make<zo_CGraphFrame>(menu_id::kNewGraph);
+    ASSERT_NE(graph, nullptr);
+    MoveFrame(*summary, 700, 20);
+    MoveFrame(*graph, 20, 300);
+    ClickBorder(*graph);
+    const zan_SRect graphRect = OnMain([&] { return graph->GetFrameRect(); });
+    const zan_SRect part(graphRect.left + 60, graphRect.top + 60, graphRect.left + 60 + inFrame.Width() + 40,
+                         graphRect.top + 100);
+    const QImage alone = PagePixels(part);
+    ASSERT_FALSE(alone.isNull());
+
+    // The summary table moved under the graph with its bar inside that part: the graph in front shows
+    // itself there, not the table's bar.
+    MoveFrame(*summary, part.left + 20 - inFrame.left, part.top + 12 - inFrame.top);
+    ClickBorder(*graph);
+    const zan_SRect table = OnMain([&] { return summary->GetFrameRect(); });
+    ASSERT_EQ(table.left + inFrame.left, part.left + 20);
+    EXPECT_LT(Differing(PagePixels(part), alone), 0.01) << "the table's bar shows through the graph";
 }
