@@ -60,6 +60,7 @@ std::unique_ptr<zo_CAnalysisEngine> zo_CAnova::CreateEngine() {
 void zo_CAnova::SetSource(zo_CStatTestNode* iNode) {
     zo_CStatTestHypothesis::SetSource(iNode);
     mGroupEngine->SetSource(iNode);
+    HearSourceAfterEngines();
 }
 
 void zo_CAnova::GetDensityFormula(zan_CString& oText) const {

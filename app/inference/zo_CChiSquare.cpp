@@ -62,6 +62,7 @@ void zo_CChiSquare::SetSource(zo_CStatTestNode* iNode) {
     zo_CStatTestHypothesis::SetSource(iNode);
     if (mTableModel)
         mTableModel->SetSourceNode(iNode);
+    HearSourceAfterEngines();
 }
 
 void zo_CChiSquare::GetDensityFormula(zan_CString& oText) const {

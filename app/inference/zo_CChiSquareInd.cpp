@@ -71,16 +71,21 @@ void zo_CChiSquareInd::SetSource(zo_CStatTestNode* iNode) {
     zo_CChiSquare::SetSource(iNode);
     for (const auto& engine : mCategoryEngines)
         engine->SetSource(iNode);
+    HearSourceAfterEngines();
 }
 
 void zo_CChiSquareInd::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
+    bool made = false;
     while (mCategoryEngines.size() <= iSlot) {
         auto engine = std::make_unique<zo_CNominalAnalysisEngine>(GetContext());
         engine->SetSource(GetSource());
         if (zo_CBreakdownAnalysisEngine* breakdown = GetBreakdownEngine())
             breakdown->SetCategoryEngine(static_cast<int32_t>(mCategoryEngines.size()), engine.get());
         mCategoryEngines.push_back(std::move(engine));
+        made = true;
     }
+    if (made)
+        HearSourceAfterEngines();
     mCategoryEngines[iSlot]->SetCategoryAttribute(iReference);
     if (zo_CMTModel* table = GetTableModel()) {
         const int32_t axis = iSlot == 0 ? 0 : 1;

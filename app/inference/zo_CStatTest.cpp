@@ -98,18 +98,29 @@ void zo_CStatTest::SetSource(zo_CStatTestNode* iNode)
         // computes from them.
         if (mEngine)
             mEngine->SetSource(iNode);
-        if (mSource != nullptr) {
-            for (uint32_t code : {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kAttributeRemoved,
-                                  zo_kAttributeInserted, zo_kAttributeNameChanged, zo_kSourceAttached,
-                                  zo_kSourceRemoved, zo_kSourceChanged, zo_kCasesInserted, zo_kCasesRemoved,
-                                  zo_kCaseValuesChanged, zo_kAttributesReplaced})
-                ListenTo(mSource, code);
-        }
+        PrivListenToSource();
         UpdateInputNuggets();
     }
     if (mEngine)
         mEngine->SetSource(iNode);
     ValidateSlots();
+}
+
+void zo_CStatTest::PrivListenToSource() {
+    if (mSource == nullptr)
+        return;
+    for (uint32_t code :
+         {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kAttributeRemoved, zo_kAttributeInserted,
+          zo_kAttributeNameChanged, zo_kSourceAttached, zo_kSourceRemoved, zo_kSourceChanged,
+          zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged, zo_kAttributesReplaced})
+        ListenTo(mSource, code);
+}
+
+void zo_CStatTest::HearSourceAfterEngines() {
+    if (mSource == nullptr)
+        return;
+    StopListeningToAll(mSource);
+    PrivListenToSource();
 }
 
 void zo_CStatTest::ReceiveNotification(zan_CNotification& ioNotification)
@@ -287,17 +298,24 @@ void zo_CStatTest::Recompute()
     node->BeginComputing();
     mComputing = true;
     try {
+        bool reset = false;
         if (HasDataSource()) {
             const int32_t problem = CheckAttributes();
             // A problem that comes or goes empties the reports, so that the message or the report is
             // built in place of the other.
-            if (problem != mProblem)
+            reset = problem != mProblem;
+            if (reset)
                 ResetReports(problem);
             mProblem = problem;
         }
         if (mProblem == 0) {
             zan_CNotifierBracketGuard guard(this);
             Compute();
+        }
+        // The views show the texts themselves: they are built again at once, not left empty until asked.
+        if (reset) {
+            (void)PrivGetText(true);
+            (void)PrivGetText(false);
         }
     } catch (...) {
         mComputing = false;

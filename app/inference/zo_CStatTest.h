@@ -155,8 +155,12 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
 protected:
     [[nodiscard]] zan_CTableControlText& VerboseText() { return *mVerboseText; }
     [[nodiscard]] zan_CTableControlText& TerseText() { return *mTerseText; }
+    /** Hears the source again, after the category engines given it since: they take in a change of the
+     * cases before the kind checks its categories and computes from them. */
+    void HearSourceAfterEngines();
 
 private:
+    void PrivListenToSource();
     [[nodiscard]] zan_CTableControlText* PrivGetText(bool iVerbose);
     void PrivEmptyTexts();
     [[nodiscard]] bool PrivSlotFails(zo_CAttributeReference& ioReference) const;

@@ -58,6 +58,7 @@ template <class Base> zo_LTwoMeansKind<Base>::~zo_LTwoMeansKind() = default;
 template <class Base> void zo_LTwoMeansKind<Base>::SetSource(zo_CStatTestNode* iNode) {
     Base::SetSource(iNode);
     mSamples.SetSource(iNode);
+    this->HearSourceAfterEngines();
 }
 
 template <class Base>

@@ -31,6 +31,7 @@ template <class Base> void zo_LTwoProportionsKind<Base>::AddNormalResults() {
 template <class Base> void zo_LTwoProportionsKind<Base>::SetSource(zo_CStatTestNode* iNode) {
     Base::SetSource(iNode);
     mSamples.SetSource(iNode);
+    this->HearSourceAfterEngines();
 }
 
 template <class Base>

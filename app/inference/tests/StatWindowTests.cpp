@@ -1055,3 +1055,55 @@ TEST_F(StatWindow, TheReportWindowsOfATestAndAnEstimateRaiseAndClipWithTheirFram
     EXPECT_EQ(registered.count(estimateWindow), 0u);
     EXPECT_EQ(registered.count(test->GetStatView()->GetReportWindow()), 1u);
 }
+
+TEST_F(StatWindow, AnEditThatGivesTheGroupsAThirdCategoryShowsTheMessageAndItsUndoTheReport) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    auto* body = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(body, nullptr);
+    zo_CCollection& collection = *body->GetCollection();
+    (void)coltest::AddNumbers(collection, "Height", {160, 175, 168, 181, 170, 158});
+    zo_CAttributeReference sex;
+    collection.AddAttribute(sex, zan_CString("Sex"), 0);
+    const auto setSex = [&](std::int32_t iCase, const char* iSex) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(iSex));
+        collection.SetCaseValue(iCase, sex, value);
+    };
+    const char* sexes[] = {"female", "male", "female", "male", "male", "female"};
+    for (std::int32_t i = 0; i < 6; ++i)
+        setSex(i, sexes[i]);
+    frames.SetCurrentFrame(body);
+    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+    auto* table = FindFrame<zo_CTableFrame>(frames);
+    ASSERT_NE(table, nullptr);
+    if (table->IsCollapsed())
+        table->Expand(zan_SPoint(300, 245));
+    table->SetLocation(zan_SPoint(20, 400));
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(340, 10));
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Compare Means"));
+    DropColumn(*table, 0, *test, 0);
+    DropColumn(*table, 1, *test, 1);
+    QCoreApplication::processEvents();
+    const std::string report = ShownReport(*test);
+    ASSERT_EQ(report.substr(0, report.find('\r')), "Sample count of Sex = female: 3") << report;
+
+    // A third sex: the window shows the message at once, not an empty report.
+    setSex(4, "other");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownReport(*test).find("A categorical attribute used to define a compare means test must have "
+                                      "exactly two  categories."),
+              0u)
+        << ShownReport(*test);
+    // As it was: the report again, with the counts of the two sexes.
+    setSex(4, "male");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownReport(*test), report);
+}

@@ -341,3 +341,36 @@ TEST(CompareMeansLevel, KeepsTheSummariesAndThePoolingChoiceAndRecomputes) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 3);
     EXPECT_ANY_THROW(ReadBytes(cut, readKind));
 }
+
+TEST_F(CompareMeansData, AnEditThatMakesAThirdCategoryShowsTheProblemAndOneThatMendsItTheReport) {
+    zo_CCompareMeans* kind = MakeTest();
+    ASSERT_NE(kind, nullptr);
+    Drop("Height", 0);
+    Drop("Sex", 1);
+    kind = Kind();
+    ASSERT_EQ(kind->GetProblem(), 0);
+    zo_CCollection& cases = mBody->GetCollectionContent()->GetCollection();
+    zo_CAttributeReference sex;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("Sex"), sex, false));
+    zo_CAttributeValue value;
+    value.SetText(zan_CString("other"));
+    cases.SetCaseValue(1, sex, value);
+    kind = Kind();
+    EXPECT_EQ(kind->GetProblem(), 3);
+    EXPECT_NE(TextOf(*Model().GetReportText()).find("must have exactly two  categories"), std::string::npos)
+        << TextOf(*Model().GetReportText());
+    // Another edit of the response keeps the problem's text.
+    value.SetDouble(176);
+    cases.SetCaseValue(1, mHeight, value);
+    EXPECT_EQ(Kind()->GetProblem(), 3);
+    EXPECT_NE(TextOf(*Model().GetReportText()).find("must have exactly two  categories"), std::string::npos)
+        << TextOf(*Model().GetReportText());
+
+    value.SetText(zan_CString("male"));
+    cases.SetCaseValue(1, sex, value);
+    kind = Kind();
+    EXPECT_EQ(kind->GetProblem(), 0);
+    EXPECT_EQ(ValueOf(kind->GetCount2()), 2.0);
+    EXPECT_NE(TextOf(*Model().GetReportText()).find("Sample count of Sex = male: 2"), std::string::npos)
+        << TextOf(*Model().GetReportText());
+}
