@@ -200,3 +200,49 @@ TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {
     Hover(rowHeader + QPoint(10, 10));
     EXPECT_EQ(mCars->GetCaseCount(), 31);
 }
+
+TEST_F(FramesGoingAway, ACaseTablesContextMenuActsOnTheColumnOrCaseRightClicked) {
+    // A right click left the selection as it was: with "mpg" selected, "Delete Attribute" from a right click
+    // on the header of "wt" deleted "mpg"; with case 2 selected, "Delete Case" from a right click on case 4
+    // deleted case 2.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const std::int32_t mpg = OnMain([&] { return ColumnOf("mpg"); });
+    const std::int32_t wt = OnMain([&] { return ColumnOf("wt"); });
+    ASSERT_GE(mpg, 0);
+    ASSERT_GE(wt, 0);
+    mProgram->Input().Click(OnMain([&] { return HeaderPoint(mpg); }));
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Click(OnMain([&] { return HeaderPoint(wt); }), 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Delete Attribute"));
+    ASSERT_TRUE(WaitUntil([&] { return ColumnOf("wt") < 0; }));
+    EXPECT_GE(OnMain([&] { return ColumnOf("mpg"); }), 0);
+
+    const auto rowHeader = [&](std::int32_t iRow) {
+        return OnMain([&] {
+            zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
+            const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, iRow));
+            return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2,
+                                             (cell.top + cell.bottom) / 2);
+        });
+    };
+    const auto name = [&](std::int32_t iCase) {
+        return OnMain([&] {
+            zo_CAttributeReference names;
+            (void)mCars->FindAttribute(zan_CString(AttributeNames().at(0).c_str()), names, false);
+            zo_CAttributeValue value;
+            mCars->GetCaseValue(iCase, names, value);
+            zan_CString text;
+            value.GetText(text);
+            return text.ToStdString();
+        });
+    };
+    const std::string second = name(1);
+    const std::string fourth = name(3);
+    mProgram->Input().Click(rowHeader(1));
+    ASSERT_TRUE(WaitUntil([&] { return SelectedCount() == 1; }));
+    mProgram->Input().Click(rowHeader(3), 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Delete Case"));
+    ASSERT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 31; }));
+    EXPECT_EQ(name(1), second);
+    EXPECT_NE(name(3), fourth);
+}

@@ -106,6 +106,18 @@ bool zan_CTableView::DoMouseDown(zan_CMouseEvent& iEvent) {
     return true;
 }
 
+zan_CPopupMenu* zan_CTableView::GetContextMenu(zan_CMouseEvent& iEvent) {
+    if (mTable == nullptr || mHelper == nullptr)
+        return nullptr;
+    // The event carries the window point, as a press does.
+    zan_SPoint point = iEvent.GetLocalPoint();
+    WindowToLocal(point);
+    const zan_CTableCell cell = mTable->GetGeometry()->GetCellAt(point);
+    if (!mTable->IsValidCell(cell))
+        return nullptr;
+    return mHelper->GetContextMenu(iEvent, cell);
+}
+
 bool zan_CTableView::AdjustCursor(const zan_SPoint& iPoint) {
     if (mTable == nullptr || mHelper == nullptr)
         return false;

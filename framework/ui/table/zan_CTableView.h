@@ -37,6 +37,9 @@ public:
     [[nodiscard]] const zan_CTableRange& GetLastDrawnRange() const { return mLastDrawn; }
 
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+    /// Over a valid cell, the helper's menu; a helper that gives none (it may select the cell) leaves the
+    /// menu to the handlers after this view.
+    [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     bool AdjustCursor(const zan_SPoint& iPoint) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
