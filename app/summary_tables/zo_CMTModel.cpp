@@ -19,6 +19,7 @@
 #include "framework/ui/table/zan_CTableHeteroGeometry.h"
 #include "framework/ui/table/zan_CTableNotification.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/core/zan_CoreCodes.h"
 #include "framework/ui/zan_UiCodes.h"
 #include "app/data/zo_DataCodes.h"
@@ -281,21 +282,36 @@ void zo_CMTModel::FitColumnWidths() {
     const double minimum = 90 / headerColumns;
     for (int32_t column = 0; column < headerColumns; ++column)
         FitRowHeaderColumnWidth(column, minimum);
+    if (HasColumnSummary() && mRowHeaderTable->GetColumnCount() > 0) {
+        // The "Column Summary" caption lies under the row header, as wide as it: its last column takes what
+        // the caption lacks.
+        zan_CTableGeometry& geometry = *mRowHeaderTable->GetGeometry();
+        const int32_t last = mRowHeaderTable->GetColumnCount() - 1;
+        double total = 0;
+        for (int32_t column = 0; column <= last; ++column)
+            total += geometry.GetColumnWidth(column);
+        const double lacking = PrivCaptionWidth(9) - total;
+        if (lacking > 0)
+            geometry.SetColumnWidth(last, geometry.GetColumnWidth(last) + lacking);
+    }
     const int32_t columns = mSharedLayout->GetColumnCount();
     for (int32_t column = 0; column < columns; ++column)
         FitBodyColumnWidth(column);
     if (HasRowSummary()) {
         // Wide enough for the "Row Summary" caption above the column to show on one line, whole.
-        zan_CString caption;
-        (void)zan_CStringList(768).TryGetItem(8, caption);
-        const double captionWidth =
-            std::ceil(zan_MeasureTextOnScreen(caption, zan_GetDefaultTextStyles().GetPlainStyle()).h) + 8.0;
-        const double width = std::max({mRowSummaryLayout->GetPreferredColumnSize(0).h,
-                                       mGrandTotalLayout->GetPreferredColumnSize(0).h, captionWidth, 50.0});
+        const double width =
+            std::max({mRowSummaryLayout->GetPreferredColumnSize(0).h,
+                      mGrandTotalLayout->GetPreferredColumnSize(0).h, PrivCaptionWidth(8), 50.0});
         mRowSummaryTable->GetGeometry()->SetColumnWidth(0, width);
         if (HasGrandTotal())
             mGrandTotalTable->GetGeometry()->SetColumnWidth(0, width);
     }
+}
+
+double zo_CMTModel::PrivCaptionWidth(int32_t iItem) {
+    zan_CString caption;
+    (void)zan_CStringList(768).TryGetItem(iItem, caption);
+    return std::ceil(zan_MeasureTextOnScreen(caption, zan_GetDefaultTextStyles().GetPlainStyle()).h) + 8.0;
 }
 
 void zo_CMTModel::FitBodyColumnWidth(int32_t iColumn) {

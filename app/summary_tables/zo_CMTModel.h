@@ -129,6 +129,8 @@ public:
 private:
     [[nodiscard]] int32_t PrivChooseMode(const zo_CAttributeReference& iReference, int32_t iMode) const;
     void PrivMarkChanged(zan_CTable& ioTable);
+    /** The width that shows a summary caption (list 768, the item) on one line, whole. */
+    [[nodiscard]] static double PrivCaptionWidth(int32_t iItem);
 
     uint32_t mDocument;
     std::unique_ptr<zo_CMeasuresAnalysis> mAnalysis;

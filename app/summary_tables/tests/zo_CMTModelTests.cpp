@@ -164,6 +164,14 @@ TEST(MTModel, WidthsAndHeightsFitTheLayoutsAndTheBodyFollowsItsHeaders) {
     // One categorical row attribute: two header columns of at least 90 / 2.
     for (int32_t column = 0; column < 2; ++column)
         EXPECT_GE(model.GetRowHeaderTable().GetGeometry()->GetColumnWidth(column), 45.0);
+    // The "Column Summary" caption under the row header shows whole on one line there.
+    ASSERT_TRUE(model.HasColumnSummary());
+    const double caption =
+        zan_MeasureTextOnScreen(zan_CString("Column Summary"), zan_GetDefaultTextStyles().GetPlainStyle()).h;
+    EXPECT_GT(caption, 90.0) << "the caption is wider than the header's least width";
+    EXPECT_GE(model.GetRowHeaderTable().GetGeometry()->GetColumnWidth(0) +
+                  model.GetRowHeaderTable().GetGeometry()->GetColumnWidth(1),
+              caption);
     model.AddAttribute(table.mS, 0, -1);
     const zan_CTableGeometry& rowSummary = *model.GetRowSummaryTable().GetGeometry();
     const zan_CTableGeometry& total = *model.GetGrandTotalTable().GetGeometry();
