@@ -20,6 +20,7 @@
 #include "framework/ui/views/zan_CScroller.h"
 #include "framework/ui/views/zan_CScrollerView.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
+#include "framework/ui/text/zan_CRotatedTextView.h"
 #include "framework/ui/text/zan_CStaticTextView.h"
 
 #include <QImage>
@@ -285,4 +286,41 @@ TEST_F(GraphTextsFit, ASummaryTablesCaptionsShowWhole) {
     ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasRowSummary(); }));
     CProgramUnderTest::Settle(400);
     EXPECT_EQ(cut("Row Summary", "lrb"), "");
+}
+
+TEST_F(GraphTextsFit, AnAxisNameStaysCentredUnderItsAxisWhenADeleteOfItsAttributeIsUndone) {
+    // Undoing the delete of "wt" under a dot plot split by the names gave the horizontal axis a new view
+    // while its strip kept its size: the name was centred under the whole strip, left of the axis.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    DropOnAxis(*graph, "wt", 0);
+    DropOnAxis(*graph, names, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt " + names + " -"; }));
+    CProgramUnderTest::Settle(300);
+    // The name's view begins where the axis does, so that its text is centred under the axis.
+    const auto offset = [&] {
+        return OnMain([&] {
+            zo_CAxisWrapperView& wrapper = *graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0);
+            double low = 0.0;
+            double high = 0.0;
+            wrapper.GetAxisView()->GetPixelRange(low, high);
+            zan_SRect label;
+            wrapper.GetLabelView()->GetFrame(label);
+            return label.left - low;
+        });
+    };
+    EXPECT_EQ(offset(), 0.0);
+    const std::int32_t wt = OnMain([&] { return ColumnOf("wt"); });
+    ASSERT_GE(wt, 0);
+    mProgram->Input().Click(OnMain([&] { return HeaderPoint(wt); }), 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Delete Attribute"));
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return ColumnOf("wt"); }) < 0; }));
+    CProgramUnderTest::Settle(300);
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return ColumnOf("wt"); }) >= 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt " + names + " -"; }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(offset(), 0.0);
 }

@@ -117,8 +117,15 @@ double zo_CAxisWrapperView::GetThickness() {
 }
 
 void zo_CAxisWrapperView::SetAxisSpan(double iLowEnd, double iHighEnd) {
-    if (mAxisView != nullptr)
-        mAxisView->SetPixelRange(iLowEnd, iHighEnd);
+    if (mAxisView == nullptr)
+        return;
+    double lowEnd = 0.0;
+    double highEnd = 0.0;
+    mAxisView->GetPixelRange(lowEnd, highEnd);
+    mAxisView->SetPixelRange(iLowEnd, iHighEnd);
+    // The label spans the axis from its low end: a new span places it again, also when the size stays.
+    if (lowEnd != iLowEnd)
+        LayoutSubViews();
 }
 
 void zo_CAxisWrapperView::SetLabelText(const zan_CString& iText) {
