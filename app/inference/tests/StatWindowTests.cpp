@@ -193,6 +193,32 @@ protected:
     }
 
     /** Ctrl and the letter pressed in the program's window, as a shortcut reaches it. */
+    /** Insert > Collection with Height (six cases) and the sexes given, then Insert > Case Table of it, open
+     * and placed at (20, 400). */
+    template <std::size_t N>
+    void MakeBody(zo_mfc_CChildFrame& ioChild, const char* const (&iSexes)[N], zo_CCollection*& oCollection,
+                  zo_CTableFrame*& oTable) {
+        cdc_COverlapFrameContainer& frames = ioChild.GetView()->GetFrames();
+        ASSERT_TRUE(ioChild.DoCommand(38952)); // Insert > Collection
+        auto* body = FindFrame<zo_CCollectionFrame>(frames);
+        ASSERT_NE(body, nullptr);
+        oCollection = body->GetCollection();
+        (void)coltest::AddNumbers(*oCollection, "Height", {160, 175, 168, 181, 170, 158});
+        zo_CAttributeReference sex;
+        oCollection->AddAttribute(sex, zan_CString("Sex"), 0);
+        for (std::size_t i = 0; i < N; ++i) {
+            zo_CAttributeValue value;
+            value.SetText(zan_CString(iSexes[i]));
+            oCollection->SetCaseValue(static_cast<int32_t>(i), sex, value);
+        }
+        frames.SetCurrentFrame(body);
+        ASSERT_TRUE(ioChild.DoCommand(38953)); // Insert > Case Table
+        oTable = FindFrame<zo_CTableFrame>(frames);
+        ASSERT_NE(oTable, nullptr);
+        if (oTable->IsCollapsed())
+            oTable->Expand(zan_SPoint(300, 245));
+        oTable->SetLocation(zan_SPoint(20, 400));
+    }
     static bool PressControl(zo_mfc_CLoomfieldApp& ioApp, int iKey) {
         zo_mfc_CMainFrame* frame = ioApp.GetMainFrame();
         frame->activateWindow();
@@ -424,27 +450,12 @@ TEST_F(StatWindow, CompareMeansOverHeightAndSexPoolsUndoablyAndEstimateProportio
     CLoomfieldView* view = child->GetView();
     mView = view;
     cdc_COverlapFrameContainer& frames = view->GetFrames();
-    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
-    auto* body = FindFrame<zo_CCollectionFrame>(frames);
-    ASSERT_NE(body, nullptr);
-    zo_CCollection& collection = *body->GetCollection();
+    zo_CCollection* made = nullptr;
+    zo_CTableFrame* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        MakeBody(*child, {"female", "male", "female", "male", "", "female"}, made, table));
+    zo_CCollection& collection = *made;
     collection.SetName(zan_CString("Body"));
-    (void)coltest::AddNumbers(collection, "Height", {160, 175, 168, 181, 170, 158});
-    zo_CAttributeReference sex;
-    collection.AddAttribute(sex, zan_CString("Sex"), 0);
-    const char* sexes[] = {"female", "male", "female", "male", "", "female"};
-    for (int32_t i = 0; i < 6; ++i) {
-        zo_CAttributeValue value;
-        value.SetText(zan_CString(sexes[i]));
-        collection.SetCaseValue(i, sex, value);
-    }
-    frames.SetCurrentFrame(body);
-    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
-    auto* table = FindFrame<zo_CTableFrame>(frames);
-    ASSERT_NE(table, nullptr);
-    if (table->IsCollapsed())
-        table->Expand(zan_SPoint(300, 245));
-    table->SetLocation(zan_SPoint(20, 400));
 
     // Compare Means over Height grouped by Sex: the grouped report names female and male.
     auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(340, 10));
@@ -1064,28 +1075,17 @@ TEST_F(StatWindow, AnEditThatGivesTheGroupsAThirdCategoryShowsTheMessageAndItsUn
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
-    auto* body = FindFrame<zo_CCollectionFrame>(frames);
-    ASSERT_NE(body, nullptr);
-    zo_CCollection& collection = *body->GetCollection();
-    (void)coltest::AddNumbers(collection, "Height", {160, 175, 168, 181, 170, 158});
+    zo_CCollection* collection = nullptr;
+    zo_CTableFrame* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        MakeBody(*child, {"female", "male", "female", "male", "male", "female"}, collection, table));
     zo_CAttributeReference sex;
-    collection.AddAttribute(sex, zan_CString("Sex"), 0);
+    ASSERT_TRUE(collection->FindAttribute(zan_CString("Sex"), sex, false));
     const auto setSex = [&](std::int32_t iCase, const char* iSex) {
         zo_CAttributeValue value;
         value.SetText(zan_CString(iSex));
-        collection.SetCaseValue(iCase, sex, value);
+        collection->SetCaseValue(iCase, sex, value);
     };
-    const char* sexes[] = {"female", "male", "female", "male", "male", "female"};
-    for (std::int32_t i = 0; i < 6; ++i)
-        setSex(i, sexes[i]);
-    frames.SetCurrentFrame(body);
-    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
-    auto* table = FindFrame<zo_CTableFrame>(frames);
-    ASSERT_NE(table, nullptr);
-    if (table->IsCollapsed())
-        table->Expand(zan_SPoint(300, 245));
-    table->SetLocation(zan_SPoint(20, 400));
     auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(340, 10));
     ASSERT_NE(test, nullptr);
     ASSERT_TRUE(ChooseKind(*test, *child, "Compare Means"));
