@@ -5,6 +5,8 @@
 #include "app/shell/container/cdc_CFrameContainer.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 
+#include <limits>
+
 namespace {
 
 constexpr std::uint32_t kCollectionCode = zan_FourCC("DCol");
@@ -30,7 +32,10 @@ std::unique_ptr<zo_CNewCollectionCommand> zo_CNewCollectionCommand::Make(zan_MCo
         face != nullptr ? cdc_GetComponentContainer(face->GetDocumentKeyOfWindow(iWindow)) : nullptr;
     if (frames == nullptr || components == nullptr)
         return nullptr;
-    zan_SRect rect;
-    NewFrameRectFor(rect, iWindow, kCollectionRect);
+    // No given place: the page puts the box at its first free place, never over the frames already there.
+    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+    const zan_SRect rect =
+        frames->NewFrameRect(zan_SPoint(kUndefined, kUndefined),
+                             zan_SPoint(kCollectionRect.Width(), kCollectionRect.Height()), true);
     return std::make_unique<zo_CNewCollectionCommand>(iOwner, *components, *frames, rect, iOptions);
 }

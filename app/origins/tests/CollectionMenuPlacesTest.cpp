@@ -99,3 +99,36 @@ TEST_F(CollectionMenuPlaces, EachItemFollowsTheCollectionsCasesAttributesSelecti
     collection.ClearSelection();
     EXPECT_EQ(inspect(), "&Inspect Collection");
 }
+
+TEST_F(CollectionMenuPlaces, AStackedOrSampledCollectionsBoxComesAtAFreePlaceNotOverItsSource) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(child->DoCommand(kInsertCollection));
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_EQ(frames.GetFrameCount(), 1);
+    auto* frame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(frame, nullptr);
+    zo_CCollection& collection = *frame->GetCollection();
+    collection.AppendCases(3);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    zo_CAttributeReference y;
+    collection.AddAttribute(y, zan_CString("y"), 0);
+
+    // Stack Attributes, then Sample Cases, each from the source's frame.
+    for (const std::uint32_t command : {38997u, 38992u}) {
+        frames.SetCurrentFrame(frame);
+        const int before = frames.GetFrameCount();
+        ASSERT_TRUE(child->DoCommand(command)) << command;
+        ASSERT_EQ(frames.GetFrameCount(), before + 1) << command;
+    }
+    std::vector<zan_SRect> boxes;
+    for (const auto& each : frames.GetFrames())
+        boxes.push_back(each->GetFrameRect());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Intersects(boxes[j])) << "frames " << i << " and " << j << " overlap";
+}
