@@ -2,6 +2,8 @@
 #include "SummaryTableWindowSupport.h"
 
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
 
 using namespace summarywindow;
 
@@ -71,4 +73,48 @@ TEST_F(SummaryTableScrollBars, TheHorizontalBarRunsUnderTheBodyAfterARowSummaryW
     zan_SRect body;
     table->GetBodyView()->GetFrame(body);
     EXPECT_EQ(body.Width(), narrow.Width());
+}
+
+TEST_F(SummaryTableScrollBars, TheBarsAreTheFramesNativeWindowsAgainAfterADeleteIsUndone) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
+    QCoreApplication::processEvents();
+    // The page clips a frame's native windows where frames above it lie: the ones registered for it.
+    const auto registered = [&] {
+        zo_CMeasuresTableFrame* frame = FindSummaryFrame(*child->GetView());
+        if (frame == nullptr || frame->GetScrollerView() == nullptr)
+            return -1;
+        int count = 0;
+        for (const zan_CScrollBar* bar :
+             {frame->GetScrollerView()->GetHorizontalBar(), frame->GetScrollerView()->GetVerticalBar()}) {
+            if (bar == nullptr)
+                continue;
+            const auto& windows = cdc_GetContainerInterface()->GetNativeWindows();
+            const auto found = windows.find(bar->GetHelper()->GetWindow());
+            count += found != windows.end() && found->second == frame ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(registered(), 2);
+    child->GetView()->GetFrames().SetCurrentFrame(FindSummaryFrame(*child->GetView()));
+    ASSERT_TRUE(child->DoCommand(34305)); // Delete
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FindSummaryFrame(*child->GetView()), nullptr);
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registered(), 2) << "after the undo";
+    // The frame read back builds its bars again: the first ones are gone, not left as stray windows.
+    int bars = 0;
+    for (zan_CView* view : FindSummaryFrame(*child->GetView())->GetScrollerView()->GetSubViews())
+        bars += dynamic_cast<zan_CScrollBar*>(view) != nullptr ? 1 : 0;
+    EXPECT_EQ(bars, 2);
+    ASSERT_TRUE(child->DoCommand(kRedo));
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registered(), 2) << "after a redo and another undo";
 }

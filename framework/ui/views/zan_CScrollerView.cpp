@@ -66,6 +66,15 @@ void zan_CScrollerView::CreateSubViews() {
 }
 
 void zan_CScrollerView::CreateScrollBars() {
+    // A tree built again makes its bars again: the old ones go, not left behind as stray native windows.
+    for (zan_CScrollBar** bar : {&mHorizontalBar, &mVerticalBar}) {
+        if (*bar == nullptr)
+            continue;
+        zan_CScrollBar* old = *bar;
+        *bar = nullptr;
+        RemoveSubView(old);
+        delete old;
+    }
     const zan_SPoint sizes = GetScrollBarSizes();
     zan_SRect bounds;
     GetLocalBounds(bounds);
