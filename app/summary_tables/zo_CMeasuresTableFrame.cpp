@@ -102,13 +102,6 @@ void zo_CMeasuresTableFrame::FinishFrame() {
     Layout();
 }
 
-void zo_CMeasuresTableFrame::RenewScrollBarRegistration() {
-    if (!mScrollBars || mScrollerView == nullptr)
-        return;
-    mScrollBars.reset();
-    mScrollBars = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScrollerView);
-}
-
 void zo_CMeasuresTableFrame::Layout() {
     if (mScrollerView == nullptr || mFormulaView == nullptr || mLayingOut)
         return;

@@ -70,9 +70,6 @@ class zo_CMeasuresTableFrame : public zo_CAnalysisTableFrame {
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
-    /** Once the frame is finished, registers its scroller's bars again: a frame read back builds them anew.
-     */
-    void RenewScrollBarRegistration();
 
 protected:
     void FinishFrame() override;

@@ -1,8 +1,6 @@
 // The scroller view of a summary table.
 #include "zo_CSumTableScrollerView.h"
 
-#include "zo_CMeasuresTableFrame.h"
-
 #include "framework/ui/views/zan_CSuperView.h"
 
 #include "framework/ui/controls/zan_CScrollBar.h"
@@ -56,9 +54,6 @@ void zo_CSumTableScrollerView::CreateScrollBars() {
     // Bound at once: a frame that builds its tree without initializing it must not move them either.
     zan_CCorneredScrollerView::CreateScrollBars();
     PrivFixBars();
-    // New bars are new native windows: the page clips them only once the frame has them registered.
-    if (auto* frame = dynamic_cast<zo_CMeasuresTableFrame*>(GetSuperView()))
-        frame->RenewScrollBarRegistration();
 }
 
 void zo_CSumTableScrollerView::Initialize() {

@@ -18,6 +18,8 @@ zan_CScrollerView::zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect
     : zan_CSuperView(iSuperView, iBounds, iId), mBars(iBars) {}
 
 zan_CScrollerView::~zan_CScrollerView() {
+    if (mRegistration != nullptr)
+        mRegistration->mScrollerView = nullptr;
     // The bars go with the subviews; the scroller must not outlive its listening to them.
     mScroller.reset();
 }
@@ -102,6 +104,10 @@ void zan_CScrollerView::CreateScrollBars() {
         if (scroller != nullptr) {
             scroller->SetVerticalBar(mVerticalBar);
         }
+    }
+    if (mRegistration != nullptr) {
+        mRegistration->PrivUnregister();
+        mRegistration->PrivRegister();
     }
 }
 
@@ -226,23 +232,36 @@ bool zan_CScrollerView::SubViewExtentChanged(zan_CView*) {
 }
 
 zan_CScrollerView::ScrollBarRegistration::ScrollBarRegistration(zan_CView* iFrameView,
-                                                                const zan_CScrollerView& iScrollerView) {
-    auto* frame = dynamic_cast<zan_CComponentFrame*>(iFrameView);
-    if (zan_CScrollBar* bar = iScrollerView.GetHorizontalBar()) {
-        mHorizontal = bar->GetHelper()->GetWindow();
-        cdc_RegisterNativeWindow(frame, mHorizontal);
-    }
-    if (zan_CScrollBar* bar = iScrollerView.GetVerticalBar()) {
-        mVertical = bar->GetHelper()->GetWindow();
-        cdc_RegisterNativeWindow(frame, mVertical);
-    }
+                                                                zan_CScrollerView& ioScrollerView)
+    : mFrame(dynamic_cast<zan_CComponentFrame*>(iFrameView)), mScrollerView(&ioScrollerView) {
+    mScrollerView->mRegistration = this;
+    PrivRegister();
 }
 
 zan_CScrollerView::ScrollBarRegistration::~ScrollBarRegistration() {
-    if (mHorizontal != nullptr) {
+    PrivUnregister();
+    if (mScrollerView != nullptr && mScrollerView->mRegistration == this)
+        mScrollerView->mRegistration = nullptr;
+}
+
+void zan_CScrollerView::ScrollBarRegistration::PrivRegister() {
+    if (mScrollerView == nullptr)
+        return;
+    if (zan_CScrollBar* bar = mScrollerView->GetHorizontalBar()) {
+        mHorizontal = bar->GetHelper()->GetWindow();
+        cdc_RegisterNativeWindow(mFrame, mHorizontal);
+    }
+    if (zan_CScrollBar* bar = mScrollerView->GetVerticalBar()) {
+        mVertical = bar->GetHelper()->GetWindow();
+        cdc_RegisterNativeWindow(mFrame, mVertical);
+    }
+}
+
+void zan_CScrollerView::ScrollBarRegistration::PrivUnregister() {
+    if (mHorizontal != nullptr)
         cdc_UnregisterNativeWindow(mHorizontal);
-    }
-    if (mVertical != nullptr) {
+    if (mVertical != nullptr)
         cdc_UnregisterNativeWindow(mVertical);
-    }
+    mHorizontal = nullptr;
+    mVertical = nullptr;
 }

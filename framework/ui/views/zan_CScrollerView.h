@@ -14,18 +14,27 @@ class zan_CScroller;
 /// (bit 0 of the bars) and the right (bit 1) while the scrolled view's extent does not fit; the scrolled
 /// view gets the room the shown bars leave. The infos, the scroller and the bars are made when the tree
 /// is built; the scroller is owned, the bars and the scrolled view are subviews.
+class zan_CComponentFrame;
+
 class zan_CScrollerView : public zan_CSuperView {
 public:
-    /// Registers the native windows of the scroller view's bars (those that exist now) as windows of the
-    /// frame view with the component container, for as long as it lives.
+    /// Registers the native windows of the scroller view's bars as windows of the frame view with the
+    /// component container, for as long as it lives; bars the scroller view makes again are registered in
+    /// place of the old ones.
     class ScrollBarRegistration {
     public:
-        ScrollBarRegistration(zan_CView* iFrameView, const zan_CScrollerView& iScrollerView);
+        ScrollBarRegistration(zan_CView* iFrameView, zan_CScrollerView& ioScrollerView);
         ~ScrollBarRegistration();
         ScrollBarRegistration(const ScrollBarRegistration&) = delete;
         ScrollBarRegistration& operator=(const ScrollBarRegistration&) = delete;
 
     private:
+        friend class zan_CScrollerView;
+        void PrivRegister();
+        void PrivUnregister();
+
+        zan_CComponentFrame* mFrame = nullptr;
+        zan_CScrollerView* mScrollerView = nullptr;
         zan_HWND mHorizontal = nullptr;
         zan_HWND mVertical = nullptr;
     };
@@ -81,6 +90,7 @@ private:
     std::unique_ptr<zan_CScrollInfo> mVerticalInfo;
     zan_CScrollBar* mHorizontalBar = nullptr;
     zan_CScrollBar* mVerticalBar = nullptr;
+    ScrollBarRegistration* mRegistration = nullptr; // not owned
     std::uint32_t mBars;
     bool mHorizontalBarNeeded = false;
     bool mVerticalBarNeeded = false;

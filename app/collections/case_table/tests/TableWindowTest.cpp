@@ -16,6 +16,9 @@
 #include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/table/zan_CTableLayoutHelper.h"
@@ -258,4 +261,45 @@ TEST_F(TableWindow, KeysMoveTheEditInTheBodyMadeAgainWhenTheContentIsRebuilt) {
         Key(Qt::Key_Tab, QStringLiteral("\t"));
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(TableWindow, TheBarsAreTheFramesNativeWindowsAgainAfterADeleteIsUndone) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    auto* people = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(people, nullptr);
+    coltest::AddNumbers(*people->GetCollection(), "x", {5, 3, 9});
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+    const auto registered = [&] {
+        auto* table = FindFrame<zo_CTableFrame>(frames);
+        auto* scroller =
+            table != nullptr
+                ? dynamic_cast<zan_CScrollerView*>(table->FindViewInTree(zo_CTableFrame::kScrollerId))
+                : nullptr;
+        if (scroller == nullptr)
+            return -1;
+        int count = 0;
+        for (const zan_CScrollBar* bar : {scroller->GetHorizontalBar(), scroller->GetVerticalBar()}) {
+            if (bar == nullptr)
+                continue;
+            const auto& windows = cdc_GetContainerInterface()->GetNativeWindows();
+            const auto found = windows.find(bar->GetHelper()->GetWindow());
+            count += found != windows.end() && found->second == table ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(registered(), 2);
+    frames.SetCurrentFrame(FindFrame<zo_CTableFrame>(frames));
+    ASSERT_TRUE(child->DoCommand(34305));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(child->DoCommand(57643));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registered(), 2) << "after the undo";
 }
