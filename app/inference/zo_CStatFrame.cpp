@@ -92,6 +92,10 @@ void zo_CStatFrame::CreateSubViews()
 {
     PrivAttach();
     zo_CFilteredFrame::CreateSubViews();
+    // A content built again (the undo of a delete) keeps the title bar and the view made first: the frame's
+    // handlers hold them, and a second pair would lie over the first, its report window over the title.
+    if (mStatView != nullptr)
+        return;
     zan_SPoint size;
     GetSize(size);
     mTitleBar = new zo_CTitleBarPopupView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),

@@ -1107,3 +1107,40 @@ TEST_F(StatWindow, AnEditThatGivesTheGroupsAThirdCategoryShowsTheMessageAndItsUn
     QCoreApplication::processEvents();
     EXPECT_EQ(ShownReport(*test), report);
 }
+
+TEST_F(StatWindow, ATestBroughtBackByUndoShowsOneReportUnderItsTitleBar) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(340, 10));
+    ASSERT_NE(test, nullptr);
+    // The test's views: one title bar, one view, the view below the title bar.
+    const auto views = [&](zo_CStatFrame& iFrame) {
+        int titles = 0;
+        int reports = 0;
+        for (zan_CView* view : iFrame.GetSubViews()) {
+            titles += dynamic_cast<zo_CTitleBarPopupView*>(view) != nullptr ? 1 : 0;
+            reports += dynamic_cast<zo_CStatView*>(view) != nullptr ? 1 : 0;
+        }
+        zan_SRect title;
+        iFrame.GetTitleBar()->GetFrame(title);
+        zan_SRect report;
+        iFrame.GetStatView()->GetFrame(report);
+        return std::to_string(titles) + " " + std::to_string(reports) +
+               (report.top >= title.bottom - 1 ? " below" : " over");
+    };
+    EXPECT_EQ(views(*test), "1 1 below");
+    frames.SetCurrentFrame(test);
+    ASSERT_TRUE(child->DoCommand(34305)); // Delete
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FindFrame<zo_CStatTestFrame>(frames), nullptr);
+    ASSERT_TRUE(child->DoCommand(57643)); // Undo
+    QCoreApplication::processEvents();
+    test = FindFrame<zo_CStatTestFrame>(frames);
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(views(*test), "1 1 below");
+}
