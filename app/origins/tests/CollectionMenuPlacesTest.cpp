@@ -31,6 +31,14 @@ protected:
         CImportTest::SetUp();
         zo_RegisterFunctionLibrary();
     }
+    /** Insert > Collection in the application's first document: the page's only frame, or null. */
+    static zo_CCollectionFrame* InsertCollection(zo_mfc_CChildFrame& ioChild) {
+        if (!ioChild.DoCommand(kInsertCollection))
+            return nullptr;
+        cdc_COverlapFrameContainer& frames = ioChild.GetView()->GetFrames();
+        return frames.GetFrameCount() == 1 ? dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get())
+                                           : nullptr;
+    }
 };
 
 } // namespace
@@ -41,10 +49,8 @@ TEST_F(CollectionMenuPlaces, EachItemFollowsTheCollectionsCasesAttributesSelecti
     app.GetMainFrame()->show();
     zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
     ASSERT_NE(child, nullptr);
-    ASSERT_TRUE(child->DoCommand(kInsertCollection));
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_EQ(frames.GetFrameCount(), 1);
-    auto* frame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    zo_CCollectionFrame* frame = InsertCollection(*child);
     ASSERT_NE(frame, nullptr);
     zo_CCollection& collection = *frame->GetCollection();
     frames.SetCurrentFrame(frame);
@@ -106,10 +112,8 @@ TEST_F(CollectionMenuPlaces, AStackedOrSampledCollectionsBoxComesAtAFreePlaceNot
     app.GetMainFrame()->show();
     zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
     ASSERT_NE(child, nullptr);
-    ASSERT_TRUE(child->DoCommand(kInsertCollection));
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_EQ(frames.GetFrameCount(), 1);
-    auto* frame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    zo_CCollectionFrame* frame = InsertCollection(*child);
     ASSERT_NE(frame, nullptr);
     zo_CCollection& collection = *frame->GetCollection();
     collection.AppendCases(3);

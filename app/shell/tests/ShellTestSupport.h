@@ -8,6 +8,10 @@
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_RegisterShell.h"
+#include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"
@@ -23,6 +27,22 @@
 #include <vector>
 
 namespace shelltest {
+
+/// How many of the scroller view's bars are registered as native windows of the frame (the page clips
+/// those where frames above it lie); -1 without a scroller view.
+inline int RegisteredBars(const zan_CScrollerView* iScroller, const zan_CComponentFrame* iFrame) {
+    if (iScroller == nullptr)
+        return -1;
+    int count = 0;
+    for (const zan_CScrollBar* bar : {iScroller->GetHorizontalBar(), iScroller->GetVerticalBar()}) {
+        if (bar == nullptr)
+            continue;
+        const auto& windows = cdc_GetContainerInterface()->GetNativeWindows();
+        const auto found = windows.find(bar->GetHelper()->GetWindow());
+        count += found != windows.end() && found->second == iFrame ? 1 : 0;
+    }
+    return count;
+}
 
 /// A content with one 32-bit value (level `tstN`).
 class CTestContent : public zan_CContent {

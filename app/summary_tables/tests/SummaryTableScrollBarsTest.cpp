@@ -2,8 +2,6 @@
 #include "SummaryTableWindowSupport.h"
 
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
-#include "framework/ui/cdc_CContainerInterface.h"
-#include "framework/ui/controls/zan_CControlHelper.h"
 
 using namespace summarywindow;
 
@@ -84,21 +82,9 @@ TEST_F(SummaryTableScrollBars, TheBarsAreTheFramesNativeWindowsAgainAfterADelete
     mView = child->GetView();
     ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
     QCoreApplication::processEvents();
-    // The page clips a frame's native windows where frames above it lie: the ones registered for it.
     const auto registered = [&] {
         zo_CMeasuresTableFrame* frame = FindSummaryFrame(*child->GetView());
-        if (frame == nullptr || frame->GetScrollerView() == nullptr)
-            return -1;
-        int count = 0;
-        for (const zan_CScrollBar* bar :
-             {frame->GetScrollerView()->GetHorizontalBar(), frame->GetScrollerView()->GetVerticalBar()}) {
-            if (bar == nullptr)
-                continue;
-            const auto& windows = cdc_GetContainerInterface()->GetNativeWindows();
-            const auto found = windows.find(bar->GetHelper()->GetWindow());
-            count += found != windows.end() && found->second == frame ? 1 : 0;
-        }
-        return count;
+        return frame != nullptr ? shelltest::RegisteredBars(frame->GetScrollerView(), frame) : -1;
     };
     EXPECT_EQ(registered(), 2);
     child->GetView()->GetFrames().SetCurrentFrame(FindSummaryFrame(*child->GetView()));

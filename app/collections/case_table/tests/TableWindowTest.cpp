@@ -16,9 +16,6 @@
 #include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/ui/table/zan_CTable.h"
-#include "framework/ui/cdc_CContainerInterface.h"
-#include "framework/ui/controls/zan_CControlHelper.h"
-#include "framework/ui/controls/zan_CScrollBar.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/table/zan_CTableLayoutHelper.h"
@@ -101,6 +98,16 @@ protected:
             if (auto* found = dynamic_cast<Frame*>(frame.get()))
                 return found;
         return nullptr;
+    }
+    /** Insert > Collection with x (5, 3, 9), then Insert > Case Table of it. */
+    static void InsertPeopleWithTable(zo_mfc_CChildFrame& ioChild) {
+        cdc_COverlapFrameContainer& frames = ioChild.GetView()->GetFrames();
+        ASSERT_TRUE(ioChild.DoCommand(38952)); // Insert > Collection
+        auto* people = FindFrame<zo_CCollectionFrame>(frames);
+        ASSERT_NE(people, nullptr);
+        coltest::AddNumbers(*people->GetCollection(), "x", {5, 3, 9});
+        frames.SetCurrentFrame(people);
+        ASSERT_TRUE(ioChild.DoCommand(38953)); // Insert > Case Table
     }
 
     QWidget* mView = nullptr;
@@ -233,12 +240,7 @@ TEST_F(TableWindow, KeysMoveTheEditInTheBodyMadeAgainWhenTheContentIsRebuilt) {
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
-    auto* people = FindFrame<zo_CCollectionFrame>(frames);
-    ASSERT_NE(people, nullptr);
-    coltest::AddNumbers(*people->GetCollection(), "x", {5, 3, 9});
-    frames.SetCurrentFrame(people);
-    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+    ASSERT_NO_FATAL_FAILURE(InsertPeopleWithTable(*child));
     auto* table = FindFrame<zo_CTableFrame>(frames);
     ASSERT_NE(table, nullptr);
     if (table->IsCollapsed())
@@ -271,29 +273,14 @@ TEST_F(TableWindow, TheBarsAreTheFramesNativeWindowsAgainAfterADeleteIsUndone) {
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
-    auto* people = FindFrame<zo_CCollectionFrame>(frames);
-    ASSERT_NE(people, nullptr);
-    coltest::AddNumbers(*people->GetCollection(), "x", {5, 3, 9});
-    frames.SetCurrentFrame(people);
-    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+    ASSERT_NO_FATAL_FAILURE(InsertPeopleWithTable(*child));
     const auto registered = [&] {
         auto* table = FindFrame<zo_CTableFrame>(frames);
-        auto* scroller =
-            table != nullptr
-                ? dynamic_cast<zan_CScrollerView*>(table->FindViewInTree(zo_CTableFrame::kScrollerId))
-                : nullptr;
-        if (scroller == nullptr)
-            return -1;
-        int count = 0;
-        for (const zan_CScrollBar* bar : {scroller->GetHorizontalBar(), scroller->GetVerticalBar()}) {
-            if (bar == nullptr)
-                continue;
-            const auto& windows = cdc_GetContainerInterface()->GetNativeWindows();
-            const auto found = windows.find(bar->GetHelper()->GetWindow());
-            count += found != windows.end() && found->second == table ? 1 : 0;
-        }
-        return count;
+        return table != nullptr
+                   ? shelltest::RegisteredBars(
+                         dynamic_cast<zan_CScrollerView*>(table->FindViewInTree(zo_CTableFrame::kScrollerId)),
+                         table)
+                   : -1;
     };
     EXPECT_EQ(registered(), 2);
     frames.SetCurrentFrame(FindFrame<zo_CTableFrame>(frames));
