@@ -104,7 +104,8 @@ void zan_mfc_CRichEdit::SetTextStyle(const zan_STextStyle& iStyle) {
     QTextCursor all(mEdit->document());
     all.select(QTextCursor::Document);
     all.mergeCharFormat(format);
-    mEdit->setCurrentCharFormat(format);
+    // Merged, not set: with a selection, setting would replace its runs' colours too.
+    mEdit->mergeCurrentCharFormat(format);
 }
 
 void zan_mfc_CRichEdit::GetTextStyle(zan_STextStyle& oStyle) const {

@@ -9,6 +9,7 @@
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/mfc/zan_mfc_CRichEdit.h"
+#include "framework/ui/mfc/zan_mfc_CSimpleEdit.h"
 #include "framework/ui/text/zan_CEditMenuHandler.h"
 #include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/text/zan_CRichEditView.h"
@@ -23,6 +24,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -469,6 +472,37 @@ TEST_F(EditViewTest, TheRichControlReportsUserSelectionMovesAndKeepsItsStyle) {
     EXPECT_EQ(rich->GetTextHeight(), 2 * first);
     view->SetText(S("one"));
     EXPECT_EQ(rich->GetLineHeight(0), 14);
+}
+
+TEST_F(EditViewTest, TheRichControlsTextStyleSetsFaceSizeAndFacesButKeepsColoursWhateverIsSelected) {
+    auto* view = Make<zan_CRichEditView>("name = value");
+    auto* rich = static_cast<zan_mfc_CRichEdit*>(view->GetHelper());
+    rich->SetSel(0, 4, false);
+    rich->SetSelectionStyle(zan_kTextBold, zan_SColor(0, 0, 255));
+    rich->SetSel(7, 12, false);
+    rich->SetSelectionStyle(zan_kTextBold, zan_SColor(255, 0, 0));
+    const auto* edit = static_cast<QTextEdit*>(Editor(view));
+    // A style's character format has no colour: applied with all of the text selected, or with none, the
+    // runs keep theirs.
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected);
+        rich->SetSel(selected ? 0 : 5, selected ? -1 : 5, false);
+        rich->SetTextStyle(zan_STextStyle("Arial", selected ? 18.0 : 14.0, 0));
+        const auto formatAt = [&](int iPosition) {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(iPosition + 1);
+            return cursor.charFormat();
+        };
+        EXPECT_EQ(formatAt(1).foreground().color(), QColor(0, 0, 255));
+        EXPECT_EQ(formatAt(5).foreground().color(), QColor(Qt::black));
+        EXPECT_EQ(formatAt(9).foreground().color(), QColor(255, 0, 0));
+        for (const int position : {1, 5, 9}) {
+            EXPECT_EQ(formatAt(position).fontWeight(), QFont::Normal) << position;
+            EXPECT_EQ(formatAt(position).font().pixelSize(),
+                      zan_mfc_FontOfStyle(zan_STextStyle("Arial", selected ? 18.0 : 14.0, 0)).pixelSize())
+                << position;
+        }
+    }
 }
 
 TEST_F(EditViewTest, AMouseDownInTheControlRaisesAndActivatesItsFrameAndAMouseUpDoesNot) {

@@ -25,6 +25,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 #include "app/shell/documents/CLoomfieldDoc.h"
+#include "app/shell/zo_CAppInfo.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/windows/zo_mfc_CChildFrame.h"
 #include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
@@ -36,6 +37,7 @@
 #include "framework/ui/text/zan_CControlTextComponent.h"
 #include "framework/ui/text/zan_CControlTextFrame.h"
 #include "framework/ui/text/zan_CControlTextView.h"
+#include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/controls/zan_CIconButtonView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
@@ -46,6 +48,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -459,3 +463,35 @@ TEST_F(SliderWindow, ASavedSliderOpensWithItsNameValueAndBoundsAndFormulasFindIt
 }
 
 } // namespace
+
+// A change of the preferences restyles the slider's text line; its name and value stay blue, the text
+// between them black.
+TEST_F(SliderWindow, ThePreferencesRestyleTheTextLineAndKeepItsColours) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(child->DoCommand(kInsertSlider));
+    auto* frame = FindFrame<zo_CSliderFrame>(child->GetView()->GetFrames());
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    auto* edit = dynamic_cast<QTextEdit*>(
+        static_cast<zan_mfc_CEditHelper*>(frame->GetSliderView()->GetTextView()->GetHelper())->GetEditor());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->toPlainText().toStdString(), "V1  = 5.00 ");
+    const auto colourAt = [&](int iPosition) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(iPosition + 1);
+        return cursor.charFormat().foreground().color();
+    };
+    zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
+    for (const bool large : {true, false}) {
+        SCOPED_TRACE(large);
+        preferences.SetLargeFonts(large);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(colourAt(0), QColor(Qt::blue));
+        EXPECT_EQ(colourAt(5), QColor(Qt::black));
+        EXPECT_EQ(colourAt(7), QColor(Qt::blue));
+    }
+}
