@@ -443,6 +443,11 @@ void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion,
     if (window->mask() == mask) {
         return;
     }
+    // First masked to nothing: Qt renews its record of the parts a masked window covers only when the
+    // new mask leaves some of the window out, so a window whose mask grows to its whole rectangle (a
+    // scroll bar widened under its old mask) would go on repainting only its old part. (Cleared instead,
+    // the window would show whole, past the parent, in the paint under way.)
+    window->setMask(QRegion(-2, -2, 1, 1));
     window->setMask(mask);
     if (iRedraw) {
         window->update(mask);
