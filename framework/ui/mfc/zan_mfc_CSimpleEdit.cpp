@@ -31,6 +31,8 @@ zan_mfc_CSimpleEdit::zan_mfc_CSimpleEdit(const zan_SRect& iFrame, zan_CEditView*
                                          const zan_CTextAlignment& iAlignment, std::uint16_t iEditFlags)
     : zan_mfc_CEditHelper(iView, iFrame, iAlignment, iEditFlags), mEdit(new QPlainTextEdit(GetHost())) {
     mEdit->setReadOnly((iEditFlags & zan_kEditReadOnly) != 0);
+    // As the system's plain edit control: the first line at the top, a pixel in from the left edge.
+    mEdit->document()->setDocumentMargin(1);
     PrivInstallEditor(mEdit);
     SetText(iText);
 }

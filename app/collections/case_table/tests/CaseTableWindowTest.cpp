@@ -43,6 +43,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTimer>
@@ -809,4 +811,59 @@ TEST_F(CaseTableWindow, TheScrollPositionWrittenIsTheOneReadingGivesBack) {
     const double left = std::max(rows.GetMinimum(), rows.GetMaximum() - rows.GetVisibleSize());
     ASSERT_LT(left, end);
     EXPECT_EQ(written(), left);
+}
+
+// The in-place editors of a header name and of a value show their line whole, where the cell shows its
+// text: the editor's text starts near the cell's left edge and its line fits the editor's height.
+TEST_F(CaseTableWindow, TheInPlaceEditorsShowTheirLineWholeWhereTheCellIs) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "height", {150, 162});
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+
+    const auto expectWhole = [&](zan_CTableView& iTable, zan_CTableCell iCell, const char* iWhat) {
+        SCOPED_TRACE(iWhat);
+        auto* editor = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        QTextCursor start(editor->document());
+        const QRect line = editor->cursorRect(start);
+        EXPECT_GE(line.top(), 0);
+        EXPECT_LE(line.bottom(), editor->viewport()->height());
+        zan_SRect cell = iTable.GetTable()->GetGeometry()->GetCellRect(iCell);
+        zan_SPoint topLeft(cell.left, cell.top);
+        iTable.LocalToWindow(topLeft);
+        const QPoint text = editor->viewport()->mapTo(view, line.topLeft());
+        EXPECT_LE(text.x() - topLeft.h, 4.0) << "the text starts near the cell's left edge";
+        EXPECT_LE(text.y() - topLeft.v, 5.0) << "and near its top";
+    };
+    // "<new>" in the header: a name edited in a row 20 pixels high.
+    Click(HeaderPoint(1));
+    zan_CTableCell editing;
+    ASSERT_TRUE(mTableView->GetColumnHeaderView()->GetEditCell(editing));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(*mTableView->GetColumnHeaderView(), editing, "a name"));
+    Key(Qt::Key_Escape);
+    Click(BodyPoint(0, 1));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, 1));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(*mTableView->GetBodyView(), zan_CTableCell(0, 1), "a value"));
+    Key(Qt::Key_Escape);
 }
