@@ -2,14 +2,36 @@
 
 #include "framework/graphics/zan_UDrawing.h"
 
+namespace {
+
+bool SameStyle(const zan_STextStyle& iA, const zan_STextStyle& iB) {
+    return iA.mSize == iB.mSize && iA.mStyleBits == iB.mStyleBits && iA.mAngle == iB.mAngle &&
+           iA.mFontName == iB.mFontName;
+}
+
+} // namespace
+
 zan_SPoint zo_CMTTextSizes::Measure(const zan_CString& iText, const zan_STextStyle& iStyle) const {
+    // Kept by style: a text measured in the small fonts has another size in the large ones.
+    if (mLast >= mStyles.size() || !SameStyle(mStyles[mLast].mStyle, iStyle)) {
+        mLast = 0;
+        while (mLast < mStyles.size() && !SameStyle(mStyles[mLast].mStyle, iStyle))
+            ++mLast;
+        if (mLast == mStyles.size())
+            mStyles.push_back({iStyle, {}});
+    }
+    std::unordered_map<std::string, zan_SPoint>* sizes = &mStyles[mLast].mSizes;
     std::string key = iText.ToStdString();
-    if (const auto found = mSizes.find(key); found != mSizes.end())
+    if (const auto found = sizes->find(key); found != sizes->end())
         return found->second;
-    if (mSizes.size() >= mCapacity)
-        mSizes.clear();
+    if (mTexts >= mCapacity) {
+        for (SStyleSizes& style : mStyles)
+            style.mSizes.clear();
+        mTexts = 0;
+    }
     const zan_SPoint size = zan_MeasureTextOnScreen(iText, iStyle);
     ++mMeasured;
-    mSizes.emplace(std::move(key), size);
+    ++mTexts;
+    sizes->emplace(std::move(key), size);
     return size;
 }

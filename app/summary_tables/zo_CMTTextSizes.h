@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 /**
- * The screen size of each text in one style. Forgets everything when it holds too many texts (at least
- * kMaxTexts, or what its table asks room for), so a table whose values keep changing does not grow it
- * without bound.
+ * The screen size of each text in each style it is asked in. Forgets everything when it holds too many texts
+ * (at least kMaxTexts, or what its table asks room for), so a table whose values keep changing does not grow
+ * it without bound.
  */
 class zo_CMTTextSizes {
 public:
@@ -26,7 +27,15 @@ public:
     void KeepAtLeast(size_t iTexts) const { mCapacity = std::max(kMaxTexts, iTexts); }
 
 private:
-    mutable std::unordered_map<std::string, zan_SPoint> mSizes;
+    /** The sizes of the texts measured in one style. */
+    struct SStyleSizes {
+        zan_STextStyle mStyle;
+        std::unordered_map<std::string, zan_SPoint> mSizes;
+    };
+
+    mutable std::vector<SStyleSizes> mStyles;
+    mutable size_t mLast = 0; // the entry of the style asked for last
+    mutable size_t mTexts = 0;
     mutable size_t mMeasured = 0;
     mutable size_t mCapacity = kMaxTexts;
 };

@@ -307,6 +307,25 @@ TEST(MTModel, TextSizesKeepAsManyTextsAsTheirTableAsksRoomFor) {
     }
 }
 
+TEST(MTModel, TextSizesAreKeptForEachStyleATextIsMeasuredIn) {
+    CQuietPlatform platform;
+    zan_STextStyle small = zan_GetDefaultTextStyles().GetPlainStyle();
+    small.SetSize(14.0);
+    zan_STextStyle large = small;
+    large.SetSize(18.0);
+    zo_CMTTextSizes sizes;
+    const zan_CString text("153.83333");
+    const zan_SPoint first = sizes.Measure(text, small);
+    // The larger fonts of the preferences measure the text again, larger; each size is then kept.
+    const zan_SPoint bigger = sizes.Measure(text, large);
+    EXPECT_GT(bigger.v, first.v);
+    EXPECT_GT(bigger.h, first.h);
+    EXPECT_EQ(sizes.GetMeasureCount(), 2u);
+    EXPECT_EQ(sizes.Measure(text, small).v, first.v);
+    EXPECT_EQ(sizes.Measure(text, large).v, bigger.v);
+    EXPECT_EQ(sizes.GetMeasureCount(), 2u);
+}
+
 TEST(MTModel, HeaderNamesSpanTheirCategoriesAndAPressSelectsOneAttribute) {
     CTable table;
     zo_CMTModel& model = table.mModel;

@@ -386,6 +386,7 @@ TEST_F(MeasuresTableViews, LargeFontsTurnedOnGrowTheFormulasAndSizeTheCellsAsANe
     const zan_SPoint madeBody = ExtentOf(made->GetTableView()->GetBodyView());
     preferences.SetLargeFonts(false);
     EXPECT_GT(largeFormulas, formulas);
+    EXPECT_GT(largeBody.v, body.v) << "the rows grow with their text";
     EXPECT_EQ(largeFormulas, madeFormulas);
     EXPECT_EQ(largeBody, madeBody);
     EXPECT_EQ(ExtentOf(mFrame->GetFormulaView()).v, formulas) << "back to normal text";
