@@ -190,6 +190,8 @@ void zo_CGraphFrame::RefreshCollapsed() {
         mTitleBar->RefreshDataSource();
         mTitleBar->LayoutPopup();
     }
+    if (mLayoutView != nullptr)
+        mLayoutView->RefreshTextSizes();
 }
 
 void zo_CGraphFrame::ReceiveNotification(zan_CNotification& ioNotification) {

@@ -37,14 +37,20 @@
 
 namespace {
 constexpr double kWidgetIndent = 3.0;
+constexpr double kFormulaLineHeight = 18.0;
 
-/** A one-line text's own preferred height; other widgets keep the height they have. */
+/** A one-line text's own preferred height, a formula's own (a line at least); others keep their height. */
 double PreferredHeight(const zan_CView& iView) {
     zan_SPoint size;
-    if (const auto* text = dynamic_cast<const zan_COneLineTextView*>(&iView))
+    if (const auto* text = dynamic_cast<const zan_COneLineTextView*>(&iView)) {
         text->GetPreferredSize(size);
-    else
+    } else if (dynamic_cast<const zo_CExpressionView*>(&iView) != nullptr) {
+        // A formula's strip is as high as the formula in the text's size.
+        iView.GetExtent(size);
+        size.v = std::max(size.v, kFormulaLineHeight);
+    } else {
         iView.GetSize(size);
+    }
     return size.v;
 }
 } // namespace
@@ -211,6 +217,14 @@ zo_CExpressionView* zo_CGraphLayoutView::GetSelectedExpressionView() {
 void zo_CGraphLayoutView::VisibilityChanged(bool iShown) {
     if (iShown)
         Relayout();
+}
+
+void zo_CGraphLayoutView::RefreshTextSizes() {
+    for (zan_CView* view : mLayoutViews)
+        if (auto* expression = dynamic_cast<zo_CExpressionView*>(view))
+            expression->RecomputeSize();
+    Relayout();
+    Invalidate();
 }
 
 void zo_CGraphLayoutView::Relayout() {

@@ -20,6 +20,7 @@
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "app/graphs/model/plots/zo_UPlotKinds.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
@@ -402,4 +403,63 @@ TEST(GraphLayoutView, PlotValueWithAPlottedValueSelectedStartsANewOneAndDeselect
     QTimer::singleShot(0, [&] { typeAndAccept(Qt::Key_8, QStringLiteral("8")); });
     ASSERT_TRUE(Command(d.LayoutView(), 39032));
     EXPECT_EQ(plot->CountFormulas(), 2);
+}
+
+// A plotted value's strip is a line high in the ordinary text; in the larger text of the preferences it
+// grows to hold its formula, and it is a line high again after.
+TEST(GraphLayoutView, APlottedValuesStripGrowsWithTheTextAndShrinksBack) {
+    CPageDocument d;
+    zo_CGraphFrame& frame = d.MakeFrame();
+    frame.Activate();
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CPlot* plot = d.Graph().GetPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->SetLastSetIndex(-1);
+    plot->SetNewFormulaKind(zo_kPlottedValueKey);
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                QApplication::sendEvent(window, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                QApplication::sendEvent(window, &release);
+                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            }
+    });
+    ASSERT_TRUE(Command(d.LayoutView(), 39032));
+    ASSERT_EQ(plot->CountFormulas(), 1);
+    zo_CExpressionView* strip = nullptr;
+    for (zan_CView* widget : d.LayoutView().GetLayoutViews())
+        if (auto* view = dynamic_cast<zo_CExpressionView*>(widget))
+            strip = view;
+    ASSERT_NE(strip, nullptr);
+    const auto height = [&] {
+        zan_SPoint size;
+        strip->GetSize(size);
+        return size.v;
+    };
+    const auto graphHeight = [&] {
+        zan_SPoint size;
+        d.LayoutView().GetGraphView()->GetSize(size);
+        return size.v;
+    };
+    const double line = height();
+    const double graph = graphHeight();
+    // The text sizes as the preferences set them, and the page's refresh of its frames.
+    const auto useTextSize = [&](double iSize) {
+        zan_GetDefaultTextStyles().SetSize(iSize);
+        zan_GetStandardTextStyles()[0].SetSize(iSize);
+        zan_GetStandardTextStyles()[2].SetSize(iSize);
+        frame.RefreshCollapsed();
+    };
+    useTextSize(18.0);
+    zan_SPoint formula;
+    strip->GetExtent(formula);
+    EXPECT_GT(formula.v, line) << "the formula is taller than a line in the larger text";
+    EXPECT_EQ(height(), formula.v);
+    EXPECT_EQ(graphHeight(), graph - (formula.v - line)) << "the graph gives the strip its room";
+    useTextSize(14.0);
+    EXPECT_EQ(height(), line);
+    EXPECT_EQ(graphHeight(), graph);
 }
