@@ -15,6 +15,7 @@
 #include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
 
@@ -49,7 +50,18 @@ void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTa
     zan_CTableRange span;
     GetCellSpan(iCell, span);
     const zan_SRect rect = GetTable()->GetGeometry()->GetRangeRect(span);
-    const zan_SPoint anchor((rect.left + rect.right) * 0.5, (rect.top + rect.bottom) * 0.5);
+    // Centred over the part of its span the view shows (not the part being painted): a name over more
+    // categories than fit stays in sight.
+    zan_SRect shown = rect;
+    if (const auto* context = dynamic_cast<const zan_CViewContext*>(&ioContext);
+        context != nullptr && !ioContext.GetCanvas().IsPrinting()) {
+        zan_SRect visible;
+        context->GetView().GetVisibleRectInRoot(visible);
+        context->GetView().RootToLocal(visible);
+        shown.Intersect(visible);
+    }
+    const zan_SRect& around = shown.IsEmpty() ? rect : shown;
+    const zan_SPoint anchor((around.left + around.right) * 0.5, (around.top + around.bottom) * 0.5);
     const bool selected =
         !ioContext.GetCanvas().IsPrinting() && mSharedLayout->IsHeaderCellSelected(GetAxis(), iCell);
     zan_SDefaultTextStyles& styles = zan_GetDefaultTextStyles();

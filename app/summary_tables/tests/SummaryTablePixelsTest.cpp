@@ -7,6 +7,7 @@
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/views/zan_CScroller.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CImageSurface.h"
 
@@ -276,4 +277,57 @@ TEST_F(SummaryTablePixels, AHeaderPaintsItsNameLineButtonFaceAndItsCategoryLineW
         EXPECT_EQ(inCell(column, 0), face) << "name line, column " << column;
         EXPECT_EQ(inCell(column, 1), kWhite) << "category line, column " << column;
     }
+}
+
+// A name over more categories than the frame shows is drawn in the middle of the part that shows, whole,
+// however the table is scrolled.
+TEST_F(SummaryTablePixels, AnAttributesNameStaysInTheShownPartOfItsSpan) {
+    // "a" (x, y) alone across and "b" down: a row summary beside the body, which shows one column.
+    zo_CMTModel& model = *mFrame->GetModel();
+    zo_CAttributeReference b;
+    model.GetAttributeAt(0, 1, b);
+    model.RemoveAttributeAt(0, 1);
+    model.AddAttribute(b, 1, -1);
+    mFrame->SetSize(zan_SPoint(240, 400));
+    PaintPage();
+    const zo_CMTDragDropHeaderView& header = *mFrame->GetTableView()->GetColumnHeaderView();
+    const zan_CTableGeometry& geometry = *header.GetTable()->GetGeometry();
+    zan_CTableRange span;
+    model.GetColumnHeaderLayout().GetCellSpan(zan_CTableCell(0, 0), span);
+    const zan_SRect name = geometry.GetRangeRect(span);
+    const std::uint32_t face = zan_GetSystemColors().GetButtonFaceColor().GetValue();
+    // The name line's part of the span that the header shows, in the window, and the middle of the ink
+    // of the name drawn there.
+    const auto check = [&](const char* iWhen) {
+        SCOPED_TRACE(iWhen);
+        zan_SRect shown;
+        header.GetVisibleRectInRoot(shown);
+        header.RootToLocal(shown);
+        header.LocalToWindow(shown);
+        zan_SPoint left(name.left, name.top);
+        zan_SPoint right(name.right, name.bottom);
+        header.LocalToWindow(left);
+        header.LocalToWindow(right);
+        EXPECT_GT(right.h - left.h, shown.Width() + 10.0) << "the span is wider than the part shown";
+        const double from = std::max(left.h, shown.left);
+        const double to = std::min(right.h, shown.right);
+        ASSERT_GT(to - from, 12.0);
+        const SPixels row = Shot(zan_SRect(from + 1, left.v + 2, to - 1, right.v - 2));
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < row.image.width(); ++x)
+            for (int y = 0; y < row.image.height(); ++y) {
+                const std::uint32_t pixel = row.image.pixel(x, y) & 0xFFFFFFu;
+                if (pixel != face && pixel != kWhite && (pixel & 0xFF) < 0x80) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+        ASSERT_GE(first, 0) << "the name shows";
+        EXPECT_NEAR(row.left + (first + last) / 2.0, (from + to) / 2.0, 2.0);
+    };
+    check("at the start");
+    ASSERT_TRUE(mFrame->GetScrollerView()->GetScroller()->ScrollToEnd(1));
+    PaintPage();
+    check("scrolled to the end");
 }
