@@ -173,6 +173,42 @@ protected:
         return values;
     }
 
+    /// The program's first document with a collection of the columns (at 500, 20) and a case table of it at
+    /// (20, 20), painted; the table's view is mTableView. Null when a step fails.
+    zo_CTableFrame* StartWithTable(zo_mfc_CLoomfieldApp& ioApp,
+                                   const std::vector<std::pair<const char*, std::vector<double>>>& iColumns) {
+        if (!ioApp.InitInstance({}, false))
+            return nullptr;
+        ioApp.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = ioApp.GetMainFrame()->GetActiveChildFrame();
+        if (child == nullptr || !child->DoCommand(38952))
+            return nullptr;
+        CLoomfieldView* view = child->GetView();
+        mView = view;
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
+        auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+        if (collectionFrame == nullptr)
+            return nullptr;
+        for (const auto& [name, values] : iColumns)
+            coltest::AddNumbers(*collectionFrame->GetCollection(), name, values);
+        collectionFrame->SetLocation(zan_SPoint(500, 20));
+        if (!child->DoCommand(38953))
+            return nullptr;
+        zo_CTableFrame* frame = nullptr;
+        for (const auto& each : frames.GetFrames())
+            if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+                frame = table;
+        if (frame == nullptr)
+            return nullptr;
+        frame->SetLocation(zan_SPoint(20, 20));
+        mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+        if (mTableView == nullptr)
+            return nullptr;
+        view->repaint();
+        QCoreApplication::processEvents();
+        return frame;
+    }
+
     zo_SAttributeNameDialogs mSavedNames;
     std::vector<std::string> mAlerts;
     QWidget* mView = nullptr;
@@ -338,31 +374,10 @@ TEST_F(CaseTableWindow, TypeResizeMoveSortHideShowFormulasUndoSaveAndOpenAgain) 
 
 TEST_F(CaseTableWindow, ReturnAndTabCommitTheValueAndMoveTheEditToTheNextCell) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
-    ASSERT_NE(child, nullptr);
-    CLoomfieldView* view = child->GetView();
-    mView = view;
-    ASSERT_TRUE(child->DoCommand(38952));
-    cdc_COverlapFrameContainer& frames = view->GetFrames();
-    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
-    ASSERT_NE(collectionFrame, nullptr);
-    coltest::AddNumbers(*collectionFrame->GetCollection(), "age", {30, 10});
-    coltest::AddNumbers(*collectionFrame->GetCollection(), "weight", {5, 6});
-    collectionFrame->SetLocation(zan_SPoint(500, 20));
-    ASSERT_TRUE(child->DoCommand(38953));
-    zo_CTableFrame* frame = nullptr;
-    for (const auto& each : frames.GetFrames())
-        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
-            frame = table;
+    zo_CTableFrame* frame = StartWithTable(app, {{"age", {30, 10}}, {"weight", {5, 6}}});
     ASSERT_NE(frame, nullptr);
-    frame->SetLocation(zan_SPoint(20, 20));
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
     zo_CTableContent& content = *frame->GetContent();
-    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
-    ASSERT_NE(mTableView, nullptr);
-    view->repaint();
-    QCoreApplication::processEvents();
 
     // A click edits age of case 0; Tab commits and goes right, Return commits and goes down, Shift+Tab
     // back, Shift+Return up.
@@ -817,29 +832,8 @@ TEST_F(CaseTableWindow, TheScrollPositionWrittenIsTheOneReadingGivesBack) {
 // text: the editor's text starts near the cell's left edge and its line fits the editor's height.
 TEST_F(CaseTableWindow, TheInPlaceEditorsShowTheirLineWholeWhereTheCellIs) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
-    ASSERT_NE(child, nullptr);
-    CLoomfieldView* view = child->GetView();
-    mView = view;
-    ASSERT_TRUE(child->DoCommand(38952));
-    cdc_COverlapFrameContainer& frames = view->GetFrames();
-    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
-    ASSERT_NE(collectionFrame, nullptr);
-    coltest::AddNumbers(*collectionFrame->GetCollection(), "height", {150, 162});
-    collectionFrame->SetLocation(zan_SPoint(500, 20));
-    ASSERT_TRUE(child->DoCommand(38953));
-    zo_CTableFrame* frame = nullptr;
-    for (const auto& each : frames.GetFrames())
-        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
-            frame = table;
-    ASSERT_NE(frame, nullptr);
-    frame->SetLocation(zan_SPoint(20, 20));
-    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
-    ASSERT_NE(mTableView, nullptr);
-    view->repaint();
-    QCoreApplication::processEvents();
+    ASSERT_NE(StartWithTable(app, {{"height", {150, 162}}}), nullptr);
+    QWidget* view = mView;
 
     const auto expectWhole = [&](zan_CTableView& iTable, zan_CTableCell iCell, const char* iWhat) {
         SCOPED_TRACE(iWhat);

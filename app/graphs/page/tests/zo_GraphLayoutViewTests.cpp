@@ -71,6 +71,42 @@ std::string Text(const zan_CControlText& iText) {
     return text.ToStdString();
 }
 
+/** Types the digit into the open formula editor and accepts it; true when an editor was open. */
+bool TypeIntoTheFormulaEditorAndAccept(Qt::Key iKey, const QString& iText) {
+    bool typed = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
+            typed = true;
+            QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+            QApplication::sendEvent(window, &press);
+            QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
+            QApplication::sendEvent(window, &release);
+            window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        }
+    return typed;
+}
+
+/** The plotted value 7 typed into the editor as Graph > Plot Value leaves the document's plot (a scatter
+    plot of u and w in an active frame); the view that shows it, null when there is none. */
+zo_CExpressionView* PlotSevenOnAScatter(CPageDocument& ioDocument) {
+    ioDocument.MakeFrame().Activate();
+    ioDocument.Graph().PlaceAttribute(ioDocument.mU, 0, 0);
+    ioDocument.Graph().PlaceAttribute(ioDocument.mW, 1, 0);
+    zo_CPlot* plot = ioDocument.Graph().GetPlot();
+    if (plot == nullptr || plot->GetKind() != zo_kScatterPlotKind)
+        return nullptr;
+    plot->SetLastSetIndex(-1);
+    plot->SetNewFormulaKind(zo_kPlottedValueKey);
+    QTimer::singleShot(0, [] { TypeIntoTheFormulaEditorAndAccept(Qt::Key_7, QStringLiteral("7")); });
+    if (!Command(ioDocument.LayoutView(), 39032) || plot->CountFormulas() != 1)
+        return nullptr;
+    zo_CExpressionView* shown = nullptr;
+    for (zan_CView* widget : ioDocument.LayoutView().GetLayoutViews())
+        if (auto* view = dynamic_cast<zo_CExpressionView*>(widget))
+            shown = view;
+    return shown;
+}
+
 } // namespace
 
 TEST(GraphLayoutView, MainViewAboveABottomMarginAndTheResidualViewBelowIt) {
@@ -269,17 +305,8 @@ TEST(GraphLayoutView, EditFormulaOnThePlotAwaitingAValuePostsThePlottedFormulaCo
     plot->SetLastSetIndex(-1);
     plot->SetNewFormulaKind(zo_kPlottedValueKey);
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
-                opened = true;
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-                QApplication::sendEvent(window, &press);
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-                QApplication::sendEvent(window, &release);
-                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
-            }
-    });
+    QTimer::singleShot(0,
+                       [&] { opened = TypeIntoTheFormulaEditorAndAccept(Qt::Key_7, QStringLiteral("7")); });
     ASSERT_TRUE(Command(d.LayoutView(), 39032));
     ASSERT_TRUE(opened);
     ASSERT_EQ(plot->CountFormulas(), 1);
@@ -319,34 +346,9 @@ TEST(GraphLayoutView, AGraphShownAsReadHasItsFormulaCommandsBeforeAnyRebuild) {
 
 TEST(GraphLayoutView, ASelectedPlottedValuesViewIsTheFormulaCutAndPasteWorkOn) {
     CPageDocument d;
-    zo_CGraphFrame& frame = d.MakeFrame();
-    frame.Activate();
-    d.Graph().PlaceAttribute(d.mU, 0, 0);
-    d.Graph().PlaceAttribute(d.mW, 1, 0);
-    zo_CPlot* plot = d.Graph().GetPlot();
-    ASSERT_NE(plot, nullptr);
-    ASSERT_EQ(plot->GetKind(), zo_kScatterPlotKind);
-    // A plotted value typed into the editor, as Graph > Plot Value leaves the plot.
-    plot->SetLastSetIndex(-1);
-    plot->SetNewFormulaKind(zo_kPlottedValueKey);
-    QTimer::singleShot(0, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-                QApplication::sendEvent(window, &press);
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-                QApplication::sendEvent(window, &release);
-                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
-            }
-    });
-    ASSERT_TRUE(Command(d.LayoutView(), 39032));
-    ASSERT_EQ(plot->CountFormulas(), 1);
-
-    zo_CExpressionView* shown = nullptr;
-    for (zan_CView* widget : d.LayoutView().GetLayoutViews())
-        if (auto* view = dynamic_cast<zo_CExpressionView*>(widget))
-            shown = view;
+    zo_CExpressionView* shown = PlotSevenOnAScatter(d);
     ASSERT_NE(shown, nullptr) << "the scatter view shows its plotted value";
+    zo_CPlot* plot = d.Graph().GetPlot();
     d.LayoutView().SelectLayoutView(shown);
     EXPECT_EQ(d.LayoutView().GetSelectedExpressionView(), shown);
 
@@ -372,20 +374,9 @@ TEST(GraphLayoutView, PlotValueWithAPlottedValueSelectedStartsANewOneAndDeselect
     zo_CPlot* plot = d.Graph().GetPlot();
     ASSERT_NE(plot, nullptr);
     ASSERT_EQ(plot->GetKind(), zo_kScatterPlotKind);
-    // Types the digit into the open formula editor and accepts it.
-    const auto typeAndAccept = [](Qt::Key iKey, const QString& iText) {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
-                QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
-                QApplication::sendEvent(window, &press);
-                QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
-                QApplication::sendEvent(window, &release);
-                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
-            }
-    };
     // Graph > Plot Value readies a new entry; its Edit Formula (sent to the frame's window) opens the editor.
     ASSERT_TRUE(Command(d.LayoutView(), 41219));
-    QTimer::singleShot(0, [&] { typeAndAccept(Qt::Key_7, QStringLiteral("7")); });
+    QTimer::singleShot(0, [] { TypeIntoTheFormulaEditorAndAccept(Qt::Key_7, QStringLiteral("7")); });
     ASSERT_TRUE(Command(d.LayoutView(), 39032));
     ASSERT_EQ(plot->CountFormulas(), 1);
     zo_CExpressionView* first = nullptr;
@@ -400,7 +391,7 @@ TEST(GraphLayoutView, PlotValueWithAPlottedValueSelectedStartsANewOneAndDeselect
     ASSERT_TRUE(Command(d.LayoutView(), 41219));
     EXPECT_EQ(d.LayoutView().GetSelectedExpressionView(), nullptr);
     EXPECT_FALSE(first->IsSelected());
-    QTimer::singleShot(0, [&] { typeAndAccept(Qt::Key_8, QStringLiteral("8")); });
+    QTimer::singleShot(0, [] { TypeIntoTheFormulaEditorAndAccept(Qt::Key_8, QStringLiteral("8")); });
     ASSERT_TRUE(Command(d.LayoutView(), 39032));
     EXPECT_EQ(plot->CountFormulas(), 2);
 }
@@ -409,31 +400,9 @@ TEST(GraphLayoutView, PlotValueWithAPlottedValueSelectedStartsANewOneAndDeselect
 // grows to hold its formula, and it is a line high again after.
 TEST(GraphLayoutView, APlottedValuesStripGrowsWithTheTextAndShrinksBack) {
     CPageDocument d;
-    zo_CGraphFrame& frame = d.MakeFrame();
-    frame.Activate();
-    d.Graph().PlaceAttribute(d.mU, 0, 0);
-    d.Graph().PlaceAttribute(d.mW, 1, 0);
-    zo_CPlot* plot = d.Graph().GetPlot();
-    ASSERT_NE(plot, nullptr);
-    plot->SetLastSetIndex(-1);
-    plot->SetNewFormulaKind(zo_kPlottedValueKey);
-    QTimer::singleShot(0, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-                QApplication::sendEvent(window, &press);
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-                QApplication::sendEvent(window, &release);
-                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
-            }
-    });
-    ASSERT_TRUE(Command(d.LayoutView(), 39032));
-    ASSERT_EQ(plot->CountFormulas(), 1);
-    zo_CExpressionView* strip = nullptr;
-    for (zan_CView* widget : d.LayoutView().GetLayoutViews())
-        if (auto* view = dynamic_cast<zo_CExpressionView*>(widget))
-            strip = view;
+    zo_CExpressionView* strip = PlotSevenOnAScatter(d);
     ASSERT_NE(strip, nullptr);
+    zo_CGraphFrame& frame = *d.mFrame;
     const auto height = [&] {
         zan_SPoint size;
         strip->GetSize(size);
