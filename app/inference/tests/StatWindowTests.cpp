@@ -5,6 +5,7 @@
 
 #include "framework/ui/tests/zan_UiTestWindow.h"
 
+#include "app/shell/tests/ProgramStart.h"
 #include "app/inference/zo_CChiSquareGoodness.h"
 #include "app/inference/zo_CChiSquareTableAnalysis.h"
 #include "app/inference/zo_CChiSquareTableModel.h"
@@ -1110,9 +1111,7 @@ TEST_F(StatWindow, AnEditThatGivesTheGroupsAThirdCategoryShowsTheMessageAndItsUn
 
 TEST_F(StatWindow, ATestBroughtBackByUndoShowsOneReportUnderItsTitleBar) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();

@@ -3,6 +3,7 @@
 // selection and lock.
 #include "OriginsTestSupport.h"
 
+#include "app/shell/tests/ProgramStart.h"
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionFrame.h"
@@ -45,9 +46,7 @@ protected:
 
 TEST_F(CollectionMenuPlaces, EachItemFollowsTheCollectionsCasesAttributesSelectionAndLock) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
     zo_CCollectionFrame* frame = InsertCollection(*child);
@@ -108,9 +107,7 @@ TEST_F(CollectionMenuPlaces, EachItemFollowsTheCollectionsCasesAttributesSelecti
 
 TEST_F(CollectionMenuPlaces, AStackedOrSampledCollectionsBoxComesAtAFreePlaceNotOverItsSource) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
     zo_CCollectionFrame* frame = InsertCollection(*child);

@@ -1,6 +1,7 @@
 // A summary table's scroll bars in the running program follow its body as the table's columns change width.
 #include "SummaryTableWindowSupport.h"
 
+#include "app/shell/tests/ProgramStart.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 
 using namespace summarywindow;
@@ -13,9 +14,7 @@ class SummaryTableScrollBars : public SummaryTableWindow {};
 
 TEST_F(SummaryTableScrollBars, TheHorizontalBarRunsUnderTheBodyAfterARowSummaryWidensAndNarrowsAgain) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     ASSERT_TRUE(child->DoCommand(38952));
@@ -75,9 +74,7 @@ TEST_F(SummaryTableScrollBars, TheHorizontalBarRunsUnderTheBodyAfterARowSummaryW
 
 TEST_F(SummaryTableScrollBars, TheBarsAreTheFramesNativeWindowsAgainAfterADeleteIsUndone) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));

@@ -1,6 +1,7 @@
 // A case table in the running program: inserted beside its collection, edited, resized, reordered,
 // sorted, hidden, shown with formulas, undone and redone, saved and opened again, through the
 // application's windows and real mouse and key events on the offscreen platform.
+#include "app/shell/tests/ProgramStart.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 
 #include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
@@ -177,10 +178,7 @@ protected:
     /// (20, 20), painted; the table's view is mTableView. Null when a step fails.
     zo_CTableFrame* StartWithTable(zo_mfc_CLoomfieldApp& ioApp,
                                    const std::vector<std::pair<const char*, std::vector<double>>>& iColumns) {
-        if (!ioApp.InitInstance({}, false))
-            return nullptr;
-        ioApp.GetMainFrame()->show();
-        zo_mfc_CChildFrame* child = ioApp.GetMainFrame()->GetActiveChildFrame();
+        zo_mfc_CChildFrame* child = shelltest::StartProgram(ioApp);
         if (child == nullptr || !child->DoCommand(38952))
             return nullptr;
         CLoomfieldView* view = child->GetView();

@@ -1,6 +1,7 @@
 // The case table in the running program: inserted for the current collection with Insert > Case Table,
 // a name typed into "<new>" and values into its cells through real Qt events, each undone, saved and opened
 // again.
+#include "app/shell/tests/ProgramStart.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 
 #include "app/collections/case_table/zo_CCaseTableColHeaderLayout.h"
@@ -234,9 +235,7 @@ TEST_F(TableWindow, KeysMoveTheEditInTheBodyMadeAgainWhenTheContentIsRebuilt) {
     // Undoing a table's deletion rebuilds its content, and with it the body view: the keys must reach the
     // new body, never the one that went.
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
@@ -267,9 +266,7 @@ TEST_F(TableWindow, KeysMoveTheEditInTheBodyMadeAgainWhenTheContentIsRebuilt) {
 
 TEST_F(TableWindow, TheBarsAreTheFramesNativeWindowsAgainAfterADeleteIsUndone) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
