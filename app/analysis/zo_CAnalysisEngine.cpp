@@ -5,6 +5,7 @@
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/cases/zo_CCaseRunsNotification.h"
 #include "app/data/cases/zo_CCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -432,6 +433,22 @@ void zo_CAnalysisEngine::PrivFollowRoot() {
         for (uint32_t code : kRootCodes)
             ListenTo(mRoot, code);
     }
+}
+
+void zo_CAnalysisEngine::ListenToCaseRuns() {
+    ListenTo(mSource, zo_kCaseRunsInserted);
+    ListenTo(mSource, zo_kCaseRunsRemoved);
+}
+
+bool zo_CAnalysisEngine::ReceiveCaseRunsAsOne(zan_CNotification& ioNotification) {
+    const uint32_t perRun = zo_CCaseRunsNotification::PerRunCodeOf(ioNotification.GetCode());
+    if (perRun == 0)
+        return false;
+    const auto* runs = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+    zo_CCaseDataNotification whole(perRun, runs ? runs->GetFirst() : 0, runs ? runs->GetCount() : 0);
+    whole.SetSender(ioNotification.GetSender());
+    Receive(whole);
+    return true;
 }
 
 bool zo_CAnalysisEngine::ResolveCopy(const zo_CAttributeReference& iReference,

@@ -119,6 +119,17 @@ protected:
      * an aggregate formula they change the values of every case.
      */
     [[nodiscard]] bool IsFromRootOnly(const zan_CNotification& iNotification) const;
+    /**
+     * Also hears the source's cases inserted or removed in many runs as one notification each, before any
+     * engine that hears them run by run: those who follow the engine hear of the runs once. Called when
+     * the source is set.
+     */
+    void ListenToCaseRuns();
+    /**
+     * Passes a notification of runs on to Receive as one of its per-run code, from the runs' first case
+     * over their count of cases; false for any other notification.
+     */
+    [[nodiscard]] bool ReceiveCaseRunsAsOne(zan_CNotification& ioNotification);
     /** A copy of the reference resolved against the source by name; false when it does not resolve. */
     [[nodiscard]] bool ResolveCopy(const zo_CAttributeReference& iReference,
                                    zo_CAttributeReference& oCopy) const;

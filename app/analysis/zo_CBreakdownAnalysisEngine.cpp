@@ -6,7 +6,6 @@
 
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
-#include "app/data/cases/zo_CCaseRunsNotification.h"
 #include "app/data/cases/zo_CCaseIterator.h"
 #include "app/data/cases/zo_CParallelCaseIterator.h"
 #include "app/data/zo_ErrorValues.h"
@@ -156,27 +155,17 @@ bool zo_CBreakdownAnalysisEngine::HasLegendCategories() {
 void zo_CBreakdownAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
     const bool changed = iSource != GetSource();
     zo_CAnalysisEngine::SetSource(iSource);
-    // Inserted or removed cases make the grid again, whatever their runs: cases inserted or removed in many
-    // runs arrive once, and those who follow this engine hear of them once.
-    if (changed && GetSource()) {
-        ListenTo(GetSource(), zo_kCaseRunsInserted);
-        ListenTo(GetSource(), zo_kCaseRunsRemoved);
-    }
+    // Inserted or removed cases make the grid again, whatever their runs.
+    if (changed && GetSource())
+        ListenToCaseRuns();
 }
 
 void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+    if (ReceiveCaseRunsAsOne(ioNotification))
+        return;
     const uint32_t code = ioNotification.GetCode();
     zan_MNotifier* sender = ioNotification.GetSender();
     switch (code) {
-    case zo_kCaseRunsInserted:
-    case zo_kCaseRunsRemoved: {
-        const auto* runs = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
-        zo_CCaseDataNotification whole(zo_CCaseRunsNotification::PerRunCodeOf(code),
-                                       runs ? runs->GetFirst() : 0, runs ? runs->GetCount() : 0);
-        whole.SetSender(sender);
-        Receive(whole);
-        return;
-    }
     case zo_kCaseValuesChanged: {
         // The root's own report of a change the client source passes on (or, for a case it does not
         // show, answers with a filter change) matters only when an aggregate changes every value.

@@ -198,7 +198,16 @@ bool zo_CNominalAnalysisEngine::IsReady() {
     return GetSource()->HasAttribute(reference);
 }
 
+void zo_CNominalAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
+    const bool changed = iSource != GetSource();
+    zo_CAnalysisEngine::SetSource(iSource);
+    if (changed && GetSource())
+        ListenToCaseRuns();
+}
+
 void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+    if (ReceiveCaseRunsAsOne(ioNotification))
+        return;
     const uint32_t code = ioNotification.GetCode();
     if (IsFromRootOnly(ioNotification)) {
         if (code != zan_kNotifierDyingCode && IsWholeColumnChange())

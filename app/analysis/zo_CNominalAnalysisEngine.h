@@ -125,6 +125,11 @@ public:
     /** The base's answer, and the source holds the category attribute (re-resolved by name). */
     [[nodiscard]] bool IsReady() override;
     void Receive(zan_CNotification& ioNotification) override;
+    /**
+     * Also hears the source's cases inserted or removed in many runs as one notification: the engines
+     * that use these categories, which hear them so, find the categories stale, not those of before.
+     */
+    void SetSource(zo_CCaseDataNode* iSource) override;
 
     /** Once per category in order; without categories once with (0, empty, 0, 0). */
     virtual void DoToEachCategory(zo_UNominal::CDoToEachCategoryFunc& iFunc);

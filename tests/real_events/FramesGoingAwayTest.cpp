@@ -4,6 +4,10 @@
 
 #include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
 #include "app/shell/zo_ShellCodes.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
@@ -199,6 +203,39 @@ TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {
     EXPECT_EQ(UndoText(), "&Undo Delete Case Table");
     Hover(rowHeader + QPoint(10, 10));
     EXPECT_EQ(mCars->GetCaseCount(), 31);
+}
+
+TEST_F(FramesGoingAway, TheUndoOfADeleteOfCasesInManyRunsPutsTheirRowsBackInASummaryTable) {
+    // The table kept the rows of the cases left: the cases came back in three runs, and the table fitted
+    // itself before its categories had heard of them.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    const auto rows = [&] {
+        return OnMain([&] {
+            zo_CMTModel& model = *summary->GetModel();
+            return std::to_string(model.GetRowCount()) + " " +
+                   std::to_string(model.GetRowHeaderTable().GetRowCount());
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return rows() == "32 32"; })) << rows();
+    for (const std::int32_t row : {1, 3, 5}) {
+        const QPoint rowHeader = OnMain([&] {
+            zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
+            const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, row));
+            return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2,
+                                             (cell.top + cell.bottom) / 2);
+        });
+        mProgram->Input().Click(rowHeader, 1, row == 1 ? 0u : 2u);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return SelectedCount() == 3; })) << SelectedCount();
+    mProgram->Input().Key(XK_Delete);
+    ASSERT_TRUE(WaitUntil([&] { return rows() == "29 29"; })) << rows();
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    EXPECT_TRUE(WaitUntil([&] { return rows() == "32 32"; })) << rows();
+    EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
 }
 
 TEST_F(FramesGoingAway, ACaseTablesContextMenuActsOnTheColumnOrCaseRightClicked) {

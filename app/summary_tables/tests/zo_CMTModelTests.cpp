@@ -157,6 +157,32 @@ TEST(MTModel, TableCountsFollowTheAttributesAsTheyComeAndGo) {
     EXPECT_EQ(mode, 0);
 }
 
+TEST(MTModel, CasesInsertedInManyRunsWithNewCategoriesRefitTheTables) {
+    // The undo of a delete puts cases back in many runs; here they bring a sex and a k of their own.
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mK, 1, -1);
+    model.AddAttribute(table.mS, 0, -1);
+    table.mPlatform.RunPosted();
+    ASSERT_EQ(CountsOf(model.GetBodyTable()), (SCounts{2, 3}));
+    CTestCollection back(2);
+    (void)back.AddTexts("sex", {"n", "n"});
+    (void)back.AddTexts("k", {"s", "s"});
+    (void)back.AddNumbers("x", {7, 8});
+    (void)back.AddNumbers("y", {0, 0});
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.Add(4);
+    table.mData->InsertCasesFromAtRuns(*back, runs);
+    table.mPlatform.RunPosted();
+    ASSERT_EQ(table.mData->GetCaseCount(), 8);
+    EXPECT_EQ(model.GetSharedLayout().GetColumnCount(), 3);
+    EXPECT_EQ(CountsOf(model.GetColumnHeaderTable()), (SCounts{3, 2}));
+    EXPECT_EQ(CountsOf(model.GetRowHeaderTable()), (SCounts{2, 4}));
+    EXPECT_EQ(CountsOf(model.GetBodyTable()), (SCounts{3, 4}));
+    EXPECT_EQ(table.Line(zan_CTableCell(2, 3), 0), "2");
+}
+
 TEST(MTModel, WidthsAndHeightsFitTheLayoutsAndTheBodyFollowsItsHeaders) {
     CTable table;
     zo_CMTModel& model = table.mModel;
