@@ -41,15 +41,25 @@ zan_STextStyle zo_CMTHeaderLayout::GetTextStyle(const zan_CTableCell& /*iCell*/)
 }
 
 void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTableCell& iCell) {
-    if (!IsCellShown(iCell))
-        return;
-    zan_CString text;
-    GetCellText(iCell, text);
-    if (text.IsEmpty())
-        return;
     zan_CTableRange span;
     GetCellSpan(iCell, span);
-    const zan_SRect rect = GetTable()->GetGeometry()->GetRangeRect(span);
+    const zan_CTableGeometry& geometry = *GetTable()->GetGeometry();
+    if (!IsCellShown(iCell)) {
+        // A name's first cell out of the part being drawn: the span's first cell drawn draws the name.
+        const zan_SRect bounds = ioContext.GetDrawableBounds();
+        const int32_t drawn = GetAxis() == 0 ? geometry.GetColumnAt(std::max(bounds.left, 0.0))
+                                             : geometry.GetRowAt(std::max(bounds.top, 0.0));
+        const int32_t first = GetAxis() == 0 ? span.left : span.top;
+        const int32_t own = GetAxis() == 0 ? iCell.column : iCell.row;
+        if (drawn == zan_CTableCell::kUndefined || drawn <= first || own != drawn)
+            return;
+    }
+    const zan_CTableCell named(span.left, span.top);
+    zan_CString text;
+    GetCellText(named, text);
+    if (text.IsEmpty())
+        return;
+    const zan_SRect rect = geometry.GetRangeRect(span);
     // Centred over the part of its span the view shows (not the part being painted): a name over more
     // categories than fit stays in sight.
     zan_SRect shown = rect;
@@ -63,7 +73,7 @@ void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTa
     const zan_SRect& around = shown.IsEmpty() ? rect : shown;
     const zan_SPoint anchor((around.left + around.right) * 0.5, (around.top + around.bottom) * 0.5);
     const bool selected =
-        !ioContext.GetCanvas().IsPrinting() && mSharedLayout->IsHeaderCellSelected(GetAxis(), iCell);
+        !ioContext.GetCanvas().IsPrinting() && mSharedLayout->IsHeaderCellSelected(GetAxis(), named);
     zan_SDefaultTextStyles& styles = zan_GetDefaultTextStyles();
     zan_DrawTextAt(ioContext, text, anchor, GetTextStyle(iCell),
                    zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1,

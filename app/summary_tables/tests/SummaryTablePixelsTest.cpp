@@ -137,6 +137,54 @@ protected:
         return zan_SRect(topLeft.h, topLeft.v, bottomRight.h, bottomRight.v);
     }
 
+    /// The attribute at a position across goes down, and the frame is made too narrow for the categories
+    /// left across.
+    void MoveToTheRowsInANarrowFrame(std::int32_t iPosition) {
+        zo_CMTModel& model = *mFrame->GetModel();
+        zo_CAttributeReference moved;
+        model.GetAttributeAt(0, iPosition, moved);
+        model.RemoveAttributeAt(0, iPosition);
+        model.AddAttribute(moved, 1, -1);
+        mFrame->SetSize(zan_SPoint(240, 400));
+        PaintPage();
+    }
+    /// The column header's first attribute name is drawn in the part of its span that the header shows,
+    /// its ink centred there.
+    void ExpectTheNameCentredInTheShownPart(const char* iWhen) {
+        SCOPED_TRACE(iWhen);
+        Surface().EndDrawing();
+        const zo_CMTDragDropHeaderView& header = *mFrame->GetTableView()->GetColumnHeaderView();
+        zan_CTableRange span;
+        mFrame->GetModel()->GetColumnHeaderLayout().GetCellSpan(zan_CTableCell(0, 0), span);
+        const zan_SRect name = header.GetTable()->GetGeometry()->GetRangeRect(span);
+        const std::uint32_t face = zan_GetSystemColors().GetButtonFaceColor().GetValue();
+        zan_SRect shown;
+        header.GetVisibleRectInRoot(shown);
+        header.RootToLocal(shown);
+        header.LocalToWindow(shown);
+        zan_SPoint left(name.left, name.top);
+        zan_SPoint right(name.right, name.bottom);
+        header.LocalToWindow(left);
+        header.LocalToWindow(right);
+        EXPECT_GT(right.h - left.h, shown.Width() + 10.0) << "the span is wider than the part shown";
+        const double from = std::max(left.h, shown.left);
+        const double to = std::min(right.h, shown.right);
+        ASSERT_GT(to - from, 12.0);
+        const SPixels row = Shot(zan_SRect(from + 1, left.v + 2, to - 1, right.v - 2));
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < row.image.width(); ++x)
+            for (int y = 0; y < row.image.height(); ++y) {
+                const std::uint32_t pixel = row.image.pixel(x, y) & 0xFFFFFFu;
+                if (pixel != face && pixel != kWhite && (pixel & 0xFF) < 0x80) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+        ASSERT_GE(first, 0) << "the name shows";
+        EXPECT_NEAR(row.left + (first + last) / 2.0, (from + to) / 2.0, 2.0);
+    }
+
     zo_mfc_CLoomfieldApp mApp;
     zo_mfc_CChildFrame* mChild = nullptr;
     zo_CMeasuresTableFrame* mFrame = nullptr;
@@ -283,51 +331,33 @@ TEST_F(SummaryTablePixels, AHeaderPaintsItsNameLineButtonFaceAndItsCategoryLineW
 // however the table is scrolled.
 TEST_F(SummaryTablePixels, AnAttributesNameStaysInTheShownPartOfItsSpan) {
     // "a" (x, y) alone across and "b" down: a row summary beside the body, which shows one column.
-    zo_CMTModel& model = *mFrame->GetModel();
-    zo_CAttributeReference b;
-    model.GetAttributeAt(0, 1, b);
-    model.RemoveAttributeAt(0, 1);
-    model.AddAttribute(b, 1, -1);
-    mFrame->SetSize(zan_SPoint(240, 400));
+    MoveToTheRowsInANarrowFrame(1);
+    ExpectTheNameCentredInTheShownPart("at the start");
+    ASSERT_TRUE(mFrame->GetScrollerView()->GetScroller()->ScrollToEnd(1));
     PaintPage();
+    ExpectTheNameCentredInTheShownPart("scrolled to the end");
+}
+
+TEST_F(SummaryTablePixels, AnAttributesNameShowsWithItsFirstCategoryScrolledOutOfSight) {
+    // "b" (p, q, r) alone across and "a" down, scrolled a line at a time until "p" is out of sight: the
+    // name was drawn by its first category's cell only, and the repaints of the scroll left it out.
+    MoveToTheRowsInANarrowFrame(0);
     const zo_CMTDragDropHeaderView& header = *mFrame->GetTableView()->GetColumnHeaderView();
-    const zan_CTableGeometry& geometry = *header.GetTable()->GetGeometry();
-    zan_CTableRange span;
-    model.GetColumnHeaderLayout().GetCellSpan(zan_CTableCell(0, 0), span);
-    const zan_SRect name = geometry.GetRangeRect(span);
-    const std::uint32_t face = zan_GetSystemColors().GetButtonFaceColor().GetValue();
-    // The name line's part of the span that the header shows, in the window, and the middle of the ink
-    // of the name drawn there.
-    const auto check = [&](const char* iWhen) {
-        SCOPED_TRACE(iWhen);
+    const zan_SRect first = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, 0));
+    zan_CScroller& scroller = *mFrame->GetScrollerView()->GetScroller();
+    const auto firstShown = [&] {
         zan_SRect shown;
         header.GetVisibleRectInRoot(shown);
         header.RootToLocal(shown);
-        header.LocalToWindow(shown);
-        zan_SPoint left(name.left, name.top);
-        zan_SPoint right(name.right, name.bottom);
-        header.LocalToWindow(left);
-        header.LocalToWindow(right);
-        EXPECT_GT(right.h - left.h, shown.Width() + 10.0) << "the span is wider than the part shown";
-        const double from = std::max(left.h, shown.left);
-        const double to = std::min(right.h, shown.right);
-        ASSERT_GT(to - from, 12.0);
-        const SPixels row = Shot(zan_SRect(from + 1, left.v + 2, to - 1, right.v - 2));
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < row.image.width(); ++x)
-            for (int y = 0; y < row.image.height(); ++y) {
-                const std::uint32_t pixel = row.image.pixel(x, y) & 0xFFFFFFu;
-                if (pixel != face && pixel != kWhite && (pixel & 0xFF) < 0x80) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                }
-            }
-        ASSERT_GE(first, 0) << "the name shows";
-        EXPECT_NEAR(row.left + (first + last) / 2.0, (from + to) / 2.0, 2.0);
+        return shown.left < first.right;
     };
-    check("at the start");
-    ASSERT_TRUE(mFrame->GetScrollerView()->GetScroller()->ScrollToEnd(1));
+    for (int line = 0; line < 100 && firstShown(); ++line) {
+        ASSERT_TRUE(scroller.ScrollLine(1, 1));
+        QCoreApplication::processEvents();
+        mChild->GetView()->UpdateNow();
+    }
+    ASSERT_FALSE(firstShown());
+    ExpectTheNameCentredInTheShownPart("after the scroll's repaints");
     PaintPage();
-    check("scrolled to the end");
+    ExpectTheNameCentredInTheShownPart("painted afresh");
 }
