@@ -391,7 +391,9 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
             engine.SetSource(mSource);
             engine.SetFormulas(formulas);
             engine.SetPlaceholderAttributes(numeric);
-            if (i == 0 && j == 0)
+            // The last engine hears the source last: when it passes a change on, every cell engine knows
+            // of it, and the table fits itself to their cells.
+            if (i == a - 1 && j == b - 1)
                 for (uint32_t code : kEngineCodes)
                     ListenTo(engine, code);
             if (rowsCategorical && i < rows.GetCount()) {
@@ -410,8 +412,9 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
     if (old && mReceiveDepth > 0) {
         // One of the old engines may be the notifier whose broadcast is running: keep it, unheard.
         StopListeningToAll(*old);
-        if (zo_CBreakdownAnalysisEngine* first = old->GetEngine(0, 0))
-            StopListeningToAll(*first);
+        if (zo_CBreakdownAnalysisEngine* last =
+                old->GetEngine(old->GetRowCount() - 1, old->GetColumnCount() - 1))
+            StopListeningToAll(*last);
         mRetiredWorlds.push_back(std::move(old));
     }
     old.reset();

@@ -90,6 +90,32 @@ SCounts CountsOf(const zan_CTable& iTable) {
     return {iTable.GetColumnCount(), iTable.GetRowCount()};
 }
 
+std::vector<double> BodyWidths(zo_CMTModel& ioModel) {
+    std::vector<double> widths;
+    for (int32_t c = 0; c < ioModel.GetBodyTable().GetColumnCount(); ++c)
+        widths.push_back(ioModel.GetBodyTable().GetGeometry()->GetColumnWidth(c));
+    return widths;
+}
+
+/** Categorical attributes, each on its axis (the axis and the attribute), and then mean(x). */
+using SPlaces = std::vector<std::pair<int32_t, zo_CAttributeReference>>;
+
+void PlaceWithMeanOfX(zo_CMTModel& ioModel, const SPlaces& iPlaces) {
+    for (const auto& [axis, reference] : iPlaces)
+        ioModel.AddAttribute(reference, axis, 1);
+    ioModel.GetAnalysis()->InsertFormula(1, Formula(Call("mean", {Id("x")})));
+}
+
+/** The body widths of a new model over the table's cases with the same places. */
+std::vector<double> FreshWidths(CTable& ioTable, const SPlaces& iPlaces) {
+    zo_CMTModel other(0);
+    other.InitAnalysis();
+    other.SetSourceNode(ioTable.mData.Get());
+    PlaceWithMeanOfX(other, iPlaces);
+    ioTable.mPlatform.RunPosted();
+    return BodyWidths(other);
+}
+
 } // namespace
 
 TEST(MTModel, TableCountsFollowTheAttributesAsTheyComeAndGo) {
@@ -263,30 +289,13 @@ TEST(MTModel, CellsAreMeasuredByTheirLinesAndOnlyNewTextsAreMeasuredAgain) {
 TEST(MTModel, AChangedValueRefitsOnlyItsCellAndTheWidthsStayThoseOfAFreshModel) {
     CTable table;
     zo_CMTModel& model = table.mModel;
-    model.AddAttribute(table.mS, 1, 1);
-    model.AddAttribute(table.mK, 0, 1);
-    model.GetAnalysis()->InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    const SPlaces places{{1, table.mS}, {0, table.mK}};
+    PlaceWithMeanOfX(model, places);
     table.mPlatform.RunPosted();
     ASSERT_EQ(model.GetBodyTable().GetRowCount(), 2);
     ASSERT_EQ(model.GetBodyTable().GetColumnCount(), 3);
     const zo_CMTLayout& body = model.GetBodyLayout();
-    const auto widths = [](zo_CMTModel& ioModel) {
-        std::vector<double> result;
-        for (int32_t c = 0; c < ioModel.GetBodyTable().GetColumnCount(); ++c)
-            result.push_back(ioModel.GetBodyTable().GetGeometry()->GetColumnWidth(c));
-        return result;
-    };
-    const auto fresh = [&] {
-        zo_CMTModel other(0);
-        other.InitAnalysis();
-        other.SetSourceNode(table.mData.Get());
-        other.AddAttribute(table.mS, 1, 1);
-        other.AddAttribute(table.mK, 0, 1);
-        other.GetAnalysis()->InsertFormula(1, Formula(Call("mean", {Id("x")})));
-        table.mPlatform.RunPosted();
-        return widths(other);
-    };
-    ASSERT_EQ(widths(model), fresh());
+    ASSERT_EQ(BodyWidths(model), FreshWidths(table, places));
 
     // Case 1 (m, q): one cell's mean grows wide, then narrow again; the other cells keep their sizes.
     for (const double x : {123456.78125, 2.0}) {
@@ -294,23 +303,21 @@ TEST(MTModel, AChangedValueRefitsOnlyItsCellAndTheWidthsStayThoseOfAFreshModel) 
         table.mData->SetCaseValue(1, table.mX, Num(x));
         table.mPlatform.RunPosted();
         EXPECT_EQ(body.GetFitMeasureCount() - measured, 1u) << x;
-        EXPECT_EQ(widths(model), fresh()) << x;
+        EXPECT_EQ(BodyWidths(model), FreshWidths(table, places)) << x;
     }
     // Another formula changes every cell's texts: each is measured again.
     const size_t measured = body.GetFitMeasureCount();
     model.GetAnalysis()->InsertFormula(2, Formula(Call("sum", {Id("y")})));
     table.mPlatform.RunPosted();
     EXPECT_GE(body.GetFitMeasureCount() - measured, 6u);
-    const std::vector<double> after = widths(model);
+    const std::vector<double> after = BodyWidths(model);
     zo_CMTModel other(0);
     other.InitAnalysis();
     other.SetSourceNode(table.mData.Get());
-    other.AddAttribute(table.mS, 1, 1);
-    other.AddAttribute(table.mK, 0, 1);
-    other.GetAnalysis()->InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    PlaceWithMeanOfX(other, places);
     other.GetAnalysis()->InsertFormula(2, Formula(Call("sum", {Id("y")})));
     table.mPlatform.RunPosted();
-    EXPECT_EQ(after, widths(other));
+    EXPECT_EQ(after, BodyWidths(other));
 }
 
 TEST(MTModel, TextSizesKeepAsManyTextsAsTheirTableAsksRoomFor) {
@@ -787,4 +794,33 @@ TEST(MTModel, ATypedInTableIsFittedToEachEditAndReadsBackToTheSameBytes) {
         platform.RunPosted();
         EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& s) { copy.Write(s); }), bytes);
     }
+}
+
+TEST(MTModel, EveryAttributesCellsAcrossAreFittedToAChangeAsAFreshModelFitsThem) {
+    // sex and k across: a cell engine for each. The table fitted itself when the first engine passed the
+    // change on, before the second knew of it: k's column kept the width of its old mean, and the body cut
+    // the new one.
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    const SPlaces places{{0, table.mS}, {0, table.mK}};
+    PlaceWithMeanOfX(model, places);
+    table.mPlatform.RunPosted();
+    ASSERT_EQ(BodyWidths(model), FreshWidths(table, places));
+    for (const double x : {123456.78125, 2.0}) {
+        table.mData->SetCaseValue(1, table.mX, Num(x));
+        table.mPlatform.RunPosted();
+        EXPECT_EQ(BodyWidths(model), FreshWidths(table, places)) << x;
+    }
+    // Cases put back in two runs, one of them with a mean of its own in k's "q".
+    CTestCollection back(2);
+    (void)back.AddTexts("sex", {"n", "m"});
+    (void)back.AddTexts("k", {"q", "q"});
+    (void)back.AddNumbers("x", {70000.125, 8});
+    (void)back.AddNumbers("y", {0, 0});
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.Add(4);
+    table.mData->InsertCasesFromAtRuns(*back, runs);
+    table.mPlatform.RunPosted();
+    EXPECT_EQ(BodyWidths(model), FreshWidths(table, places));
 }
