@@ -71,7 +71,13 @@ void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTa
         shown.Intersect(visible);
     }
     const zan_SRect& around = shown.IsEmpty() ? rect : shown;
-    const zan_SPoint anchor((around.left + around.right) * 0.5, (around.top + around.bottom) * 0.5);
+    zan_SPoint anchor((around.left + around.right) * 0.5, (around.top + around.bottom) * 0.5);
+    // A text that fits its span stays inside it: a category half scrolled away does not run over the next.
+    const zan_SPoint size = mSizes.Measure(text, GetTextStyle(named));
+    if (size.h <= rect.Width())
+        anchor.h = std::clamp(anchor.h, rect.left + size.h * 0.5, rect.right - size.h * 0.5);
+    if (size.v <= rect.Height())
+        anchor.v = std::clamp(anchor.v, rect.top + size.v * 0.5, rect.bottom - size.v * 0.5);
     const bool selected =
         !ioContext.GetCanvas().IsPrinting() && mSharedLayout->IsHeaderCellSelected(GetAxis(), named);
     zan_SDefaultTextStyles& styles = zan_GetDefaultTextStyles();

@@ -13,6 +13,8 @@
 
 #include <QImage>
 
+#include <utility>
+
 using namespace summarywindow;
 
 namespace {
@@ -137,6 +139,22 @@ protected:
         return zan_SRect(topLeft.h, topLeft.v, bottomRight.h, bottomRight.v);
     }
 
+    /// The first and last columns of the pixels that hold ink of a header's text (neither the button face,
+    /// nor white, nor light), or -1 and -1.
+    static std::pair<int, int> InkColumns(const SPixels& iPixels) {
+        const std::uint32_t face = zan_GetSystemColors().GetButtonFaceColor().GetValue();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < iPixels.image.width(); ++x)
+            for (int y = 0; y < iPixels.image.height(); ++y) {
+                const std::uint32_t pixel = iPixels.image.pixel(x, y) & 0xFFFFFFu;
+                if (pixel != face && pixel != kWhite && (pixel & 0xFF) < 0x80) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+        return {first, last};
+    }
     /// The attribute at a position across goes down, and the frame is made too narrow for the categories
     /// left across.
     void MoveToTheRowsInANarrowFrame(std::int32_t iPosition) {
@@ -157,7 +175,6 @@ protected:
         zan_CTableRange span;
         mFrame->GetModel()->GetColumnHeaderLayout().GetCellSpan(zan_CTableCell(0, 0), span);
         const zan_SRect name = header.GetTable()->GetGeometry()->GetRangeRect(span);
-        const std::uint32_t face = zan_GetSystemColors().GetButtonFaceColor().GetValue();
         zan_SRect shown;
         header.GetVisibleRectInRoot(shown);
         header.RootToLocal(shown);
@@ -171,16 +188,7 @@ protected:
         const double to = std::min(right.h, shown.right);
         ASSERT_GT(to - from, 12.0);
         const SPixels row = Shot(zan_SRect(from + 1, left.v + 2, to - 1, right.v - 2));
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < row.image.width(); ++x)
-            for (int y = 0; y < row.image.height(); ++y) {
-                const std::uint32_t pixel = row.image.pixel(x, y) & 0xFFFFFFu;
-                if (pixel != face && pixel != kWhite && (pixel & 0xFF) < 0x80) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                }
-            }
+        const auto [first, last] = InkColumns(row);
         ASSERT_GE(first, 0) << "the name shows";
         EXPECT_NEAR(row.left + (first + last) / 2.0, (from + to) / 2.0, 2.0);
     }
@@ -360,4 +368,52 @@ TEST_F(SummaryTablePixels, AnAttributesNameShowsWithItsFirstCategoryScrolledOutO
     ExpectTheNameCentredInTheShownPart("after the scroll's repaints");
     PaintPage();
     ExpectTheNameCentredInTheShownPart("painted afresh");
+}
+
+TEST_F(SummaryTablePixels, ACategoryPartlyScrolledAwayLeavesTheNextCategorysTextAlone) {
+    // "b" across with names wider than one letter, scrolled a line at a time: every category wholly in sight
+    // has its own text in the middle of its cell. A category partly out of sight was centred over the sliver
+    // that showed and ran over the next one.
+    MoveToTheRowsInANarrowFrame(0);
+    zo_CCaseDataNode& cases = *mFrame->GetModel()->GetAnalysis()->GetSource();
+    zo_CAttributeReference b;
+    mFrame->GetModel()->GetAttributeAt(0, 0, b);
+    const char* names[] = {"Europe", "Japan", "Oceania", "Europe", "Japan", "Oceania"};
+    for (std::int32_t i = 0; i < 6; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(names[i]));
+        cases.SetCaseValue(i, b, value);
+    }
+    // Wide enough for one category and part of another.
+    mFrame->SetSize(zan_SPoint(330, 400));
+    PaintPage();
+    const zo_CMTDragDropHeaderView& header = *mFrame->GetTableView()->GetColumnHeaderView();
+    const zan_CTableGeometry& geometry = *header.GetTable()->GetGeometry();
+    ASSERT_EQ(header.GetTable()->GetColumnCount(), 3);
+    zan_CScroller& scroller = *mFrame->GetScrollerView()->GetScroller();
+    int checked = 0;
+    for (int line = 0; line < 100; ++line) {
+        Surface().EndDrawing();
+        zan_SRect shown;
+        header.GetVisibleRectInRoot(shown);
+        header.RootToLocal(shown);
+        for (std::int32_t column = 0; column < 3; ++column) {
+            zan_SRect cell = geometry.GetCellRect(zan_CTableCell(column, 1));
+            if (cell.left < shown.left || cell.right > shown.right)
+                continue;
+            header.LocalToWindow(cell);
+            const SPixels pixels =
+                Shot(zan_SRect(cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2));
+            const auto [first, last] = InkColumns(pixels);
+            ASSERT_GE(first, 0) << "line " << line << ", column " << column;
+            EXPECT_NEAR(pixels.left + (first + last) / 2.0, (cell.left + cell.right) / 2.0, 2.0)
+                << "line " << line << ", column " << column;
+            ++checked;
+        }
+        if (!scroller.ScrollLine(1, 1))
+            break;
+        QCoreApplication::processEvents();
+        mChild->GetView()->UpdateNow();
+    }
+    EXPECT_GT(checked, 3);
 }
