@@ -90,6 +90,20 @@ SCounts CountsOf(const zan_CTable& iTable) {
     return {iTable.GetColumnCount(), iTable.GetRowCount()};
 }
 
+/** Two cases of the sexes, k's and x's given put back at places 1 and 4, as the undo of a delete does. */
+void PutTwoCasesBackInTwoRuns(CTable& ioTable, const std::vector<std::string>& iSexes,
+                              const std::vector<std::string>& iKs, const std::vector<double>& iXs) {
+    CTestCollection back(2);
+    (void)back.AddTexts("sex", iSexes);
+    (void)back.AddTexts("k", iKs);
+    (void)back.AddNumbers("x", iXs);
+    (void)back.AddNumbers("y", {0, 0});
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.Add(4);
+    ioTable.mData->InsertCasesFromAtRuns(*back, runs);
+}
+
 std::vector<double> BodyWidths(zo_CMTModel& ioModel) {
     std::vector<double> widths;
     for (int32_t c = 0; c < ioModel.GetBodyTable().GetColumnCount(); ++c)
@@ -191,15 +205,7 @@ TEST(MTModel, CasesInsertedInManyRunsWithNewCategoriesRefitTheTables) {
     model.AddAttribute(table.mS, 0, -1);
     table.mPlatform.RunPosted();
     ASSERT_EQ(CountsOf(model.GetBodyTable()), (SCounts{2, 3}));
-    CTestCollection back(2);
-    (void)back.AddTexts("sex", {"n", "n"});
-    (void)back.AddTexts("k", {"s", "s"});
-    (void)back.AddNumbers("x", {7, 8});
-    (void)back.AddNumbers("y", {0, 0});
-    zan_CRunSet runs;
-    runs.Add(1);
-    runs.Add(4);
-    table.mData->InsertCasesFromAtRuns(*back, runs);
+    PutTwoCasesBackInTwoRuns(table, {"n", "n"}, {"s", "s"}, {7, 8});
     table.mPlatform.RunPosted();
     ASSERT_EQ(table.mData->GetCaseCount(), 8);
     EXPECT_EQ(model.GetSharedLayout().GetColumnCount(), 3);
@@ -812,15 +818,7 @@ TEST(MTModel, EveryAttributesCellsAcrossAreFittedToAChangeAsAFreshModelFitsThem)
         EXPECT_EQ(BodyWidths(model), FreshWidths(table, places)) << x;
     }
     // Cases put back in two runs, one of them with a mean of its own in k's "q".
-    CTestCollection back(2);
-    (void)back.AddTexts("sex", {"n", "m"});
-    (void)back.AddTexts("k", {"q", "q"});
-    (void)back.AddNumbers("x", {70000.125, 8});
-    (void)back.AddNumbers("y", {0, 0});
-    zan_CRunSet runs;
-    runs.Add(1);
-    runs.Add(4);
-    table.mData->InsertCasesFromAtRuns(*back, runs);
+    PutTwoCasesBackInTwoRuns(table, {"n", "m"}, {"q", "q"}, {70000.125, 8});
     table.mPlatform.RunPosted();
     EXPECT_EQ(BodyWidths(model), FreshWidths(table, places));
 }
