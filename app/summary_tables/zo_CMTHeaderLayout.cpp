@@ -15,6 +15,7 @@
 #include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/views/zan_CViewContext.h"
 
 #include <algorithm>
@@ -41,17 +42,20 @@ zan_STextStyle zo_CMTHeaderLayout::GetTextStyle(const zan_CTableCell& /*iCell*/)
 }
 
 void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTableCell& iCell) {
+    const auto* context = dynamic_cast<const zan_CViewContext*>(&ioContext);
+    const bool printing = ioContext.GetCanvas().IsPrinting();
     zan_CTableRange span;
     GetCellSpan(iCell, span);
-    const zan_CTableGeometry& geometry = *GetTable()->GetGeometry();
     if (!IsCellShown(iCell)) {
-        // A name's first cell out of the part being drawn: the span's first cell drawn draws the name.
-        const zan_SRect bounds = ioContext.GetDrawableBounds();
-        const int32_t drawn = GetAxis() == 0 ? geometry.GetColumnAt(std::max(bounds.left, 0.0))
-                                             : geometry.GetRowAt(std::max(bounds.top, 0.0));
-        const int32_t first = GetAxis() == 0 ? span.left : span.top;
-        const int32_t own = GetAxis() == 0 ? iCell.column : iCell.row;
-        if (drawn == zan_CTableCell::kUndefined || drawn <= first || own != drawn)
+        // A name whose first cell lies outside the part being drawn: the first of its cells drawn draws it.
+        const auto* view =
+            context != nullptr ? dynamic_cast<const zan_CTableView*>(&context->GetView()) : nullptr;
+        if (view == nullptr)
+            return;
+        const zan_CTableRange drawn = view->GetRangeInRect(ioContext.GetDrawableBounds());
+        const bool across = GetAxis() == 0;
+        const int32_t start = across ? drawn.left : drawn.top;
+        if (start <= (across ? span.left : span.top) || (across ? iCell.column : iCell.row) != start)
             return;
     }
     const zan_CTableCell named(span.left, span.top);
@@ -59,12 +63,11 @@ void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTa
     GetCellText(named, text);
     if (text.IsEmpty())
         return;
-    const zan_SRect rect = geometry.GetRangeRect(span);
+    const zan_SRect rect = GetTable()->GetGeometry()->GetRangeRect(span);
     // Centred over the part of its span the view shows (not the part being painted): a name over more
     // categories than fit stays in sight.
     zan_SRect shown = rect;
-    if (const auto* context = dynamic_cast<const zan_CViewContext*>(&ioContext);
-        context != nullptr && !ioContext.GetCanvas().IsPrinting()) {
+    if (context != nullptr && !printing) {
         zan_SRect visible;
         context->GetView().GetVisibleRectInRoot(visible);
         context->GetView().RootToLocal(visible);
@@ -73,16 +76,15 @@ void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTa
     const zan_SRect& around = shown.IsEmpty() ? rect : shown;
     zan_SPoint anchor((around.left + around.right) * 0.5, (around.top + around.bottom) * 0.5);
     // A text that fits its span stays inside it: a category half scrolled away does not run over the next.
-    const zan_SPoint size = mSizes.Measure(text, GetTextStyle(named));
+    const zan_STextStyle style = GetTextStyle(named);
+    const zan_SPoint size = mSizes.Measure(text, style);
     if (size.h <= rect.Width())
         anchor.h = std::clamp(anchor.h, rect.left + size.h * 0.5, rect.right - size.h * 0.5);
     if (size.v <= rect.Height())
         anchor.v = std::clamp(anchor.v, rect.top + size.v * 0.5, rect.bottom - size.v * 0.5);
-    const bool selected =
-        !ioContext.GetCanvas().IsPrinting() && mSharedLayout->IsHeaderCellSelected(GetAxis(), named);
+    const bool selected = !printing && mSharedLayout->IsHeaderCellSelected(GetAxis(), named);
     zan_SDefaultTextStyles& styles = zan_GetDefaultTextStyles();
-    zan_DrawTextAt(ioContext, text, anchor, GetTextStyle(iCell),
-                   zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1,
+    zan_DrawTextAt(ioContext, text, anchor, style, zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1,
                    selected ? styles.GetHighlightTextFill() : styles.GetWindowTextFill(), zan_kDefaultPen);
 }
 

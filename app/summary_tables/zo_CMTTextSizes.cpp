@@ -2,20 +2,11 @@
 
 #include "framework/graphics/zan_UDrawing.h"
 
-namespace {
-
-bool SameStyle(const zan_STextStyle& iA, const zan_STextStyle& iB) {
-    return iA.mSize == iB.mSize && iA.mStyleBits == iB.mStyleBits && iA.mAngle == iB.mAngle &&
-           iA.mFontName == iB.mFontName;
-}
-
-} // namespace
-
 zan_SPoint zo_CMTTextSizes::Measure(const zan_CString& iText, const zan_STextStyle& iStyle) const {
     // Kept by style: a text measured in the small fonts has another size in the large ones.
-    if (mLast >= mStyles.size() || !SameStyle(mStyles[mLast].mStyle, iStyle)) {
+    if (mLast >= mStyles.size() || mStyles[mLast].mStyle != iStyle) {
         mLast = 0;
-        while (mLast < mStyles.size() && !SameStyle(mStyles[mLast].mStyle, iStyle))
+        while (mLast < mStyles.size() && mStyles[mLast].mStyle != iStyle)
             ++mLast;
         if (mLast == mStyles.size())
             mStyles.push_back({iStyle, {}});

@@ -29,6 +29,8 @@ struct zan_STextStyle {
     [[nodiscard]] bool IsItalic() const noexcept { return mStyleBits > 0 && (mStyleBits & 2) != 0; }
     [[nodiscard]] bool IsStrikeOut() const noexcept { return mStyleBits > 0 && (mStyleBits & 4) != 0; }
     [[nodiscard]] bool IsUnderline() const noexcept { return mStyleBits > 0 && (mStyleBits & 8) != 0; }
+
+    friend bool operator==(const zan_STextStyle&, const zan_STextStyle&) = default;
 };
 
 inline constexpr std::int32_t zan_kTextBold = 1;

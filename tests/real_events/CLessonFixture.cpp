@@ -1,6 +1,7 @@
 // CLessonFixture: a test on the running program with the cars data imported and shown in a case table.
 #include "CLessonFixture.h"
 
+#include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -92,6 +93,12 @@ QPoint CLessonFixture::CellPoint(std::int32_t iColumn, std::int32_t iRow) {
     zan_CTableView& cells = *mTable->GetBodyView();
     const zan_SRect cell = cells.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, iRow));
     return CProgramUnderTest::Global(cells, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+QPoint CLessonFixture::RowHeaderPoint(std::int32_t iRow) {
+    zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
+    const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, iRow));
+    return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
 }
 
 zo_CMeasuresTableFrame* CLessonFixture::NewSummaryTable(std::chrono::milliseconds iLimit) {

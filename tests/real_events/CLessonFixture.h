@@ -80,6 +80,8 @@ protected:
     std::int32_t ColumnOf(const std::string& iName);
     /// The screen point of the middle of a cell of the case table.
     QPoint CellPoint(std::int32_t iColumn, std::int32_t iRow);
+    /// The screen point of the middle of a row's header cell in the case table.
+    QPoint RowHeaderPoint(std::int32_t iRow);
 
     // On the test's thread:
     /// Imports the cars fixture (R's write.csv form) and opens a case table of it.

@@ -2,7 +2,6 @@
 // program goes on answering and the key acts on what is selected.
 #include "CLessonFixture.h"
 
-#include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
 #include "app/shell/zo_ShellCodes.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -11,8 +10,6 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
-#include "framework/ui/table/zan_CTable.h"
-#include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/text/zan_CRichEditView.h"
 #include "framework/ui/text/zan_CTextFrame.h"
 #include "framework/ui/views/zan_CPictureComponent.h"
@@ -184,11 +181,7 @@ TEST_F(FramesGoingAway, APicturesContextMenuDeletesThePicture) {
 
 TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    const QPoint rowHeader = OnMain([&] {
-        zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
-        const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, 1));
-        return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    });
+    const QPoint rowHeader = OnMain([&] { return RowHeaderPoint(1); });
     mProgram->Input().Click(rowHeader);
     ASSERT_TRUE(WaitUntil([&] { return SelectedCount() == 1; }));
     mProgram->Input().Key(XK_Delete);
@@ -222,12 +215,7 @@ TEST_F(FramesGoingAway, TheUndoOfADeleteOfCasesInManyRunsPutsTheirRowsBackInASum
     };
     ASSERT_TRUE(WaitUntil([&] { return rows() == "32 32"; })) << rows();
     for (const std::int32_t row : {1, 3, 5}) {
-        const QPoint rowHeader = OnMain([&] {
-            zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
-            const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, row));
-            return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2,
-                                             (cell.top + cell.bottom) / 2);
-        });
+        const QPoint rowHeader = OnMain([&] { return RowHeaderPoint(row); });
         mProgram->Input().Click(rowHeader, 1, row == 1 ? 0u : 2u);
     }
     ASSERT_TRUE(WaitUntil([&] { return SelectedCount() == 3; })) << SelectedCount();
@@ -254,14 +242,7 @@ TEST_F(FramesGoingAway, ACaseTablesContextMenuActsOnTheColumnOrCaseRightClicked)
     ASSERT_TRUE(WaitUntil([&] { return ColumnOf("wt") < 0; }));
     EXPECT_GE(OnMain([&] { return ColumnOf("mpg"); }), 0);
 
-    const auto rowHeader = [&](std::int32_t iRow) {
-        return OnMain([&] {
-            zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
-            const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, iRow));
-            return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2,
-                                             (cell.top + cell.bottom) / 2);
-        });
-    };
+    const auto rowHeader = [&](std::int32_t iRow) { return OnMain([&] { return RowHeaderPoint(iRow); }); };
     const auto name = [&](std::int32_t iCase) {
         return OnMain([&] {
             zo_CAttributeReference names;

@@ -10,6 +10,7 @@
 #include "app/graphs/model/plots/zo_CPlot.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/plots/zo_CPlotFormulaViews.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_CLegendView.h"
@@ -37,7 +38,6 @@
 
 namespace {
 constexpr double kWidgetIndent = 3.0;
-constexpr double kFormulaLineHeight = 18.0;
 
 /** A one-line text's own preferred height, a formula's own (a line at least); others keep their height. */
 double PreferredHeight(const zan_CView& iView) {
@@ -47,7 +47,7 @@ double PreferredHeight(const zan_CView& iView) {
     } else if (dynamic_cast<const zo_CExpressionView*>(&iView) != nullptr) {
         // A formula's strip is as high as the formula in the text's size.
         iView.GetExtent(size);
-        size.v = std::max(size.v, kFormulaLineHeight);
+        size.v = std::max(size.v, zo_CPlotFormulaViews::kLineHeight);
     } else {
         iView.GetSize(size);
     }
