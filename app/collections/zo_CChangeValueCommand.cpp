@@ -2,6 +2,7 @@
 #include "zo_CChangeValueCommand.h"
 
 #include "app/data/zo_CThing.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
 
 zo_CChangeValueCommand::zo_CChangeValueCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                                                const zo_CAttributeReference& iAttribute, std::int32_t iCase,
@@ -43,5 +44,7 @@ void zo_CChangeValueCommand::PrivStore(const zo_CAttributeValue& iValue) {
         return;
     // The attribute object may have been replaced since: bind the reference again by name.
     static_cast<void>(mCase.node->ResolveAttribute(mAttribute));
+    // One edit is one batch of the collection's changes: collections derived from it run again at its end.
+    zan_CNotifierBracketGuard bracket(mCase.node);
     mCase.node->SetCaseValue(mCase.index, mAttribute, iValue);
 }

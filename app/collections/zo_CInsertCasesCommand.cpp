@@ -99,6 +99,8 @@ void zo_CInsertCasesCommand::DoIt() {
 }
 
 void zo_CInsertCasesCommand::UndoIt() {
+    // One batch, as the paste was.
+    zan_CNotifierBracketGuard bracket(mCollection);
     mCollection.RemoveCases(mFirstCase, mCaseCount);
     mCollection.ClearSelection();
 }

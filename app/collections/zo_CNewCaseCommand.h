@@ -18,6 +18,9 @@ public:
     void RedoIt() override { DoIt(); }
 
 protected:
+    /// The top of the node's chain, whose notifier frames the command's changes.
+    [[nodiscard]] zo_CCaseDataNode& GetRoot() const;
+
     zo_CCaseDataNode& mNode;
     std::int32_t mCount;
 };

@@ -2,6 +2,7 @@
 #include "zo_CNewInputCaseCommand.h"
 
 #include "app/data/cases/zo_CCaseDataNode.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
 
 zo_CNewInputCaseCommand::zo_CNewInputCaseCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                                                  const zo_CAttributeReference& iAttribute,
@@ -13,6 +14,8 @@ zo_CNewInputCaseCommand::zo_CNewInputCaseCommand(zan_MCommandOwner* iOwner, zo_C
 zo_CNewInputCaseCommand::~zo_CNewInputCaseCommand() = default;
 
 void zo_CNewInputCaseCommand::DoIt() {
+    // The new case and its value are one batch.
+    zan_CNotifierBracketGuard bracket(GetRoot());
     const std::int32_t index = mNode.GetCaseCount();
     zo_CNewCaseCommand::DoIt();
     static_cast<void>(mNode.ResolveAttribute(mAttribute));
@@ -38,6 +41,7 @@ void zo_CNewInputCaseCommand::UndoIt() {
         zo_CNewCaseCommand::UndoIt();
         return;
     }
+    zan_CNotifierBracketGuard bracket(root);
     if (root->GetCaseCount() > 0)
         root->RemoveCases(root->GetCaseCount() - 1, 1);
 }

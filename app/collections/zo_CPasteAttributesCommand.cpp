@@ -4,6 +4,7 @@
 #include "zo_CCopyAttributesToUniqueNames.h"
 
 #include "app/data/cases/zo_CCaseDataNode.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
 
 zo_CPasteAttributesCommand::zo_CPasteAttributesCommand(zan_MCommandOwner* iOwner,
                                                        std::unique_ptr<zo_CCaseDataNode> iSource,
@@ -17,6 +18,8 @@ zo_CPasteAttributesCommand::~zo_CPasteAttributesCommand() = default;
 void zo_CPasteAttributesCommand::DoIt() {
     if (mSource == nullptr)
         return;
+    // The attributes and their values are one batch of the destination's changes.
+    zan_CNotifierBracketGuard bracket(mDestination.GetRootSource(nullptr));
     if (!mInsertBefore.Name().IsEmpty()) {
         mInsertBefore.Unresolve();
         (void)mDestination.ResolveAttribute(mInsertBefore);
@@ -27,6 +30,7 @@ void zo_CPasteAttributesCommand::DoIt() {
 }
 
 void zo_CPasteAttributesCommand::UndoIt() {
+    zan_CNotifierBracketGuard bracket(mDestination.GetRootSource(nullptr));
     for (auto& pair : mPairs) {
         zo_CAttributeReference copy = pair.second;
         if (mDestination.ResolveAttribute(copy))

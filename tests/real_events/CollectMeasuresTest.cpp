@@ -1,7 +1,9 @@
-// Collecting measures through the real window system: Analyze > Collect Measures on a collection with a
-// measure, then a count typed into the inspector's "Collect Measures" panel and its button clicked.
+// Collections derived from the cars through the real window system: Analyze > Collect Measures on a
+// collection with a measure, then a count typed into the inspector's "Collect Measures" panel and its button
+// clicked; Analyze > Stack Attributes, then a value typed into the cars' case table.
 #include "CLessonFixture.h"
 
+#include "app/collections/case_table/zo_CCaseTableView.h"
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/data/zo_CComplexThing.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::uint32_t kCollectMeasures = 38994;
 constexpr std::uint32_t kInspect = 38983;
+constexpr std::uint32_t kStackAttributes = 38997;
 
 /// The first view of the kind in the tree under `iView`.
 template <class View> View* FindView(zan_CView* iView) {
@@ -89,4 +92,48 @@ TEST_F(CollectMeasures, ATypedCountCollectsThatManyMeasures) {
     zan_CString shown;
     OnMain([&] { Panel()->GetCountField()->GetText(shown); });
     EXPECT_EQ(shown.ToStdString(), "100");
+}
+
+TEST_F(CollectMeasures, AValueTypedInTheSourcesCaseTableIsStackedAtOnce) {
+    // The stacked collection kept the old value: a typed value changed the cars outside a batch, and a
+    // derived collection runs again only when a batch of its source's changes ends.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(kStackAttributes));
+    ASSERT_TRUE(WaitUntil([&] { return MeasureCount() > 32; })) << OnMain([&] { return MeasureCount(); });
+    // The value stacked for the first car's mpg: the first case of the group "mpg".
+    const auto stackedMpg = [&] {
+        return OnMain([&] {
+            zo_CCollection& stacked = *MeasuresFrame()->GetCollection();
+            zo_CAttributeReference group;
+            zo_CAttributeReference value;
+            if (!stacked.FindAttribute(zan_CString("Group"), group, false) ||
+                !stacked.FindAttribute(zan_CString("Value"), value, false))
+                return -1.0;
+            for (std::int32_t i = 0; i < stacked.GetCaseCount(); ++i) {
+                zo_CAttributeValue name;
+                stacked.GetCaseValue(i, group, name);
+                zan_CString text;
+                name.GetText(text);
+                if (text.ToStdString() == "mpg")
+                    return stacked.GetCaseDouble(i, value);
+            }
+            return -1.0;
+        });
+    };
+    ASSERT_EQ(stackedMpg(), 21.0);
+    const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("mpg"), 0); });
+    mProgram->Input().Click(cell);
+    mProgram->Input().Click(cell);
+    ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }));
+    for (int i = 0; i < 6; ++i) {
+        mProgram->Input().Key(XK_BackSpace);
+        mProgram->Input().Key(XK_Delete);
+    }
+    mProgram->Input().Type("31\n");
+    EXPECT_TRUE(WaitUntil([&] { return stackedMpg() == 31.0; })) << stackedMpg();
+    mProgram->Input().Key(XK_Escape);
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1300, 800); }));
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return stackedMpg() == 21.0; })) << stackedMpg();
 }

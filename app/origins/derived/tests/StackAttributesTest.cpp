@@ -1,7 +1,14 @@
 // Stacked attributes: the cases and names a stacking gives, its stored form, re-stacking and the command.
 #include "DerivedTestSupport.h"
 
+#include "app/collections/case_table/zo_CRenameAttributeCommand.h"
+#include "app/collections/zo_CChangeValueCommand.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/collections/zo_CInsertCasesCommand.h"
+#include "app/collections/zo_CNewCaseCommand.h"
+#include "app/collections/zo_CNewInputCaseCommand.h"
+#include "app/collections/zo_CPasteAttributesCommand.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "app/collections/zo_CCollectionOriginArchiver.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
@@ -16,7 +23,11 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/ui/zan_CMenuEvent.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -157,6 +168,89 @@ TEST_F(StackAttributes, StackAttributesMakesAFollowingCollectionInOneUndoableSte
     CollectionOf(source).SetCaseDouble(2, a, 9);
     CollectionOf(source).EndBracket();
     EXPECT_EQ(CollectionOf(*made).GetCaseCount(), 5);
+}
+
+// The edits of the source the case table and the inspector post, pastes among them, with undo and redo.
+TEST_F(StackAttributes, EveryEditOfTheSourceThroughItsCommandsIsStackedAtOnce) {
+    zo_CCollectionComponent& source = Mixed();
+    zo_CCollection& cases = CollectionOf(source);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CStackAttributesOrigin origin(&CollectionOf(target), source.GetReference());
+    origin.Run(nullptr, nullptr);
+    const Rows before{{"A", "1"}, {"A", "2"}, {"B", "t1"}, {"B", "t2"}};
+    ASSERT_EQ(origintest::Rows(CollectionOf(target)), before);
+    zo_CAttributeReference a;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("A"), a, false));
+    // Pasted cases: a copy of the first case, as Copy puts it on the clipboard.
+    interchangetest::FakeClient client;
+    {
+        zan_CRunSet first;
+        first.AddRange(0, 0);
+        zo_CCollectionCases copies;
+        copies.CopyCasesFrom(cases.GetCases(), first);
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, false);
+        copies.Write(out);
+        const std::vector<std::uint8_t> bytes = sink.GetBytes();
+        client.Add(zan_FourCC("DCol"), std::string(bytes.begin(), bytes.end()));
+    }
+    // Pasted attributes: D with one value.
+    const auto pastedD = [] {
+        auto pasted = std::make_unique<zo_CCollection>(0);
+        zo_CAttributeReference d;
+        pasted->AddAttribute(d, zan_CString("D"), 0);
+        pasted->AppendCases(1);
+        pasted->SetCaseDouble(0, d, 4);
+        return pasted;
+    };
+    struct SEdit {
+        const char* mName;
+        std::function<zan_CCommand*()> mMake;
+        Rows mAfter;
+    };
+    const std::vector<SEdit> edits{
+        {"value",
+         [&] { return new zo_CChangeValueCommand(&mDocument, cases, a, 1, derivedtest::Num(5)); },
+         {{"A", "1"}, {"A", "5"}, {"B", "t1"}, {"B", "t2"}}},
+        {"new input case",
+         [&] { return new zo_CNewInputCaseCommand(&mDocument, cases, a, derivedtest::Num(7)); },
+         {{"A", "1"}, {"A", "2"}, {"A", "7"}, {"B", "t1"}, {"B", "t2"}}},
+        {"rename",
+         [&] { return new zo_CRenameAttributeCommand(&mDocument, cases, a, zan_CString("Alpha")); },
+         {{"Alpha", "1"}, {"Alpha", "2"}, {"B", "t1"}, {"B", "t2"}}},
+        {"paste cases",
+         [&] { return new zo_CInsertCasesCommand(&mDocument, cases, client); },
+         {{"A", "1"}, {"A", "2"}, {"A", "1"}, {"B", "t1"}, {"B", "t2"}, {"B", "t1"}}},
+        {"paste attributes",
+         [&] {
+             return new zo_CPasteAttributesCommand(&mDocument, pastedD(), cases, zo_CAttributeReference());
+         },
+         {{"A", "1"}, {"A", "2"}, {"B", "t1"}, {"B", "t2"}, {"D", "4"}}},
+    };
+    for (const SEdit& edit : edits) {
+        SCOPED_TRACE(edit.mName);
+        const std::int32_t count = cases.GetCaseCount();
+        ASSERT_TRUE(edit.mMake()->Post(true));
+        EXPECT_EQ(origintest::Rows(CollectionOf(target)), edit.mAfter);
+        mDocument.GetUndoHistory()->Undo();
+        EXPECT_EQ(origintest::Rows(CollectionOf(target)), before);
+        EXPECT_EQ(cases.GetCaseCount(), count);
+        mDocument.GetUndoHistory()->Redo();
+        EXPECT_EQ(origintest::Rows(CollectionOf(target)), edit.mAfter);
+        mDocument.GetUndoHistory()->Undo();
+        ASSERT_TRUE(cases.FindAttribute(zan_CString("A"), a, false));
+    }
+    // New Cases: empty cases are stacked by the values a formula gives them.
+    SetFormula(cases, "C", "3");
+    const auto stackedC = [&] {
+        const Rows rows = origintest::Rows(CollectionOf(target));
+        return std::count(rows.begin(), rows.end(), std::vector<std::string>{"C", "3"});
+    };
+    ASSERT_EQ(stackedC(), 3);
+    ASSERT_TRUE((new zo_CNewCaseCommand(&mDocument, cases, 2))->Post(true));
+    EXPECT_EQ(stackedC(), 5);
+    mDocument.GetUndoHistory()->Undo();
+    EXPECT_EQ(stackedC(), 3);
 }
 
 TEST_F(StackAttributes, StackedValuesKeepTheirStoredFormAcrossGapsWhereverTheSourceHoldsThem) {
