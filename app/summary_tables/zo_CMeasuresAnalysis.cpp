@@ -116,6 +116,8 @@ void zo_CMeasuresAnalysis::RefreshSource() {
         list->SetSource(mSource);
     RebuildWorlds();
     AdoptFormulaNamespaces();
+    // The cells are made again, as after a change of the cases: whoever reads them reads them again.
+    BroadcastCode(zo_kCaseValuesChanged);
 }
 
 // Attributes -----------------------------------------------------------------------------------------

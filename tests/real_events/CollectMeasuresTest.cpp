@@ -1,6 +1,7 @@
 // Collections derived from the cars through the real window system: Analyze > Collect Measures on a
 // collection with a measure, then a count typed into the inspector's "Collect Measures" panel and its button
-// clicked; Analyze > Stack Attributes, then a value typed into the cars' case table.
+// clicked; Analyze > Collect Measures on a summary table, then a drop on the table undone and redone;
+// Analyze > Stack Attributes, then a value typed into the cars' case table.
 #include "CLessonFixture.h"
 
 #include "app/collections/case_table/zo_CCaseTableView.h"
@@ -10,6 +11,10 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/origins/derived/zo_CMeasuresPanelView.h"
 #include "app/origins/derived/zo_CSimulationModel.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/ui/controls/zan_CCheckBoxView.h"
 #include "framework/ui/text/zan_CEditFieldView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
@@ -136,4 +141,29 @@ TEST_F(CollectMeasures, AValueTypedInTheSourcesCaseTableIsStackedAtOnce) {
     mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1300, 800); }));
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return stackedMpg() == 21.0; })) << stackedMpg();
+}
+
+TEST_F(CollectMeasures, TheCellsOfASummaryTableFollowItThroughUndoAndRedo) {
+    // The undo of a drop on the table left its cells collection with one empty case: an undo reads the
+    // table back and makes its cells again, and nothing told the collection.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }) == 32; }));
+    mProgram->Input().Click(OnMain([&] { return Middle(*summary); }));
+    ASSERT_TRUE(mProgram->Choose(kCollectMeasures));
+    ASSERT_TRUE(WaitUntil([&] { return MeasureCount() == 32; })) << OnMain([&] { return MeasureCount(); });
+
+    // "cyl" across: one column of its means, so still 32 cells.
+    const auto across = [&] { return OnMain([&] { return summary->GetModel()->HasAttributes(0); }); };
+    DragColumnTo("cyl", OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
+    ASSERT_TRUE(WaitUntil(across));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return !across(); }));
+    EXPECT_TRUE(WaitUntil([&] { return MeasureCount() == 32; })) << OnMain([&] { return MeasureCount(); });
+    ASSERT_TRUE(mProgram->Choose(menu_id::kRedo));
+    ASSERT_TRUE(WaitUntil(across));
+    EXPECT_TRUE(WaitUntil([&] { return MeasureCount() == 32; })) << OnMain([&] { return MeasureCount(); });
 }

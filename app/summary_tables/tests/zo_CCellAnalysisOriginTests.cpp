@@ -3,11 +3,14 @@
 #include "SummaryTestSupport.h"
 
 #include "app/shell/tests/ComponentTestKinds.h"
+#include "app/shell/zo_CAttributeFormat.h"
+#include "app/summary_tables/zo_CInternalizeAttForTblCmd.h"
 #include "app/summary_tables/zo_CCellAnalysisOrigin.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
+#include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 #include "app/collections/zo_CCollectionOriginArchiver.h"
 #include "app/data/attributes/zo_AttributeNames.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -147,6 +150,49 @@ TEST_F(CellAnalysisOrigin, FollowsValuesOncePerBracketAndTheSourcesName) {
     zan_CString renamed;
     mCells.GetName(renamed);
     EXPECT_EQ(renamed.ToStdString(), "Measures from Class Table");
+}
+
+TEST_F(CellAnalysisOrigin, FollowsTheTableThroughTheUndoOfItsChanges) {
+    // The cells kept the table of before the undo: an undo reads the table's state back and rebuilds its
+    // cells, and nothing told the cells collection.
+    Attach();
+    // "eyes" dropped across, as a drag of it from a case table drops it; then undone and redone.
+    zo_CAttributeFormat format;
+    format.AddEntry(mCollection->GetReference(), mEyes);
+    const auto bytes = CaptureBytes([&](zan_CWriteStream& s) { format.WriteTo(s); }, false);
+    (void)ReadBytes(
+        bytes,
+        [&](zan_CReadStream& s) {
+            (void)(new zo_CInternalizeAttForTblCmd(mTable, s, 0, zo_CInternalizeAttForTblCmd::kAppend))
+                ->Post(true);
+        },
+        false);
+    mPlatform.RunPosted();
+    ASSERT_EQ(mCells.GetCaseCount(), 6);
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    EXPECT_EQ(mCells.GetCaseCount(), 3);
+    mDocument.mHistory.Redo();
+    mPlatform.RunPosted();
+    EXPECT_EQ(mCells.GetCaseCount(), 6);
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    ASSERT_EQ(mCells.GetCaseCount(), 3);
+    // The table's attribute deleted from the collection, then the delete undone.
+    auto* cut = new zo_CDeleteAttributesCommand(&mDocument, mCollection->Collection(),
+                                                zo_CDeleteAttributesCommand::kCutCommand);
+    cut->AddAttribute(mSex);
+    cut->Post(true);
+    mPlatform.RunPosted();
+    ASSERT_EQ(mCells.GetCaseCount(), 1);
+    EXPECT_EQ(Value(0, "S1"), "6");
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    ASSERT_EQ(mCells.GetCaseCount(), 3);
+    EXPECT_EQ(Value(0, "sex"), "f");
+    EXPECT_EQ(Value(0, "S1"), "3");
+    EXPECT_EQ(Value(2, "sex"), "x");
+    EXPECT_EQ(Value(2, "S2"), "170");
 }
 
 TEST_F(CellAnalysisOrigin, ARewriteWritesOnlyTheChangedValuesInOneBracket) {
