@@ -45,6 +45,10 @@ void zo_CAttrFormulaChangeCmd::DoIt() {
 void zo_CAttrFormulaChangeCmd::UndoIt() {
     if (!PrivResolve())
         return;
+    // The formula taken away and the values put back are one batch: collections derived from the cases
+    // run again once, with the values back.
+    zo_CCaseDataNode* root = mNode.GetRootSource(nullptr);
+    const zan_CNotifierBracketGuard undo(root != nullptr ? root : &mNode);
     mNode.SetAttributeFormula(mAttributeRef, mOldFormula->Clone());
     if (!mOldFormula->IsEmpty() || mSavedValues.empty())
         return;

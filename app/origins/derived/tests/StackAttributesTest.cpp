@@ -2,6 +2,7 @@
 #include "DerivedTestSupport.h"
 
 #include "app/collections/case_table/zo_CRenameAttributeCommand.h"
+#include "app/collections/zo_CAttrFormulaChangeCmd.h"
 #include "app/collections/zo_CChangeValueCommand.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CInsertCasesCommand.h"
@@ -221,6 +222,13 @@ TEST_F(StackAttributes, EveryEditOfTheSourceThroughItsCommandsIsStackedAtOnce) {
         {"paste cases",
          [&] { return new zo_CInsertCasesCommand(&mDocument, cases, client); },
          {{"A", "1"}, {"A", "2"}, {"A", "1"}, {"B", "t1"}, {"B", "t2"}, {"B", "t1"}}},
+        {"formula over values",
+         [&] {
+             zo_CFormula formula;
+             formula.SetFromKeystrokes(zan_CString("44"));
+             return new zo_CAttrFormulaChangeCmd(&mDocument, cases, a, formula, 39032);
+         },
+         {{"A", "44"}, {"A", "44"}, {"A", "44"}, {"B", "t1"}, {"B", "t2"}}},
         {"paste attributes",
          [&] {
              return new zo_CPasteAttributesCommand(&mDocument, pastedD(), cases, zo_CAttributeReference());
