@@ -9,6 +9,7 @@
 #include "zo_CMeasuresTableComponent.h"
 #include "zo_CMeasuresTableContent.h"
 
+#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/formula_editor/zo_CStackedFormulaView.h"
 #include "app/shell/windows/zo_CTextTitleBarView.h"
 #include "framework/core/zan_CNotification.h"
@@ -85,6 +86,10 @@ void zo_CMeasuresTableFrame::MakeTableViews() {
     for (std::uint32_t code : {zan_kTableColumnWidth, zan_kTableRowsInserted, zan_kTableRowsRemoved, zan_kTableRowHeight})
         ListenTo(model->GetRowHeaderTable(), code);
     ListenTo(model->GetRowSummaryTable(), zan_kTableColumnWidth);
+    // The filter bar, made before the table's views, stays above them: formulas that run past the table's
+    // room do not cover it.
+    if (zo_CFormulaBarView* bar = GetFilterBar())
+        BringSubViewToFront(bar);
 }
 
 void zo_CMeasuresTableFrame::FinishFrame() {
@@ -108,6 +113,9 @@ void zo_CMeasuresTableFrame::Layout() {
     mLayingOut = true;
     zan_SPoint frame;
     GetSize(frame);
+    // The filter bar, when shown, keeps its room along the bottom edge.
+    if (IsFilterShown())
+        frame.v -= zo_CFormulaBarView::GetBarHeight();
     double v = 0.0;
     if (zo_CTextTitleBarView* title = GetTitleView()) {
         zan_SPoint titleSize;

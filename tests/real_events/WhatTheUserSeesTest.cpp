@@ -7,6 +7,8 @@
 #include "app/shell/windows/zo_CTitleBarButtonView.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditView.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
@@ -20,10 +22,15 @@
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_ShellCodes.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/shell/components/zan_CComponentWindow.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/text/zan_CRichEditView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/ui/text/zan_CTextFrame.h"
 #include "framework/ui/views/zan_COffscreenFrame.h"
 #include "framework/ui/views/zan_CPictureComponent.h"
@@ -464,4 +471,44 @@ TEST_F(WhatTheUserSees, ThePagesContextMenuOpensAtTheClickAndPlacesWhatItMakesTh
     const zan_SRect placed = OnMain([&] { return FindFrame<zo_CGraphFrame>()->GetFrameRect(); });
     EXPECT_NEAR(placed.left, 500.0, 2.0);
     EXPECT_NEAR(placed.top, 300.0, 2.0);
+}
+
+TEST_F(WhatTheUserSees, AFilterAddedToASummaryTableShowsItsBarToEditTheFormulaIn) {
+    // The table took the room made for the bar and covered it: a double click on the filter reached the
+    // table.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    const auto rows = [&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }); };
+    ASSERT_TRUE(WaitUntil([&] { return rows() == 32; })) << rows();
+    // Add Filter starts the typing of the formula in the bar.
+    mProgram->Input().Click(OnMain([&] { return Middle(*summary); }));
+    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
+    ASSERT_TRUE(
+        WaitUntil([&] { return summary->GetFilterBar() != nullptr && summary->GetFilterBar()->IsShown(); }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Type("cyl=4");
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(900, 500); }));
+    // The eleven cars with four cylinders.
+    ASSERT_TRUE(WaitUntil([&] { return rows() == 11; })) << rows();
+    // A double click on the formula in the bar opens it in the formula editor.
+    const QPoint formula = OnMain([&] {
+        const QPoint middle = Middle(*summary->GetFilterBar());
+        zan_SPoint size;
+        summary->GetFilterBar()->GetSize(size);
+        return QPoint(middle.x() - static_cast<int>(size.h / 2) + 20, middle.y());
+    });
+    mProgram->Input().Click(formula);
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().DoubleClick(formula);
+    ASSERT_TRUE(WaitUntil([] { return FormulaEditor() != nullptr; })) << "no Edit Filter window";
+    EXPECT_EQ(OnMain([] { return FormulaEditor()->windowTitle().toStdString(); }), "Edit Filter");
+    mProgram->Input().Click(OnMain([] {
+        return Middle(
+            *FormulaEditor()->GetFrameView()->GetControlView()->GetButton(zo_CFormulaControlView::kOKButton));
+    }));
+    EXPECT_TRUE(WaitUntil([] { return FormulaEditor() == nullptr; }));
+    EXPECT_EQ(rows(), 11);
 }

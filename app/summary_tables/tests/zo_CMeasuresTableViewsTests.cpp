@@ -5,6 +5,7 @@
 
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/summary_tables/zo_CMTCornerView.h"
+#include "app/summary_tables/zo_CSumTableScrollerView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTHeaderView.h"
 #include "app/summary_tables/zo_CMTRowHeaderLayout.h"
@@ -15,6 +16,8 @@
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/formula_editor/zo_CStackedFormulaView.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
@@ -147,6 +150,34 @@ TEST_F(MeasuresTableViews, ThePartsStandAroundTheBodyAndTheHeadersShrinkFirst) {
     mView->SetSize(zan_SPoint(1000, 10));
     EXPECT_EQ(FrameOf(mView->GetBodyView()).Height(), 0);
     EXPECT_EQ(FrameOf(mView->GetColumnSummaryView()).Height(), cs.v);
+}
+
+TEST_F(MeasuresTableViews, TheFilterBarKeepsItsRoomAlongTheFramesBottom) {
+    // The table took the height the bar was given: the bar lay under it, out of sight and out of reach.
+    zo_CMeasuresTableFrame& frame =
+        dynamic_cast<zo_CMeasuresTableFrame&>(Frame(*mTable, zan_SRect(10, 10, 260, 130)));
+    zan_SPoint before;
+    frame.GetSize(before);
+    const zan_SRect unfiltered = FrameOf(frame.GetScrollerView());
+    frame.GetFilter()->SetFilterEnabled(true);
+    zo_CFormulaBarView* bar = frame.GetFilterBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShown());
+    zan_SPoint after;
+    frame.GetSize(after);
+    EXPECT_EQ(after.v, before.v + zo_CFormulaBarView::GetBarHeight());
+    const zan_SRect barFrame = FrameOf(bar);
+    EXPECT_EQ(barFrame.bottom, after.v);
+    EXPECT_LE(FrameOf(frame.GetScrollerView()).bottom, barFrame.top);
+    // Formulas that run past the table's room go under the bar, which stays on top.
+    EXPECT_GT(FrameOf(frame.GetFormulaView()).bottom, barFrame.top);
+    EXPECT_EQ(frame.GetSubViews().back(), bar);
+    // The bar taken away again, the frame and the table are as before.
+    frame.GetFilter()->SetFilterEnabled(false);
+    EXPECT_FALSE(bar->IsShown());
+    frame.GetSize(after);
+    EXPECT_EQ(after.v, before.v);
+    EXPECT_EQ(FrameOf(frame.GetScrollerView()), unfiltered);
 }
 
 TEST_F(MeasuresTableViews, WithoutSummariesTheirPartsAreHiddenAndTakeNoSpace) {
