@@ -118,6 +118,19 @@ void CLessonFixture::DragColumnTo(const std::string& iName, QPoint iTo) {
     CProgramUnderTest::Settle(150);
 }
 
+void CLessonFixture::RetypeCell(const std::string& iAttribute, std::int32_t iRow, const std::string& iValue) {
+    const QPoint cell = OnMain([&] { return CellPoint(ColumnOf(iAttribute), iRow); });
+    mProgram->Input().Click(cell);
+    mProgram->Input().Click(cell);
+    ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }))
+        << iAttribute;
+    for (int i = 0; i < 6; ++i) {
+        mProgram->Input().Key(XK_BackSpace);
+        mProgram->Input().Key(XK_Delete);
+    }
+    mProgram->Input().Type(iValue + "\n");
+}
+
 std::string CLessonFixture::Placement(const zo_CGraphFrame& iFrame) {
     std::string names;
     for (std::int32_t slot = 0; slot < 3; ++slot) {

@@ -92,6 +92,9 @@ protected:
     void DragColumnToSlot(const std::string& iName, zo_CStatFrame& ioFrame);
     /// Drags the case table's column by its header to a screen point.
     void DragColumnTo(const std::string& iName, QPoint iTo);
+    /// Types a value over a cell of the case table, as a user does: two clicks on the cell, its text
+    /// cleared, the value typed and Return.
+    void RetypeCell(const std::string& iAttribute, std::int32_t iRow, const std::string& iValue);
     /// A new summary table through its menu item, once it is on the page; null when it does not come
     /// within the limit.
     zo_CMeasuresTableFrame* NewSummaryTable(std::chrono::milliseconds iLimit = std::chrono::milliseconds(8000));

@@ -127,15 +127,7 @@ TEST_F(CollectMeasures, AValueTypedInTheSourcesCaseTableIsStackedAtOnce) {
         });
     };
     ASSERT_EQ(stackedMpg(), 21.0);
-    const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("mpg"), 0); });
-    mProgram->Input().Click(cell);
-    mProgram->Input().Click(cell);
-    ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }));
-    for (int i = 0; i < 6; ++i) {
-        mProgram->Input().Key(XK_BackSpace);
-        mProgram->Input().Key(XK_Delete);
-    }
-    mProgram->Input().Type("31\n");
+    ASSERT_NO_FATAL_FAILURE(RetypeCell("mpg", 0, "31"));
     EXPECT_TRUE(WaitUntil([&] { return stackedMpg() == 31.0; })) << stackedMpg();
     mProgram->Input().Key(XK_Escape);
     mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1300, 800); }));

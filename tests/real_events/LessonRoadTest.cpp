@@ -172,15 +172,7 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
 
     // One mpg typed into the case table: the line and the table follow at once; Ctrl+Z puts both back.
     const std::string before = LineText(*graph);
-    const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("mpg"), 0); });
-    mProgram->Input().Click(cell);
-    mProgram->Input().Click(cell);
-    ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }));
-    for (int i = 0; i < 6; ++i) {
-        mProgram->Input().Key(XK_BackSpace);
-        mProgram->Input().Key(XK_Delete);
-    }
-    mProgram->Input().Type("31\n");
+    ASSERT_NO_FATAL_FAILURE(RetypeCell("mpg", 0, "31"));
     ASSERT_TRUE(WaitUntil([&] { return LineText(*graph) != before; })) << before;
     // t.test of mpg with the first case 31: mean 20.403125.
     EXPECT_TRUE(WaitUntil([&] { return Report(*test) != report; }));
