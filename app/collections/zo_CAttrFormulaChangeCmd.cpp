@@ -47,8 +47,7 @@ void zo_CAttrFormulaChangeCmd::UndoIt() {
         return;
     // The formula taken away and the values put back are one batch: collections derived from the cases
     // run again once, with the values back.
-    zo_CCaseDataNode* root = mNode.GetRootSource(nullptr);
-    const zan_CNotifierBracketGuard undo(root != nullptr ? root : &mNode);
+    const zan_CNotifierBracketGuard undo(mNode.GetRootSource(nullptr));
     mNode.SetAttributeFormula(mAttributeRef, mOldFormula->Clone());
     if (!mOldFormula->IsEmpty() || mSavedValues.empty())
         return;

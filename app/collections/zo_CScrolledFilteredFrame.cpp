@@ -2,7 +2,6 @@
 #include "zo_CScrolledFilteredFrame.h"
 
 #include "app/data/cases/zo_CCaseDataNotification.h"
-#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/windows/zo_CTitleBarView.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
@@ -54,10 +53,7 @@ void zo_CScrolledFilteredFrame::BindTitle(zan_CView& ioTitle) {
 zan_SRect zo_CScrolledFilteredFrame::GetBodyBounds() const {
     zan_SPoint size;
     GetSize(size);
-    zan_SRect body(1, zo_CTitleBarView::GetTitleBarHeight(), size.h - 1, size.v - 1);
-    if (IsFilterShown())
-        body.bottom -= zo_CFormulaBarView::GetBarHeight();
-    return body;
+    return zan_SRect(1, zo_CTitleBarView::GetTitleBarHeight(), size.h - 1, size.v - 1 - GetFilterBarRoom());
 }
 
 void zo_CScrolledFilteredFrame::SetBodyScroller(zan_CScrollerView* iScroller) {

@@ -9,7 +9,6 @@
 #include "zo_CStatTest.h"
 #include "zo_CStatView.h"
 
-#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/windows/zo_CCollapsedView.h"
 #include "app/shell/components/zo_CDataSourceView.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
@@ -120,9 +119,7 @@ void zo_CStatFrame::LayoutStatView()
     GetSize(size);
     zan_SRect title;
     mTitleBar->GetFrame(title);
-    zan_SRect rect(0, title.bottom, size.h, size.v);
-    if (IsFilterShown())
-        rect.bottom -= zo_CFormulaBarView::GetBarHeight();
+    zan_SRect rect(0, title.bottom, size.h, size.v - GetFilterBarRoom());
     if (rect.bottom < rect.top)
         rect.bottom = rect.top;
     mStatView->SetFrame(rect);

@@ -114,8 +114,7 @@ void zo_CMeasuresTableFrame::Layout() {
     zan_SPoint frame;
     GetSize(frame);
     // The filter bar, when shown, keeps its room along the bottom edge.
-    if (IsFilterShown())
-        frame.v -= zo_CFormulaBarView::GetBarHeight();
+    frame.v -= GetFilterBarRoom();
     double v = 0.0;
     if (zo_CTextTitleBarView* title = GetTitleView()) {
         zan_SPoint titleSize;

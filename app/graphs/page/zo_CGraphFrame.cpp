@@ -5,7 +5,6 @@
 #include "app/collections/inspector/zo_CInspectClientHandler.h"
 #include "app/collections/zo_CEditCasesHandler.h"
 #include "app/data/cases/zo_CCaseDataFilter.h"
-#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
@@ -86,9 +85,7 @@ void zo_CGraphFrame::CreateSubViews() {
     mTitleBar->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed | zan_kBindHeightFixed);
     if (mContent == nullptr)
         return;
-    zan_SRect body(0, titleHeight - 1.0, size.h, size.v);
-    if (IsFilterShown())
-        body.bottom -= zo_CFormulaBarView::GetBarHeight();
+    const zan_SRect body(0, titleHeight - 1.0, size.h, size.v - GetFilterBarRoom());
     mLayoutView = new zo_CGraphLayoutView(this, body, mContent->GetLayout(), *mGraphMenu->Get());
     mLayoutView->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
                             zan_kBindBottomFollows);

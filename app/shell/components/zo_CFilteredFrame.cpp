@@ -29,6 +29,10 @@ bool zo_CFilteredFrame::IsFilterShown() const {
     return filter != nullptr && filter->IsFilterEnabled();
 }
 
+double zo_CFilteredFrame::GetFilterBarRoom() const {
+    return IsFilterShown() ? zo_CFormulaBarView::GetBarHeight() : 0.0;
+}
+
 void zo_CFilteredFrame::CreateSubViews() {
     if (mFilterBar != nullptr)
         return;

@@ -24,6 +24,8 @@ class zo_CFilteredFrame : public zo_CComponentFrame, public zan_MReceiver {
     /// The filter asked for its on/off flag: the same filter.
     [[nodiscard]] virtual zo_CCaseDataFilter* GetFilterState() const { return GetFilter(); }
     [[nodiscard]] bool IsFilterShown() const;
+    /// The height the filter bar takes along the frame's bottom edge: its height while shown, else 0.
+    [[nodiscard]] double GetFilterBarRoom() const;
     /// Shows or hides the bar and asks for the frame's size grown or shrunk by its height.
     virtual void ShowFilterBar(bool iShow);
     [[nodiscard]] zo_CFormulaBarView* GetFilterBar() const noexcept { return mFilterBar; }
