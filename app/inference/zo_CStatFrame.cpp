@@ -101,6 +101,10 @@ void zo_CStatFrame::CreateSubViews()
                                           kTitleBarId, mComponent);
     mTitleBar->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed | zan_kBindHeightFixed);
     mStatView = MakeStatView(zan_SRect(0, 0, size.h, size.v));
+    // The frame places the view below its title bar whenever it is resized; a view that also followed the
+    // frame's edges would be moved by every change a second time.
+    if (mStatView != nullptr)
+        mStatView->SetBinding(zo_CStatView::kFixedBinding);
 }
 
 void zo_CStatFrame::Draw(zan_CCanvas& ioCanvas) {

@@ -422,6 +422,48 @@ TEST_F(WhatTheUserSees, AValuesPopupInAReportOpensAtTheClick) {
     EXPECT_LE(std::abs(shown.top() - count.y()), 30) << "the popup's top edge beside the click";
 }
 
+TEST_F(WhatTheUserSees, AReportResizedByItsFramesCornerWrapsWithinTheFrame) {
+    ASSERT_TRUE(mProgram->Choose(kEstimateParameters));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatEstimateFrame>() != nullptr; }));
+    zo_CStatEstimateFrame* estimate = OnMain([&] { return FindFrame<zo_CStatEstimateFrame>(); });
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*estimate, "Estimate Mean"));
+    OnMain([&] { mProgram->Frames().MoveFrameTo(*estimate, zan_SPoint(300, 200)); });
+    CProgramUnderTest::Settle(300);
+    if (!OnMain([&] { return mProgram->Frames().IsSelected(estimate); })) {
+        const zan_SRect frame = OnMain([&] { return estimate->GetFrameRect(); });
+        mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(frame.left + 30, frame.top + 2); }));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(estimate); }));
+    // The report's window, on the screen.
+    const auto report = [&] {
+        return OnMain([&] {
+            zan_win_CWnd* window = zan_win_CWnd::FromHandle(estimate->GetStatView()->GetReportWindow());
+            return window != nullptr ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
+        });
+    };
+    // Out, in past where it started, and out again, by the corner handle in a few long steps.
+    for (const QPoint by : {QPoint(220, 120), QPoint(-300, -60), QPoint(160, 0)}) {
+        const zan_SRect before = OnMain([&] { return estimate->GetFrameRect(); });
+        const zan_SPoint grip(before.right + 2, before.bottom + 2);
+        ASSERT_EQ(OnMain([&] { return mProgram->Frames().HitHandle(grip, *estimate); }), 8);
+        const QPoint from = OnMain([&] { return mProgram->PagePoint(grip.h, grip.v); });
+        mProgram->Input().Press(from);
+        for (int step = 1; step <= 4; ++step) {
+            mProgram->Input().MoveTo(from + by * step / 4);
+            CProgramUnderTest::Settle(100);
+        }
+        mProgram->Input().Release(from + by);
+        PointerAway();
+        const zan_SRect now = OnMain([&] { return estimate->GetFrameRect(); });
+        ASSERT_NE(now, before) << by.x();
+        const int right = OnMain([&] { return mProgram->PagePoint(now.right, now.top).x(); });
+        const QRect shown = report();
+        // Inside the frame's right side, by no more than its margin and a scroll bar.
+        EXPECT_LE(shown.right(), right) << "the report runs past the frame's side after " << by.x();
+        EXPECT_GE(shown.right(), right - 28) << "the report stops short of the frame's side after " << by.x();
+    }
+}
+
 TEST_F(WhatTheUserSees, ATextsContextMenuFromTheKeyboardOpensAtTheCaret) {
     // The menu key's menu was placed at its screen point taken once more as a point of the page:
     // below and right of the text by the page's own place on the screen.

@@ -155,6 +155,30 @@ TEST_F(StatView, TheEmptyTestShowsNoPanelAndTheReportFillsTheView)
     EXPECT_EQ(panel.left, 4.0);
 }
 
+TEST_F(StatView, ResizedInEitherDirectionTheViewFillsTheFrameBelowItsTitleBar) {
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Mean")));
+    zo_CStatView& view = *mFrame->GetStatView();
+    zan_SRect title;
+    mFrame->GetTitleBar()->GetFrame(title);
+    // Wider and taller, then narrower and shorter than the frame was made, and back.
+    for (const zan_SPoint size :
+         {zan_SPoint(520, 400), zan_SPoint(200, 180), zan_SPoint(640, 250), zan_SPoint(300, 250)}) {
+        zan_SPoint asked = size;
+        mFrame->SetFrameSize(asked);
+        zan_SRect frame;
+        view.GetFrame(frame);
+        const auto text = [](const zan_SRect& iRect) {
+            return std::to_string(iRect.left) + "," + std::to_string(iRect.top) + " - " +
+                   std::to_string(iRect.right) + "," + std::to_string(iRect.bottom);
+        };
+        EXPECT_EQ(text(frame), text(zan_SRect(0, title.bottom, size.h, size.v)));
+        zan_SRect scroller;
+        view.GetScroller()->GetFrame(scroller);
+        EXPECT_EQ(scroller.right, size.h - 1)
+            << "the report ends inside the frame's right side at " << size.h;
+    }
+}
+
 TEST_F(StatView, ItsSidesAreDrawnBesideTheSlotsAndTheDividerBelowThem) {
     ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Mean")));
     zo_CStatView& view = *mFrame->GetStatView();
