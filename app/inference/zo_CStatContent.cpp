@@ -4,7 +4,9 @@
 #include "zo_CStatModel.h"
 
 #include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/shell/zo_CAttributeFormat.h"
 
 #include "framework/core/zan_CComponent.h"
@@ -125,6 +127,9 @@ void zo_CStatContent::AttachDependentGraph(zo_CGraphContent& ioGraph)
 
 void zo_CStatContent::ReattachDependentGraph(zo_CGraphContent& ioGraph)
 {
+    // Found again after a read or a restore, the graph keeps the bounds it was kept with: given its source
+    // again it would scale its axes to a function plot's defaults.
+    const zo_CGraph::CRescaleHold hold(*ioGraph.GetLayout().GetGraph());
     ioGraph.SetSourceRef(GetComponentReference());
     mModel->SetGraphReference(ioGraph.GetComponentReference());
     mModel->ReattachGraphLayout(&ioGraph.GetLayout());

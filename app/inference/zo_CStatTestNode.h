@@ -24,6 +24,8 @@ public:
     /** The installed kind's list; another list rebuilds an existing results thing. */
     void SetOperandList(zo_COperandList* iOperands);
     [[nodiscard]] zo_COperandList* GetOperandList() const { return mOperandList; }
+    /** The kind's operands: a plot over the node, such as the distribution graph's, resolves them too. */
+    [[nodiscard]] zo_COperandList* GetBoundOperands() const override { return mOperandList; }
 
     void BeginComputing() { mComputing = true; }
     void EndComputing() { mComputing = false; }

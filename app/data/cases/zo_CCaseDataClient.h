@@ -39,6 +39,9 @@ public:
     [[nodiscard]] bool AreAllAttributesOwn() const override {
         return !mSource || mSource->AreAllAttributesOwn();
     }
+    [[nodiscard]] zo_COperandList* GetBoundOperands() const override {
+        return mSource ? mSource->GetBoundOperands() : nullptr;
+    }
     [[nodiscard]] int32_t ToRootIndex(int32_t iCase) const override;
     int32_t GetRootLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
     void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;

@@ -18,6 +18,7 @@ class zo_CAttributeValue;
 class zo_CCaseAttributeIterator;
 class zo_CCaseDataNode;
 class zo_CCaseIterator;
+class zo_COperandList;
 class zo_CThing;
 
 /** Where a case is: a node and the case's index there; (null, -1) when unfilled. */
@@ -79,6 +80,8 @@ public:
     NewCaseAttributeIterator(int32_t iCase) = 0;
     /** The thing that holds the node's own, non-case attributes; null by default. */
     [[nodiscard]] virtual zo_CThing* GetThing() { return nullptr; }
+    /** The operands that formulas made over this node resolve besides its attributes; null for most nodes. */
+    [[nodiscard]] virtual zo_COperandList* GetBoundOperands() const { return nullptr; }
     /** As GetThing, but a node may make the thing on first request; null by default. */
     [[nodiscard]] virtual zo_CThing* ObtainThing() { return GetThing(); }
     [[nodiscard]] virtual bool IsValidCaseValue(int32_t iCase,

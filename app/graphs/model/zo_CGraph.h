@@ -121,6 +121,18 @@ public:
         mRescaleHeld = iHeld;
         return before;
     }
+    /** Holds the graph's rescaling while it lives, then gives the graph back the hold it had. */
+    class CRescaleHold {
+    public:
+        explicit CRescaleHold(zo_CGraph& ioGraph) : mGraph(ioGraph), mBefore(ioGraph.HoldRescale(true)) {}
+        ~CRescaleHold() { mGraph.HoldRescale(mBefore); }
+        CRescaleHold(const CRescaleHold&) = delete;
+        CRescaleHold& operator=(const CRescaleHold&) = delete;
+
+    private:
+        zo_CGraph& mGraph;
+        bool mBefore;
+    };
     /** The text first, then the lock. */
     void SetAxisLabel(std::int32_t iPosition, bool iLocked, const zan_CString& iText);
     /** Every plot draws against the lent axis; the graph does not own it. */

@@ -44,12 +44,7 @@ void zo_CGraphContent::PostRestore(const zan_CStorageSpec& iSpec) {
         return;
     }
     // The graphs read keep their stored axis bounds, a zoom among them, while they find their source again.
-    zo_CGraph& graph = *mLayout->GetGraph();
-    struct SHold {
-        zo_CGraph& mGraph;
-        bool mBefore;
-        ~SHold() { mGraph.HoldRescale(mBefore); }
-    } hold{graph, graph.HoldRescale(true)};
+    const zo_CGraph::CRescaleHold hold(*mLayout->GetGraph());
     zo_CContent::PostRestore(iSpec);
     mLayout->ReattachPlots();
 }

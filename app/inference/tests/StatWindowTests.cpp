@@ -6,6 +6,8 @@
 #include "framework/ui/tests/zan_UiTestWindow.h"
 
 #include "app/shell/tests/ProgramStart.h"
+#include "app/analysis/zo_CFunctionEvaluator.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/inference/zo_CChiSquareGoodness.h"
 #include "app/inference/zo_CChiSquareTableAnalysis.h"
 #include "app/inference/zo_CChiSquareTableModel.h"
@@ -306,6 +308,27 @@ std::string ShownAxisLabel(const zo_CGraphFrame& iFrame, int32_t iPlacement) {
     return wrapper->GetLabelView()->GetFullText().ToStdString();
 }
 
+/// The bounds of the layout's axis, as "lower upper".
+std::string AxisBounds(const zo_CGraphLayout& iLayout, int32_t iAxis) {
+    const auto* axis = dynamic_cast<const zo_CCellLinearAxis*>(iLayout.GetGraph()->GetAxis(iAxis));
+    return axis == nullptr
+               ? "<none>"
+               : std::to_string(axis->GetLowerBound()) + " " + std::to_string(axis->GetUpperBound());
+}
+
+/// Student's t density at 0 with 3 degrees of freedom, 2 / (pi sqrt 3).
+constexpr double kTDensityAtZeroDf3 = 0.36755259694786136;
+
+/// The value at 0 of the distribution graph's plotted function.
+double DensityAtZero(zo_CGraphLayout& ioLayout) {
+    auto* plot = dynamic_cast<zo_CFunctionPlot*>(ioLayout.GetGraph()->GetPlot());
+    if (plot == nullptr)
+        return -1;
+    zo_CFunctionEvaluator density(plot->GetFormula(0));
+    density.Prepare();
+    return density.Evaluate(0);
+}
+
 } // namespace
 
 TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKeepsIt) {
@@ -316,6 +339,7 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "graph.vlt").string();
     std::string report;
+    std::string savedBounds;
     {
         zo_mfc_CLoomfieldApp app;
         app.mPromptFileName = [&](bool, const std::string&) { return path; };
@@ -350,6 +374,7 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         ASSERT_TRUE(child->DoCommand(42752)); // Show Test Statistic Distribution
         ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
         ASSERT_NE(model.GetGraphLayout(), nullptr);
+        EXPECT_NEAR(DensityAtZero(*model.GetGraphLayout()), kTDensityAtZeroDf3, 1e-12);
         // The page shows the test's labels, as the file keeps them.
         EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0), "Student's t");
         EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0),
@@ -371,6 +396,13 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         EXPECT_EQ(ShownReport(*test), report);
         ASSERT_NE(model.GetGraphLayout(), nullptr);
         EXPECT_EQ(AxisLabel(*model.GetGraphLayout(), 0), "Student's t");
+        // The test's source let go and given back: the curve still reads the test's degrees of freedom.
+        EXPECT_NEAR(DensityAtZero(*model.GetGraphLayout()), kTDensityAtZeroDf3, 1e-12);
+        // Bounds of the user's own, which the file keeps.
+        zo_CGraph& graph = *model.GetGraphLayout()->GetGraph();
+        dynamic_cast<zo_CCellLinearAxis&>(*graph.GetAxis(0)).SetBounds(-5, 6);
+        dynamic_cast<zo_CCellLinearAxis&>(*graph.GetAxis(1)).SetBounds(0, 0.5);
+        savedBounds = AxisBounds(*model.GetGraphLayout(), 0) + " / " + AxisBounds(*model.GetGraphLayout(), 1);
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
     }
     {
@@ -389,6 +421,9 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         ASSERT_NE(plot, nullptr);
         EXPECT_EQ(plot->CountFormulas(), 1);
         EXPECT_NE(plot->GetKeyedFormula(zan_FourCC("bsbl"), 0, false), nullptr);
+        EXPECT_NEAR(DensityAtZero(*model.GetGraphLayout()), kTDensityAtZeroDf3, 1e-12) << "read again";
+        EXPECT_EQ(AxisBounds(*model.GetGraphLayout(), 0) + " / " + AxisBounds(*model.GetGraphLayout(), 1),
+                  savedBounds);
         // The axis keeps the test's label, though the function plot's view labels its axes "x" and "y".
         zo_CGraphLayout& layout = *model.GetGraphLayout();
         EXPECT_EQ(AxisLabel(layout, 0), "Student's t");

@@ -290,7 +290,11 @@ void zo_CPlot::GetKindName(zan_CString& oName) const {
 
 std::unique_ptr<zo_MNamespace> zo_CPlot::CreateFormulaNamespace() {
     if (zo_CCaseDataNode* source = GetSource()) {
-        auto space = std::make_unique<zo_CFunctionNamespace>(mDocumentKey, source, mOperandList);
+        // A source that binds operands of its own (a test's results) gives them to every formula over it,
+        // also to those the plot makes again when its source changes or it is read.
+        zo_COperandList* bound = source->GetBoundOperands();
+        auto space = std::make_unique<zo_CFunctionNamespace>(mDocumentKey, source,
+                                                             bound != nullptr ? bound : mOperandList);
         ListenTo(*space, zo_kNamespaceDataChanged);
         return space;
     }
