@@ -91,6 +91,8 @@ void zo_CStatTestModel::PrivSetAxes(zo_CGraph& ioGraph, bool iBounds)
             shown->SetLabelLocked(false);
             shown->SetLabel(label);
             shown->SetLabelLocked(true);
+            // The label was announced while unlocked, when the graph shows the plot's own; now it shows this.
+            shown->BroadcastCode(zo_kAxisLabelCode);
         }
     }
 }

@@ -379,6 +379,15 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0), "Student's t");
         EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0),
                   AxisLabel(*model.GetGraphLayout(), 0));
+        EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 1),
+                  AxisLabel(*model.GetGraphLayout(), 1));
+        // Another kind's labels are shown at once; Ctrl+Z brings the mean test's back.
+        frames.SetCurrentFrame(test);
+        ASSERT_TRUE(ChooseKind(*test, *child, "Test for Independence"));
+        EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0), "chi-square");
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0), "Student's t");
+        EXPECT_EQ(TestSummary(ShownReport(*test)), "count 4 mean 7.5 t 11.62 p 0.0014");
 
         // Ctrl+Z takes the graph away, Ctrl+R brings it back as the test's own.
         ASSERT_TRUE(PressControl(app, Qt::Key_Z));
