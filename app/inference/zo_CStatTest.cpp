@@ -474,6 +474,12 @@ void zo_CStatTest::BindPlotFormula(zan_MReceiver* ioPlotReceiver, zo_CFormula& i
                                    zo_CStatTestNode& iNode)
 {
     ioFormula.SetFromKeystrokes(iText);
+    RebindPlotFormula(ioPlotReceiver, ioFormula, iNode);
+}
+
+void zo_CStatTest::RebindPlotFormula(zan_MReceiver* ioPlotReceiver, zo_CFormula& ioFormula,
+                                     zo_CStatTestNode& iNode)
+{
     std::unique_ptr<zo_MNamespace> space = iNode.NewNamespace();
     if (ioPlotReceiver != nullptr && space) {
         if (zan_MNotifier* notifier = space->AsNotifier())

@@ -137,6 +137,9 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     /** The formula takes the text in a new namespace of the node, which the receiver hears for 'NSdc'. */
     static void BindPlotFormula(zan_MReceiver* ioPlotReceiver, zo_CFormula& ioFormula, const zan_CString& iText,
                                 zo_CStatTestNode& iNode);
+    /** The formula, as it stands, in a new namespace of the node, which the receiver hears for 'NSdc'. */
+    static void RebindPlotFormula(zan_MReceiver* ioPlotReceiver, zo_CFormula& ioFormula,
+                                  zo_CStatTestNode& iNode);
 
     // Numeric guards: the domain error value for what is outside (NaN included). Counts lie in 1 to 2^31 - 1.
     [[nodiscard]] static double GuardProportion(double iA, double iB);

@@ -100,8 +100,26 @@ void zo_CStatTestModel::PrivSetAxes(zo_CGraph& ioGraph, bool iBounds)
 void zo_CStatTestModel::ReattachGraphLayout(zo_CGraphLayout* iLayout)
 {
     zo_CStatModel::ReattachGraphLayout(iLayout);
-    if (iLayout != nullptr)
-        PrivRelabel(*iLayout);
+    if (iLayout == nullptr)
+        return;
+    PrivRebindDensity(*iLayout);
+    PrivRelabel(*iLayout);
+}
+
+void zo_CStatTestModel::PrivRebindDensity(zo_CGraphLayout& ioLayout)
+{
+    // A plot read or restored makes its formulas' namespaces over the source it has then, before or without
+    // this test's operands: the density and its shading see them again, their formulas as they stand.
+    zo_CGraph* graph = ioLayout.GetGraph();
+    zo_CFunctionPlot* plot = graph != nullptr ? PrivDensityPlot(*graph) : nullptr;
+    if (plot == nullptr || GetNode() == nullptr || GetKind() == nullptr)
+        return;
+    if (zo_CFormula* function = plot->GetFormula(0))
+        zo_CStatTest::RebindPlotFormula(plot, *function, *GetNode());
+    for (const SShadeBinding& binding : kShadeBindings)
+        if (zo_CFormula* formula = plot->GetKeyedFormula(binding.mKey, 0, false))
+            zo_CStatTest::RebindPlotFormula(plot, *formula, *GetNode());
+    GetKind()->ListenToFormulas(*plot);
 }
 
 void zo_CStatTestModel::ReceiveNotification(zan_CNotification& ioNotification)
@@ -116,8 +134,10 @@ void zo_CStatTestModel::ReceiveNotification(zan_CNotification& ioNotification)
     // A graph restored without a source (the redo of the test's deletion) outlived the test: it keeps the
     // labels it was restored with.
     const zo_CGraphContent* graph = GetGraphContent();
-    if (graph == nullptr || !graph->GetSourceRef().IsEmpty())
+    if (graph == nullptr || !graph->GetSourceRef().IsEmpty()) {
+        PrivRebindDensity(*layout);
         PrivRelabel(*layout);
+    }
 }
 
 void zo_CStatTestModel::PrivFollowRestores(zo_CGraphLayout& ioLayout)

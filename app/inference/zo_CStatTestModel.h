@@ -23,14 +23,14 @@ class zo_CStatTestModel : public zo_CStatModel {
     /** Keeps the layout and makes its graph a function plot of the kind's density, its tails shaded by
      *  "lower", "upper", "shadeLower" and "shadeUpper", its axes the kind's. */
     void AttachGraphLayout(zo_CGraphLayout* iLayout) override;
-    /** Keeps a graph read back with its test; the test's function plot has the kind's axis labels again,
-     *  its bounds as they were read. */
+    /** Keeps a graph read back with its test; the test's function plot has its density and shading bound
+     *  to the test's results and the kind's axis labels again, its bounds as they were read. */
     void ReattachGraphLayout(zo_CGraphLayout* iLayout) override;
     /** Rewrites function 0 of that function plot from the current kind; a graph whose plot is no longer
      *  a function plot with a function is left alone. */
     void UpdateGraph() override;
-    /** A restored state of the distribution graph (an undo or redo over it) has new axes: the kind's
-     *  labels are given and locked on them again. */
+    /** A restored state of the distribution graph (an undo or redo over it) has new axes and formulas: the
+     *  kind's labels are given and locked on them again, and the density bound to the test's results. */
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
@@ -42,6 +42,8 @@ private:
     void PrivSetAxes(zo_CGraph& ioGraph, bool iBounds);
     /** The kind's labels again on a graph that is the kind's density plot; follows the layout's restores. */
     void PrivRelabel(zo_CGraphLayout& ioLayout);
+    /** The density plot's function and shading formulas in new namespaces of the node, as they stand. */
+    void PrivRebindDensity(zo_CGraphLayout& ioLayout);
     /** Listens, once, for the layout's restored states. */
     void PrivFollowRestores(zo_CGraphLayout& ioLayout);
     /** The graph's plot when it is a function plot whose function 0 is a plotted function, else none. */

@@ -450,6 +450,7 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         ASSERT_TRUE(PressControl(app, Qt::Key_Z));
         ASSERT_NE(FindFrame<zo_CStatTestFrame>(frames), nullptr);
         EXPECT_EQ(AxisLabel(layout, 0), "Student's t");
+        EXPECT_NEAR(DensityAtZero(layout), kTDensityAtZeroDf3, 1e-12) << "the test brought back";
         // Ctrl+R deletes it again: the graph has no source and the function plot's labels, as after the
         // delete; Ctrl+Z once more brings the test and its labels back.
         ASSERT_TRUE(PressControl(app, Qt::Key_R));
