@@ -14,6 +14,7 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 
+#include <optional>
 #include <stdexcept>
 
 zo_CStatContent::zo_CStatContent(uint32_t iContext)
@@ -44,6 +45,12 @@ void zo_CStatContent::SourceChanged(const zan_CComponentReference& /*iOld*/, con
     zo_CCaseDataNode* collection = ResolveSourceCollection(iNew);
     if (collection == mNode->GetSource())
         return;
+    // The test's distribution graph keeps its axes, the kind's or the user's, while the test's data change:
+    // given its source again it would scale them to a function plot's defaults.
+    std::optional<zo_CGraph::CRescaleHold> hold;
+    if (zo_CGraph* graph =
+            mModel->GetGraphLayout() != nullptr ? mModel->GetGraphLayout()->GetGraph() : nullptr)
+        hold.emplace(*graph);
     mNode->SetSource(collection);
     if (collection != nullptr && collection->HasRootSource())
         mModel->SetNode(mNode.get());

@@ -10,6 +10,7 @@
 #include "app/inference/zo_CStatToggleVerboseCmd.h"
 
 #include "app/graphs/model/axes/zo_CAxis.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
@@ -306,6 +307,37 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
     content.AfterRestore();
     EXPECT_EQ(ModelOf(test).GetGraphLayout(), &graph.GetLayout());
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
+}
+
+TEST_F(StatFamily, TheDistributionGraphKeepsItsAxesWhenTheTestsSourceGoesAndComesBack) {
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropHours(test);
+    std::unique_ptr<zan_CComponent> made =
+        zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument));
+    zo_CGraphContent& graph = *dynamic_cast<zo_CGraphContent*>(made->GetContent());
+    mDocument.AddComponent(std::move(made));
+    test.AttachDependentGraph(graph);
+    const auto bounds = [&] {
+        std::string text;
+        for (int32_t position = 0; position < 2; ++position) {
+            const auto* axis =
+                dynamic_cast<const zo_CCellLinearAxis*>(graph.GetLayout().GetGraph()->GetAxis(position));
+            if (axis == nullptr)
+                return std::string("<no axis>");
+            text += std::to_string(axis->GetLowerBound()) + " " + std::to_string(axis->GetUpperBound()) + " ";
+        }
+        return text;
+    };
+    const std::string attached = bounds();
+    ASSERT_NE(attached.find("-4.5"), std::string::npos) << attached;
+
+    // The collection about to go, and its deletion undone: the graph keeps the test's axes.
+    test.SourceDeleting();
+    EXPECT_EQ(bounds(), attached);
+    mDocument.mHistory.Undo();
+    ASSERT_NE(test.GetStatContent()->GetStatNode().GetSource(), nullptr);
+    EXPECT_EQ(bounds(), attached);
 }
 
 TEST_F(StatFamily, AContentWithoutAGraphSavesAgainToTheSameBytesAfterARestore)
