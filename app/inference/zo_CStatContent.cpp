@@ -48,8 +48,8 @@ void zo_CStatContent::SourceChanged(const zan_CComponentReference& /*iOld*/, con
     // The test's distribution graph keeps its axes, the kind's or the user's, while the test's data change:
     // given its source again it would scale them to a function plot's defaults.
     std::optional<zo_CGraph::CRescaleHold> hold;
-    if (zo_CGraph* graph =
-            mModel->GetGraphLayout() != nullptr ? mModel->GetGraphLayout()->GetGraph() : nullptr)
+    zo_CGraphLayout* layout = mModel->GetGraphLayout();
+    if (zo_CGraph* graph = layout != nullptr ? layout->GetGraph() : nullptr)
         hold.emplace(*graph);
     mNode->SetSource(collection);
     if (collection != nullptr && collection->HasRootSource())

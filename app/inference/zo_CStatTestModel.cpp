@@ -109,7 +109,8 @@ void zo_CStatTestModel::ReattachGraphLayout(zo_CGraphLayout* iLayout)
 void zo_CStatTestModel::PrivRebindDensity(zo_CGraphLayout& ioLayout)
 {
     // A plot read or restored makes its formulas' namespaces over the source it has then, before or without
-    // this test's operands: the density and its shading see them again, their formulas as they stand.
+    // this test's operands, and a restore of the test replaces its kind and the operands they saw: the
+    // density and its shading see the kind's operands again, their formulas as they stand.
     zo_CGraph* graph = ioLayout.GetGraph();
     zo_CFunctionPlot* plot = graph != nullptr ? PrivDensityPlot(*graph) : nullptr;
     if (plot == nullptr || GetNode() == nullptr || GetKind() == nullptr)

@@ -22,6 +22,9 @@
 #include "app/distributions/zan_USpecialFunctions.h"
 #include "app/formula/evaluation/zo_COperand.h"
 #include "app/distributions/zo_RegisterDistributions.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/graphs/page/zo_RegisterGraphPage.h"
 
@@ -61,6 +64,14 @@ inline std::string MeanSummary(const std::string& iReport)
 }
 
 /** The program's registrations. */
+/// The bounds of the layout's axis, as "lower upper".
+inline std::string AxisBounds(const zo_CGraphLayout& iLayout, int32_t iAxis) {
+    const auto* axis = dynamic_cast<const zo_CCellLinearAxis*>(iLayout.GetGraph()->GetAxis(iAxis));
+    return axis == nullptr
+               ? "<none>"
+               : std::to_string(axis->GetLowerBound()) + " " + std::to_string(axis->GetUpperBound());
+}
+
 inline void RegisterStatKinds()
 {
     static const bool sDone = [] {

@@ -308,14 +308,6 @@ std::string ShownAxisLabel(const zo_CGraphFrame& iFrame, int32_t iPlacement) {
     return wrapper->GetLabelView()->GetFullText().ToStdString();
 }
 
-/// The bounds of the layout's axis, as "lower upper".
-std::string AxisBounds(const zo_CGraphLayout& iLayout, int32_t iAxis) {
-    const auto* axis = dynamic_cast<const zo_CCellLinearAxis*>(iLayout.GetGraph()->GetAxis(iAxis));
-    return axis == nullptr
-               ? "<none>"
-               : std::to_string(axis->GetLowerBound()) + " " + std::to_string(axis->GetUpperBound());
-}
-
 /// Student's t density at 0 with 3 degrees of freedom, 2 / (pi sqrt 3).
 constexpr double kTDensityAtZeroDf3 = 0.36755259694786136;
 

@@ -10,7 +10,6 @@
 #include "app/inference/zo_CStatToggleVerboseCmd.h"
 
 #include "app/graphs/model/axes/zo_CAxis.h"
-#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
@@ -319,15 +318,7 @@ TEST_F(StatFamily, TheDistributionGraphKeepsItsAxesWhenTheTestsSourceGoesAndCome
     mDocument.AddComponent(std::move(made));
     test.AttachDependentGraph(graph);
     const auto bounds = [&] {
-        std::string text;
-        for (int32_t position = 0; position < 2; ++position) {
-            const auto* axis =
-                dynamic_cast<const zo_CCellLinearAxis*>(graph.GetLayout().GetGraph()->GetAxis(position));
-            if (axis == nullptr)
-                return std::string("<no axis>");
-            text += std::to_string(axis->GetLowerBound()) + " " + std::to_string(axis->GetUpperBound()) + " ";
-        }
-        return text;
+        return AxisBounds(graph.GetLayout(), 0) + " / " + AxisBounds(graph.GetLayout(), 1);
     };
     const std::string attached = bounds();
     ASSERT_NE(attached.find("-4.5"), std::string::npos) << attached;
