@@ -121,6 +121,16 @@ double zo_CChiSquareTableAnalysis::GetEnteredCount(const zan_CTableCell& iCell) 
     return zo_CMeasuresAnalysis::GetEnteredCount(iCell);
 }
 
+void zo_CChiSquareTableAnalysis::GetEnteredCellText(const zan_CTableCell& iCell, zan_CString& ioText) const {
+    if (!IsProbabilityColumn(iCell.column)) {
+        zo_CMeasuresAnalysis::GetEnteredCellText(iCell, ioText);
+        return;
+    }
+    PrivRefreshProbabilities();
+    if (iCell.row >= 0 && static_cast<size_t>(iCell.row) < mProbabilities.size())
+        zan_RealToFixedText(mProbabilities[static_cast<size_t>(iCell.row)], 3, ioText);
+}
+
 void zo_CChiSquareTableAnalysis::SetEnteredCount(const zan_CTableCell& iCell, double iValue) {
     if (!IsProbabilityColumn(iCell.column)) {
         // What is no count (a fraction, NaN, beyond 32 bits) is kept as -1, which the test refuses.

@@ -37,6 +37,8 @@ class zo_CChiSquareTableAnalysis : public zo_CMeasuresAnalysis {
     /** "Count" over column 0 and "Probability" over column 1. */
     void GetHeaderText(int32_t iAxis, const zan_CTableCell& iHeaderCell, zan_CString& oText) const override;
     [[nodiscard]] double GetEnteredCount(const zan_CTableCell& iCell) const override;
+    /** A probability's editor starts with the probability as its cell shows it. */
+    void GetEnteredCellText(const zan_CTableCell& iCell, zan_CString& ioText) const override;
     /** In the probability column: the row's probability, typed last; 'TBcc'. */
     void SetEnteredCount(const zan_CTableCell& iCell, double iValue) override;
     /** The probability column, and entered counts of at least two rows. */

@@ -191,7 +191,8 @@ public:
     void SetEnteredCategoryName(int32_t iAxis, int32_t iCategory, const zan_CString& iName);
     [[nodiscard]] bool HasEnteredCategoryName(int32_t iAxis, const zan_CString& iName) const;
     [[nodiscard]] virtual double GetEnteredCount(const zan_CTableCell& iCell) const;
-    void GetEnteredCellText(const zan_CTableCell& iCell, zan_CString& ioText) const;
+    /** What a cell's in-place editor starts with: one line per formula, each the count's integer part. */
+    virtual void GetEnteredCellText(const zan_CTableCell& iCell, zan_CString& ioText) const;
     [[nodiscard]] virtual bool IsTwoWayEnteredTable() const;
     /** Whether the user may type into the body cell: here, a two-way entered table's cells. */
     [[nodiscard]] virtual bool IsBodyCellEditable(const zan_CTableCell& /*iCell*/) const {

@@ -8,6 +8,7 @@
 #include "app/inference/zo_CChiSquareTableModel.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/summary_tables/zo_CMTLayout.h"
 #include "app/summary_tables/zo_CMTModel.h"
 
 #include "framework/ui/table/zan_CTableCell.h"
@@ -238,6 +239,14 @@ TEST(ChiSquareTable, TheProbabilityColumnBalancesOnTheLastRowOrTheOneBefore) {
     EXPECT_DOUBLE_EQ(rows()[3], 0.5) << "0.1 + 0.2 + 0.2 leave 0.5 to the last row again";
     table.GetCellLineText(zan_CTableCell(1, 1), 0, text);
     EXPECT_EQ(text.ToStdString(), "0.200");
+    // An in-place editor starts with what its cell shows: a probability, not its integer part.
+    const zo_CMTLayout& body = kind.GetChiSquareTable()->GetBodyLayout();
+    for (const auto& [cell, shown] : {std::pair{zan_CTableCell(1, 3), "0.500"},
+                                      {zan_CTableCell(1, 2), "0.200"},
+                                      {zan_CTableCell(0, 0), "0"}}) {
+        body.GetCellText(cell, text);
+        EXPECT_EQ(text.ToStdString(), shown) << "row " << cell.row << ", column " << cell.column;
+    }
 
     // Off and on again keeps the typed entries; more rows keep the leading ones.
     kind.GetLikelihoodChoice()->SetIntegerValue(0);
