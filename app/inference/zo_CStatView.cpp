@@ -83,8 +83,10 @@ void zo_CStatView::RebuildSpecPanel() {
     if (panelModel == nullptr)
         return;
     mSpecPanel = MakeSpecPanel(this, kSpecPanelId, *mModel->GetKind(), panelModel);
-    if (mSpecPanel != nullptr)
+    if (mSpecPanel != nullptr) {
         mSpecPanel->SetBinding(kFixedBinding);
+        ListenTo(static_cast<zan_MNotifier*>(mSpecPanel), zo_CSpecPanelView::kContentSizeChangedCode);
+    }
     LayoutSubViews();
 }
 
@@ -278,6 +280,10 @@ void zo_CStatView::ReceiveNotification(zan_CNotification& ioNotification)
             LayoutSubViews();
             Invalidate();
         }
+        break;
+    case zo_CSpecPanelView::kContentSizeChangedCode:
+        LayoutSubViews();
+        Invalidate();
         break;
     case zan_kBracketEndCode:
         PrivApplyPendingUpdates();

@@ -108,6 +108,9 @@ void zo_CSpecPanelView::CreateSubViews() {
         part.view->SetBinding(kPlacedBinding);
         part.view->SetTable(&part.table);
         part.view->SetLayoutHelper(&part.layout);
+        // A renamed attribute or a longer typed count refits the parts' sizes, which the block follows.
+        ListenTo(part.table, zan_kTableColumnWidth);
+        ListenTo(part.table, zan_kTableRowHeight);
     }
     zan_SDefaultTextStyles& styles = zan_GetDefaultTextStyles();
     mColumnSummaryCaption =
@@ -186,6 +189,10 @@ void zo_CSpecPanelView::PostedLayout(std::intptr_t iPanel) {
     if (!panel->mPostedTo.empty())
         panel->mPostedTo.erase(panel->mPostedTo.begin());
     panel->Layout();
+    zan_SPoint size;
+    panel->GetSize(size);
+    if (!panel->mModelGone && !(panel->GetContentSize() == size))
+        panel->BroadcastCode(kContentSizeChangedCode);
 }
 
 void zo_CSpecPanelView::PrivPostLayout() {
@@ -234,5 +241,8 @@ void zo_CSpecPanelView::ReceiveNotification(zan_CNotification& ioNotification) {
         return;
     }
     if (code == zo_kSourceChanged || code == zo_kSourceRemoved || code == zan_kTableRowsInserted)
+        PrivPostLayout();
+    // A refit sets many sizes in a row: one layout for them all.
+    if ((code == zan_kTableColumnWidth || code == zan_kTableRowHeight) && mPostedTo.empty())
         PrivPostLayout();
 }

@@ -20,8 +20,10 @@ class zo_CMTModel;
  * The column and row headers, the body, the two summaries, the grand total and the two captions of the
  * model, without corner, drops, drags, scroller or menu. The block is as large as its content; the parts
  * are placed from their content sizes, summaries without a row or a column left out. A change of the
- * model's shape lays the block out again through a call posted to its window, which does nothing once the
- * panel is gone. A model that goes first takes its tables from the parts; the panel then stays empty.
+ * model's shape, or of a part's column widths or row heights, lays the block out again through a call posted
+ * to its window, which does nothing once the panel is gone; when the block then needs another size than it
+ * has, the panel broadcasts kContentSizeChangedCode for its creator to size it again. A model that goes
+ * first takes its tables from the parts; the panel then stays empty.
  */
 class zo_CSpecPanelView : public zan_CSuperView, public zan_MNotifier, public zan_MReceiver {
 public:
@@ -33,6 +35,8 @@ public:
     static constexpr std::uint32_t kGrandTotalId = zan_FourCC("SPgt");
     static constexpr std::uint32_t kColumnCaptionId = zan_FourCC("SPct");
     static constexpr std::uint32_t kRowCaptionId = zan_FourCC("SPrt");
+    /** 'SPsz': after a posted layout, the block needs another size than it has. */
+    static constexpr std::uint32_t kContentSizeChangedCode = zan_FourCC("SPsz");
 
     zo_CSpecPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                       zo_CMTModel& ioModel);

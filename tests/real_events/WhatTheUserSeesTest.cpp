@@ -7,6 +7,7 @@
 #include "app/shell/windows/zo_CTitleBarButtonView.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/formula/evaluation/zo_COperand.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
@@ -15,7 +16,12 @@
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/inference/zo_CChiSquareGoodness.h"
+#include "app/inference/zo_CChiSquareTableModel.h"
+#include "app/inference/zo_CStatContent.h"
+#include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatEstimateFrame.h"
+#include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
@@ -26,9 +32,14 @@
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_CSpecPanelView.h"
 #include "app/shell/components/zan_CComponentWindow.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableView.h"
+#include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/text/zan_CRichEditView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/ui/text/zan_CTextFrame.h"
@@ -69,6 +80,7 @@ constexpr std::uint32_t kViewInWindow = 38944;
 constexpr std::uint32_t kPlotFunction = 41230;
 constexpr std::uint32_t kSelectAll = 57642;
 constexpr std::uint32_t kEstimateParameters = 38995;
+constexpr std::uint32_t kTestHypothesis = 38996;
 
 /// The shown formula editor's window; null when none is shown.
 zo_CFormulaEditWindow* FormulaEditor() {
@@ -553,4 +565,76 @@ TEST_F(WhatTheUserSees, AFilterAddedToASummaryTableShowsItsBarToEditTheFormulaIn
     }));
     EXPECT_TRUE(WaitUntil([] { return FormulaEditor() == nullptr; }));
     EXPECT_EQ(rows(), 11);
+}
+
+TEST_F(WhatTheUserSees, AGoodnessOfFitTableShowsEveryColumnAsACountWidensItAndEditsAProbabilityAsShown) {
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
+    zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Goodness of Fit"));
+    zo_CChiSquareGoodness* kind = OnMain([&] {
+        mProgram->Frames().MoveFrameTo(*test, zan_SPoint(200, 150));
+        zan_SPoint size(640, 460);
+        test->SetFrameSize(size);
+        auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(test->GetStatContent()->GetModel().GetKind());
+        if (goodness != nullptr) {
+            goodness->GetCategoryCount()->SetIntegerValue(3);
+            goodness->GetLikelihoodChoice()->SetIntegerValue(1);
+        }
+        return goodness;
+    });
+    ASSERT_NE(kind, nullptr);
+    CProgramUnderTest::Settle(300);
+    zo_CSpecPanelView* panel = OnMain([&] { return test->GetStatView()->GetSpecPanel(); });
+    ASSERT_NE(panel, nullptr);
+    // The screen point of the middle of a body cell, and the right ends on the screen of the body's last
+    // column and of the panel that shows it.
+    const auto cellPoint = [&](std::int32_t iColumn, std::int32_t iRow) {
+        return OnMain([&] {
+            zan_CTableView& body = *panel->GetBodyView();
+            const zan_SRect cell = body.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, iRow));
+            return CProgramUnderTest::Global(body, (cell.left + cell.right) / 2,
+                                             (cell.top + cell.bottom) / 2);
+        });
+    };
+    const auto rightEnds = [&] {
+        return OnMain([&] {
+            zan_CTableView& body = *panel->GetBodyView();
+            const zan_SRect last = body.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(1, 0));
+            zan_SPoint size;
+            panel->GetSize(size);
+            return std::pair{CProgramUnderTest::Global(body, last.right, 0).x(),
+                             CProgramUnderTest::Global(*panel, size.h, 0).x()};
+        });
+    };
+    const auto editAt = [&](QPoint iCell) {
+        mProgram->Input().Click(iCell);
+        mProgram->Input().Click(iCell);
+        return WaitUntil(
+            [&] { return OnMain([&] { return panel->GetBodyView()->GetCurrentEditView() != nullptr; }); });
+    };
+
+    ASSERT_TRUE(editAt(cellPoint(0, 0)));
+    mProgram->Input().Type("123456789\n");
+    ASSERT_TRUE(WaitUntil([&] {
+        return OnMain([&] {
+            return kind->GetChiSquareTable()->GetAnalysis()->GetEnteredCount(zan_CTableCell(0, 0)) ==
+                   123456789;
+        });
+    }));
+    mProgram->Input().Key(XK_Escape);
+    PointerAway();
+    CProgramUnderTest::Settle(300);
+    const auto [column, shown] = rightEnds();
+    EXPECT_LE(column, shown) << "the Probability column runs under the panel's side";
+
+    // The balancing row's probability is a third: its editor starts with the third the cell shows.
+    ASSERT_TRUE(editAt(cellPoint(1, 2)));
+    const std::string text = OnMain([&] {
+        zan_CString typed;
+        panel->GetBodyView()->GetCurrentEditView()->GetText(typed);
+        return typed.ToStdString();
+    });
+    mProgram->Input().Key(XK_Escape);
+    EXPECT_EQ(text, "0.333");
 }

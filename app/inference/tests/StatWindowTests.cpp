@@ -32,6 +32,7 @@
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "framework/ui/text/zan_CEditTextScrollerView.h"
 #include "framework/ui/text/zan_CRotatedTextView.h"
 
 #include "app/collections/case_table/zo_CCaseTableModel.h"
@@ -50,6 +51,7 @@
 #include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
+#include "app/summary_tables/zo_CMTHeaderView.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CSpecPanelView.h"
 
@@ -1179,4 +1181,62 @@ TEST_F(StatWindow, ATestBroughtBackByUndoShowsOneReportUnderItsTitleBar) {
     test = FindFrame<zo_CStatTestFrame>(frames);
     ASSERT_NE(test, nullptr);
     EXPECT_EQ(views(*test), "1 1 below");
+}
+
+TEST_F(StatWindow, ATypedTableWidenedByItsNameOrACountStaysWholeBetweenTheSlotsAndTheReport) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(20, 10));
+    ASSERT_NE(test, nullptr);
+    zan_SPoint size(700, 500);
+    test->SetFrameSize(size);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Goodness of Fit"));
+    QCoreApplication::processEvents();
+    auto* kind = dynamic_cast<zo_CChiSquareGoodness*>(test->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(kind, nullptr);
+    kind->GetCategoryCount()->SetIntegerValue(3);
+    kind->GetLikelihoodChoice()->SetIntegerValue(1);
+    QCoreApplication::processEvents();
+    zo_CStatView& view = *test->GetStatView();
+    zo_CSpecPanelView* panel = view.GetSpecPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto frameOf = [](const zan_CView* iView) {
+        zan_SRect frame;
+        iView->GetFrame(frame);
+        return frame;
+    };
+    // The parts side by side, each as wide as its texts; the panel as large as the block, the report under
+    // it.
+    const auto fitted = [&](const char* iAfter) {
+        const zan_SRect spec = frameOf(panel);
+        EXPECT_EQ(zan_SPoint(spec.Width(), spec.Height()), panel->GetContentSize()) << iAfter;
+        zan_SPoint rowHeader;
+        panel->GetRowHeaderView()->GetExtent(rowHeader);
+        EXPECT_EQ(frameOf(panel->GetRowHeaderView()).Width(), rowHeader.h) << iAfter;
+        EXPECT_EQ(frameOf(panel->GetBodyView()).left, rowHeader.h) << iAfter;
+        EXPECT_EQ(frameOf(view.GetScroller()).top, spec.bottom + 1) << iAfter;
+    };
+    fitted("three categories");
+    const double first = frameOf(panel).Width();
+
+    kind->GetAttribute()->SetTextValue(zan_CString("the colour of the car"));
+    QCoreApplication::processEvents();
+    const double named = frameOf(panel).Width();
+    EXPECT_GT(named, first);
+    fitted("a longer name");
+
+    Type(*panel->GetBodyView(), zan_CTableCell(0, 0), "123456789");
+    EXPECT_EQ(kind->GetChiSquareTable()->GetAnalysis()->GetEnteredCount(zan_CTableCell(0, 0)), 123456789);
+    EXPECT_GT(frameOf(panel).Width(), named);
+    fitted("a longer count");
+
+    kind->GetAttribute()->SetTextValue(zan_CString("c"));
+    QCoreApplication::processEvents();
+    EXPECT_LT(frameOf(panel).Width(), named);
+    fitted("a shorter name");
 }
