@@ -240,6 +240,7 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zo_kAttributesReplaced:
     case zo_kCasesInserted:
     case zo_kCasesRemoved:
+    case zo_kSourceAttached:
     case zo_kSourceChanged:
     case zo_kSourceRemoved:
     case zo_kAttributeInserted:

@@ -20,8 +20,10 @@
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTSharedLayout.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_CSpecPanelView.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/table/zan_CTable.h"
@@ -29,7 +31,7 @@
 namespace {
 
 constexpr std::uint32_t kEstimateParameters = 38995;
-
+constexpr std::uint32_t kTestHypothesis = 38996;
 
 class DropTargets : public CLessonFixture {};
 
@@ -92,4 +94,55 @@ TEST_F(DropTargets, ASummaryTablesRowsAndAnEstimatesSlotTakeAttributes) {
     ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *estimate));
     const std::string report = OnMain([&] { return Report(*estimate); });
     EXPECT_NE(report.find("20.09"), std::string::npos) << report;
+}
+
+TEST_F(DropTargets, ATestForIndependencesSlotsTakeAttributesAndItsTableShowsBothOnesCategories) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    zo_CStatFrame* test = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if ((test = dynamic_cast<zo_CStatFrame*>(frame.get())) != nullptr)
+                return true;
+        return false;
+    }));
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test for Independence"));
+    // The first attribute a test is given comes before its collection: its categories must still head the
+    // table's columns.
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("cyl", *test));
+    DragColumnTo("cyl", OnMain([&] {
+                     zo_CAttributePanel& panel = *test->GetStatView()->GetAttributePanel();
+                     const zan_SRect line = panel.GetLineRect(1);
+                     return CProgramUnderTest::Global(panel, (line.left + line.right) / 2,
+                                                      (line.top + line.bottom) / 2);
+                 }));
+    // The categories across and down, and the first body row: 11 four-cylinder cars, none of the others.
+    const auto table = [&] {
+        return OnMain([&] {
+            zo_CSpecPanelView* panel = test->GetStatView()->GetSpecPanel();
+            if (panel == nullptr)
+                return std::string("no table");
+            const zo_CMTSharedLayout& layout = panel->GetModel().GetSharedLayout();
+            std::string across;
+            std::string down;
+            std::string first;
+            for (int32_t column = 0; column < layout.GetColumnCount(); ++column) {
+                zan_CString name;
+                zan_CString cell;
+                layout.GetHeaderCellText(0, zan_CTableCell(column, layout.GetHeaderRowCount() - 1), name);
+                layout.GetBodyLineText(zan_CTableCell(column, 0), 0, cell);
+                across += " " + name.ToStdString();
+                first += " " + cell.ToStdString();
+            }
+            for (int32_t row = 0; row < layout.GetBodyRowCount(); ++row) {
+                zan_CString name;
+                layout.GetHeaderCellText(1, zan_CTableCell(layout.GetHeaderColumnCount() - 1, row), name);
+                down += " " + name.ToStdString();
+            }
+            return "across" + across + ", down" + down + ", first row" + first;
+        });
+    };
+    EXPECT_TRUE(WaitUntil([&] {
+        return table() == "across 4 6 8, down 4 6 8, first row 11 (3.8) 0 (2.4) 0 (4.8)";
+    })) << table();
 }

@@ -5,6 +5,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CNominalCellNode.h"
 
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/zo_ValueText.h"
 
 #include "app/formula/zo_CFormula.h"
@@ -303,6 +304,21 @@ TEST_F(NominalEngine, NameChangesAreAnnouncedCountChangesAreNot) {
 
     mEngine.SetCategoryAttribute(g);
     EXPECT_EQ(trace.mCodes.size(), 4u) << "the same attribute again";
+}
+
+TEST_F(NominalEngine, ANodeThatGetsItsSourceAfterTheAttributeBringsItsCategories) {
+    // A test's table places its attribute before the test's node has its collection: the attribute does
+    // not resolve then, and the categories come once the node is attached.
+    CTestCollection data(4);
+    (void)data.AddTexts("g", {"x", "y", "x", "z"});
+    zo_CCaseDataFilter node;
+    mEngine.SetSource(&node);
+    mEngine.SetCategoryAttribute(zo_CAttributeReference(zan_CString("g")));
+    EXPECT_EQ(Categories(mEngine), "");
+    node.SetSource(data.Get());
+    EXPECT_EQ(Categories(mEngine), "x:2 y:1 z:1");
+    node.SetSource(nullptr);
+    EXPECT_EQ(Categories(mEngine), "");
 }
 
 TEST_F(NominalEngine, SelectionChangesRecountSelectedCountsOnly) {

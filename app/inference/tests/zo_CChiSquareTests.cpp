@@ -10,6 +10,7 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/summary_tables/zo_CMTLayout.h"
 #include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTSharedLayout.h"
 
 #include "framework/ui/table/zan_CTableCell.h"
 
@@ -524,4 +525,71 @@ TEST(ChiSquareTable, OnlyTheLikelihoodChoiceOfZeroOrOneMovesTheProbabilityColumn
     set(1);
     EXPECT_FALSE(table.IsProbabilityColumn(0));
     EXPECT_TRUE(table.IsProbabilityColumn(1));
+}
+
+TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDroppedOnThem) {
+    // The first drop gives the test its slot before its collection: the table's attribute comes first.
+    zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
+    const auto add = [&](const char* iName, const std::vector<std::string>& iTexts) {
+        zo_CAttributeReference reference;
+        cases.AddAttribute(reference, zan_CString(iName), 0);
+        for (size_t i = 0; i < iTexts.size(); ++i) {
+            zo_CAttributeValue value;
+            value.SetText(zan_CString(iTexts[i].c_str()));
+            cases.SetCaseValue(static_cast<int32_t>(i), reference, value);
+        }
+    };
+    add("row", {"x", "y", "x", "x"});
+    add("column", {"a", "a", "b", "b"});
+    const auto headers = [](const zo_CMTSharedLayout& iLayout, int32_t iAxis) {
+        std::string text;
+        const int32_t count = iAxis == 0 ? iLayout.GetColumnCount() : iLayout.GetBodyRowCount();
+        const int32_t last = (iAxis == 0 ? iLayout.GetHeaderRowCount() : iLayout.GetHeaderColumnCount()) - 1;
+        for (int32_t i = 0; i < count; ++i) {
+            zan_CString name;
+            iLayout.GetHeaderCellText(iAxis, iAxis == 0 ? zan_CTableCell(i, last) : zan_CTableCell(last, i),
+                                      name);
+            text += (text.empty() ? "" : " ") + name.ToStdString();
+        }
+        return text;
+    };
+    const auto body = [](const zo_CMTSharedLayout& iLayout) {
+        std::string text;
+        for (int32_t row = 0; row < iLayout.GetBodyRowCount(); ++row)
+            for (int32_t column = 0; column < iLayout.GetColumnCount(); ++column) {
+                zan_CString cell;
+                iLayout.GetBodyLineText(zan_CTableCell(column, row), 0, cell);
+                text += (text.empty() ? "" : " | ") + cell.ToStdString();
+            }
+        return text;
+    };
+    for (const char* kind : {"Goodness of Fit", "Test for Independence"}) {
+        auto& component = AddStat<zo_CStatTestComponent>();
+        zo_CStatModel& model = component.GetStatContent()->GetModel();
+        ASSERT_TRUE(model.SetKindByName(zan_CString(kind)));
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
+                &component, SleepRef(), zo_CAttributeReference(zan_CString(slot == 0 ? "row" : "column")),
+                slot);
+            ASSERT_TRUE(command);
+            (void)command.release()->Post(true);
+            if (model.GetKind()->GetRequiredSlotCount() == 1)
+                break;
+        }
+        auto* chiSquare = dynamic_cast<zo_CChiSquare*>(model.GetKind());
+        ASSERT_NE(chiSquare, nullptr);
+        const zo_CMTSharedLayout& layout = chiSquare->GetTableModel()->GetSharedLayout();
+        if (std::string(kind) == "Goodness of Fit") {
+            EXPECT_EQ(headers(layout, 1), "x y");
+            EXPECT_EQ(body(layout), "3 | 1");
+        } else {
+            // The first attribute across, the second down, each cell with its expected count.
+            EXPECT_EQ(headers(layout, 0), "x y");
+            EXPECT_EQ(headers(layout, 1), "a b");
+            EXPECT_EQ(body(layout), "1 (1.5) | 1 (0.5) | 2 (1.5) | 0 (0.5)");
+        }
+        EXPECT_EQ(chiSquare->GetTableModel()->GetColumnHeaderTable().GetColumnCount(),
+                  layout.GetColumnCount())
+            << kind << ": the table's parts have the cells";
+    }
 }
