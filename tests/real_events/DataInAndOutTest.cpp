@@ -2,7 +2,13 @@
 // the same numbers, and a saved web page comes in with its names as a browser shows them.
 #include "CLessonFixture.h"
 
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorTabView.h"
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/origins/tests/LocalHttpServer.h"
 #include "app/origins/tests/OriginsTestSupport.h"
+#include "app/origins/zo_CImportPanelView.h"
+#include "framework/ui/views/zan_CTabView.h"
 
 #include <X11/keysym.h>
 
@@ -13,6 +19,8 @@
 namespace {
 
 constexpr std::uint32_t kExportFile = 38915;
+constexpr std::uint32_t kImportUrl = 38914;
+constexpr std::uint32_t kInspect = 38983;
 
 /// Every number of the collection in case order, attribute after attribute; texts left out.
 std::vector<double> Numbers(zo_CCollection& ioCollection) {
@@ -86,4 +94,66 @@ TEST_F(DataInAndOut, ASavedWebPageComesInWithItsNamesAsABrowserShowsThem) {
     // The minus signs make numbers, so the column stays numeric.
     const std::vector<double> numbers = OnMain([&] { return Numbers(*towns); });
     EXPECT_EQ(numbers, (std::vector<double>{812, -5, 1172, -2, 408, 7}));
+}
+
+TEST_F(DataInAndOut, APageImportedAgainFromItsInspectorTakesThePlaceOfItsCases) {
+    // A page's parser keeps the results of its best block; "Replace existing cases" was lost with them and
+    // Import Again doubled the collection.
+    origintest::CLocalHttpServer server;
+    server.Answer("/cars.html", {200, "",
+                                 "<html><body><h1>Cars</h1><table><tr><th>make</th><th>mpg</th></tr>"
+                                 "<tr><td>Fiat</td><td>30</td></tr><tr><td>Ford</td><td>32</td></tr>"
+                                 "</table></body></html>"});
+    server.Start();
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1200, 750); }));
+    ASSERT_TRUE(mProgram->Choose(kImportUrl));
+    ASSERT_TRUE(CProgramUnderTest::WaitForModal()) << "no prompt for the address";
+    mProgram->Input().Key(XK_a, CXTestInjector::kControl);
+    mProgram->Input().Type(server.Url("/cars.html") + "\n");
+    zo_CCollection* cars = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        auto* frame = FindFrame<zo_CCollectionFrame>();
+        cars = frame != nullptr ? frame->GetCollection() : nullptr;
+        return cars != nullptr && cars->GetCaseCount() == 2;
+    }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(kInspect));
+    // The origin's tab, then its button.
+    const auto tabPoint = [&] {
+        return OnMain([&] {
+            zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
+            zo_CInspectorTabView* tabs = inspector != nullptr && inspector->GetInspectorFrame() != nullptr
+                                             ? inspector->GetInspectorFrame()->GetTabView()
+                                             : nullptr;
+            zan_CTabView* strip = tabs != nullptr ? tabs->GetTabView() : nullptr;
+            for (std::int32_t i = 0; strip != nullptr && i < strip->GetTabCount(); ++i)
+                if (strip->GetTabText(i).ToStdString() == "Import URL") {
+                    const zan_SRect tab = strip->GetTabRect(i);
+                    return CProgramUnderTest::Global(*strip, (tab.left + tab.right) / 2,
+                                                     (tab.top + tab.bottom) / 2);
+                }
+            return QPoint(-1, -1);
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return tabPoint().x() >= 0; })) << "no Import URL tab";
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(tabPoint());
+    const auto button = [&] {
+        return OnMain([&] {
+            zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
+            zan_CView* found =
+                inspector != nullptr && inspector->GetInspectorFrame() != nullptr
+                    ? inspector->GetInspectorFrame()->FindViewInTree(zo_CImportPanelView::kImportButtonId)
+                    : nullptr;
+            return found != nullptr && found->IsVisible() ? Middle(*found) : QPoint(-1, -1);
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return button().x() >= 0; })) << "no Import Again button";
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(button());
+    ASSERT_TRUE(WaitUntil([&] { return server.Requests() == 2; })) << "the page was not asked for again";
+    CProgramUnderTest::Settle(800);
+    EXPECT_EQ(OnMain([&] { return cars->GetCaseCount(); }), 2) << "the cases of the page again, not added";
+    server.Stop();
 }

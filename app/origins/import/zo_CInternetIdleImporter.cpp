@@ -20,10 +20,9 @@ zo_CInternetIdleImporter::zo_CInternetIdleImporter(zan_HWND iWindow, const zan_C
                                                    zan_MCommandOwner* iOwner, zo_CCollection* iCollection,
                                                    bool iReplaceCases)
     : zan_CInternetDownloadTask(iWindow, iUrl, &mTextSink), mOwner(iOwner), mCollection(iCollection),
-      mResults(std::make_unique<zo_CImportResults>()) {
+      mResults(std::make_unique<zo_CImportResults>()), mReplaceCases(iReplaceCases) {
     if (mCollection != nullptr)
         ListenTo(mCollection, zan_kNotifierDyingCode);
-    mResults->SetReplaceCases(iReplaceCases);
 }
 
 zo_CInternetIdleImporter::~zo_CInternetIdleImporter() {
@@ -74,6 +73,7 @@ void zo_CInternetIdleImporter::OnFinished() {
         zo_GetComponentDialogs().mAlertInfo(zo_FieldsDroppedText(*mResults));
     if (!mResults->HasName())
         mResults->SetName(GetUrl().GetBaseName());
+    mResults->SetReplaceCases(mReplaceCases);
     auto* command = new zo_CImportCasesCommand(mOwner, *mCollection, std::move(mResults));
     (void)command->Post(true);
     mImported = true;

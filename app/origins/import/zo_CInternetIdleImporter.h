@@ -35,6 +35,8 @@ private:
     zo_CCollection* mCollection;
     std::unique_ptr<zo_CImportResults> mResults;
     zan_CDequeSink mTextSink;
+    /** Given to the results once parsed: a parser that takes a later block's results drops their flag. */
+    bool mReplaceCases = false;
     bool mImported = false;
     bool mNoData = false;
 };

@@ -279,3 +279,24 @@ TEST_F(UrlImportTest, ThePromptOffersTheLastLocationAndAsksAgainAfterABadOne) {
 }
 
 } // namespace
+
+TEST_F(UrlImportTest, AnHtmlPageImportedAgainReplacesOrAppendsAsTheFlagSays) {
+    // A page's parser keeps the results of its best block: the flag must reach the import all the same.
+    mServer.Answer("/cars.html", {200, "",
+                                  "<html><body><h1>Cars</h1><table><tr><th>make</th><th>mpg</th></tr>"
+                                  "<tr><td>Fiat</td><td>30</td></tr><tr><td>Ford</td><td>32</td></tr>"
+                                  "</table></body></html>"});
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionContent& content = *component.GetCollectionContent();
+    zo_CCollection& collection = content.GetCollection();
+    ASSERT_TRUE(Import(component, mServer.Url("/cars.html")));
+    ASSERT_EQ(origintest::Rows(collection), (Table{{"Fiat", "30"}, {"Ford", "32"}}));
+    auto* origin = dynamic_cast<zo_CInternetImportOrigin*>(&content.GetOrigin());
+    ASSERT_NE(origin, nullptr);
+    ASSERT_TRUE(origin->GetReplaceCases());
+    origin->Run(nullptr, &component);
+    EXPECT_EQ(origintest::Rows(collection), (Table{{"Fiat", "30"}, {"Ford", "32"}})) << "replaced";
+    origin->SetReplaceCases(false);
+    origin->Run(nullptr, &component);
+    EXPECT_EQ(collection.GetCaseCount(), 4) << "appended";
+}
