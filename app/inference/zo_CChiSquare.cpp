@@ -58,6 +58,11 @@ void zo_CChiSquare::ClearReports() {
     zo_CStatTestHypothesis::ClearReports();
 }
 
+void zo_CChiSquare::RebuildAfterRestore() {
+    if (mTableModel)
+        mTableModel->Refresh();
+}
+
 void zo_CChiSquare::SetSource(zo_CStatTestNode* iNode) {
     zo_CStatTestHypothesis::SetSource(iNode);
     if (mTableModel)

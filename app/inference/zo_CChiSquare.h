@@ -26,6 +26,8 @@ class zo_CChiSquare : public zo_CStatTestHypothesis {
     void ResetEngine() override;
     /** Rebuilds the table, then empties the reports. */
     void ClearReports() override;
+    /** The table read back has no cells yet: they are made over the node's cases. */
+    void RebuildAfterRestore() override;
     void SetSource(zo_CStatTestNode* iNode) override;
     [[nodiscard]] uint32_t GetSpecPanelID() const override { return kSpecPanelID; }
     void GetDensityFormula(zan_CString& oText) const override;

@@ -118,6 +118,7 @@ zo_CCaseDataNode* zo_CStatModel::GetSourceCollection() const
 void zo_CStatModel::RefreshAfterRestore()
 {
     PushSlotsToKind();
+    mKind->RebuildAfterRestore();
     mKind->ClearReports();
     BroadcastCode(kKindChangedCode);
 }

@@ -61,6 +61,8 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     /** A new engine from CreateEngine replaces the current one. */
     virtual void ResetEngine();
     virtual void ClearReports();
+    /** After the kind was read back into a live document (an undo's restore): nothing here. */
+    virtual void RebuildAfterRestore() {}
     /** Follows the node (null allowed), hands it to the engine and validates the slots. */
     virtual void SetSource(zo_CStatTestNode* iNode);
     [[nodiscard]] virtual uint32_t GetSpecPanelID() const { return 0; }

@@ -28,6 +28,8 @@
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/table/zan_CTable.h"
 
+#include <X11/keysym.h>
+
 namespace {
 
 constexpr std::uint32_t kEstimateParameters = 38995;
@@ -142,7 +144,16 @@ TEST_F(DropTargets, ATestForIndependencesSlotsTakeAttributesAndItsTableShowsBoth
             return "across" + across + ", down" + down + ", first row" + first;
         });
     };
-    EXPECT_TRUE(WaitUntil([&] {
-        return table() == "across 4 6 8, down 4 6 8, first row 11 (3.8) 0 (2.4) 0 (4.8)";
-    })) << table();
+    const std::string shown = "across 4 6 8, down 4 6 8, first row 11 (3.8) 0 (2.4) 0 (4.8)";
+    ASSERT_TRUE(WaitUntil([&] { return table() == shown; })) << table();
+
+    // cyl deleted from the case table by its header's menu, and Ctrl+Z: the test is read back from what
+    // the deletion kept, and its table has its cells again.
+    mProgram->Input().Click(OnMain([&] { return HeaderPoint(ColumnOf("cyl")); }), 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Delete Attribute"));
+    ASSERT_TRUE(WaitUntil([&] { return ColumnOf("cyl") < 0; }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return ColumnOf("cyl") >= 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return table() == shown; })) << table();
 }

@@ -6,6 +6,7 @@
 #include "app/inference/zo_CChiSquareInd.h"
 #include "app/inference/zo_CChiSquareTableAnalysis.h"
 #include "app/inference/zo_CChiSquareTableModel.h"
+#include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 
 #include "app/data/zo_ErrorValues.h"
 #include "app/summary_tables/zo_CMTLayout.h"
@@ -591,5 +592,63 @@ TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDro
         EXPECT_EQ(chiSquare->GetTableModel()->GetColumnHeaderTable().GetColumnCount(),
                   layout.GetColumnCount())
             << kind << ": the table's parts have the cells";
+    }
+}
+
+TEST_F(CStatFixture, AnUndoneDeletionOfATestsAttributeBringsItsTableBackWithItsCells) {
+    // The undo reads the test back from what the deletion kept: its table, read back, had no cells.
+    zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
+    const auto add = [&](const char* iName, const std::vector<std::string>& iTexts) {
+        zo_CAttributeReference reference;
+        cases.AddAttribute(reference, zan_CString(iName), 0);
+        for (size_t i = 0; i < iTexts.size(); ++i) {
+            zo_CAttributeValue value;
+            value.SetText(zan_CString(iTexts[i].c_str()));
+            cases.SetCaseValue(static_cast<int32_t>(i), reference, value);
+        }
+        return reference;
+    };
+    const zo_CAttributeReference row = add("row", {"x", "y", "x", "x"});
+    const zo_CAttributeReference column = add("column", {"a", "a", "b", "b"});
+    for (const char* kind : {"Test for Independence", "Goodness of Fit"}) {
+        auto& component = AddStat<zo_CStatTestComponent>();
+        zo_CStatModel& model = component.GetStatContent()->GetModel();
+        ASSERT_TRUE(model.SetKindByName(zan_CString(kind)));
+        const int32_t slots = model.GetKind()->GetRequiredSlotCount();
+        for (int32_t slot = 0; slot < slots; ++slot) {
+            std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
+                &component, SleepRef(), zo_CAttributeReference(zan_CString(slot == 0 ? "row" : "column")),
+                slot);
+            ASSERT_TRUE(command);
+            (void)command.release()->Post(true);
+        }
+        if (auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind())) {
+            goodness->GetLikelihoodChoice()->SetIntegerValue(1);
+            goodness->GetChiSquareTable()->GetChiSquareAnalysis().SetEnteredCount(zan_CTableCell(1, 0), 0.6);
+        }
+        // The cells of the table the undo left: every line of every body cell.
+        const auto body = [&] {
+            const zo_CMTSharedLayout& layout =
+                dynamic_cast<zo_CChiSquare*>(model.GetKind())->GetTableModel()->GetSharedLayout();
+            std::string text;
+            for (int32_t r = 0; r < layout.GetBodyRowCount(); ++r)
+                for (int32_t c = 0; c < layout.GetColumnCount(); ++c) {
+                    zan_CString cell;
+                    layout.GetBodyLineText(zan_CTableCell(c, r), 0, cell);
+                    text += (text.empty() ? "" : " | ") + cell.ToStdString();
+                }
+            return text;
+        };
+        const std::string before = body();
+        ASSERT_EQ(before, slots == 2 ? "1 (1.5) | 1 (0.5) | 2 (1.5) | 0 (0.5)" : "3 | 0.600 | 1 | 0.400")
+            << kind;
+        auto* cut = new zo_CDeleteAttributesCommand(&mDocument, cases, 0);
+        cut->AddAttribute(slots == 2 ? column : row);
+        cut->Post(true);
+        mDocument.mHistory.Undo();
+        EXPECT_EQ(body(), before) << kind;
+        mDocument.mHistory.Redo();
+        mDocument.mHistory.Undo();
+        EXPECT_EQ(body(), before) << kind << ", undone again";
     }
 }
