@@ -25,5 +25,7 @@ void zo_CCreateStatTestCommand::BroadcastChanged()
 {
     zan_CStreamedObjectCommand::BroadcastChanged();
     mModel->RevalidateSlots();
+    // The kind read back has its table's cells made again over the node's cases.
+    mModel->GetKind()->RebuildAfterRestore();
     mModel->UpdateGraph();
 }

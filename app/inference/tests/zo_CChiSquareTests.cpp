@@ -6,6 +6,7 @@
 #include "app/inference/zo_CChiSquareInd.h"
 #include "app/inference/zo_CChiSquareTableAnalysis.h"
 #include "app/inference/zo_CChiSquareTableModel.h"
+#include "app/inference/zo_CCreateStatTestCommand.h"
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 
 #include "app/data/zo_ErrorValues.h"
@@ -595,8 +596,9 @@ TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDro
     }
 }
 
-TEST_F(CStatFixture, AnUndoneDeletionOfATestsAttributeBringsItsTableBackWithItsCells) {
-    // The undo reads the test back from what the deletion kept: its table, read back, had no cells.
+TEST_F(CStatFixture, AnUndoThatReadsATestBackBringsItsTableBackWithItsCells) {
+    // The undo of an attribute's deletion, and of a change of kind, reads the test back from what the
+    // command kept: its table, read back, had no cells.
     zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
     const auto add = [&](const char* iName, const std::vector<std::string>& iTexts) {
         zo_CAttributeReference reference;
@@ -650,5 +652,11 @@ TEST_F(CStatFixture, AnUndoneDeletionOfATestsAttributeBringsItsTableBackWithItsC
         mDocument.mHistory.Redo();
         mDocument.mHistory.Undo();
         EXPECT_EQ(body(), before) << kind << ", undone again";
+        // The kind changed through the title bar's command and the change undone reads the test back too.
+        (void)(new zo_CCreateStatTestCommand(&component, &model, zan_CString("Test Mean")))->Post(true);
+        ASSERT_EQ(dynamic_cast<zo_CChiSquare*>(model.GetKind()), nullptr);
+        mDocument.mHistory.Undo();
+        ASSERT_NE(dynamic_cast<zo_CChiSquare*>(model.GetKind()), nullptr);
+        EXPECT_EQ(body(), before) << kind << ", its kind changed and back";
     }
 }
