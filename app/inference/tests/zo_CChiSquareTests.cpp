@@ -98,6 +98,31 @@ std::unique_ptr<zo_CChiSquareInd> TypedIndependence(const SIndependenceCase& iCa
     return kind;
 }
 
+/** A text attribute of the collection with the texts given to its first cases. */
+zo_CAttributeReference AddTexts(zo_CCollection& ioCases, const char* iName,
+                                const std::vector<std::string>& iTexts) {
+    zo_CAttributeReference reference;
+    ioCases.AddAttribute(reference, zan_CString(iName), 0);
+    for (size_t i = 0; i < iTexts.size(); ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(iTexts[i].c_str()));
+        ioCases.SetCaseValue(static_cast<int32_t>(i), reference, value);
+    }
+    return reference;
+}
+
+/** The first line of every body cell of the table, row by row, joined by " | ". */
+std::string BodyText(const zo_CMTSharedLayout& iLayout) {
+    std::string text;
+    for (int32_t row = 0; row < iLayout.GetBodyRowCount(); ++row)
+        for (int32_t column = 0; column < iLayout.GetColumnCount(); ++column) {
+            zan_CString cell;
+            iLayout.GetBodyLineText(zan_CTableCell(column, row), 0, cell);
+            text += (text.empty() ? "" : " | ") + cell.ToStdString();
+        }
+    return text;
+}
+
 } // namespace
 
 TEST(ChiSquare, TypedTablesAgreeWithTheReference) {
@@ -532,17 +557,8 @@ TEST(ChiSquareTable, OnlyTheLikelihoodChoiceOfZeroOrOneMovesTheProbabilityColumn
 TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDroppedOnThem) {
     // The first drop gives the test its slot before its collection: the table's attribute comes first.
     zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
-    const auto add = [&](const char* iName, const std::vector<std::string>& iTexts) {
-        zo_CAttributeReference reference;
-        cases.AddAttribute(reference, zan_CString(iName), 0);
-        for (size_t i = 0; i < iTexts.size(); ++i) {
-            zo_CAttributeValue value;
-            value.SetText(zan_CString(iTexts[i].c_str()));
-            cases.SetCaseValue(static_cast<int32_t>(i), reference, value);
-        }
-    };
-    add("row", {"x", "y", "x", "x"});
-    add("column", {"a", "a", "b", "b"});
+    (void)AddTexts(cases, "row", {"x", "y", "x", "x"});
+    (void)AddTexts(cases, "column", {"a", "a", "b", "b"});
     const auto headers = [](const zo_CMTSharedLayout& iLayout, int32_t iAxis) {
         std::string text;
         const int32_t count = iAxis == 0 ? iLayout.GetColumnCount() : iLayout.GetBodyRowCount();
@@ -553,16 +569,6 @@ TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDro
                                       name);
             text += (text.empty() ? "" : " ") + name.ToStdString();
         }
-        return text;
-    };
-    const auto body = [](const zo_CMTSharedLayout& iLayout) {
-        std::string text;
-        for (int32_t row = 0; row < iLayout.GetBodyRowCount(); ++row)
-            for (int32_t column = 0; column < iLayout.GetColumnCount(); ++column) {
-                zan_CString cell;
-                iLayout.GetBodyLineText(zan_CTableCell(column, row), 0, cell);
-                text += (text.empty() ? "" : " | ") + cell.ToStdString();
-            }
         return text;
     };
     for (const char* kind : {"Goodness of Fit", "Test for Independence"}) {
@@ -583,12 +589,12 @@ TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDro
         const zo_CMTSharedLayout& layout = chiSquare->GetTableModel()->GetSharedLayout();
         if (std::string(kind) == "Goodness of Fit") {
             EXPECT_EQ(headers(layout, 1), "x y");
-            EXPECT_EQ(body(layout), "3 | 1");
+            EXPECT_EQ(BodyText(layout), "3 | 1");
         } else {
             // The first attribute across, the second down, each cell with its expected count.
             EXPECT_EQ(headers(layout, 0), "x y");
             EXPECT_EQ(headers(layout, 1), "a b");
-            EXPECT_EQ(body(layout), "1 (1.5) | 1 (0.5) | 2 (1.5) | 0 (0.5)");
+            EXPECT_EQ(BodyText(layout), "1 (1.5) | 1 (0.5) | 2 (1.5) | 0 (0.5)");
         }
         EXPECT_EQ(chiSquare->GetTableModel()->GetColumnHeaderTable().GetColumnCount(),
                   layout.GetColumnCount())
@@ -600,18 +606,8 @@ TEST_F(CStatFixture, AnUndoThatReadsATestBackBringsItsTableBackWithItsCells) {
     // The undo of an attribute's deletion, and of a change of kind, reads the test back from what the
     // command kept: its table, read back, had no cells.
     zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
-    const auto add = [&](const char* iName, const std::vector<std::string>& iTexts) {
-        zo_CAttributeReference reference;
-        cases.AddAttribute(reference, zan_CString(iName), 0);
-        for (size_t i = 0; i < iTexts.size(); ++i) {
-            zo_CAttributeValue value;
-            value.SetText(zan_CString(iTexts[i].c_str()));
-            cases.SetCaseValue(static_cast<int32_t>(i), reference, value);
-        }
-        return reference;
-    };
-    const zo_CAttributeReference row = add("row", {"x", "y", "x", "x"});
-    const zo_CAttributeReference column = add("column", {"a", "a", "b", "b"});
+    const zo_CAttributeReference row = AddTexts(cases, "row", {"x", "y", "x", "x"});
+    const zo_CAttributeReference column = AddTexts(cases, "column", {"a", "a", "b", "b"});
     for (const char* kind : {"Test for Independence", "Goodness of Fit"}) {
         auto& component = AddStat<zo_CStatTestComponent>();
         zo_CStatModel& model = component.GetStatContent()->GetModel();
@@ -628,18 +624,10 @@ TEST_F(CStatFixture, AnUndoThatReadsATestBackBringsItsTableBackWithItsCells) {
             goodness->GetLikelihoodChoice()->SetIntegerValue(1);
             goodness->GetChiSquareTable()->GetChiSquareAnalysis().SetEnteredCount(zan_CTableCell(1, 0), 0.6);
         }
-        // The cells of the table the undo left: every line of every body cell.
+        // The cells of the table of the kind the undo left.
         const auto body = [&] {
-            const zo_CMTSharedLayout& layout =
-                dynamic_cast<zo_CChiSquare*>(model.GetKind())->GetTableModel()->GetSharedLayout();
-            std::string text;
-            for (int32_t r = 0; r < layout.GetBodyRowCount(); ++r)
-                for (int32_t c = 0; c < layout.GetColumnCount(); ++c) {
-                    zan_CString cell;
-                    layout.GetBodyLineText(zan_CTableCell(c, r), 0, cell);
-                    text += (text.empty() ? "" : " | ") + cell.ToStdString();
-                }
-            return text;
+            return BodyText(
+                dynamic_cast<zo_CChiSquare*>(model.GetKind())->GetTableModel()->GetSharedLayout());
         };
         const std::string before = body();
         ASSERT_EQ(before, slots == 2 ? "1 (1.5) | 1 (0.5) | 2 (1.5) | 0 (0.5)" : "3 | 0.600 | 1 | 0.400")
