@@ -156,4 +156,12 @@ TEST_F(DropTargets, ATestForIndependencesSlotsTakeAttributesAndItsTableShowsBoth
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     ASSERT_TRUE(WaitUntil([&] { return ColumnOf("cyl") >= 0; }));
     EXPECT_TRUE(WaitUntil([&] { return table() == shown; })) << table();
+
+    // Ctrl+Z once more takes the second attribute out of its slot and off the table: one row of counts,
+    // where an unnamed attribute stayed with "#Evaluation error#" in its summaries.
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] {
+        return table() == "across 4 6 8, down , first row 11 (11.0) 7 (7.0) 14 (14.0)";
+    })) << table();
 }

@@ -599,6 +599,18 @@ TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDro
         EXPECT_EQ(chiSquare->GetTableModel()->GetColumnHeaderTable().GetColumnCount(),
                   layout.GetColumnCount())
             << kind << ": the table's parts have the cells";
+        if (std::string(kind) == "Test for Independence") {
+            // The second drop undone empties its slot: its attribute leaves the table, no unnamed one stays.
+            mDocument.mHistory.Undo();
+            const zo_CMTSharedLayout& back =
+                dynamic_cast<zo_CChiSquare*>(model.GetKind())->GetTableModel()->GetSharedLayout();
+            EXPECT_EQ(headers(back, 0), "x y");
+            EXPECT_EQ(back.GetBodyRowCount(), 1);
+            EXPECT_EQ(BodyText(back), "3 (3.0) | 1 (1.0)");
+            zan_CString summary;
+            back.GetSummaryLineText(zan_CTableCell(0, 0), 0, 0, summary);
+            EXPECT_EQ(summary.ToStdString(), "3");
+        }
     }
 }
 
