@@ -63,6 +63,14 @@ void zo_CChiSquare::RebuildAfterRestore() {
         mTableModel->Refresh();
 }
 
+bool zo_CChiSquare::TakeEmptySlotOffTable(const zo_CAttributeReference& iReference, int32_t iAxis) {
+    if (!iReference.Name().IsEmpty())
+        return false;
+    if (mTableModel && mTableModel->HasAttributes(iAxis))
+        mTableModel->RemoveAttributeAt(iAxis, 0);
+    return true;
+}
+
 void zo_CChiSquare::SetSource(zo_CStatTestNode* iNode) {
     zo_CStatTestHypothesis::SetSource(iNode);
     if (mTableModel)

@@ -63,6 +63,10 @@ class zo_CChiSquare : public zo_CStatTestHypothesis {
     void ReadLevel(zan_CReadStream& ioStream);
 
 protected:
+    /** An empty reference (a slot emptied by an undone drop) takes the axis's attribute off the table, so
+     *  that no unnamed one stays there: true. A named one leaves the table to the kind: false. */
+    bool TakeEmptySlotOffTable(const zo_CAttributeReference& iReference, int32_t iAxis);
+
     zo_COperand* mDegreesOfFreedom = nullptr;
     zo_COperand* mChiSquareValue = nullptr;
 

@@ -62,13 +62,8 @@ std::unique_ptr<zo_CMTModel> zo_CChiSquareGoodness::CreateTableModel() {
 void zo_CChiSquareGoodness::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
     if (zo_CNominalAnalysisEngine* engine = PrivEngine())
         engine->SetCategoryAttribute(iReference);
-    if (zo_CMTModel* table = GetTableModel()) {
-        // An emptied slot (its drop undone) takes its attribute off the table: no unnamed one stays there.
-        if (!iReference.Name().IsEmpty())
-            table->SetAttributeAt(iReference, 1, 0, 1);
-        else if (table->HasAttributes(1))
-            table->RemoveAttributeAt(1, 0);
-    }
+    if (zo_CMTModel* table = GetTableModel(); table != nullptr && !TakeEmptySlotOffTable(iReference, 1))
+        table->SetAttributeAt(iReference, 1, 0, 1);
     zo_CChiSquare::SetSlot(iSlot, iReference);
 }
 

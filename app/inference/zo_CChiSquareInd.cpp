@@ -89,13 +89,8 @@ void zo_CChiSquareInd::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iRe
     mCategoryEngines[iSlot]->SetCategoryAttribute(iReference);
     if (zo_CMTModel* table = GetTableModel()) {
         const int32_t axis = iSlot == 0 ? 0 : 1;
-        // An emptied slot (its drop undone) takes its attribute off the table: no unnamed one stays there.
-        if (iReference.Name().IsEmpty()) {
-            if (table->HasAttributes(axis))
-                table->RemoveAttributeAt(axis, 0);
-        } else if (!table->HasAttribute(iReference, axis)) {
+        if (!TakeEmptySlotOffTable(iReference, axis) && !table->HasAttribute(iReference, axis))
             table->SetAttributeAt(iReference, axis, 0, 1);
-        }
     }
     zo_CChiSquare::SetSlot(iSlot, iReference);
 }

@@ -82,15 +82,19 @@ void zo_CChiSquareTableAnalysis::LocatePosition(int32_t iAxis, int32_t iPosition
     zo_CMeasuresAnalysis::LocatePosition(iAxis, iPosition, oEntry, oCategory, ioNumeric);
 }
 
+void zo_CChiSquareTableAnalysis::PrivGetProbabilityText(int32_t iRow, zan_CString& oText) const {
+    PrivRefreshProbabilities();
+    if (iRow >= 0 && static_cast<size_t>(iRow) < mProbabilities.size())
+        zan_RealToFixedText(mProbabilities[static_cast<size_t>(iRow)], 3, oText);
+}
+
 void zo_CChiSquareTableAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula,
                                                  zan_CString& oText) {
     if (!IsProbabilityColumn(iCell.column)) {
         zo_CMeasuresAnalysis::GetCellLineText(iCell, iFormula, oText);
         return;
     }
-    PrivRefreshProbabilities();
-    if (iCell.row >= 0 && static_cast<size_t>(iCell.row) < mProbabilities.size())
-        zan_RealToFixedText(mProbabilities[static_cast<size_t>(iCell.row)], 3, oText);
+    PrivGetProbabilityText(iCell.row, oText);
 }
 
 void zo_CChiSquareTableAnalysis::GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula,
@@ -126,9 +130,7 @@ void zo_CChiSquareTableAnalysis::GetEnteredCellText(const zan_CTableCell& iCell,
         zo_CMeasuresAnalysis::GetEnteredCellText(iCell, ioText);
         return;
     }
-    PrivRefreshProbabilities();
-    if (iCell.row >= 0 && static_cast<size_t>(iCell.row) < mProbabilities.size())
-        zan_RealToFixedText(mProbabilities[static_cast<size_t>(iCell.row)], 3, ioText);
+    PrivGetProbabilityText(iCell.row, ioText);
 }
 
 void zo_CChiSquareTableAnalysis::SetEnteredCount(const zan_CTableCell& iCell, double iValue) {

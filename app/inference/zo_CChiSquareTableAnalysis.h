@@ -53,6 +53,8 @@ class zo_CChiSquareTableAnalysis : public zo_CMeasuresAnalysis {
 private:
     /** Sizes and completes the vector; a cache of the typed entries, so allowed on a const analysis. */
     void PrivRefreshProbabilities() const;
+    /** The row's probability with the three decimals a cell shows; the text as it was for no such row. */
+    void PrivGetProbabilityText(int32_t iRow, zan_CString& oText) const;
 
     bool mEquallyLikely = true;
     mutable bool mProbabilitiesValid = false;

@@ -1185,9 +1185,7 @@ TEST_F(StatWindow, ATestBroughtBackByUndoShowsOneReportUnderItsTitleBar) {
 
 TEST_F(StatWindow, ATypedTableWidenedByItsNameOrACountStaysWholeBetweenTheSlotsAndTheReport) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
     ASSERT_NE(child, nullptr);
     mView = child->GetView();
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
