@@ -60,10 +60,13 @@ std::unique_ptr<zo_CMTModel> zo_CChiSquareGoodness::CreateTableModel() {
 }
 
 void zo_CChiSquareGoodness::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    if (zo_CNominalAnalysisEngine* engine = PrivEngine())
-        engine->SetCategoryAttribute(iReference);
-    if (zo_CMTModel* table = GetTableModel(); table != nullptr && !TakeEmptySlotOffTable(iReference, 1))
-        table->SetAttributeAt(iReference, 1, 0, 1);
+    // A slot after the first, handed over from a kind of two slots, is kept but not counted.
+    if (iSlot == 0) {
+        if (zo_CNominalAnalysisEngine* engine = PrivEngine())
+            engine->SetCategoryAttribute(iReference);
+        if (zo_CMTModel* table = GetTableModel(); table != nullptr && !TakeEmptySlotOffTable(iReference, 1))
+            table->SetAttributeAt(iReference, 1, 0, 1);
+    }
     zo_CChiSquare::SetSlot(iSlot, iReference);
 }
 

@@ -61,7 +61,9 @@ std::unique_ptr<zo_CAnalysisEngine> zo_CEstimateProp::CreateEngine() {
 }
 
 void zo_CEstimateProp::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    if (zo_CNominalAnalysisEngine* engine = PrivEngine())
+    // A slot after the first, handed over from a kind of two slots, is kept but not counted.
+    zo_CNominalAnalysisEngine* engine = PrivEngine();
+    if (engine != nullptr && iSlot == 0)
         engine->SetCategoryAttribute(iReference);
     zo_CStatEstimate::SetSlot(iSlot, iReference);
 }

@@ -165,3 +165,55 @@ TEST_F(DropTargets, ATestForIndependencesSlotsTakeAttributesAndItsTableShowsBoth
         return table() == "across 4 6 8, down , first row 11 (11.0) 7 (7.0) 14 (14.0)";
     })) << table();
 }
+
+TEST_F(DropTargets, AGoodnessOfFitChosenAfterATestOfTwoAttributesCountsTheOneItsSlotShows) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    zo_CStatFrame* test = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if ((test = dynamic_cast<zo_CStatFrame*>(frame.get())) != nullptr)
+                return true;
+        return false;
+    }));
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test for Independence"));
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("cyl", *test));
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, OnMain([&] {
+                     zo_CAttributePanel& panel = *test->GetStatView()->GetAttributePanel();
+                     const zan_SRect line = panel.GetLineRect(1);
+                     return CProgramUnderTest::Global(panel, (line.left + line.right) / 2,
+                                                      (line.top + line.bottom) / 2);
+                 }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return OnMain([&] {
+            zo_CAttributeReference second;
+            test->GetStatContent()->GetModel().GetSlotAttribute(1, second);
+            return second.Name().ToStdString() == names;
+        });
+    }));
+
+    // Goodness of Fit keeps the first slot, cyl: its rows are cyl's categories and counts, where one row for
+    // each car's name was shown under cyl's name.
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Goodness of Fit"));
+    const auto rows = [&] {
+        return OnMain([&] {
+            zo_CSpecPanelView* panel = test->GetStatView()->GetSpecPanel();
+            if (panel == nullptr)
+                return std::string("no table");
+            const zo_CMTSharedLayout& layout = panel->GetModel().GetSharedLayout();
+            std::string text;
+            for (int32_t row = 0; row < layout.GetBodyRowCount(); ++row) {
+                zan_CString name;
+                zan_CString count;
+                layout.GetHeaderCellText(1, zan_CTableCell(layout.GetHeaderColumnCount() - 1, row), name);
+                layout.GetBodyLineText(zan_CTableCell(0, row), 0, count);
+                text += (text.empty() ? "" : ", ") + name.ToStdString() + " " + count.ToStdString();
+            }
+            return text;
+        });
+    };
+    EXPECT_TRUE(WaitUntil([&] { return rows() == "4 11, 6 7, 8 14"; })) << rows();
+    const std::string report = OnMain([&] { return Report(*test); });
+    EXPECT_NE(report.find("cyl"), std::string::npos) << report;
+}

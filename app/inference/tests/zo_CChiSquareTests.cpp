@@ -7,8 +7,10 @@
 #include "app/inference/zo_CChiSquareTableAnalysis.h"
 #include "app/inference/zo_CChiSquareTableModel.h"
 #include "app/inference/zo_CCreateStatTestCommand.h"
+#include "app/inference/zo_CStatEstimateComponent.h"
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/summary_tables/zo_CMTLayout.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -611,6 +613,57 @@ TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDro
             back.GetSummaryLineText(zan_CTableCell(0, 0), 0, 0, summary);
             EXPECT_EQ(summary.ToStdString(), "3");
         }
+    }
+}
+
+TEST_F(CStatFixture, AKindOfOneSlotChosenAfterOneOfTwoCountsTheCategoriesOfTheSlotItShows) {
+    // The model hands a new kind its first two slots; a kind of one slot counts the first one only.
+    zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
+    (void)AddTexts(cases, "row", {"x", "y", "x", "x"});
+    const zo_CAttributeReference column = AddTexts(cases, "column", {"a", "a", "b", "c"});
+    struct SChange {
+        bool mEstimate;
+        const char* mFrom;
+        const char* mTo;
+    };
+    for (const SChange& change : {SChange{false, "Test for Independence", "Goodness of Fit"},
+                                  SChange{false, "Test for Independence", "Test Proportion"},
+                                  SChange{true, "Difference of Proportions", "Estimate Proportion"}}) {
+        zo_CStatComponent& component =
+            change.mEstimate ? static_cast<zo_CStatComponent&>(AddStat<zo_CStatEstimateComponent>())
+                             : AddStat<zo_CStatTestComponent>();
+        zo_CStatModel& model = component.GetStatContent()->GetModel();
+        ASSERT_TRUE(model.SetKindByName(zan_CString(change.mFrom)));
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
+                &component, SleepRef(), zo_CAttributeReference(zan_CString(slot == 0 ? "row" : "column")),
+                slot);
+            ASSERT_TRUE(command);
+            (void)command.release()->Post(true);
+        }
+        (void)(new zo_CCreateStatTestCommand(&component, &model, zan_CString(change.mTo)))->Post(true);
+        const auto categories = [&model] {
+            auto* engine = dynamic_cast<zo_CNominalAnalysisEngine*>(model.GetKind()->GetEngine());
+            std::string names;
+            for (int32_t i = 0; engine != nullptr && i < engine->GetCategoryCount(); ++i) {
+                zan_CString name;
+                engine->GetCategoryName(i, name);
+                names += (names.empty() ? "" : " ") + name.ToStdString();
+            }
+            return names;
+        };
+        EXPECT_EQ(categories(), "x y") << change.mTo;
+        if (auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind())) {
+            EXPECT_EQ(BodyText(goodness->GetTableModel()->GetSharedLayout()), "3 | 1");
+        }
+
+        // The second slot's attribute deleted from the collection leaves the first one counted.
+        auto* cut = new zo_CDeleteAttributesCommand(&mDocument, cases, 0);
+        cut->AddAttribute(column);
+        cut->Post(true);
+        EXPECT_EQ(categories(), "x y") << change.mTo << " without the second slot's attribute";
+        mDocument.mHistory.Undo();
+        EXPECT_EQ(categories(), "x y") << change.mTo << " after the undo";
     }
 }
 
