@@ -123,6 +123,14 @@ void zo_CStatModel::RefreshAfterRestore()
     BroadcastCode(kKindChangedCode);
 }
 
+void zo_CStatModel::ShowTypedSummaries(const zo_CStatTest::OperandValues& iValues) {
+    // The report showed the missing attribute's message while the source was there; without a source the
+    // kind finds no problem when it builds its texts again.
+    mKind->SetOperandValues(iValues);
+    mKind->ClearReports();
+    BroadcastCode(kKindChangedCode);
+}
+
 void zo_CStatModel::SetSlotAttribute(int32_t iSlot, const zo_CAttributeReference& iReference)
 {
     if (iSlot < 0)

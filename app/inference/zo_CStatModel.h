@@ -74,6 +74,9 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     void SetNode(zo_CStatTestNode* iNode);
     [[nodiscard]] zo_CCaseDataNode* GetSourceCollection() const;
     void RefreshAfterRestore();
+    /** After the test lost its data source to an undo: the summaries it had before and a report built
+     *  again. */
+    void ShowTypedSummaries(const zo_CStatTest::OperandValues& iValues);
 
     [[nodiscard]] int32_t GetStoredSlotCount() const { return static_cast<int32_t>(mSlots.size()); }
     void SetSlotAttribute(int32_t iSlot, const zo_CAttributeReference& iReference);

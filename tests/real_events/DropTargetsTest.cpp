@@ -217,3 +217,29 @@ TEST_F(DropTargets, AGoodnessOfFitChosenAfterATestOfTwoAttributesCountsTheOneIts
     const std::string report = OnMain([&] { return Report(*test); });
     EXPECT_NE(report.find("cyl"), std::string::npos) << report;
 }
+
+TEST_F(DropTargets, TheUndoOfATestsFirstDropGivesBackItsTypedSummariesAndReport) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    zo_CStatFrame* test = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if ((test = dynamic_cast<zo_CStatFrame*>(frame.get())) != nullptr)
+                return true;
+        return false;
+    }));
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test Mean"));
+    const std::string typed = OnMain([&] { return Report(*test); });
+    ASSERT_NE(typed.find("Sample count: 20"), std::string::npos) << typed;
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *test));
+    ASSERT_TRUE(WaitUntil([&] {
+        return OnMain([&] { return Report(*test); }).find("Sample count: 32") != std::string::npos;
+    })) << OnMain([&] { return Report(*test); });
+
+    // Ctrl+Z: the typed count, mean and deviation and the report they give, where the missing attribute's
+    // message stayed.
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return Report(*test); }) == typed; }))
+        << OnMain([&] { return Report(*test); });
+}

@@ -9,6 +9,9 @@
 #include "app/inference/zo_CStatTestModel.h"
 #include "app/inference/zo_CStatToggleVerboseCmd.h"
 
+#include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/zo_CFormula.h"
+
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
@@ -163,6 +166,27 @@ TEST_F(StatFamily, DroppingAnAttributeFillsTheSlotAndTheSourceAndUndoes)
                                                  mHours, 0),
               nullptr)
         << "a source that no longer resolves makes no command";
+}
+
+TEST_F(StatFamily, TheUndoOfATestsFirstDropShowsItsTypedSummariesAgain) {
+    // Typed summaries, then an attribute dropped on the test: the undo gives the test back its typed
+    // count and report, where it showed the missing attribute's message over the data's count.
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    auto* kind = dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind());
+    ASSERT_NE(kind, nullptr);
+    zo_CFormula thirty(new zo_CFunctionNamespace(mDocument.GetDocumentKey(), nullptr, nullptr));
+    thirty.SetFromKeystrokes(zan_CString("30"));
+    kind->GetSampleCount()->SetFormula(thirty);
+    const std::string typed = TestSummary(ReportOf(test));
+    ASSERT_EQ(typed.substr(0, 8), "count 30") << typed;
+
+    DropHours(test);
+    ASSERT_EQ(TestSummary(ReportOf(test)), "count 4 mean 7.5 t 11.62 p 0.0014");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(TestSummary(ReportOf(test)), typed);
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(TestSummary(ReportOf(test)), "count 4 mean 7.5 t 11.62 p 0.0014");
 }
 
 TEST_F(StatFamily, TheReportFollowsTheDataAndTheKindCommandUndoes)
