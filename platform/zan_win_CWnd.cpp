@@ -252,8 +252,10 @@ void zan_win_CWnd::UpdateNow() {
         return;
     }
     const QRect bounds = mInvalid.boundingRect();
-    OnPaint(*mSurface, {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1});
+    // Taken before the pass, as a paint event takes it: what a view invalidates while it draws waits for
+    // the next pass.
     mInvalid = QRegion();
+    OnPaint(*mSurface, {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1});
     if (sPaintsUnderWay > 0) {
         // Asked while a window paints (a frame clipping its windows): a repaint now would start a second
         // pass inside the first, which Qt refuses and which leaves the first unpainted. The drawing is

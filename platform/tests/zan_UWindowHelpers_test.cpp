@@ -53,6 +53,35 @@ TEST(WindowHelpers, InvalidationCollectsTheAreasInClientCoordinates) {
     EXPECT_EQ(client.bottom, 80);
 }
 
+TEST(WindowHelpers, AnAreaInvalidatedWhileTheWindowIsUpdatedIsPaintedInTheNextPass) {
+    // A view that invalidates another as it draws (a plot setting its value's text) within an update.
+    struct Window : zan_win_CWnd {
+        std::vector<zan_win_SIntRect> mPainted;
+        void OnPaint(zan_win_CImageSurface&, const zan_win_SIntRect& iArea) override {
+            mPainted.push_back(iArea);
+            if (mPainted.size() == 1)
+                zan_InvalidateRect(GetHandle(), {60, 50, 100, 70});
+        }
+    };
+    Window window;
+    window.resize(120, 80);
+    window.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    window.mPainted.clear();
+    zan_InvalidateRect(window.GetHandle(), {10, 10, 20, 30});
+    zan_UpdateWindow(window.GetHandle());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_GE(window.mPainted.size(), 2u) << "the area invalidated during the first pass is never painted";
+    const zan_win_SIntRect& second = window.mPainted[1];
+    EXPECT_LE(second.left, 60);
+    EXPECT_LE(second.top, 50);
+    EXPECT_GE(second.right, 100);
+    EXPECT_GE(second.bottom, 70);
+    EXPECT_TRUE(window.GetInvalidRegion().isEmpty());
+}
+
 TEST(WindowHelpers, EscapePollingTakesOneKeyFromTheInput) {
     struct Keys : zan_win_CWnd {
         int mKeys = 0;

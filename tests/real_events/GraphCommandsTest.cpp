@@ -8,13 +8,20 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
+#include "app/origins/slider/zo_CSliderFrame.h"
+#include "app/origins/slider/zo_CSliderModel.h"
+#include "app/origins/slider/zo_CSliderView.h"
+#include "app/origins/slider/zo_CThumbView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 
@@ -159,4 +166,57 @@ TEST_F(GraphCommands, ControlShiftClickShrinksThePlotAndControlShiftDragElsewher
                            CXTestInjector::kControl | CXTestInjector::kShift);
     EXPECT_TRUE(WaitUntil([&] { return where().left > at.left + 100 && where().top > at.top + 50; }))
         << where().left << "," << where().top;
+}
+
+TEST_F(GraphCommands, APlottedValuesTextFollowsTheSliderItReadsToTheEndOfADrag) {
+    constexpr std::uint32_t kNewSlider = 38956;
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(kNewSlider));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CSliderFrame>() != nullptr; }));
+    zo_CSliderFrame* slider = OnMain([&] { return FindFrame<zo_CSliderFrame>(); });
+    const std::string name =
+        OnMain([&] { return slider->GetSliderView()->GetModel().GetGlobalValue().GetName().ToStdString(); });
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    DragColumnTo("mpg",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
+    ASSERT_TRUE(mProgram->Choose(kPlotValue));
+    ASSERT_NO_FATAL_FAILURE(EnterFormula(name));
+    const auto valueView = [&] {
+        return OnMain([&] {
+            std::vector<zan_CView*> views = {graph->GetLayoutView()};
+            while (!views.empty()) {
+                zan_CView* view = views.back();
+                views.pop_back();
+                if (auto* value = dynamic_cast<zo_CCalculatedValueView*>(view))
+                    return value;
+                if (auto* super = dynamic_cast<zan_CSuperView*>(view))
+                    views.insert(views.end(), super->GetSubViews().begin(), super->GetSubViews().end());
+            }
+            return static_cast<zo_CCalculatedValueView*>(nullptr);
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return valueView() != nullptr; }));
+    CProgramUnderTest::Settle(300);
+
+    // The thumb dragged to another value: what the text shows on the screen is what it draws when the
+    // whole page is painted again.
+    const QPoint thumb = OnMain([&] {
+        zo_CThumbView& view = *slider->GetSliderView()->GetThumbView();
+        const zan_SRect rect = view.GetThumbRect();
+        return CProgramUnderTest::Global(view, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    });
+    const double before = OnMain([&] { return slider->GetSliderView()->GetModel().GetValue(); });
+    mProgram->Input().Drag(thumb, thumb + QPoint(60, 0));
+    ASSERT_TRUE(WaitUntil([&] { return slider->GetSliderView()->GetModel().GetValue() > before + 1.0; }));
+    CProgramUnderTest::Settle(500);
+    const QImage shown = OnMain([&] { return CProgramUnderTest::ViewPixels(*valueView()); });
+    OnMain([&] { graph->GetLayoutView()->Invalidate(); });
+    CProgramUnderTest::Settle(500);
+    const QImage painted = OnMain([&] { return CProgramUnderTest::ViewPixels(*valueView()); });
+    EXPECT_TRUE(shown == painted) << "the plotted value's text kept the value it had during the drag";
 }
