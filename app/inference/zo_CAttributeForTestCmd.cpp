@@ -57,13 +57,13 @@ void zo_CAttributeForTestCmd::DoIt()
     model.GetSlotAttribute(mSlot, previous);
     // A test's first drop keeps what it computed from without data; its undo gives that back.
     const bool fromTyped = previousSource.GetComponentKey() == 0 && mSourceRef.GetComponentKey() != 0;
-    if (fromTyped && model.GetKind() != nullptr)
-        mTypedValues = model.GetKind()->GetOperandValues();
+    if (fromTyped)
+        mTypedState.Capture(model);
     const bool typedAgain = previousSource.GetComponentKey() != 0 && mSourceRef.GetComponentKey() == 0;
     model.SetSlotAttribute(mSlot, mAttribute);
     component->SetSourceRef(mSourceRef);
     mSourceRef = previousSource;
     mAttribute = previous;
-    if (typedAgain)
-        model.ShowTypedSummaries(mTypedValues);
+    if (typedAgain && !mTypedState.IsEmpty())
+        model.TakeBackTypedState(mTypedState);
 }

@@ -1,10 +1,9 @@
 // The undoable drop of an attribute into a slot of a test or estimate.
 #pragma once
 
-#include "zo_CStatTest.h"
-
 #include "app/data/attributes/zo_CAttributeReference.h"
 
+#include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponentReference.h"
 
@@ -35,5 +34,5 @@ private:
     zan_CComponentReference mSourceRef;
     zo_CAttributeReference mAttribute;
     int32_t mSlot;
-    zo_CStatTest::OperandValues mTypedValues;
+    zan_CByteBuffer mTypedState;
 };

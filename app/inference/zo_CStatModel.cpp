@@ -11,6 +11,7 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/summary_tables/zo_MSpecPanelModel.h"
 
+#include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 
@@ -123,12 +124,14 @@ void zo_CStatModel::RefreshAfterRestore()
     BroadcastCode(kKindChangedCode);
 }
 
-void zo_CStatModel::ShowTypedSummaries(const zo_CStatTest::OperandValues& iValues) {
-    // The report showed the missing attribute's message while the source was there; without a source the
-    // kind finds no problem when it builds its texts again.
-    mKind->SetOperandValues(iValues);
-    mKind->ClearReports();
-    BroadcastCode(kKindChangedCode);
+void zo_CStatModel::TakeBackTypedState(const zan_CByteBuffer& iState) {
+    // The drop's computation wrote the data's values over the typed ones, and its table took the place
+    // of the typed one: the kept kind comes back. The slots keep their places.
+    std::vector<zo_CAttributeReference> slots = mSlots;
+    iState.Restore(*this);
+    mSlots = std::move(slots);
+    RefreshAfterRestore();
+    UpdateGraph();
 }
 
 void zo_CStatModel::SetSlotAttribute(int32_t iSlot, const zo_CAttributeReference& iReference)

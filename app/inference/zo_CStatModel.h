@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class zan_CByteBuffer;
 class zan_CMenuItemInstaller;
 class zan_CTableControlText;
 class zo_CCaseDataNode;
@@ -74,9 +75,9 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     void SetNode(zo_CStatTestNode* iNode);
     [[nodiscard]] zo_CCaseDataNode* GetSourceCollection() const;
     void RefreshAfterRestore();
-    /** After the test lost its data source to an undo: the summaries it had before and a report built
-     *  again. */
-    void ShowTypedSummaries(const zo_CStatTest::OperandValues& iValues);
+    /** Reads back a state kept before the test's first drop (its typed summaries and tables) with the
+     *  slots as they are now, and refreshes as after a restore. */
+    void TakeBackTypedState(const zan_CByteBuffer& iState);
 
     [[nodiscard]] int32_t GetStoredSlotCount() const { return static_cast<int32_t>(mSlots.size()); }
     void SetSlotAttribute(int32_t iSlot, const zo_CAttributeReference& iReference);

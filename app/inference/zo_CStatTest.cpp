@@ -83,22 +83,6 @@ void zo_CStatTest::ClearReports()
     mTerseText->RemoveAllNuggets();
 }
 
-zo_CStatTest::OperandValues zo_CStatTest::GetOperandValues() const {
-    OperandValues values;
-    for (int32_t i = 0; i < mOperands->CountOperands(); ++i) {
-        const zo_COperand* operand = mOperands->GetOperand(i);
-        values.emplace_back(operand->GetName(), operand->GetValue());
-    }
-    return values;
-}
-
-void zo_CStatTest::SetOperandValues(const OperandValues& iValues) {
-    zan_CNotifierBracketGuard guard(this);
-    for (const auto& [name, value] : iValues)
-        if (zo_COperand* operand = mOperands->FindOperand(name))
-            operand->SetValue(value);
-}
-
 void zo_CStatTest::PrivEmptyTexts()
 {
     ClearReports();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/data/attributes/zo_CAttributeReference.h"
-#include "app/data/attributes/zo_CAttributeValue.h"
 
 #include "framework/core/zan_LArchivable.h"
 #include "framework/core/zan_LStreamableClass.h"
@@ -14,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <set>
-#include <utility>
 #include <vector>
 
 class zan_CMenuItemInstaller;
@@ -29,6 +27,7 @@ class zo_CReportTemplate;
 class zo_CStatTestNode;
 class zo_MSpecPanelModel;
 template <class T> class zan_LNotifyingValue;
+class zo_CAttributeValue;
 
 /**
  * A kind: owns its operands, its attribute slots, its engine and its verbose and terse reports, and runs
@@ -62,11 +61,6 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     /** A new engine from CreateEngine replaces the current one. */
     virtual void ResetEngine();
     virtual void ClearReports();
-    /** The values of the operands (what the user typed, or data left, and the results), by name. */
-    using OperandValues = std::vector<std::pair<zan_CString, zo_CAttributeValue>>;
-    [[nodiscard]] OperandValues GetOperandValues() const;
-    /** Gives the named operands those values, in one bracket; other names are skipped. */
-    void SetOperandValues(const OperandValues& iValues);
     /** After the kind was read back into a live document (an undo's restore): nothing here. */
     virtual void RebuildAfterRestore() {}
     /** Follows the node (null allowed), hands it to the engine and validates the slots. */

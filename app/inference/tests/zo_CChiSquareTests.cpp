@@ -667,6 +667,39 @@ TEST_F(CStatFixture, AKindOfOneSlotChosenAfterOneOfTwoCountsTheCategoriesOfTheSl
     }
 }
 
+TEST_F(CStatFixture, TheUndoOfTheFirstDropOnATypedGoodnessOfFitGivesBackItsTypedTable) {
+    zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
+    (void)AddTexts(cases, "row", {"x", "y", "x", "x"});
+    auto& component = AddStat<zo_CStatTestComponent>();
+    zo_CStatModel& model = component.GetStatContent()->GetModel();
+    ASSERT_TRUE(model.SetKindByName(zan_CString("Goodness of Fit")));
+    auto* typed = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
+    ASSERT_NE(typed, nullptr);
+    typed->GetCategoryCount()->SetIntegerValue(3);
+    typed->Recompute();
+    for (int32_t i = 0; i < 3; ++i)
+        typed->GetTableModel()->GetAnalysis()->SetEnteredCount(zan_CTableCell(0, i), 5 + i);
+    typed->Recompute();
+    const auto table = [&model] {
+        return BodyText(dynamic_cast<zo_CChiSquare*>(model.GetKind())->GetTableModel()->GetSharedLayout());
+    };
+    ASSERT_EQ(table(), "5 | 6 | 7");
+    const std::string report = TextOf(*model.GetReportText());
+
+    std::unique_ptr<zan_CCommand> command =
+        model.MakeAttributeCommand(&component, SleepRef(), zo_CAttributeReference(zan_CString("row")), 0);
+    ASSERT_TRUE(command);
+    (void)command.release()->Post(true);
+    ASSERT_EQ(table(), "3 | 1");
+    // Undo: the typed counts and their report, where one empty cell and "#Evaluation error#" came back.
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(table(), "5 | 6 | 7");
+    EXPECT_EQ(TextOf(*model.GetReportText()), report);
+    EXPECT_EQ(model.GetStoredSlotCount(), 1) << "the slot keeps its place";
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(table(), "3 | 1");
+}
+
 TEST_F(CStatFixture, AnUndoThatReadsATestBackBringsItsTableBackWithItsCells) {
     // The undo of an attribute's deletion, and of a change of kind, reads the test back from what the
     // command kept: its table, read back, had no cells.
