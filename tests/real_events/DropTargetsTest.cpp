@@ -28,6 +28,9 @@
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/table/zan_CTable.h"
 
+#include <QAction>
+#include <QMenuBar>
+
 #include <X11/keysym.h>
 
 namespace {
@@ -242,4 +245,32 @@ TEST_F(DropTargets, TheUndoOfATestsFirstDropGivesBackItsTypedSummariesAndReport)
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return Report(*test); }) == typed; }))
         << OnMain([&] { return Report(*test); });
+}
+
+TEST_F(DropTargets, ATestsMenuLeavesTheMenuBarWhileAnotherDocumentIsActive) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatFrame>() != nullptr; }));
+    zo_CStatFrame* test = OnMain([&] { return FindFrame<zo_CStatFrame>(); });
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test Mean"));
+    // The menu titles of the bar on the screen.
+    const auto titles = [&] {
+        return OnMain([&] {
+            std::string shown;
+            for (QMenuBar* bar : mProgram->Main().findChildren<QMenuBar*>())
+                if (bar->isVisible())
+                    for (QAction* action : bar->actions())
+                        shown += action->text().toStdString() + " ";
+            return shown;
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return titles().find("&Test") != std::string::npos; })) << titles();
+
+    // File > New: the new document's bar has no "Test"; Ctrl+Tab back, and the test's menu is there again.
+    mProgram->Input().Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(
+        WaitUntil([&] { return FindFrame<zo_CStatFrame>() == nullptr && mProgram->Child() != nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return titles().find("&Test") == std::string::npos; })) << titles();
+    mProgram->Input().Key(XK_Tab, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return titles().find("&Test") != std::string::npos; })) << titles();
 }

@@ -6,6 +6,8 @@
 #include "zo_CToolbarWindow.h"
 #include "zo_mfc_CChildFrame.h"
 
+#include "app/shell/documents/CLoomfieldView.h"
+
 #include "platform/zan_win_CNestedLoopScope.h"
 #include "platform/zan_win_UMenus.h"
 #include "platform/zan_win_UResources.h"
@@ -50,7 +52,10 @@ zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(kProgramIconId)));
     setWindowIcon(QApplication::windowIcon());
     resize(1024, 720);
-    connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenuBar(); });
+    connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* iActive) {
+        PrivTellDocumentsOfActivation(iActive);
+        UpdateMenuBar();
+    });
 }
 
 zo_mfc_CMainFrame::~zo_mfc_CMainFrame() {
@@ -176,6 +181,37 @@ QMenuBar* zo_mfc_CMainFrame::GetShownMenuBar() const {
         return mDocumentBar;
     }
     return mMainBar;
+}
+
+void zo_mfc_CMainFrame::PrivTellDocumentsOfActivation(QMdiSubWindow* iActive) {
+    // A document window that stops being the active one deactivates its page's current frame (which takes
+    // its menu off the bar), as a document window's deactivation does on the platform; the window that
+    // becomes active activates its own.
+    if (mActiveDocument == iActive)
+        return;
+    const auto tell = [](QMdiSubWindow* iWindow, bool iActivate) {
+        // Only a live document window: one being destroyed has left the list.
+        const std::vector<zo_mfc_CChildFrame*>& open = zo_mfc_CChildFrame::GetAll();
+        const auto found = std::find_if(open.begin(), open.end(), [iWindow](zo_mfc_CChildFrame* iOpen) {
+            return static_cast<QMdiSubWindow*>(iOpen) == iWindow;
+        });
+        CLoomfieldView* view = found != open.end() ? (*found)->GetView() : nullptr;
+        if (view == nullptr)
+            return;
+        zan_win_SMessage message;
+        message.hwnd = view->GetHandle();
+        message.message = zan_win_UMessages::kActivate;
+        message.wParam = static_cast<std::uintptr_t>(iActivate ? zan_win_UMessages::kWaActive
+                                                               : zan_win_UMessages::kWaInactive);
+        std::intptr_t result = 0;
+        (void)view->DeliverMessage(message, result);
+    };
+    QPointer<QMdiSubWindow> previous = mActiveDocument;
+    mActiveDocument = iActive;
+    if (previous != nullptr)
+        tell(previous, false);
+    if (iActive != nullptr)
+        tell(iActive, true);
 }
 
 void zo_mfc_CMainFrame::UpdateMenuBar() {

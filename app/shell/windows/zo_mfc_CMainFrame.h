@@ -4,6 +4,8 @@
 #include "app/shell/zo_ShellCodes.h"
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <QKeySequence>
 #include <QStringList>
@@ -118,8 +120,10 @@ private:
     void PrivCascade();
     int PrivAskForWindow(const QStringList& iTitles);
     void PrivReleaseHeldKeys();
+    void PrivTellDocumentsOfActivation(QMdiSubWindow* iActive);
 
     QMdiArea* mArea;
+    QPointer<QMdiSubWindow> mActiveDocument;
     QMenuBar* mMainBar = nullptr;
     QMenuBar* mDocumentBar = nullptr;
     QToolBar* mToolbar = nullptr;
