@@ -38,7 +38,18 @@ namespace {
 constexpr std::uint32_t kEstimateParameters = 38995;
 constexpr std::uint32_t kTestHypothesis = 38996;
 
-class DropTargets : public CLessonFixture {};
+class DropTargets : public CLessonFixture {
+protected:
+    /// Analyze > Test Hypothesis, the kind chosen from the new test's pop-up; null when no test came.
+    zo_CStatFrame* NewTestOfKind(const std::string& iKind) {
+        if (!mProgram->Choose(kTestHypothesis) ||
+            !WaitUntil([&] { return FindFrame<zo_CStatFrame>() != nullptr; }))
+            return nullptr;
+        zo_CStatFrame* test = OnMain([&] { return FindFrame<zo_CStatFrame>(); });
+        ChooseStatKind(*test, iKind);
+        return test;
+    }
+};
 
 } // namespace
 
@@ -103,15 +114,9 @@ TEST_F(DropTargets, ASummaryTablesRowsAndAnEstimatesSlotTakeAttributes) {
 
 TEST_F(DropTargets, ATestForIndependencesSlotsTakeAttributesAndItsTableShowsBothOnesCategories) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
     zo_CStatFrame* test = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const auto& frame : mProgram->Frames().GetFrames())
-            if ((test = dynamic_cast<zo_CStatFrame*>(frame.get())) != nullptr)
-                return true;
-        return false;
-    }));
-    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test for Independence"));
+    ASSERT_NO_FATAL_FAILURE(test = NewTestOfKind("Test for Independence"));
+    ASSERT_NE(test, nullptr);
     // The first attribute a test is given comes before its collection: its categories must still head the
     // table's columns.
     ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("cyl", *test));
@@ -171,15 +176,9 @@ TEST_F(DropTargets, ATestForIndependencesSlotsTakeAttributesAndItsTableShowsBoth
 
 TEST_F(DropTargets, AGoodnessOfFitChosenAfterATestOfTwoAttributesCountsTheOneItsSlotShows) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
     zo_CStatFrame* test = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const auto& frame : mProgram->Frames().GetFrames())
-            if ((test = dynamic_cast<zo_CStatFrame*>(frame.get())) != nullptr)
-                return true;
-        return false;
-    }));
-    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test for Independence"));
+    ASSERT_NO_FATAL_FAILURE(test = NewTestOfKind("Test for Independence"));
+    ASSERT_NE(test, nullptr);
     ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("cyl", *test));
     const std::string names = OnMain([&] { return AttributeNames().at(0); });
     DragColumnTo(names, OnMain([&] {
@@ -223,15 +222,9 @@ TEST_F(DropTargets, AGoodnessOfFitChosenAfterATestOfTwoAttributesCountsTheOneIts
 
 TEST_F(DropTargets, TheUndoOfATestsFirstDropGivesBackItsTypedSummariesAndReport) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
     zo_CStatFrame* test = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const auto& frame : mProgram->Frames().GetFrames())
-            if ((test = dynamic_cast<zo_CStatFrame*>(frame.get())) != nullptr)
-                return true;
-        return false;
-    }));
-    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test Mean"));
+    ASSERT_NO_FATAL_FAILURE(test = NewTestOfKind("Test Mean"));
+    ASSERT_NE(test, nullptr);
     const std::string typed = OnMain([&] { return Report(*test); });
     ASSERT_NE(typed.find("Sample count: 20"), std::string::npos) << typed;
     ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *test));
@@ -249,10 +242,9 @@ TEST_F(DropTargets, TheUndoOfATestsFirstDropGivesBackItsTypedSummariesAndReport)
 
 TEST_F(DropTargets, ATestsMenuLeavesTheMenuBarWhileAnotherDocumentIsActive) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatFrame>() != nullptr; }));
-    zo_CStatFrame* test = OnMain([&] { return FindFrame<zo_CStatFrame>(); });
-    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test Mean"));
+    zo_CStatFrame* test = nullptr;
+    ASSERT_NO_FATAL_FAILURE(test = NewTestOfKind("Test Mean"));
+    ASSERT_NE(test, nullptr);
     // The menu titles of the bar on the screen.
     const auto titles = [&] {
         return OnMain([&] {

@@ -121,14 +121,17 @@ protected:
         return component;
     }
     [[nodiscard]] zan_CComponentReference SleepRef() const { return mSleep->GetReference(); }
-    /** Drops "hours" on slot 0 through the panel's command, posted. */
-    void DropHours(zo_CStatComponent& ioComponent, int32_t iSlot = 0)
-    {
+    /** Drops the attribute of "Sleep" named so on the slot through the panel's command, posted. */
+    void DropAttribute(zo_CStatComponent& ioComponent, const char* iName, int32_t iSlot) {
         zo_CStatModel& model = ioComponent.GetStatContent()->GetModel();
-        std::unique_ptr<zan_CCommand> command =
-            model.MakeAttributeCommand(&ioComponent, SleepRef(), zo_CAttributeReference(zan_CString("hours")), iSlot);
+        std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
+            &ioComponent, SleepRef(), zo_CAttributeReference(zan_CString(iName)), iSlot);
         ASSERT_TRUE(command);
         (void)command.release()->Post(true);
+    }
+    /** Drops "hours" on slot 0 through the panel's command, posted. */
+    void DropHours(zo_CStatComponent& ioComponent, int32_t iSlot = 0) {
+        DropAttribute(ioComponent, "hours", iSlot);
     }
     [[nodiscard]] std::string UndoText() const
     {

@@ -336,12 +336,7 @@ TEST_F(CStatFixture, ChiSquareKindsCountTheCollectionsCategories) {
     auto& component = AddStat<zo_CStatTestComponent>();
     zo_CStatModel& model = component.GetStatContent()->GetModel();
     ASSERT_TRUE(model.SetKindByName(zan_CString("Goodness of Fit")));
-    const auto drop = [&](const char* iName, int32_t iSlot) {
-        std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
-            &component, SleepRef(), zo_CAttributeReference(zan_CString(iName)), iSlot);
-        ASSERT_TRUE(command);
-        (void)command.release()->Post(true);
-    };
+    const auto drop = [&](const char* iName, int32_t iSlot) { DropAttribute(component, iName, iSlot); };
     drop("colour", 0);
     auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
     ASSERT_NE(goodness, nullptr);
@@ -577,15 +572,8 @@ TEST_F(CStatFixture, TheTablesOfBothKindsShowTheCategoriesOfTheFirstAttributeDro
         auto& component = AddStat<zo_CStatTestComponent>();
         zo_CStatModel& model = component.GetStatContent()->GetModel();
         ASSERT_TRUE(model.SetKindByName(zan_CString(kind)));
-        for (int32_t slot = 0; slot < 2; ++slot) {
-            std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
-                &component, SleepRef(), zo_CAttributeReference(zan_CString(slot == 0 ? "row" : "column")),
-                slot);
-            ASSERT_TRUE(command);
-            (void)command.release()->Post(true);
-            if (model.GetKind()->GetRequiredSlotCount() == 1)
-                break;
-        }
+        for (int32_t slot = 0; slot < model.GetKind()->GetRequiredSlotCount(); ++slot)
+            ASSERT_NO_FATAL_FAILURE(DropAttribute(component, slot == 0 ? "row" : "column", slot));
         auto* chiSquare = dynamic_cast<zo_CChiSquare*>(model.GetKind());
         ASSERT_NE(chiSquare, nullptr);
         const zo_CMTSharedLayout& layout = chiSquare->GetTableModel()->GetSharedLayout();
@@ -634,13 +622,8 @@ TEST_F(CStatFixture, AKindOfOneSlotChosenAfterOneOfTwoCountsTheCategoriesOfTheSl
                              : AddStat<zo_CStatTestComponent>();
         zo_CStatModel& model = component.GetStatContent()->GetModel();
         ASSERT_TRUE(model.SetKindByName(zan_CString(change.mFrom)));
-        for (int32_t slot = 0; slot < 2; ++slot) {
-            std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
-                &component, SleepRef(), zo_CAttributeReference(zan_CString(slot == 0 ? "row" : "column")),
-                slot);
-            ASSERT_TRUE(command);
-            (void)command.release()->Post(true);
-        }
+        for (int32_t slot = 0; slot < 2; ++slot)
+            ASSERT_NO_FATAL_FAILURE(DropAttribute(component, slot == 0 ? "row" : "column", slot));
         (void)(new zo_CCreateStatTestCommand(&component, &model, zan_CString(change.mTo)))->Post(true);
         const auto categories = [&model] {
             auto* engine = dynamic_cast<zo_CNominalAnalysisEngine*>(model.GetKind()->GetEngine());
@@ -686,10 +669,7 @@ TEST_F(CStatFixture, TheUndoOfTheFirstDropOnATypedGoodnessOfFitGivesBackItsTyped
     ASSERT_EQ(table(), "5 | 6 | 7");
     const std::string report = TextOf(*model.GetReportText());
 
-    std::unique_ptr<zan_CCommand> command =
-        model.MakeAttributeCommand(&component, SleepRef(), zo_CAttributeReference(zan_CString("row")), 0);
-    ASSERT_TRUE(command);
-    (void)command.release()->Post(true);
+    ASSERT_NO_FATAL_FAILURE(DropAttribute(component, "row", 0));
     ASSERT_EQ(table(), "3 | 1");
     // Undo: the typed counts and their report, where one empty cell and "#Evaluation error#" came back.
     mDocument.mHistory.Undo();
@@ -711,13 +691,8 @@ TEST_F(CStatFixture, AnUndoThatReadsATestBackBringsItsTableBackWithItsCells) {
         zo_CStatModel& model = component.GetStatContent()->GetModel();
         ASSERT_TRUE(model.SetKindByName(zan_CString(kind)));
         const int32_t slots = model.GetKind()->GetRequiredSlotCount();
-        for (int32_t slot = 0; slot < slots; ++slot) {
-            std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
-                &component, SleepRef(), zo_CAttributeReference(zan_CString(slot == 0 ? "row" : "column")),
-                slot);
-            ASSERT_TRUE(command);
-            (void)command.release()->Post(true);
-        }
+        for (int32_t slot = 0; slot < slots; ++slot)
+            ASSERT_NO_FATAL_FAILURE(DropAttribute(component, slot == 0 ? "row" : "column", slot));
         if (auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind())) {
             goodness->GetLikelihoodChoice()->SetIntegerValue(1);
             goodness->GetChiSquareTable()->GetChiSquareAnalysis().SetEnteredCount(zan_CTableCell(1, 0), 0.6);
