@@ -60,8 +60,7 @@ std::unique_ptr<zo_CMTModel> zo_CChiSquareGoodness::CreateTableModel() {
 }
 
 void zo_CChiSquareGoodness::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    // A slot after the first, handed over from a kind of two slots, is kept but not counted.
-    if (iSlot == 0) {
+    if (IsOwnSlot(iSlot)) {
         if (zo_CNominalAnalysisEngine* engine = PrivEngine())
             engine->SetCategoryAttribute(iReference);
         if (zo_CMTModel* table = GetTableModel(); table != nullptr && !TakeEmptySlotOffTable(iReference, 1))

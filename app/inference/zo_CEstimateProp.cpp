@@ -61,9 +61,8 @@ std::unique_ptr<zo_CAnalysisEngine> zo_CEstimateProp::CreateEngine() {
 }
 
 void zo_CEstimateProp::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    // A slot after the first, handed over from a kind of two slots, is kept but not counted.
     zo_CNominalAnalysisEngine* engine = PrivEngine();
-    if (engine != nullptr && iSlot == 0)
+    if (engine != nullptr && IsOwnSlot(iSlot))
         engine->SetCategoryAttribute(iReference);
     zo_CStatEstimate::SetSlot(iSlot, iReference);
 }

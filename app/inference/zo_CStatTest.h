@@ -158,6 +158,11 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     void ReadLevel(zan_CReadStream& /*ioStream*/) { ClearReports(); }
 
 protected:
+    /** Whether the slot is one the kind counts from: a slot after them, handed over from a kind with more
+     *  slots, is kept but not counted. */
+    [[nodiscard]] bool IsOwnSlot(uint32_t iSlot) const {
+        return iSlot < static_cast<uint32_t>(GetRequiredSlotCount());
+    }
     [[nodiscard]] zan_CTableControlText& VerboseText() { return *mVerboseText; }
     [[nodiscard]] zan_CTableControlText& TerseText() { return *mTerseText; }
     /** Hears the source again, after the category engines given it since: they take in a change of the

@@ -122,9 +122,8 @@ void zo_CTestProp::ListenToFormulas(zan_MReceiver& ioReceiver) {
 }
 
 void zo_CTestProp::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    // A slot after the first, handed over from a kind of two slots, is kept but not counted.
     zo_CNominalAnalysisEngine* engine = PrivEngine();
-    if (engine != nullptr && iSlot == 0)
+    if (engine != nullptr && IsOwnSlot(iSlot))
         engine->SetCategoryAttribute(iReference);
     zo_CStatTestHypothesis::SetSlot(iSlot, iReference);
 }

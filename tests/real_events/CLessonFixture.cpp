@@ -11,6 +11,9 @@
 #include "app/inference/zo_CStatFrame.h"
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatView.h"
+#include "app/origins/slider/zo_CSliderFrame.h"
+#include "app/origins/slider/zo_CSliderView.h"
+#include "app/origins/slider/zo_CThumbView.h"
 #include "app/origins/tests/OriginsTestSupport.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
@@ -158,13 +161,20 @@ void CLessonFixture::ChooseStatKind(zo_CStatFrame& ioFrame, const std::string& i
     CProgramUnderTest::Settle(200);
 }
 
+QPoint CLessonFixture::SlotPoint(zo_CStatFrame& iFrame, std::int32_t iSlot) {
+    zo_CAttributePanel& panel = *iFrame.GetStatView()->GetAttributePanel();
+    const zan_SRect line = panel.GetLineRect(iSlot);
+    return CProgramUnderTest::Global(panel, (line.left + line.right) / 2, (line.top + line.bottom) / 2);
+}
+
+QPoint CLessonFixture::ThumbPoint(zo_CSliderFrame& iSlider) {
+    zo_CThumbView& view = *iSlider.GetSliderView()->GetThumbView();
+    const zan_SRect rect = view.GetThumbRect();
+    return CProgramUnderTest::Global(view, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
 void CLessonFixture::DragColumnToSlot(const std::string& iName, zo_CStatFrame& ioFrame) {
-    const QPoint slot = OnMain([&] {
-        zo_CAttributePanel& panel = *ioFrame.GetStatView()->GetAttributePanel();
-        const zan_SRect line = panel.GetLineRect(0);
-        return CProgramUnderTest::Global(panel, (line.left + line.right) / 2, (line.top + line.bottom) / 2);
-    });
-    DragColumnTo(iName, slot);
+    DragColumnTo(iName, OnMain([&] { return SlotPoint(ioFrame, 0); }));
     ASSERT_TRUE(WaitUntil([&] {
         zan_CString name;
         ioFrame.GetStatContent()->GetModel().GetSlotAttributeName(0, name);

@@ -19,6 +19,7 @@
 class zo_CGraphFrame;
 class QImage;
 class zo_CMeasuresTableFrame;
+class zo_CSliderFrame;
 class zo_CStatFrame;
 
 /// Command ids of the menus the tests choose from.
@@ -82,6 +83,10 @@ protected:
     QPoint CellPoint(std::int32_t iColumn, std::int32_t iRow);
     /// The screen point of the middle of a row's header cell in the case table.
     QPoint RowHeaderPoint(std::int32_t iRow);
+    /// The screen point of the middle of a slot's line in a test's or estimate's attribute panel.
+    static QPoint SlotPoint(zo_CStatFrame& iFrame, std::int32_t iSlot);
+    /// The screen point of the middle of a slider's thumb.
+    static QPoint ThumbPoint(zo_CSliderFrame& iSlider);
 
     // On the test's thread:
     /// Imports the cars fixture (R's write.csv form) and opens a case table of it.

@@ -17,7 +17,6 @@
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatView.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
-#include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTSharedLayout.h"
@@ -120,12 +119,7 @@ TEST_F(DropTargets, ATestForIndependencesSlotsTakeAttributesAndItsTableShowsBoth
     // The first attribute a test is given comes before its collection: its categories must still head the
     // table's columns.
     ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("cyl", *test));
-    DragColumnTo("cyl", OnMain([&] {
-                     zo_CAttributePanel& panel = *test->GetStatView()->GetAttributePanel();
-                     const zan_SRect line = panel.GetLineRect(1);
-                     return CProgramUnderTest::Global(panel, (line.left + line.right) / 2,
-                                                      (line.top + line.bottom) / 2);
-                 }));
+    DragColumnTo("cyl", OnMain([&] { return SlotPoint(*test, 1); }));
     // The categories across and down, and the first body row: 11 four-cylinder cars, none of the others.
     const auto table = [&] {
         return OnMain([&] {
@@ -181,12 +175,7 @@ TEST_F(DropTargets, AGoodnessOfFitChosenAfterATestOfTwoAttributesCountsTheOneIts
     ASSERT_NE(test, nullptr);
     ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("cyl", *test));
     const std::string names = OnMain([&] { return AttributeNames().at(0); });
-    DragColumnTo(names, OnMain([&] {
-                     zo_CAttributePanel& panel = *test->GetStatView()->GetAttributePanel();
-                     const zan_SRect line = panel.GetLineRect(1);
-                     return CProgramUnderTest::Global(panel, (line.left + line.right) / 2,
-                                                      (line.top + line.bottom) / 2);
-                 }));
+    DragColumnTo(names, OnMain([&] { return SlotPoint(*test, 1); }));
     ASSERT_TRUE(WaitUntil([&] {
         return OnMain([&] {
             zo_CAttributeReference second;

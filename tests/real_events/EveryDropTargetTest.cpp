@@ -112,12 +112,7 @@ protected:
                                              : each.attributes[slot];
                 names.push_back(name);
                 SCOPED_TRACE("slot " + std::to_string(slot) + " " + name);
-                const QPoint at = OnMain([&] {
-                    zo_CAttributePanel& panel = *frame->GetStatView()->GetAttributePanel();
-                    const zan_SRect line = panel.GetLineRect(slot);
-                    return CProgramUnderTest::Global(panel, (line.left + line.right) / 2,
-                                                     (line.top + line.bottom) / 2);
-                });
+                const QPoint at = OnMain([&] { return SlotPoint(*frame, slot); });
                 ASSERT_NO_FATAL_FAILURE(DragColumnTo(name, at));
                 EXPECT_TRUE(WaitUntil([&] { return SlotName(*frame, slot) == name; }))
                     << OnMain([&] { return SlotName(*frame, slot); });

@@ -21,11 +21,12 @@
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/origins/slider/zo_CSliderModel.h"
 #include "app/origins/slider/zo_CSliderView.h"
-#include "app/origins/slider/zo_CThumbView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 
 #include <QApplication>
+
+#include <functional>
 
 #include <X11/keysym.h>
 
@@ -38,13 +39,20 @@ constexpr std::uint32_t kPlotFunction = 41230;
 
 class GraphCommands : public CLessonFixture {
 protected:
-    /// A new empty graph on the page, its plot kind chosen by name in the title bar's pop-up.
-    zo_CGraphFrame* NewGraphOfKind(const std::string& iKind) {
+    /// A new empty graph on the page; null when none came.
+    zo_CGraphFrame* NewGraph() {
         if (!mProgram->Choose(menu_id::kNewGraph) ||
             !WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }))
             return nullptr;
         zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
         CProgramUnderTest::Settle(300);
+        return graph;
+    }
+    /// A new empty graph on the page, its plot kind chosen by name in the title bar's pop-up.
+    zo_CGraphFrame* NewGraphOfKind(const std::string& iKind) {
+        zo_CGraphFrame* graph = NewGraph();
+        if (graph == nullptr)
+            return nullptr;
         mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
         if (!mProgram->ChoosePopupItem(iKind))
             return nullptr;
@@ -65,19 +73,27 @@ protected:
                 return editor;
         return nullptr;
     }
-    /// The screen point of the editor's OK button.
-    static QPoint OkButton(zo_CFormulaEditWindow& iEditor) {
-        std::vector<zan_CView*> views = {iEditor.GetFrameView()->GetControlView()};
+    /// The first view of the kind in the tree under the root that passes the test; null when none does.
+    template <class View>
+    static View* FindView(zan_CView* iRoot, const std::function<bool(const View&)>& iTest = nullptr) {
+        std::vector<zan_CView*> views = {iRoot};
         while (!views.empty()) {
             zan_CView* view = views.back();
             views.pop_back();
-            if (auto* button = dynamic_cast<zan_CTextButtonView*>(view);
-                button != nullptr && button->GetId() == zo_CFormulaControlView::kOKButton)
-                return Middle(*button);
+            if (auto* found = dynamic_cast<View*>(view); found != nullptr && (!iTest || iTest(*found)))
+                return found;
             if (auto* super = dynamic_cast<zan_CSuperView*>(view))
                 views.insert(views.end(), super->GetSubViews().begin(), super->GetSubViews().end());
         }
-        return {};
+        return nullptr;
+    }
+    /// The screen point of the editor's OK button.
+    static QPoint OkButton(zo_CFormulaEditWindow& iEditor) {
+        const zan_CTextButtonView* button = FindView<zan_CTextButtonView>(
+            iEditor.GetFrameView()->GetControlView(), [](const zan_CTextButtonView& iButton) {
+                return iButton.GetId() == zo_CFormulaControlView::kOKButton;
+            });
+        return button != nullptr ? Middle(*button) : QPoint();
     }
     /// Types the formula into the shown editor and clicks its OK button.
     void EnterFormula(const std::string& iText) {
@@ -176,10 +192,8 @@ TEST_F(GraphCommands, APlottedValuesTextFollowsTheSliderItReadsToTheEndOfADrag) 
     zo_CSliderFrame* slider = OnMain([&] { return FindFrame<zo_CSliderFrame>(); });
     const std::string name =
         OnMain([&] { return slider->GetSliderView()->GetModel().GetGlobalValue().GetName().ToStdString(); });
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
-    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
-    CProgramUnderTest::Settle(300);
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
     DragColumnTo("mpg",
                  OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
     CProgramUnderTest::Settle(300);
@@ -187,29 +201,14 @@ TEST_F(GraphCommands, APlottedValuesTextFollowsTheSliderItReadsToTheEndOfADrag) 
     ASSERT_TRUE(mProgram->Choose(kPlotValue));
     ASSERT_NO_FATAL_FAILURE(EnterFormula(name));
     const auto valueView = [&] {
-        return OnMain([&] {
-            std::vector<zan_CView*> views = {graph->GetLayoutView()};
-            while (!views.empty()) {
-                zan_CView* view = views.back();
-                views.pop_back();
-                if (auto* value = dynamic_cast<zo_CCalculatedValueView*>(view))
-                    return value;
-                if (auto* super = dynamic_cast<zan_CSuperView*>(view))
-                    views.insert(views.end(), super->GetSubViews().begin(), super->GetSubViews().end());
-            }
-            return static_cast<zo_CCalculatedValueView*>(nullptr);
-        });
+        return OnMain([&] { return FindView<zo_CCalculatedValueView>(graph->GetLayoutView()); });
     };
     ASSERT_TRUE(WaitUntil([&] { return valueView() != nullptr; }));
     CProgramUnderTest::Settle(300);
 
     // The thumb dragged to another value: what the text shows on the screen is what it draws when the
     // whole page is painted again.
-    const QPoint thumb = OnMain([&] {
-        zo_CThumbView& view = *slider->GetSliderView()->GetThumbView();
-        const zan_SRect rect = view.GetThumbRect();
-        return CProgramUnderTest::Global(view, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    });
+    const QPoint thumb = OnMain([&] { return ThumbPoint(*slider); });
     const double before = OnMain([&] { return slider->GetSliderView()->GetModel().GetValue(); });
     mProgram->Input().Drag(thumb, thumb + QPoint(60, 0));
     ASSERT_TRUE(WaitUntil([&] { return slider->GetSliderView()->GetModel().GetValue() > before + 1.0; }));

@@ -21,7 +21,6 @@
 #include "app/origins/tests/OriginsTestSupport.h"
 #include "app/origins/slider/zo_CSliderModel.h"
 #include "app/origins/slider/zo_CSliderView.h"
-#include "app/origins/slider/zo_CThumbView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTRowHeaderLayout.h"
@@ -374,11 +373,7 @@ TEST_F(MillionCases, ASlidersDragMovesThePointsOfItsFormulaColumnAsItGoes) {
             return CProgramUnderTest::Global(axis, axis.CellToPixel(iValue), 0).x();
         });
     };
-    const QPoint thumb = OnMain([&] {
-        zo_CThumbView& view = *slider->GetSliderView()->GetThumbView();
-        const zan_SRect rect = view.GetThumbRect();
-        return CProgramUnderTest::Global(view, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    });
+    const QPoint thumb = OnMain([&] { return ThumbPoint(*slider); });
     const double start = OnMain([&] { return value->GetValue(); });
     CXTestInjector& input = mProgram->Input();
     input.MoveTo(thumb);

@@ -8,6 +8,7 @@
 
 #include "app/shell/documents/CLoomfieldView.h"
 
+#include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CNestedLoopScope.h"
 #include "platform/zan_win_UMenus.h"
 #include "platform/zan_win_UResources.h"
@@ -198,13 +199,10 @@ void zo_mfc_CMainFrame::PrivTellDocumentsOfActivation(QMdiSubWindow* iActive) {
         CLoomfieldView* view = found != open.end() ? (*found)->GetView() : nullptr;
         if (view == nullptr)
             return;
-        zan_win_SMessage message;
-        message.hwnd = view->GetHandle();
-        message.message = zan_win_UMessages::kActivate;
-        message.wParam = static_cast<std::uintptr_t>(iActivate ? zan_win_UMessages::kWaActive
-                                                               : zan_win_UMessages::kWaInactive);
-        std::intptr_t result = 0;
-        (void)view->DeliverMessage(message, result);
+        (void)zan_SendMessage(view->GetHandle(), zan_win_UMessages::kActivate,
+                              static_cast<std::uintptr_t>(iActivate ? zan_win_UMessages::kWaActive
+                                                                    : zan_win_UMessages::kWaInactive),
+                              0);
     };
     QPointer<QMdiSubWindow> previous = mActiveDocument;
     mActiveDocument = iActive;
