@@ -26,6 +26,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -76,22 +77,26 @@ QPen PrivMakeQPen(const zan_win_CPen& iPen) {
     return pen;
 }
 
+QBrush PrivMakePatternQBrush(const zan_win_CBrush& iBrush) {
+    QImage tile(8, 8, QImage::Format_RGB32);
+    const QRgb foreground = PrivToQColor(iBrush.GetColor()).rgb();
+    const QRgb background = PrivToQColor(iBrush.GetBackground()).rgb();
+    for (int row = 0; row < 8; ++row) {
+        const unsigned bits = iBrush.GetRows()[static_cast<std::size_t>(row)];
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(row));
+        for (int column = 0; column < 8; ++column) {
+            line[column] = (bits & (0x80u >> column)) != 0 ? background : foreground;
+        }
+    }
+    return QBrush(tile);
+}
+
 QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush) {
     switch (iBrush.GetStyle()) {
     case zan_win_UGdi::kBrushNull:
         return QBrush(Qt::NoBrush);
-    case zan_win_UGdi::kBrushPattern: {
-        QImage tile(8, 8, QImage::Format_RGB32);
-        const QRgb foreground = PrivToQColor(iBrush.GetColor()).rgb();
-        const QRgb background = PrivToQColor(iBrush.GetBackground()).rgb();
-        for (int row = 0; row < 8; ++row) {
-            const unsigned bits = iBrush.GetRows()[static_cast<std::size_t>(row)];
-            for (int column = 0; column < 8; ++column) {
-                tile.setPixel(column, row, (bits & (0x80u >> column)) != 0 ? background : foreground);
-            }
-        }
-        return QBrush(tile);
-    }
+    case zan_win_UGdi::kBrushPattern:
+        return PrivMakePatternQBrush(iBrush);
     default:
         return QBrush(PrivToQColor(iBrush.GetColor()));
     }
@@ -153,9 +158,30 @@ struct zan_win_CDeviceContext::SImpl {
     std::array<std::pair<zan_win_SLogFont, QFont>, kRecentFonts> recentFonts;
     std::size_t recentCount = 0;
     std::size_t recentNext = 0;
+    // Pattern brushes made before, by their rows and two colours: a stacked bar chart selects a pattern fill
+    // and a plain outline for every bar (nine colours by eight patterns), and building the tile each time
+    // cost most of its drawing.
+    static constexpr std::size_t kKeptPatterns = 128;
+    std::map<std::tuple<std::uint64_t, std::uint32_t, std::uint32_t>, QBrush> patterns;
     // The painter holds the plain pen of this text colour, set by the last text drawn.
     bool textPenOn = false;
     QColor textPenColor;
+
+    [[nodiscard]] QBrush MakeQBrush(const zan_win_CBrush& iBrush) {
+        if (iBrush.GetStyle() != zan_win_UGdi::kBrushPattern) {
+            return PrivMakeQBrush(iBrush);
+        }
+        std::uint64_t rows = 0;
+        std::memcpy(&rows, iBrush.GetRows().data(), sizeof rows);
+        const auto key = std::make_tuple(rows, iBrush.GetColor(), iBrush.GetBackground());
+        if (const auto found = patterns.find(key); found != patterns.end()) {
+            return found->second;
+        }
+        if (patterns.size() >= kKeptPatterns) {
+            patterns.clear();
+        }
+        return patterns.emplace(key, PrivMakeQBrush(iBrush)).first->second;
+    }
 
     [[nodiscard]] QPaintDevice* MeasuringDevice() const {
         if (kind == EKind::kSurface && surface != nullptr && !surface->GetImage().isNull()) {
@@ -481,7 +507,7 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
     if ((iNeeds & kDirtyBrush) != 0 && (mDirty & kDirtyBrush) != 0) {
         if (!mBrushApplied || !mAppliedBrush.SameLook(*mBrush)) {
             mAppliedBrush = *mBrush;
-            impl.qbrush = PrivMakeQBrush(*mBrush);
+            impl.qbrush = impl.MakeQBrush(*mBrush);
             impl.solid = mBrush->GetStyle() == zan_win_UGdi::kBrushSolid;
             impl.solidColor = PrivToQColor(mBrush->GetColor());
             mBrushApplied = true;
@@ -1167,7 +1193,7 @@ void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const
     if (!iBrush.HasHandle() || mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyRop)) {
         return;
     }
-    const QBrush brush = PrivMakeQBrush(iBrush);
+    const QBrush brush = mImpl->MakeQBrush(iBrush);
     const QRegion region = iRegion.GetQRegion().translated(-mViewportOrg.x, -mViewportOrg.y);
     for (const QRect& rect : region) {
         mImpl->painter.fillRect(rect, brush);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,47 @@ TEST(zan_win_CDeviceContext, PatternBrushUsesItsTwoColours) {
             const bool background = ((x + y) % 2) == 1;
             EXPECT_EQ(surface.GetImage().pixel(x, y), background ? 0xFF0000FFu : 0xFFFF0000u)
                 << x << "," << y;
+        }
+    }
+}
+
+TEST(zan_win_CDeviceContext, PatternBrushesSelectedInTurnEachKeepTheirLook) {
+    // A bar chart's segments switch among patterns of a few colours; each kept tile must be its own look.
+    zan_win_CImageSurface surface(32, 8);
+    zan_win_CDeviceContext dc(surface);
+    zan_win_CPen nullPen(kPenNull, 0, 0);
+    dc.SelectPen(&nullPen);
+    const std::array<std::uint8_t, 8> checks{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    const std::array<std::uint8_t, 8> stripes{0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
+    const struct {
+        std::array<std::uint8_t, 8> rows;
+        std::uint32_t foreground;
+        std::uint32_t background;
+    } looks[] = {{checks, 0x000000FF, 0x00FF0000},
+                 {checks, 0x00FF0000, 0x000000FF},
+                 {stripes, 0x000000FF, 0x00FF0000},
+                 {checks, 0x000000FF, 0x00FF0000}};
+    std::array<zan_win_CBrush, 4> brushes;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto& look = looks[quarter];
+        brushes[quarter].CreatePatternBrush(look.rows, look.foreground, look.background);
+        dc.SelectBrush(&brushes[quarter]);
+        dc.Rectangle(quarter * 8, 0, quarter * 8 + 9, 9);
+    }
+    surface.EndDrawing();
+    const auto argb = [](std::uint32_t iColorRef) {
+        return 0xFF000000u | ((iColorRef & 0xFFu) << 16) | (iColorRef & 0xFF00u) |
+               ((iColorRef >> 16) & 0xFFu);
+    };
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto& look = looks[quarter];
+        for (int y = 0; y < 8; ++y) {
+            for (int x = quarter * 8; x < quarter * 8 + 8; ++x) {
+                const bool background = (look.rows[static_cast<std::size_t>(y)] & (0x80u >> (x % 8))) != 0;
+                EXPECT_EQ(surface.GetImage().pixel(x, y),
+                          argb(background ? look.background : look.foreground))
+                    << quarter << ": " << x << "," << y;
+            }
         }
     }
 }

@@ -84,7 +84,9 @@ public:
         const double v = zo_CBarChartView::GetCellValue(iCell);
         if (!std::isfinite(v))
             return false;
-        const bool hit = Test(iRow, v, iCell);
+        // Only the bars of the row under the point are tested: a chart of a few hundred categories by a few
+        // hundred has a hundred thousand cells, and the cursor is tested at every move.
+        const bool hit = mGeometry.IsAcrossRow(iRow, mPoint) && Test(iRow, v, iCell);
         mGeometry.AddToOffset(iRow, v);
         if (hit && ioResult != nullptr)
             *ioResult = 1;
@@ -194,6 +196,12 @@ zan_SRect zo_CBarChartView::CBarGeometry::ComputeBarRect(std::int32_t iRow, doub
         bar.right += 2.0;
     }
     return bar;
+}
+
+bool zo_CBarChartView::CBarGeometry::IsAcrossRow(std::int32_t iRow, const zan_SPoint& iPoint) const {
+    // A pixel of slack: a point on a side is inside the bar.
+    const double along = mUpright ? iPoint.h : iPoint.v;
+    return std::abs(along - mCategories.CellToPixel(iRow)) <= mHalfWidth + 1.0;
 }
 
 void zo_CBarChartView::CBarGeometry::AddToOffset(std::int32_t iRow, double iValue) {

@@ -32,6 +32,9 @@ public:
         /// The rectangle of the part of row r's bar from one value to the other above its offset.
         [[nodiscard]] zan_SRect ComputeBarRect(std::int32_t iRow, double iFrom, double iTo) const;
         void AddToOffset(std::int32_t iRow, double iValue);
+        /// Whether the point lies between the long sides of row r's bar: no part of another row's bar holds
+        /// it.
+        [[nodiscard]] bool IsAcrossRow(std::int32_t iRow, const zan_SPoint& iPoint) const;
         [[nodiscard]] bool IsUpright() const { return mUpright; }
 
     private:
