@@ -274,6 +274,34 @@ TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
     }
 }
 
+TEST_F(WhatTheUserSees, ABoxOfCasesWithAnOriginAttributeShowsTheirIcons) {
+    // An attribute named like the position every case keeps ("origin", as in the cars data) left every case
+    // unplaced: the opened box was white.
+    ASSERT_TRUE(mProgram->Choose(menu_id::kImportFile));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(FixturePath("origins.csv")));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
+    zo_CCollectionFrame* box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    ASSERT_TRUE(WaitUntil([&] { return box->GetCollection()->GetCaseCount() == 6; }));
+    OnMain([&] { mProgram->Frames().MoveFrameTo(*box, zan_SPoint(700, 300)); });
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Click(OnMain([&] { return Middle(*box); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(box); }));
+    const zan_SRect small = OnMain([&] { return box->GetFrameRect(); });
+    const QPoint corner = OnMain([&] { return mProgram->PagePoint(small.right + 2, small.bottom + 2); });
+    mProgram->Input().Drag(corner, corner + QPoint(260, 200));
+    ASSERT_TRUE(WaitUntil([&] { return !box->IsCollapsed() && box->GetCorral() != nullptr; }));
+    PointerAway();
+    CProgramUnderTest::Settle(300);
+    const QImage corral = OnMain([&] { return CProgramUnderTest::ViewPixels(*box->GetCorral()); });
+    int drawn = 0;
+    for (int y = 0; y < corral.height(); ++y)
+        for (int x = 0; x < corral.width(); ++x)
+            drawn += corral.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(drawn, 6 * 40) << "the box shows no case";
+    EXPECT_EQ(OnMain([&] { return box->GetCollection()->GetAppearances().GetCaseGeometry(5); }),
+              zan_SPoint(32, 68));
+}
+
 TEST_F(WhatTheUserSees, ASliderViewedInAWindowShowsItsAxisAndThumbAtOnce) {
     ASSERT_TRUE(mProgram->Choose(kNewSlider));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CSliderFrame>() != nullptr; }));

@@ -237,17 +237,21 @@ zo_CCollectionAppearances::PrivMakeHolderRecord(zo_CCaseDataNode* iHolder) {
     zo_CAttributeReference found;
     if (iHolder->FindAttribute(zan_CString("Display"), found, true))
         record.mDisplay = dynamic_cast<zo_CAppearanceComposite*>(found.GetAttribute());
-    if (zo_CAttributeList* list = iHolder->GetAttributeList()) {
-        zo_CAttributeReference origin;
-        if (list->FindRecursive(zan_CString("Origin"), origin))
-            record.mOrigin = dynamic_cast<zo_COriginGeometry*>(origin.GetAttribute());
-        zo_CAttributeReference picture;
-        if (list->FindRecursive(zan_CString("Picture"), picture))
-            record.mPicture = dynamic_cast<zo_CIconGeometry*>(picture.GetAttribute());
-        zo_CAttributeReference caption;
-        if (list->FindRecursive(zan_CString("_Caption"), caption))
-            record.mCaption = dynamic_cast<zo_CCaptionGeometry*>(caption.GetAttribute());
-    }
+    // The geometry members are looked for among the Display composite's own first: a search through the
+    // whole list meets the cases' attributes first, and an imported "origin" or "picture" column is no
+    // geometry (the cases then had no position and the box showed none of them).
+    zo_CAttributeList* members = record.mDisplay ? record.mDisplay->GetSubAttributes() : nullptr;
+    zo_CAttributeList* list = iHolder->GetAttributeList();
+    const auto member = [&](const char* iName) -> zo_CAttribute* {
+        zo_CAttributeReference found;
+        if ((members && members->Find(zan_CString(iName), found)) ||
+            (list && list->FindRecursive(zan_CString(iName), found)))
+            return found.GetAttribute();
+        return nullptr;
+    };
+    record.mOrigin = dynamic_cast<zo_COriginGeometry*>(member("Origin"));
+    record.mPicture = dynamic_cast<zo_CIconGeometry*>(member("Picture"));
+    record.mCaption = dynamic_cast<zo_CCaptionGeometry*>(member("_Caption"));
     mHolderRecords[iHolder] = record;
     ListenTo(iHolder, zan_kNotifierDyingCode);
     return record;

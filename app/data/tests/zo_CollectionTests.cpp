@@ -688,6 +688,32 @@ TEST(CollectionAppearances, PlacementOnTheGrid) {
     EXPECT_EQ(looks.GetCaseGeometry(0), zan_SPoint(88, 156));
 }
 
+TEST(CollectionAppearances, CaseAttributesNamedLikeTheDisplaysMembersLeaveTheCasesTheirPlaces) {
+    // The cars' "origin" column made every case of the box unplaced and undrawn.
+    EnsureDataModelRegistered();
+    zo_CCaptionGeometry::SetMetricsSource([] { return zo_CCaptionGeometry::SMetrics{16, 7}; });
+    for (const char* name : {"origin", "Picture", "_caption"}) {
+        SCOPED_TRACE(name);
+        zo_CCollection collection(1);
+        zo_CAttributeReference own;
+        collection.AddAttribute(own, zan_CString(name), 0);
+        collection.InsertCases(0, 2);
+        collection.SetCaseValue(1, own, MakeInt(7));
+        zo_CCollectionAppearances& looks = collection.GetAppearances();
+        EXPECT_EQ(looks.GetCaseGeometry(0), zan_SPoint(32, 24));
+        EXPECT_EQ(looks.GetCaseGeometry(1), zan_SPoint(88, 24));
+        zan_SRect frame;
+        looks.GetCaseFrame(1, frame);
+        EXPECT_LT(frame.left, 88.0);
+        EXPECT_GT(frame.right, 88.0);
+        EXPECT_TRUE(looks.CaseIntersectsRect(1, zan_SRect(80, 16, 96, 32)));
+        zo_CAttributeReference x;
+        EXPECT_TRUE(looks.FindOriginX(x));
+        EXPECT_EQ(NumberAt(collection, name, 1), 7.0) << "the case attribute keeps its values";
+    }
+    zo_CCaptionGeometry::SetMetricsSource(nullptr);
+}
+
 TEST_F(CollectionTest, ReplicateAttributesOfAnotherCollection) {
     zo_CAttributeReference y;
     mCollection.AddAttribute(y, zan_CString("y"), 0);
