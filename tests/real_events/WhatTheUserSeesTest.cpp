@@ -538,6 +538,35 @@ TEST_F(WhatTheUserSees, ATextsContextMenuFromTheKeyboardOpensAtTheCaret) {
         << "menu at " << shown.x() << "," << shown.y() << ", caret at " << caret.x() << "," << caret.y();
 }
 
+TEST_F(WhatTheUserSees, ATextKeepsTheKeyboardAfterItsContextMenuIsClosed) {
+    // After the right click's menu the arrows, Home and End moved nothing, and a paste after Ctrl+A and End
+    // took the place of the whole text.
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(600, 400); }));
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+    mProgram->Input().Type("mpg");
+    CProgramUnderTest::Settle(100);
+    const auto editor = [&] {
+        auto* helper =
+            static_cast<zan_mfc_CEditHelper*>(FindFrame<zan_CTextFrame>()->GetEditView()->GetHelper());
+        return qobject_cast<QTextEdit*>(helper->GetEditor());
+    };
+    const auto text = [&] { return OnMain([&] { return editor()->toPlainText().toStdString(); }); };
+    const QPoint inText = OnMain([&] {
+        QTextEdit* edit = editor();
+        return edit->viewport()->mapToGlobal(edit->cursorRect().center() - QPoint(12, 0));
+    });
+    mProgram->Input().Click(inText, 3);
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    mProgram->Input().Key(XK_Escape);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    mProgram->Input().Key(XK_Home);
+    mProgram->Input().Type("a");
+    mProgram->Input().Key(XK_End);
+    mProgram->Input().Type("z");
+    EXPECT_TRUE(WaitUntil([&] { return text() == "ampgz"; })) << text();
+}
+
 TEST_F(WhatTheUserSees, ThePagesContextMenuOpensAtTheClickAndPlacesWhatItMakesThere) {
     // The page's menu took the click's screen point for a point of the window: it opened below and right
     // of the click by the page's place on the screen, at the screen's edge here.

@@ -460,11 +460,13 @@ bool zan_CEditView::DoChar(zan_CKeyEvent& iEvent) {
 }
 
 bool zan_CEditView::DoMouseDown(zan_CMouseEvent& iEvent) {
+    // The press gave the keyboard to the view's window; the text takes it back, also before a right
+    // click's menu, so that the keys move its caret again once the menu is gone.
+    mHelper->Activate();
     if ((iEvent.GetModifiers() & zan_kModRightButton) != 0 && iEvent.GetKind() != zan_kEventContextMenu &&
         DoContextMenu(iEvent)) {
         return true;
     }
-    mHelper->Activate();
     mHelper->HandleNatively(iEvent);
     return true;
 }
