@@ -200,6 +200,7 @@ bool CRobot::Prepare() {
                      mSetup.mWorkFolder.c_str());
         return false;
     }
+    mStartBytes = PrivReadFile(mStartDocument);
     if (!PrivDescribe(mStartDocument, mSetup.mWorkFolder + "/start.txt")) {
         std::fprintf(stderr, "robot error: the start document can't be described (see %s/check.log)\n",
                      mSetup.mWorkFolder.c_str());
@@ -381,7 +382,13 @@ bool CRobot::PrivStartProgram() {
     std::error_code error;
     std::filesystem::remove_all(mSetup.mWorkFolder + "/program", error);
     std::filesystem::create_directories(mSetup.mWorkFolder + "/program");
-    std::filesystem::copy_file(mStartDocument, mDocument, std::filesystem::copy_options::overwrite_existing);
+    // From the bytes kept, not the file: a save through the program's file dialog can reach the work folder
+    // and write over the start document, which every later start and undo check would then take as the start.
+    if (PrivReadFile(mStartDocument) != mStartBytes) {
+        std::printf("robot: the start document was written over (a save through a dialog); it is put back\n");
+        std::ofstream(mStartDocument, std::ios::binary | std::ios::trunc) << mStartBytes;
+    }
+    std::ofstream(mDocument, std::ios::binary | std::ios::trunc) << mStartBytes;
     mPreferencesShown = false;
     if (!mChild.Start(mSetup.mProgram, mDocument, mSetup.mWorkFolder + "/program"))
         return false;

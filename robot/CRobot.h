@@ -112,6 +112,8 @@ private:
     CRobotChild mChild;
     std::vector<CRobotEvent> mEvents;
     std::string mStartDocument;
+    /// The start document's bytes as made: the program can save over its file.
+    std::string mStartBytes;
     std::string mDocument;
     std::string mLastOutput;
     std::vector<std::pair<int, int>> mDrawn;
