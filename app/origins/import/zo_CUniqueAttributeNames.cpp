@@ -21,6 +21,12 @@ std::string zo_CUniqueAttributeNames::PrivKey(const zan_CString& iName) {
     return key;
 }
 
+bool zo_CUniqueAttributeNames::PrivIsTaken(const std::string& iKey) const {
+    // Every case of a collection carries the hidden appearance attribute "Display": a column of that name
+    // took its place, and its values were shown nowhere.
+    return iKey == "display" || mNames.count(iKey) != 0;
+}
+
 void zo_CUniqueAttributeNames::AddNumbered(const char* iPrefix, int32_t iCount) {
     PrivEnterNumbered();
     mNumberedPrefix = iPrefix;
@@ -58,7 +64,7 @@ bool zo_CUniqueAttributeNames::MakeValidName(zan_CString& ioName) {
     if (!zo_SanitizeAttributeName(ioName))
         return false;
     const std::string key = PrivKey(ioName);
-    if (mNames.count(key) == 0)
+    if (!PrivIsTaken(key))
         return true;
     // Underscores while the name stays within the length of names, then a number after one underscore.
     const std::string base(ioName.View());
@@ -73,7 +79,7 @@ bool zo_CUniqueAttributeNames::MakeValidName(zan_CString& ioName) {
             candidate = base.substr(0, kMaxNameLength - 1 - number.size()) + "_" + number;
         }
         ++next;
-        if (mNames.count(PrivKey(zan_CString(candidate))) == 0) {
+        if (!PrivIsTaken(PrivKey(zan_CString(candidate)))) {
             ioName = zan_CString(candidate);
             return true;
         }

@@ -30,15 +30,17 @@ public:
         Add(iNew);
     }
     /// An empty name gives false; a leading digit gets "_" in front; zo_SanitizeAttributeName (false when
-    /// nothing is left); then "_" is appended while the name is taken, and once that would pass 63
-    /// characters, "_" and a number. Each name remembers how far its last taker went, so many equal
-    /// names cost no rescan.
+    /// nothing is left); then "_" is appended while the name is taken (also "Display", the cases' own), and
+    /// once that would pass 63 characters, "_" and a number. Each name remembers how far its last taker went,
+    /// so many equal names cost no rescan.
     bool MakeValidName(zan_CString& ioName);
     /// MakeValidName for a new name of the attribute named iOld: its own name counts as free.
     bool MakeValidRename(const zan_CString& iOld, zan_CString& ioName);
 
 private:
     static std::string PrivKey(const zan_CString& iName);
+    /// Given to an attribute of this import, or the name of the appearance attribute every case carries.
+    [[nodiscard]] bool PrivIsTaken(const std::string& iKey) const;
     void PrivEnterNumbered();
 
     std::unordered_set<std::string> mNames;

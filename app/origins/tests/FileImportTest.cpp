@@ -8,6 +8,7 @@
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/attributes/zo_CCaseAttribute.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/origins/import/zo_CImportResults.h"
 #include "app/origins/import/zo_CTextParser.h"
 #include "app/origins/import/zo_UFileImport.h"
@@ -258,6 +259,21 @@ TEST_F(FileImportTest, FilesOfOtherProgramsExportAndImportBackAsTheSameDoublesAn
         EXPECT_EQ(origintest::Names(back), fixture.mNames);
         EXPECT_EQ(ExactRows(back), ExactRows(original));
     }
+}
+
+TEST_F(FileImportTest, AColumnNamedDisplayKeepsItsValuesAndTheCasesTheirIcons) {
+    // Every case carries the hidden appearance attribute "Display": the column took its place, its values
+    // were shown nowhere and the box showed no case.
+    zo_CCollectionComponent& target = NewCollection();
+    const std::string text = "name\tDisplay\tdisplay_\r\nAnn\t6.1\tx\r\nBob\t5.8\ty\r\n";
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("d.txt", text).c_str()), &target,
+                                                *target.GetCollectionContent()));
+    zo_CCollection& cases = target.GetCollectionContent()->GetCollection();
+    EXPECT_EQ(origintest::Names(cases), (std::vector<std::string>{"name", "Display_", "display__"}));
+    EXPECT_EQ(origintest::Rows(cases), (Table{{"Ann", "6.1", "x"}, {"Bob", "5.8", "y"}}));
+    zo_CAttributeReference x;
+    EXPECT_TRUE(cases.GetAppearances().FindOriginX(x));
+    EXPECT_EQ(cases.GetAppearances().GetCaseGeometry(1), zan_SPoint(88, 24));
 }
 
 TEST_F(FileImportTest, ALockedCollectionTakesNoImport) {
