@@ -132,6 +132,32 @@ protected:
     static zan_SRect Grown(const zan_SRect& iRect, double iBy) {
         return {iRect.left - iBy, iRect.top - iBy, iRect.right + iBy, iRect.bottom + iBy};
     }
+    /// Moves the collection's box to the page's middle and opens it by its corner, as a user does, so that
+    /// it shows an icon for each case.
+    void OpenBoxByItsCorner(zo_CCollectionFrame& ioBox) {
+        OnMain([&] { mProgram->Frames().MoveFrameTo(ioBox, zan_SPoint(700, 300)); });
+        CProgramUnderTest::Settle(200);
+        mProgram->Input().Click(OnMain([&] { return Middle(ioBox); }));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(&ioBox); }));
+        const zan_SRect small = OnMain([&] { return ioBox.GetFrameRect(); });
+        const QPoint corner = OnMain([&] { return mProgram->PagePoint(small.right + 2, small.bottom + 2); });
+        mProgram->Input().Drag(corner, corner + QPoint(260, 200));
+        ASSERT_TRUE(WaitUntil([&] { return !ioBox.IsCollapsed() && ioBox.GetCorral() != nullptr; }));
+    }
+    /// A new text on the page, with the text typed into it.
+    void NewTextWith(const std::string& iText) {
+        mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(600, 400); }));
+        ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
+        ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+        mProgram->Input().Type(iText);
+        CProgramUnderTest::Settle(100);
+    }
+    /// The rich text control of the page's text (call on the main thread).
+    QTextEdit* TextEditor() {
+        auto* helper =
+            static_cast<zan_mfc_CEditHelper*>(FindFrame<zan_CTextFrame>()->GetEditView()->GetHelper());
+        return qobject_cast<QTextEdit*>(helper->GetEditor());
+    }
 };
 
 } // namespace
@@ -228,15 +254,7 @@ TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     zo_CCollectionFrame* box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
     ASSERT_NE(box, nullptr);
-    OnMain([&] { mProgram->Frames().MoveFrameTo(*box, zan_SPoint(700, 300)); });
-    CProgramUnderTest::Settle(200);
-    // The box opened by its corner, so that it shows a case's icon for each case.
-    mProgram->Input().Click(OnMain([&] { return Middle(*box); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(box); }));
-    const zan_SRect small = OnMain([&] { return box->GetFrameRect(); });
-    const QPoint corner = OnMain([&] { return mProgram->PagePoint(small.right + 2, small.bottom + 2); });
-    mProgram->Input().Drag(corner, corner + QPoint(260, 200));
-    ASSERT_TRUE(WaitUntil([&] { return !box->IsCollapsed(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenBoxByItsCorner(*box));
     // Every case selected in the box.
     mProgram->Input().Click(OnMain([&] { return Middle(*box->GetCorral()); }));
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(box); }));
@@ -282,14 +300,7 @@ TEST_F(WhatTheUserSees, ABoxOfCasesWithAnOriginAttributeShowsTheirIcons) {
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
     zo_CCollectionFrame* box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
     ASSERT_TRUE(WaitUntil([&] { return box->GetCollection()->GetCaseCount() == 6; }));
-    OnMain([&] { mProgram->Frames().MoveFrameTo(*box, zan_SPoint(700, 300)); });
-    CProgramUnderTest::Settle(200);
-    mProgram->Input().Click(OnMain([&] { return Middle(*box); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(box); }));
-    const zan_SRect small = OnMain([&] { return box->GetFrameRect(); });
-    const QPoint corner = OnMain([&] { return mProgram->PagePoint(small.right + 2, small.bottom + 2); });
-    mProgram->Input().Drag(corner, corner + QPoint(260, 200));
-    ASSERT_TRUE(WaitUntil([&] { return !box->IsCollapsed() && box->GetCorral() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(OpenBoxByItsCorner(*box));
     PointerAway();
     CProgramUnderTest::Settle(300);
     const QImage corral = OnMain([&] { return CProgramUnderTest::ViewPixels(*box->GetCorral()); });
@@ -507,15 +518,9 @@ TEST_F(WhatTheUserSees, AReportResizedByItsFramesCornerWrapsWithinTheFrame) {
 TEST_F(WhatTheUserSees, ATextsContextMenuFromTheKeyboardOpensAtTheCaret) {
     // The menu key's menu was placed at its screen point taken once more as a point of the page:
     // below and right of the text by the page's own place on the screen.
-    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(600, 400); }));
-    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
-    mProgram->Input().Type("mpg");
-    CProgramUnderTest::Settle(100);
+    ASSERT_NO_FATAL_FAILURE(NewTextWith("mpg"));
     const QPoint caret = OnMain([&] {
-        auto* helper =
-            static_cast<zan_mfc_CEditHelper*>(FindFrame<zan_CTextFrame>()->GetEditView()->GetHelper());
-        auto* editor = qobject_cast<QTextEdit*>(helper->GetEditor());
+        QTextEdit* editor = TextEditor();
         return editor != nullptr ? editor->viewport()->mapToGlobal(editor->cursorRect().center())
                                  : QPoint(-1000, -1000);
     });
@@ -541,19 +546,10 @@ TEST_F(WhatTheUserSees, ATextsContextMenuFromTheKeyboardOpensAtTheCaret) {
 TEST_F(WhatTheUserSees, ATextKeepsTheKeyboardAfterItsContextMenuIsClosed) {
     // After the right click's menu the arrows, Home and End moved nothing, and a paste after Ctrl+A and End
     // took the place of the whole text.
-    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(600, 400); }));
-    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
-    mProgram->Input().Type("mpg");
-    CProgramUnderTest::Settle(100);
-    const auto editor = [&] {
-        auto* helper =
-            static_cast<zan_mfc_CEditHelper*>(FindFrame<zan_CTextFrame>()->GetEditView()->GetHelper());
-        return qobject_cast<QTextEdit*>(helper->GetEditor());
-    };
-    const auto text = [&] { return OnMain([&] { return editor()->toPlainText().toStdString(); }); };
+    ASSERT_NO_FATAL_FAILURE(NewTextWith("mpg"));
+    const auto text = [&] { return OnMain([&] { return TextEditor()->toPlainText().toStdString(); }); };
     const QPoint inText = OnMain([&] {
-        QTextEdit* edit = editor();
+        QTextEdit* edit = TextEditor();
         return edit->viewport()->mapToGlobal(edit->cursorRect().center() - QPoint(12, 0));
     });
     mProgram->Input().Click(inText, 3);
