@@ -442,3 +442,29 @@ TEST_F(MoreGestures, CollectMoreMeasuresOfATestCollectsTheTypedCount) {
     EXPECT_FALSE(CProgramUnderTest::HasModal());
     EXPECT_EQ(OnMain([&] { return MeasuresPanel()->GetSimulationModel().GetCount(); }), 100);
 }
+
+TEST_F(MoreGestures, AFrameDraggedOutOfTheWindowToTheLeftStaysOnThePage) {
+    // Its grip dragged past the window's left and top edges, the case table went where the page does not
+    // scroll: off the page, out of reach but for an undo.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    OnMain([&] { mProgram->Frames().MoveFrameTo(*mTableFrame, zan_SPoint(400, 300)); });
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Click(OnMain([&] { return Middle(*mTableFrame); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(mTableFrame); }));
+    const zan_SRect before = OnMain([&] { return mTableFrame->GetFrameRect(); });
+    const zan_SPoint grip(before.left + 40, before.top - 7);
+    ASSERT_EQ(OnMain([&] { return mProgram->Frames().HitHandle(grip, *mTableFrame); }), 1);
+    const QPoint from = OnMain([&] { return mProgram->PagePoint(grip.h, grip.v); });
+    mProgram->Input().Drag(from, QPoint(0, 0));
+    CProgramUnderTest::Settle(300);
+    const auto [now, page] = OnMain([&] {
+        const zan_SRect bounds = mProgram->Frames().GetBounds();
+        const zan_SPoint& origin = mProgram->Frames().GetPageOrigin();
+        return std::pair(mTableFrame->GetFrameRect(),
+                         zan_SPoint(bounds.left + origin.h, bounds.top + origin.v));
+    });
+    EXPECT_LT(now.left, before.left) << "the table moved";
+    EXPECT_EQ(now.left, page.h) << "at the page's left edge";
+    EXPECT_EQ(now.top, page.v) << "at the page's top edge";
+    EXPECT_EQ(now.right - now.left, before.right - before.left);
+}

@@ -5,6 +5,8 @@
 
 #include "framework/ui/zan_CComponentFrame.h"
 
+#include <algorithm>
+
 zan_CFrameLocationTracker::zan_CFrameLocationTracker(cdc_CFrameContainer& ioContainer,
                                                      zan_CComponentFrame& ioFrame, bool iRequireDrag,
                                                      bool iAutoScroll)
@@ -31,8 +33,13 @@ void zan_CFrameLocationTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&
                                            const zan_SPoint& iPoint) {
     oPoint = iPoint;
     if (zan_CComponentFrame* frame = GetFrame()) {
-        mContainer->MoveFrameTo(*frame, zan_SPoint(mStartRect.left + (iPoint.h - iStart.h),
-                                                   mStartRect.top + (iPoint.v - iStart.v)));
+        // The frame stops at the page's left and top edges: the page does not scroll past them, and a
+        // frame dragged beyond them could not be reached again.
+        const zan_SRect bounds = mContainer->GetBounds();
+        const zan_SPoint& origin = mContainer->GetPageOrigin();
+        mContainer->MoveFrameTo(
+            *frame, zan_SPoint(std::max(mStartRect.left + (iPoint.h - iStart.h), bounds.left + origin.h),
+                               std::max(mStartRect.top + (iPoint.v - iStart.v), bounds.top + origin.v)));
     }
 }
 

@@ -102,6 +102,27 @@ TEST_F(FrameTracking, AMoveFollowsTheMouseWhileHeldAndSeesBeginMoveAndEndOnce) {
     EXPECT_EQ(frame.GetFrameRect(), zan_SRect(150, 140, 350, 340));
 }
 
+TEST_F(FrameTracking, AFrameDraggedPastThePagesLeftOrTopEdgeStopsThere) {
+    // Dragged out of the window to the left, a frame went where the page does not scroll: out of reach.
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(100, 100, 300, 300));
+    const auto drag = [&](zan_SPoint iTo) {
+        zan_CFrameLocationTracker tracker(*mPage, frame, false, false);
+        tracker.Begin(zan_SPoint(150, 150));
+        tracker.Continue(iTo);
+        return tracker.End(iTo);
+    };
+    const zan_SRect page = mPage->GetBounds();
+    EXPECT_TRUE(drag(zan_SPoint(-400, 170)));
+    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(page.left, 120, page.left + 200, 320));
+    EXPECT_TRUE(drag(zan_SPoint(300, -500)));
+    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(page.left + 150, page.top, page.left + 350, page.top + 200));
+    // Scrolled, the page's edges lie above and left of the window's: the frame may go there.
+    mPage->ScrollBy(zan_SPoint(50, 30));
+    EXPECT_TRUE(drag(zan_SPoint(-400, -400)));
+    EXPECT_EQ(frame.GetFrameRect().left, page.left - 50);
+    EXPECT_EQ(frame.GetFrameRect().top, page.top - 30);
+}
+
 TEST_F(FrameTracking, EachHandleMovesItsEdgesAndKeepsTheOppositeOnes) {
     struct Case {
         std::int32_t handle;
