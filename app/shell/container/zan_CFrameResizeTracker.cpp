@@ -52,9 +52,18 @@ void zan_CFrameResizeTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& i
     } else if (edges.bottom) {
         size.v += dv;
     }
+    cdc_CFrameContainer& container = GetContainer();
+    // A left or top edge stops at the page's edge, as a dragged frame does.
+    const zan_SRect page = container.GetBounds();
+    const zan_SPoint& origin = container.GetPageOrigin();
+    if (edges.left) {
+        size.h = std::min(size.h, start.right - (page.left + origin.h));
+    }
+    if (edges.top) {
+        size.v = std::min(size.v, start.bottom - (page.top + origin.v));
+    }
     size.h = std::min(std::max(size.h, limits.left), limits.right);
     size.v = std::min(std::max(size.v, limits.top), limits.bottom);
-    cdc_CFrameContainer& container = GetContainer();
     const zan_SRect before = frame->GetFrameRect();
     container.SetFrameSize(*frame, size);
     // A moving left or top edge keeps the opposite edge where it was.
