@@ -457,12 +457,8 @@ TEST_F(MoreGestures, AFrameDraggedOutOfTheWindowToTheLeftStaysOnThePage) {
     const QPoint from = OnMain([&] { return mProgram->PagePoint(grip.h, grip.v); });
     mProgram->Input().Drag(from, QPoint(0, 0));
     CProgramUnderTest::Settle(300);
-    const auto [now, page] = OnMain([&] {
-        const zan_SRect bounds = mProgram->Frames().GetBounds();
-        const zan_SPoint& origin = mProgram->Frames().GetPageOrigin();
-        return std::pair(mTableFrame->GetFrameRect(),
-                         zan_SPoint(bounds.left + origin.h, bounds.top + origin.v));
-    });
+    const auto [now, page] =
+        OnMain([&] { return std::pair(mTableFrame->GetFrameRect(), mProgram->Frames().GetPageCorner()); });
     EXPECT_LT(now.left, before.left) << "the table moved";
     EXPECT_EQ(now.left, page.h) << "at the page's left edge";
     EXPECT_EQ(now.top, page.v) << "at the page's top edge";

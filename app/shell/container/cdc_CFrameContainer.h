@@ -106,6 +106,11 @@ public:
     }
     [[nodiscard]] std::int32_t CountHiddenFrames() const;
     [[nodiscard]] const zan_SPoint& GetPageOrigin() const noexcept { return mPageOrigin; }
+    /// The page's top-left corner in the host window's coordinates: the page scrolls no further, and a
+    /// frame dragged there stops.
+    [[nodiscard]] zan_SPoint GetPageCorner() const noexcept {
+        return {mBounds.left + mPageOrigin.h, mBounds.top + mPageOrigin.v};
+    }
     void SetPageOrigin(const zan_SPoint& iOrigin) noexcept { mPageOrigin = iOrigin; }
     void SetPageEventHandler(zan_MEventHandler* iHandler) noexcept { mPageEventHandler = iHandler; }
     [[nodiscard]] zan_MEventHandler* GetPageEventHandler() const noexcept { return mPageEventHandler; }

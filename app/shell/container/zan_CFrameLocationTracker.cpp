@@ -33,13 +33,12 @@ void zan_CFrameLocationTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&
                                            const zan_SPoint& iPoint) {
     oPoint = iPoint;
     if (zan_CComponentFrame* frame = GetFrame()) {
-        // The frame stops at the page's left and top edges: the page does not scroll past them, and a
-        // frame dragged beyond them could not be reached again.
-        const zan_SRect bounds = mContainer->GetBounds();
-        const zan_SPoint& origin = mContainer->GetPageOrigin();
-        mContainer->MoveFrameTo(
-            *frame, zan_SPoint(std::max(mStartRect.left + (iPoint.h - iStart.h), bounds.left + origin.h),
-                               std::max(mStartRect.top + (iPoint.v - iStart.v), bounds.top + origin.v)));
+        // The frame stops at the page's left and top edges: a frame dragged beyond them could not be
+        // reached again.
+        const zan_SPoint corner = mContainer->GetPageCorner();
+        mContainer->MoveFrameTo(*frame,
+                                zan_SPoint(std::max(mStartRect.left + (iPoint.h - iStart.h), corner.h),
+                                           std::max(mStartRect.top + (iPoint.v - iStart.v), corner.v)));
     }
 }
 

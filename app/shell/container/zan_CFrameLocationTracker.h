@@ -10,8 +10,7 @@ class zan_CComponentFrame;
 /// Moves the frame through its container while the button is held, so that it follows the mouse; the
 /// frame stands at its new place when the tracker ends. Points are in the host window's client
 /// coordinates; the frame stays within the page's left and top edges. `Track` answers whether the frame
-/// moved. Tracking stops when the frame goes away or leaves
-/// the container during the drag.
+/// moved. Tracking stops when the frame goes away or leaves the container during the drag.
 class zan_CFrameLocationTracker : public zan_CInWindowTracker {
 public:
     zan_CFrameLocationTracker(cdc_CFrameContainer& ioContainer, zan_CComponentFrame& ioFrame,

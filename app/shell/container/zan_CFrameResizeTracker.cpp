@@ -54,13 +54,12 @@ void zan_CFrameResizeTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& i
     }
     cdc_CFrameContainer& container = GetContainer();
     // A left or top edge stops at the page's edge, as a dragged frame does.
-    const zan_SRect page = container.GetBounds();
-    const zan_SPoint& origin = container.GetPageOrigin();
+    const zan_SPoint corner = container.GetPageCorner();
     if (edges.left) {
-        size.h = std::min(size.h, start.right - (page.left + origin.h));
+        size.h = std::min(size.h, start.right - corner.h);
     }
     if (edges.top) {
-        size.v = std::min(size.v, start.bottom - (page.top + origin.v));
+        size.v = std::min(size.v, start.bottom - corner.v);
     }
     size.h = std::min(std::max(size.h, limits.left), limits.right);
     size.v = std::min(std::max(size.v, limits.top), limits.bottom);
