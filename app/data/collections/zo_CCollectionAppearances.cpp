@@ -3,6 +3,7 @@
 
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CWellKnownNames.h"
 #include "app/data/appearance/zo_CCaptionGeometry.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/cases/zo_CCaseRunsNotification.h"
@@ -242,16 +243,15 @@ zo_CCollectionAppearances::PrivMakeHolderRecord(zo_CCaseDataNode* iHolder) {
     // geometry (the cases then had no position and the box showed none of them).
     zo_CAttributeList* members = record.mDisplay ? record.mDisplay->GetSubAttributes() : nullptr;
     zo_CAttributeList* list = iHolder->GetAttributeList();
-    const auto member = [&](const char* iName) -> zo_CAttribute* {
+    const auto member = [&](const zan_CString& iName) -> zo_CAttribute* {
         zo_CAttributeReference found;
-        if ((members && members->Find(zan_CString(iName), found)) ||
-            (list && list->FindRecursive(zan_CString(iName), found)))
+        if ((members && members->Find(iName, found)) || (list && list->FindRecursive(iName, found)))
             return found.GetAttribute();
         return nullptr;
     };
-    record.mOrigin = dynamic_cast<zo_COriginGeometry*>(member("Origin"));
-    record.mPicture = dynamic_cast<zo_CIconGeometry*>(member("Picture"));
-    record.mCaption = dynamic_cast<zo_CCaptionGeometry*>(member("_Caption"));
+    record.mOrigin = dynamic_cast<zo_COriginGeometry*>(member(zo_CWellKnownNames::GetOrigin()));
+    record.mPicture = dynamic_cast<zo_CIconGeometry*>(member(zo_CWellKnownNames::GetPicture()));
+    record.mCaption = dynamic_cast<zo_CCaptionGeometry*>(member(zo_CWellKnownNames::GetCaptionComposite()));
     mHolderRecords[iHolder] = record;
     ListenTo(iHolder, zan_kNotifierDyingCode);
     return record;

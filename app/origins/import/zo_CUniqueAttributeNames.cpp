@@ -2,6 +2,7 @@
 #include "zo_CUniqueAttributeNames.h"
 
 #include "app/data/attributes/zo_AttributeNames.h"
+#include "app/data/attributes/zo_CWellKnownNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,7 +25,8 @@ std::string zo_CUniqueAttributeNames::PrivKey(const zan_CString& iName) {
 bool zo_CUniqueAttributeNames::PrivIsTaken(const std::string& iKey) const {
     // Every case of a collection carries the hidden appearance attribute "Display": a column of that name
     // took its place, and its values were shown nowhere.
-    return iKey == "display" || mNames.count(iKey) != 0;
+    static const std::string display = PrivKey(zo_CWellKnownNames::GetDisplay());
+    return iKey == display || mNames.count(iKey) != 0;
 }
 
 void zo_CUniqueAttributeNames::AddNumbered(const char* iPrefix, int32_t iCount) {
