@@ -10,6 +10,7 @@
 
 #include "framework/core/zan_CNotification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -116,10 +117,11 @@ void zo_CSliderModel::PrivValueChanged() {
     if ((v > hi || v < lo) && owner != nullptr) {
         auto* command = new zo_CDragAxisCommand(owner, *this, 0, typeid(zo_CCellLinearAxis), kAxisTextList,
                                                 kAxisUndoItem, kAxisRedoItem);
+        constexpr double kMax = std::numeric_limits<double>::max();
         if (v > hi)
-            mAxis->SetUpperBound(v + (v - lo) * kWidening);
+            mAxis->SetUpperBound(std::min(v + (v - lo) * kWidening, kMax));
         else
-            mAxis->SetLowerBound(v - (hi - v) * kWidening);
+            mAxis->SetLowerBound(std::max(v - (hi - v) * kWidening, -kMax));
         (void)command->Post(true);
     }
     BroadcastCode(zan_kValueChangedCode);

@@ -8,6 +8,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "platform/zan_USounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,9 +19,23 @@ constexpr double kDefaultLower = 0.0;
 constexpr double kDefaultUpper = 10.0;
 constexpr double kEqualBoundsWidth = 10.0;
 constexpr double kMaxTicks = 1000.0;
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 std::int32_t gBoundEditDepth = 0;
 std::int32_t gZeroClicks = 0;
+
+/// A fraction of the span from lower to upper, also where the span itself passes the largest double.
+double PartOfSpan(double iLower, double iUpper, double iFraction) {
+    const double part = (iUpper - iLower) * iFraction;
+    return std::isinf(part) ? iUpper * iFraction - iLower * iFraction : part;
+}
+
+/// The tick spacing of a scale from lower to upper: a nice step near a fifth of its width.
+double SpacingOfScale(double iLower, double iUpper, bool iIntegerOnly) {
+    const double spacing = zo_NiceStep(iLower < iUpper ? PartOfSpan(iLower, iUpper, kSpacingFraction)
+                                                       : std::fabs(iLower) * kSpacingFraction);
+    return iIntegerOnly && spacing < 1.0 ? 1.0 : spacing;
+}
 } // namespace
 
 zo_CCellLinearAxis::CZeroClickGuard::CZeroClickGuard(const zo_CCellLinearAxis& iAxis)
@@ -58,10 +73,7 @@ void zo_CCellLinearAxis::ResetOptions() {
 }
 
 void zo_CCellLinearAxis::ComputeTickSpacing(double iLower, double iUpper) {
-    const double width = iLower < iUpper ? iUpper - iLower : std::fabs(iLower);
-    mTickSpacing = zo_NiceStep(width * kSpacingFraction);
-    if (mIntegerOnly && mTickSpacing < 1.0)
-        mTickSpacing = 1.0;
+    mTickSpacing = SpacingOfScale(iLower, iUpper, mIntegerOnly);
 }
 
 void zo_CCellLinearAxis::SetBoundsRounded(double iLower, double iUpper) {
@@ -80,7 +92,10 @@ bool zo_CCellLinearAxis::ApplyRequestedBounds() {
     zan_CNotifierBracketGuard bracket(*this);
     const double oldLower = GetLowerBound();
     const double oldUpper = GetUpperBound();
-    const double margin = (mRequestedUpper - mRequestedLower) * kSnapMargin;
+    // Bounds stay finite: a shift or zoom of an axis that reaches the largest doubles stops there.
+    mRequestedLower = std::clamp(mRequestedLower, -kLargest, kLargest);
+    mRequestedUpper = std::clamp(mRequestedUpper, -kLargest, kLargest);
+    const double margin = PartOfSpan(mRequestedLower, mRequestedUpper, kSnapMargin);
     double lower = mRequestedLower;
     if (mPinnedAtZero || (mRequestedLower > 0.0 && mRequestedLower - margin < 0.0))
         lower = 0.0;
@@ -165,7 +180,6 @@ void zo_CCellLinearAxis::PrivBoundChanged(const zan_CNotification& iNotification
         width = kEqualBoundsWidth;
     const double lo = GetLowerBound();
     const double hi = GetUpperBound();
-    constexpr double kMax = std::numeric_limits<double>::max();
     if (!(lo < hi)) {
         if (iNotification.GetSender() == mLowerBound.get()) {
             double upper = lo + width;
@@ -173,14 +187,14 @@ void zo_CCellLinearAxis::PrivBoundChanged(const zan_CNotification& iNotification
                 width *= 2.0;
                 upper = lo + width;
             }
-            SetUpperBound(std::isfinite(upper) ? upper : kMax);
+            SetUpperBound(std::isfinite(upper) ? upper : kLargest);
         } else {
             double lower = hi - width;
             while (lower == hi && std::isfinite(width)) {
                 width *= 2.0;
                 lower = hi - width;
             }
-            SetLowerBound(std::isfinite(lower) ? lower : -kMax);
+            SetLowerBound(std::isfinite(lower) ? lower : -kLargest);
         }
     }
     SetBoundsRounded(GetLowerBound(), GetUpperBound());
@@ -226,11 +240,8 @@ void zo_CCellLinearAxis::PrivMakeReadable(SStoredBounds& ioBounds) const {
         ioBounds.mRequestedUpper = ioBounds.mUpper;
     }
     if (!std::isfinite(ioBounds.mTickSpacing) || !(ioBounds.mTickSpacing > 0.0) ||
-        (ioBounds.mUpper - ioBounds.mLower) / ioBounds.mTickSpacing > kMaxTicks) {
-        ioBounds.mTickSpacing = zo_NiceStep((ioBounds.mUpper - ioBounds.mLower) * kSpacingFraction);
-        if (mIntegerOnly && ioBounds.mTickSpacing < 1.0)
-            ioBounds.mTickSpacing = 1.0;
-    }
+        PartOfSpan(ioBounds.mLower, ioBounds.mUpper, 0.5) / ioBounds.mTickSpacing * 2.0 > kMaxTicks)
+        ioBounds.mTickSpacing = SpacingOfScale(ioBounds.mLower, ioBounds.mUpper, mIntegerOnly);
 }
 
 void zo_CCellLinearAxis::ReadLevel(zan_CReadStream& ioStream) {

@@ -105,6 +105,41 @@ TEST(NumericAxis, SnapsNearZeroAndSendsOnlyOnChange) {
     EXPECT_EQ(axis.GetTickSpacing(), 10.0) << "the ticks shown stay";
 }
 
+TEST(NumericAxis, ShiftedOrZoomedAtTheLargestDoublesItsBoundsAndTicksStayFinite) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    zo_CCellLinearAxis axis(0);
+    axis.SetBounds(0, 10);
+    axis.SetUpperBound(kMax); // as a slider widened to a typed 1.7e308 is
+    const auto expectFinite = [&](const char* iStep) {
+        EXPECT_TRUE(std::isfinite(axis.GetLowerBound())) << iStep;
+        EXPECT_TRUE(std::isfinite(axis.GetUpperBound())) << iStep;
+        EXPECT_LT(axis.GetLowerBound(), axis.GetUpperBound()) << iStep;
+        EXPECT_TRUE(std::isfinite(axis.GetTickSpacing()) && axis.GetTickSpacing() > 0.0) << iStep;
+    };
+    expectFinite("widened");
+    axis.Shift(-1e307);
+    expectFinite("shifted down");
+    EXPECT_EQ(axis.GetUpperBound(), kMax);
+
+    // Written and read back, as an undo and redo of the shift do, it keeps its ticks.
+    EnsureGraphRegistered();
+    const Bytes bytes =
+        CaptureBytes([&](zan_CWriteStream& ioStream) { zo_CAxisArchiver::Get().WriteAxis(ioStream, axis); });
+    std::unique_ptr<zo_CAxis> read;
+    ReadBytes(bytes, [&](zan_CReadStream& ioStream) { zo_CAxisArchiver::Get().ReadAxis(ioStream, read); });
+    auto* linear = dynamic_cast<zo_CCellLinearAxis*>(read.get());
+    ASSERT_NE(linear, nullptr);
+    EXPECT_EQ(linear->GetUpperBound(), kMax);
+    EXPECT_EQ(linear->GetTickSpacing(), axis.GetTickSpacing());
+    axis.Dilate(0.0, 40.0);
+    expectFinite("zoomed out");
+    EXPECT_EQ(axis.GetLowerBound(), -kMax);
+    EXPECT_EQ(axis.GetUpperBound(), kMax);
+    axis.Dilate(0.0, 1e-300);
+    expectFinite("zoomed in");
+    EXPECT_LT(axis.GetUpperBound(), 1e10);
+}
+
 TEST(NumericAxis, TypedBoundPastTheOtherMovesIt) {
     zo_CCellLinearAxis axis(0);
     axis.SetBounds(0, 35); // shows 0 .. 40 through the snap, requested -2.5 .. 42.5

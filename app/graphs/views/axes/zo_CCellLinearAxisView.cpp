@@ -33,6 +33,12 @@ namespace {
 // More ticks than this in one cell means the scale cannot be drawn (a spacing far below the range).
 constexpr double kMaxTicks = 10000.0;
 
+/// Where x lies between lower and upper as a fraction, taken from halves: for finite numbers whose
+/// differences pass the largest double.
+double FractionFromHalves(double iX, double iLower, double iUpper) {
+    return (iX * 0.5 - iLower * 0.5) / (iUpper * 0.5 - iLower * 0.5);
+}
+
 class CFindMaxExtent : public zo_UNominal::CDoToEachCategoryFunc {
 public:
     explicit CFindMaxExtent(zan_SPoint& ioMax) : mMax(ioMax) {}
@@ -92,7 +98,7 @@ public:
                                                       : zan_CTextAlignment(zan_kTextCenter, zan_kTextTop);
         const zan_STextStyle& style = zo_GetAxisLabelStyle();
         const double first = std::ceil(mLower / mSpacing) * mSpacing;
-        const double ticks = std::fabs((mUpper - first) / mSpacing);
+        const double ticks = PrivTicksAfter(first);
         const bool drawable = mSpacing > 0.0 && std::isfinite(mSpacing) && std::isfinite(mLower) &&
                               std::isfinite(mUpper) && std::isfinite(first) && ticks <= kMaxTicks;
         if (drawable) {
@@ -104,7 +110,7 @@ public:
             const auto n = static_cast<std::int32_t>(ticks);
             std::int32_t m = 0;
             for (std::int32_t j = 0; j <= n; ++j) {
-                const double value = first + j * mSpacing;
+                const double value = PrivTick(first, j);
                 const double p = mView.ValueToPixel(iCell, value);
                 if (!std::isfinite(p))
                     continue;
@@ -150,7 +156,7 @@ public:
     /// The positions and sizes of every tick's label, where they are drawn (the ends' labels moved inside
     /// the view), then the smallest step whose labels fit.
     std::int32_t PrivLabelStep(std::int32_t iCell, double iFirst, std::int32_t iDecimals, bool iVertical) {
-        const auto n = static_cast<std::int32_t>(std::fabs((mUpper - iFirst) / mSpacing));
+        const auto n = static_cast<std::int32_t>(PrivTicksAfter(iFirst));
         zan_SPoint bounds;
         mView.GetSize(bounds);
         const double start = iVertical ? mView.GetHighPixel() : mView.GetLowPixel();
@@ -158,9 +164,10 @@ public:
         std::vector<zan_SPoint> sizes;
         zan_CString text;
         for (std::int32_t i = 0; i <= n; ++i) {
-            PrivLabel(iFirst + i * mSpacing, iDecimals, text);
+            const double value = PrivTick(iFirst, i);
+            PrivLabel(value, iDecimals, text);
             const zan_SPoint size = zan_MeasureText(mContext, text, zo_GetAxisLabelStyle());
-            const double p = start + mView.ValueToPixel(iCell, iFirst + i * mSpacing);
+            const double p = start + mView.ValueToPixel(iCell, value);
             positions.push_back(iVertical ? PrivInside(p, size.v, bounds.v)
                                           : PrivInside(p, size.h, bounds.h));
             sizes.push_back(size);
@@ -169,6 +176,19 @@ public:
     }
 
 private:
+    /// How many spacings lie from the first tick to the upper bound (from halves past the largest double).
+    [[nodiscard]] double PrivTicksAfter(double iFirst) const {
+        const double span = mUpper - iFirst;
+        return std::isinf(span) ? std::fabs((mUpper * 0.5 - iFirst * 0.5) / mSpacing) * 2.0
+                                : std::fabs(span / mSpacing);
+    }
+
+    /// The value of the tick `iIndex` spacings after the first (from halves past the largest double).
+    [[nodiscard]] double PrivTick(double iFirst, std::int32_t iIndex) const {
+        const double offset = iIndex * mSpacing;
+        return std::isinf(offset) ? (iFirst * 0.5 + iIndex * (mSpacing * 0.5)) * 2.0 : iFirst + offset;
+    }
+
     /// The centre of a label of `iLength` at `iCentre`, moved as little as keeps it whole inside a view of
     /// `iRoom` (a label at the axis's end would be cut by the view's side).
     static double PrivInside(double iCentre, double iLength, double iRoom) {
@@ -216,6 +236,13 @@ double zo_CCellLinearAxisView::GetUpperBound() const {
     return axis != nullptr ? axis->GetUpperBound() : 0.0;
 }
 
+double zo_CCellLinearAxisView::GetPixelsPerValue() {
+    const double lower = GetLowerBound();
+    const double upper = GetUpperBound();
+    const double pixels = ValueToPixel(0, upper) - ValueToPixel(0, lower);
+    return std::isinf(upper - lower) ? pixels * 0.5 / (upper * 0.5 - lower * 0.5) : pixels / (upper - lower);
+}
+
 void zo_CCellLinearAxisView::SetOrientation(std::int32_t iOrientation) {
     zo_CCellAxisView::SetOrientation(iOrientation);
     if (iOrientation == zo_kVerticalAxis)
@@ -237,7 +264,9 @@ double zo_CCellLinearAxisView::ValueToPixel(std::int32_t iCell, double iValue) {
     const double lower = axis != nullptr ? axis->GetLowerBound() : 0.0;
     const double upper = axis != nullptr ? axis->GetUpperBound() : 0.0;
     const double length = GetCellLength();
-    const double c = (iValue - lower) * length / (upper - lower);
+    double c = (iValue - lower) * length / (upper - lower);
+    if (std::isinf(iValue - lower) || std::isinf(upper - lower) || std::isinf(c))
+        c = FractionFromHalves(iValue, lower, upper) * length;
     const bool vertical = GetOrientation() == zo_kVerticalAxis;
     double p = 0.0;
     const SDraggedCell& dragged = GetDraggedCell();
@@ -268,7 +297,10 @@ double zo_CCellLinearAxisView::PixelToValue(std::int32_t iCell, double iPixel) {
     }
     const double lower = GetLowerBound();
     const double upper = GetUpperBound();
-    return lower + (upper - lower) * (iPixel - s) / (e - s);
+    const double offset = (upper - lower) * (iPixel - s) / (e - s);
+    if (std::isinf(upper - lower) || std::isinf(offset)) // from halves, past the largest double
+        return (lower * 0.5 + (upper * 0.5 - lower * 0.5) * ((iPixel - s) / (e - s))) * 2.0;
+    return lower + offset;
 }
 
 std::int32_t zo_CCellLinearAxisView::PixelToCellIndex(double iPixel) {

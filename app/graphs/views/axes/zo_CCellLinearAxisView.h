@@ -57,6 +57,9 @@ public:
 
     [[nodiscard]] double GetLowerBound() const;
     [[nodiscard]] double GetUpperBound() const;
+    /// The pixels one unit of value spans in cell 0, the slope of `ValueToPixel` (negative on a vertical
+    /// axis), also where the range between the bounds passes the largest double.
+    [[nodiscard]] double GetPixelsPerValue();
     void GetValuePixelRange(std::int32_t iCell, double& oLow, double& oHigh);
     [[nodiscard]] zo_CCellLinearAxis* GetLinearAxis() const;
     void GetPrefix(zan_CString& oPrefix) const { oPrefix = mPrefix; }

@@ -63,10 +63,8 @@ class CAxisMap {
 public:
     explicit CAxisMap(zo_CCellLinearAxisView& iView) {
         const double lower = iView.GetLowerBound();
-        const double upper = iView.GetUpperBound();
-        const double atLower = iView.CellToPixel(lower);
-        mScale = (iView.CellToPixel(upper) - atLower) / (upper - lower);
-        mOffset = atLower - lower * mScale;
+        mScale = iView.GetPixelsPerValue();
+        mOffset = iView.CellToPixel(lower) - lower * mScale;
     }
     double operator()(double iValue) const { return mOffset + mScale * iValue; }
     /// The values whose pixels may lie within [iFrom, iTo]: a little wider than exact, so that the pixel

@@ -136,10 +136,8 @@ zo_CSimpleDotPlotView::DotPlotBaseFunc::DotPlotBaseFunc(double iRadius, zo_CCell
     for (std::int32_t cell = 0; cell < mCellCount; ++cell)
         mCellCentres.push_back(mCategoryAxis.zo_CCellAxisView::CellToPixel(cell));
     const double lower = mValueAxis.GetLowerBound();
-    const double upper = mValueAxis.GetUpperBound();
-    const double atLower = mValueAxis.ValueToPixel(0, lower);
-    mScale = (mValueAxis.ValueToPixel(0, upper) - atLower) / (upper - lower);
-    mOffset = atLower - lower * mScale;
+    mScale = mValueAxis.GetPixelsPerValue();
+    mOffset = mValueAxis.ValueToPixel(0, lower) - lower * mScale;
     if (!mStacked)
         return;
     double lo = mValueAxis.ValueToPixel(0, mValueAxis.GetLowerBound());

@@ -221,6 +221,29 @@ TEST(NumericAxisView, ValuesAndPixelsInvertEachOtherOnNonZeroRanges) {
     EXPECT_TRUE(std::isnan(vertical->ValueToPixel(0, INFINITY)));
     EXPECT_DOUBLE_EQ(horizontal->GetBarWidth(), horizontal->GetCellLength());
 
+    // Values near the largest doubles still have their places (a slider typed 1.7e308 widens its axis to
+    // them), though the range between the bounds is itself past the largest double.
+    const struct {
+        double lower;
+        double upper;
+    } huge[] = {{0.0, 1.3e308}, {-1.0e308, 1.7e308}};
+    for (const auto& bounds : huge) {
+        SCOPED_TRACE(bounds.lower);
+        CNumericAxis extreme(bounds.lower, bounds.upper);
+        extreme.mAxis.SetAnimationFactor(1.0, false);
+        auto wide =
+            AxisView<zo_CCellLinearAxisView>(root, extreme.mAxis, 1, 40.0, 440.0, zan_SRect(0, 0, 480, 40));
+        const long double lower = extreme.mAxis.GetLowerBound();
+        const long double upper = extreme.mAxis.GetUpperBound();
+        const auto at = [&](long double iValue) {
+            return double(400.0L * (iValue - lower) / (upper - lower));
+        };
+        for (const double value : {0.0, 1.0e308, bounds.upper}) {
+            EXPECT_NEAR(wide->ValueToPixel(0, value), at(value), 1e-9) << value;
+            EXPECT_NEAR(wide->PixelToValue(0, at(value)) / 1e308, value / 1e308, 1e-12) << value;
+        }
+    }
+
     // The opening animation pulls positions toward the middle of the axis.
     auto plain = AxisView<zo_CCellLinearAxisView>(root, model.mAxis, 1, 0.0, 400.0, zan_SRect(0, 0, 400, 40));
     model.mAxis.SetAnimationFactor(0.5, false);
@@ -342,6 +365,15 @@ TEST(NumericAxisView, DrawsTicksAndSkipsTheLowEndLabel) {
     EXPECT_EQ(CountPixels(*surface, 12, 5, 28, below), 0) << "no label on the low end";
     EXPECT_GT(CountPixels(*surface, 92, 5, 108, below), 0) << "the label 2";
     EXPECT_DOUBLE_EQ(view->GetLabelExtent(), 4.0 + zero.v + 1.0);
+
+    // Bounds whose range passes the largest double still draw their ticks.
+    CNumericAxis extreme(-1.0e308, 1.7e308);
+    extreme.mAxis.SetAnimationFactor(1.0, false);
+    auto wide =
+        AxisView<zo_CCellLinearAxisView>(root, extreme.mAxis, 1, 20.0, 420.0, zan_SRect(0, 0, 440, 40));
+    auto ticks = Render(*wide, 440, 40);
+    ASSERT_DOUBLE_EQ(extreme.mAxis.GetTickSpacing(), 5e307);
+    EXPECT_EQ(CountPixels(*ticks, 20, 1, 420, 4), 3 * 6) << "-1e308 to 1.5e308";
 
     // Equal or non-finite bounds draw the line and nothing else.
     const struct {

@@ -109,7 +109,10 @@ TEST_F(SliderModelTest, ValueBeyondTheAxisWidensItAsOneUndoableAxisChange) {
         double mLower;
         double mUpper;
     };
-    const SCase cases[] = {{12.0, 0.0, 13.2}, {-3.0, -4.3, 10.0}};
+    // Near the largest double the widened bound stops there rather than becoming infinite.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const SCase cases[] = {
+        {12.0, 0.0, 13.2}, {-3.0, -4.3, 10.0}, {1.7e308, 0.0, kMax}, {-1.7e308, -kMax, 10.0}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mValue);
         auto model = MakeOwnedModel();
@@ -117,6 +120,8 @@ TEST_F(SliderModelTest, ValueBeyondTheAxisWidensItAsOneUndoableAxisChange) {
         EXPECT_EQ(model->GetValue(), c.mValue);
         EXPECT_DOUBLE_EQ(model->GetLinearAxis().GetLowerBound(), c.mLower);
         EXPECT_DOUBLE_EQ(model->GetLinearAxis().GetUpperBound(), c.mUpper);
+        EXPECT_TRUE(std::isfinite(model->GetLinearAxis().GetLowerBound()));
+        EXPECT_TRUE(std::isfinite(model->GetLinearAxis().GetUpperBound()));
         ASSERT_EQ(mOwner.mHistory.CountDone(), 1);
         zan_CString undo;
         zan_CString redo;
