@@ -238,6 +238,8 @@ TEST(NumericAxisView, ValuesAndPixelsInvertEachOtherOnNonZeroRanges) {
         const auto at = [&](long double iValue) {
             return double(400.0L * (iValue - lower) / (upper - lower));
         };
+        EXPECT_NEAR(wide->GetPixelsPerValue() * 1e308, double(400.0L / (upper - lower) * 1e308L), 1e-9)
+            << "the slope the scatter and dot plots place their points by";
         for (const double value : {0.0, 1.0e308, bounds.upper}) {
             EXPECT_NEAR(wide->ValueToPixel(0, value), at(value), 1e-9) << value;
             EXPECT_NEAR(wide->PixelToValue(0, at(value)) / 1e308, value / 1e308, 1e-12) << value;
