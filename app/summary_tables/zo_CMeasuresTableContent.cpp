@@ -1,6 +1,7 @@
 #include "zo_CMeasuresTableContent.h"
 
 #include "app/data/attributes/zo_CAttributeReference.h"
+#include "app/data/zo_DataCodes.h"
 #include "app/shell/zo_CAttributeFormat.h"
 
 zo_CMeasuresTableContent::zo_CMeasuresTableContent(uint32_t iDocumentKey)
@@ -40,8 +41,13 @@ void zo_CMeasuresTableContent::WriteTableData(uint32_t iFlavour, zan_CWriteStrea
 }
 
 void zo_CMeasuresTableContent::ReattachAndRefresh() {
+    const bool followed = GetTableNode().NextSource(nullptr) != nullptr;
     DetachNode();
     FixSourceRef();
-    GetTableNode().SetSource(ResolveSourceCollection(GetSourceRef()));
+    zo_CCaseDataNode* source = ResolveSourceCollection(GetSourceRef());
+    GetTableNode().SetSource(source);
+    // A restored state from before the table had a collection: the views of its source hear it go.
+    if (followed && source == nullptr)
+        GetTableNode().NotifyCaseData(zo_kSourceRemoved, 0, 1);
     mModel->Refresh();
 }

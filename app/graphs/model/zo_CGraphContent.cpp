@@ -76,6 +76,8 @@ void zo_CGraphContent::ReadLevel(zan_CReadStream& ioStream) {
         zo_CCaseDataNode* collection = CanSetSource(stored) ? ResolveSourceCollection(stored) : nullptr;
         if (collection && collection != GetSourceNode())
             SetSourceCollection(collection);
+    } else if (GetSourceNode() != nullptr) {
+        SetSourceCollection(nullptr); // a restored state from before the graph had a collection
     }
     mFilter->Read(ioStream);
     mLayout->DiscardResidualGraph();

@@ -14,6 +14,7 @@
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_CPreserveMTStateCmd.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
 #include "app/data/cases/zo_CCaseDataFilter.h"
@@ -269,6 +270,22 @@ TEST_F(MeasuresTableViews, TheTitleBarsIconNamesTheCollectionTheTableReadsAsItCh
     EXPECT_EQ(label(), "no data");
     CCollection& other = Add<CCollection>("Mammals");
     mTable->SetSourceRef(other.GetReference());
+    mPlatform.RunPosted();
+    EXPECT_EQ(label(), "Mammals");
+
+    // The undo of a first drop on a table without a collection gives the icon its empty text back: the
+    // table's state from before the drop is put back as a drop's step keeps it.
+    mTable->GetMeasuresContent()->SetSourceRef(zan_CComponentReference());
+    mPlatform.RunPosted();
+    (void)(new zo_CPreserveMTStateCmd(mTable, mTable->GetMeasuresContent(), 770, 6, 7))->Post(true);
+    mTable->SetSourceRef(other.GetReference());
+    mPlatform.RunPosted();
+    ASSERT_EQ(label(), "Mammals");
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    EXPECT_EQ(label(), "no data");
+    EXPECT_EQ(mTable->GetMeasuresContent()->GetTableNode().NextSource(nullptr), nullptr);
+    mDocument.mHistory.Redo();
     mPlatform.RunPosted();
     EXPECT_EQ(label(), "Mammals");
 }

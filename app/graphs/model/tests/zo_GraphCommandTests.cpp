@@ -329,3 +329,18 @@ TEST(GraphCommands, DescriptivePlotOptions) {
         EXPECT_FALSE((desc->*c.mShown)());
     }
 }
+
+TEST(GraphCommands, TheUndoOfTheFirstDropOnAGraphWithoutACollectionLetsTheCollectionGo) {
+    CCommandDocument d;
+    d.mGraph->SetSourceRef(zan_CComponentReference());
+    ASSERT_EQ(d.mGraph->GetSourceNode(), nullptr);
+    d.Drop(d.mOther, "K", 0);
+    EXPECT_EQ(d.mGraph->GetSourceNode(), &d.mOther->Collection());
+    d.History().Undo();
+    EXPECT_EQ(d.mGraph->GetSourceNode(), nullptr) << "the graph's name box showed the collection still";
+    EXPECT_EQ(d.mGraph->GetGraphContent()->GetSourceRef().GetComponentKey(), 0u);
+    EXPECT_EQ(d.Placement(), "- - -");
+    d.History().Redo();
+    EXPECT_EQ(d.mGraph->GetSourceNode(), &d.mOther->Collection());
+    EXPECT_EQ(d.Placement(), "K - -");
+}
