@@ -16,6 +16,8 @@
 #include "app/inference/zo_CStatFrame.h"
 #include "app/inference/zo_CStatModel.h"
 #include "app/inference/zo_CStatView.h"
+#include "app/shell/components/zo_CDataSourceView.h"
+#include "app/shell/windows/zo_CTextTitleBarView.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -227,6 +229,44 @@ TEST_F(DropTargets, TheUndoOfATestsFirstDropGivesBackItsTypedSummariesAndReport)
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return Report(*test); }) == typed; }))
         << OnMain([&] { return Report(*test); });
+}
+
+TEST_F(DropTargets, TheUndoOfTheFirstDropOnANewGraphOrSummaryTableEmptiesItsNameBoxAgain) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const auto label = [&](const zo_CTitleBarView& iTitle) {
+        return OnMain([&] {
+            zan_CString text;
+            iTitle.GetDataSourceView()->GetLabel(text);
+            return text.ToStdString();
+        });
+    };
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    const std::string empty = label(*graph->GetTitleBar());
+    DragColumnTo("wt",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    ASSERT_NE(label(*graph->GetTitleBar()), empty);
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "- - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    EXPECT_TRUE(WaitUntil([&] { return label(*graph->GetTitleBar()) == empty; }))
+        << label(*graph->GetTitleBar());
+
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_EQ(label(*summary->GetTitleView()), "no data");
+    DragColumnTo("mpg", OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasAttributes(0); }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return !summary->GetModel()->HasAttributes(0); }));
+    EXPECT_TRUE(WaitUntil([&] { return label(*summary->GetTitleView()) == "no data"; }))
+        << label(*summary->GetTitleView());
 }
 
 TEST_F(DropTargets, ATestsMenuLeavesTheMenuBarWhileAnotherDocumentIsActive) {
