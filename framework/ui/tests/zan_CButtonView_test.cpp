@@ -3,6 +3,8 @@
 #include "zan_UiTestWindow.h"
 
 #include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/controls/zan_CButtonNotification.h"
 #include "framework/ui/controls/zan_CCheckBoxView.h"
@@ -13,9 +15,12 @@
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/ui/controls/zan_CToolbarButtonView.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_CInputState.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +137,34 @@ TEST_F(ControlsTest, AMomentaryButtonNotifiesOnAReleaseOverItAndPopsBackUp) {
     EXPECT_FALSE(button->DoMouseDown(twice));
     EXPECT_DOUBLE_EQ(button->GetTitleWidth(),
                      zan_MeasureTextOnScreen(zan_CString("OK"), button->GetTextStyle()).h * 1.2);
+}
+
+TEST_F(ControlsTest, AButtonThatTakesNoClicksShowsItsTitleGreyed) {
+    auto* button =
+        new zan_CTextButtonView(mFrame, zan_SRect(0, 0, 100, 24), 0x62747420, zan_CString("Import"));
+    // The darkest pixel of the title, inside the button's bevel.
+    const auto darkest = [&] {
+        zan_win_CImageSurface surface(100, 24);
+        {
+            zan_CBitmapCanvas canvas(nullptr, surface);
+            (void)button->DrawIfVisible(canvas);
+        }
+        surface.EndDrawing();
+        int least = 3 * 255;
+        for (int y = 4; y < 20; ++y)
+            for (int x = 8; x < 92; ++x) {
+                const QColor pixel = surface.GetImage().pixelColor(x, y);
+                least = std::min(least, pixel.red() + pixel.green() + pixel.blue());
+            }
+        return least;
+    };
+    EXPECT_LT(darkest(), 3 * 40) << "a black title";
+    button->SetClickable(false);
+    const zan_SColor grey = zan_GetSystemColors().GetButtonShadowColor();
+    EXPECT_GE(darkest(), grey.GetRed() + grey.GetGreen() + grey.GetBlue() - 3 * 8)
+        << "greyed, as the unclickable Import Again";
+    button->SetClickable(true);
+    EXPECT_LT(darkest(), 3 * 40);
 }
 
 TEST_F(ControlsTest, ACheckBoxFlipsOnEachClickAndSaysSo) {

@@ -4,6 +4,7 @@
 #include "framework/ui/views/zan_CViewContext.h"
 
 #include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 
 zan_CTextButtonView::zan_CTextButtonView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
@@ -34,6 +35,8 @@ void zan_CTextButtonView::DrawFace(zan_CCanvas& ioCanvas) {
     zan_SRect bounds;
     GetLocalBounds(bounds);
     const zan_SPoint centre((bounds.left + bounds.right) * 0.5, (bounds.top + bounds.bottom) * 0.5);
+    // A button that takes no clicks shows its title greyed, as a disabled control does.
+    const zan_SColor ink = IsClickable() ? zan_SColor(0, 0, 0) : zan_GetSystemColors().GetButtonShadowColor();
     zan_DrawTextAt(context, mTitle, centre, mStyle, zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1,
-                   zan_SFillStyle{zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), 1}, zan_kDefaultPen);
+                   zan_SFillStyle{ink, zan_SColor(255, 255, 255), 1}, zan_kDefaultPen);
 }
