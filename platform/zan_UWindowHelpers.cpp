@@ -318,6 +318,22 @@ void zan_SetWindowOwner(QWidget& ioWindow, QWidget* iOwner) {
         window->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
 }
 
+QWidget* zan_GetTopLevelOwner(QWidget* iWindow) {
+    QWidget* top = iWindow != nullptr ? iWindow->window() : nullptr;
+    for (int steps = 0; top != nullptr && steps < 64; ++steps) {
+        const QWindow* window = top->windowHandle();
+        const QWindow* owner = window != nullptr ? window->transientParent() : nullptr;
+        QWidget* next = nullptr;
+        for (QWidget* candidate : QApplication::topLevelWidgets())
+            if (owner != nullptr && candidate->windowHandle() == owner)
+                next = candidate;
+        if (next == nullptr || next == top)
+            break;
+        top = next;
+    }
+    return top;
+}
+
 namespace {
 
 void (*sExceptionReporter)(const char*) = nullptr;

@@ -132,6 +132,9 @@ bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScrol
 /// the window manager keeps it over; a null owner leaves it unowned. X carries the hint for those kinds
 /// of window only.
 void zan_SetWindowOwner(QWidget& ioWindow, QWidget* iOwner);
+/// The last window up the chain of owners that `zan_SetWindowOwner` sets, starting at the given window's
+/// top-level window; null for null.
+[[nodiscard]] QWidget* zan_GetTopLevelOwner(QWidget* iWindow);
 /// Reports an exception that left a message handler or a posted call; by default an error alert.
 void zan_ReportWindowException(const char* iWhat);
 /// Replaces the report of such exceptions (null restores the alert).

@@ -46,6 +46,13 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
         mDisabledOwner->setEnabled(false);
         mOwnerWasDisabled = true;
     }
+    // Opened from a window of its own (a component's), the edit disables the application's top-level
+    // window as well, so that nothing there deletes what is being edited.
+    QWidget* top = zan_GetTopLevelOwner(mDisabledOwner);
+    if (top != nullptr && top != mDisabledOwner && top != this && top->isEnabled()) {
+        top->setEnabled(false);
+        mDisabledTop = top;
+    }
     const zan_SRect& rect = sWindowRect;
     setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top),
                 static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top));
@@ -157,6 +164,8 @@ void zo_CFormulaEditWindow::Close() {
         mFrame->BecomeTarget(false);
     if (mOwnerWasDisabled && mDisabledOwner != nullptr)
         mDisabledOwner->setEnabled(true);
+    if (mDisabledTop != nullptr)
+        mDisabledTop->setEnabled(true);
     if (mDisabledOwner != nullptr && zan_GetActiveTopLevelWidget() == this)
         mDisabledOwner->activateWindow();
     hide();

@@ -6,6 +6,7 @@
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
 #include "framework/ui/zan_UiCodes.h"
+#include "platform/zan_CWidgetGuard.h"
 
 #include <memory>
 #include <vector>
@@ -79,8 +80,10 @@ private:
 
     std::unique_ptr<zo_CFormulaEditFrame> mFrame;
     zo_CFormula* mFormula = nullptr;
-    QWidget* mDisabledOwner = nullptr;
+    zan_CWidgetGuard mDisabledOwner;
     bool mOwnerWasDisabled = false;
+    /// The application's top-level window, disabled too when the owner is a window of its own.
+    zan_CWidgetGuard mDisabledTop;
     bool mIsModal = false;
     bool mClosed = false;
     bool mEnded = false;

@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "platform/zan_UWindowHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -321,6 +323,32 @@ TEST_F(FormulaEditWindow, OwnerDisabledWhileOpenAndTheLastRectangleReused) {
         EXPECT_EQ(ioWindow.size(), moved.size());
         ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
     }));
+}
+
+TEST_F(FormulaEditWindow, FromAWindowOfItsOwnTheTopLevelWindowIsDisabledTooAndTheOwnerMayGo) {
+    // A component's own window, owned by the application's top-level window as View in Window makes it.
+    QWidget top;
+    top.resize(500, 400);
+    top.show();
+    auto* own = new QWidget(nullptr, Qt::Tool);
+    own->resize(300, 200);
+    zan_SetWindowOwner(*own, &top);
+    own->show();
+    ASSERT_EQ(zan_GetTopLevelOwner(own), &top);
+    zo_CFormula formula;
+    EXPECT_TRUE(EditInWindow(
+        formula,
+        [&](zo_CFormulaEditWindow& ioWindow) {
+            EXPECT_FALSE(own->isEnabled());
+            EXPECT_FALSE(top.isEnabled()) << "whose menus could delete the component being edited";
+            // The component deleted meanwhile takes its window with it; the edit still closes cleanly.
+            QTimer::singleShot(0, [&] {
+                delete own;
+                ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            });
+        },
+        nullptr, true, own));
+    EXPECT_TRUE(top.isEnabled());
 }
 
 TEST_F(FormulaEditWindow, QuitEndsTheEditAsCancelled) {
