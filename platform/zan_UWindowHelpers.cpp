@@ -323,13 +323,15 @@ QWidget* zan_GetTopLevelOwner(QWidget* iWindow) {
     for (int steps = 0; top != nullptr && steps < 64; ++steps) {
         const QWindow* window = top->windowHandle();
         const QWindow* owner = window != nullptr ? window->transientParent() : nullptr;
-        QWidget* next = nullptr;
-        for (QWidget* candidate : QApplication::topLevelWidgets())
-            if (owner != nullptr && candidate->windowHandle() == owner)
-                next = candidate;
-        if (next == nullptr || next == top)
+        if (owner == nullptr)
             break;
-        top = next;
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto next = std::find_if(tops.begin(), tops.end(), [&](const QWidget* iCandidate) {
+            return iCandidate->windowHandle() == owner;
+        });
+        if (next == tops.end() || *next == top)
+            break;
+        top = *next;
     }
     return top;
 }

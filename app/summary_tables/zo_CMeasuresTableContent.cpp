@@ -1,7 +1,6 @@
 #include "zo_CMeasuresTableContent.h"
 
 #include "app/data/attributes/zo_CAttributeReference.h"
-#include "app/data/zo_DataCodes.h"
 #include "app/shell/zo_CAttributeFormat.h"
 
 zo_CMeasuresTableContent::zo_CMeasuresTableContent(uint32_t iDocumentKey)
@@ -41,13 +40,11 @@ void zo_CMeasuresTableContent::WriteTableData(uint32_t iFlavour, zan_CWriteStrea
 }
 
 void zo_CMeasuresTableContent::ReattachAndRefresh() {
-    const bool followed = GetTableNode().NextSource(nullptr) != nullptr;
-    DetachNode();
+    // A restored collection is followed afresh, even the one followed now; a restored state from before
+    // the table had one lets the node's source go through SetSource, which tells the views of it.
+    if (GetSourceRef().GetComponentKey() != 0)
+        DetachNode();
     FixSourceRef();
-    zo_CCaseDataNode* source = ResolveSourceCollection(GetSourceRef());
-    GetTableNode().SetSource(source);
-    // A restored state from before the table had a collection: the views of its source hear it go.
-    if (followed && source == nullptr)
-        GetTableNode().NotifyCaseData(zo_kSourceRemoved, 0, 1);
+    GetTableNode().SetSource(ResolveSourceCollection(GetSourceRef()));
     mModel->Refresh();
 }

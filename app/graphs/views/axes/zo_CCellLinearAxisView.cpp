@@ -33,10 +33,9 @@ namespace {
 // More ticks than this in one cell means the scale cannot be drawn (a spacing far below the range).
 constexpr double kMaxTicks = 10000.0;
 
-/// Where x lies between lower and upper as a fraction, taken from halves: for finite numbers whose
-/// differences pass the largest double.
-double FractionFromHalves(double iX, double iLower, double iUpper) {
-    return (iX * 0.5 - iLower * 0.5) / (iUpper * 0.5 - iLower * 0.5);
+/// Half of upper − lower, exact for finite numbers whose difference itself passes the largest double.
+double HalfSpan(double iLower, double iUpper) {
+    return iUpper * 0.5 - iLower * 0.5;
 }
 
 class CFindMaxExtent : public zo_UNominal::CDoToEachCategoryFunc {
@@ -179,7 +178,7 @@ private:
     /// How many spacings lie from the first tick to the upper bound (from halves past the largest double).
     [[nodiscard]] double PrivTicksAfter(double iFirst) const {
         const double span = mUpper - iFirst;
-        return std::isinf(span) ? std::fabs((mUpper * 0.5 - iFirst * 0.5) / mSpacing) * 2.0
+        return std::isinf(span) ? std::fabs(HalfSpan(iFirst, mUpper) / mSpacing) * 2.0
                                 : std::fabs(span / mSpacing);
     }
 
@@ -240,7 +239,7 @@ double zo_CCellLinearAxisView::GetPixelsPerValue() {
     const double lower = GetLowerBound();
     const double upper = GetUpperBound();
     const double pixels = ValueToPixel(0, upper) - ValueToPixel(0, lower);
-    return std::isinf(upper - lower) ? pixels * 0.5 / (upper * 0.5 - lower * 0.5) : pixels / (upper - lower);
+    return std::isinf(upper - lower) ? pixels * 0.5 / HalfSpan(lower, upper) : pixels / (upper - lower);
 }
 
 void zo_CCellLinearAxisView::SetOrientation(std::int32_t iOrientation) {
@@ -266,7 +265,7 @@ double zo_CCellLinearAxisView::ValueToPixel(std::int32_t iCell, double iValue) {
     const double length = GetCellLength();
     double c = (iValue - lower) * length / (upper - lower);
     if (std::isinf(iValue - lower) || std::isinf(upper - lower) || std::isinf(c))
-        c = FractionFromHalves(iValue, lower, upper) * length;
+        c = HalfSpan(lower, iValue) / HalfSpan(lower, upper) * length;
     const bool vertical = GetOrientation() == zo_kVerticalAxis;
     double p = 0.0;
     const SDraggedCell& dragged = GetDraggedCell();
@@ -299,7 +298,7 @@ double zo_CCellLinearAxisView::PixelToValue(std::int32_t iCell, double iPixel) {
     const double upper = GetUpperBound();
     const double offset = (upper - lower) * (iPixel - s) / (e - s);
     if (std::isinf(upper - lower) || std::isinf(offset)) // from halves, past the largest double
-        return (lower * 0.5 + (upper * 0.5 - lower * 0.5) * ((iPixel - s) / (e - s))) * 2.0;
+        return (lower * 0.5 + HalfSpan(lower, upper) * ((iPixel - s) / (e - s))) * 2.0;
     return lower + offset;
 }
 
