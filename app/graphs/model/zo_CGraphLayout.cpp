@@ -99,8 +99,11 @@ void zo_CGraphLayout::RemoveResidualPlot(std::int32_t iCommandID, std::int32_t i
 }
 
 void zo_CGraphLayout::ReattachPlots() {
+    // The plots read made their formulas before their engines had a source: they bind to it again.
+    mGraph->ReconnectFormulas();
     mGraph->ConnectToCaseSource();
     if (mResidualGraph) {
+        mResidualGraph->ReconnectFormulas();
         mResidualGraph->ConnectToCaseSource();
         mGraph->ReattachResidualGraph(mResidualGraph.get());
     }

@@ -8,6 +8,7 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CPreserveGraphStateCmd.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
+#include "app/formula/zo_CFormula.h"
 
 #include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/shell/tests/ComponentTestKinds.h"
@@ -479,6 +480,45 @@ TEST(GraphStateCommand, UndoWithAResidualGraphRestoresBoth) {
     EXPECT_EQ(CGraphFixture::Kinds(*layout.GetResidualGraph()), "plsc");
     d.History().Redo();
     EXPECT_FALSE(layout.HasResidualGraph());
+}
+
+TEST(GraphStateCommand, APlottedValueReadsTheCollectionAgainAfterAnUndoAndAnOpen) {
+    CGraphDocument d;
+    zo_CGraphComponent& graph = d.NewGraph();
+    zo_CGraph& main = CGraphDocument::Graph(graph);
+    main.PlaceAttribute(d.mU, 0, -1);
+    main.PlaceAttribute(d.mW, 1, -1);
+    zo_CPlot* plot = main.GetPlot();
+    ASSERT_EQ(plot->GetKind(), zo_kScatterPlotKind);
+    plot->SetNewFormulaKind(zo_kPlottedValueKey);
+    std::int16_t index = 0;
+    ASSERT_NE(plot->GetFormulaForEditing(index), nullptr);
+    zo_CFormula typed;
+    typed.SetFromKeystrokes(zan_CString("mean(w)"));
+    plot->SetFormula(index, typed, false);
+    const auto value = [](zo_CGraph& iGraph) {
+        zo_CFormula* formula = iGraph.GetPlot()->GetFormula(0);
+        if (formula == nullptr)
+            return -1.0;
+        formula->InvalidateCachedResults();
+        return formula->EvaluateAsDouble(-1);
+    };
+    ASSERT_EQ(value(main), 5.0);
+
+    // A snapshot restored puts new plots in place, whose formulas are read before their engines have a
+    // source.
+    ASSERT_TRUE((new zo_CPreserveGraphStateCmd(&graph, *graph.GetGraphContent(), 704, 58, 59))->Post(true));
+    main.PlaceAttribute(d.mU, 1, -1);
+    d.History().Undo();
+    ASSERT_EQ(CGraphFixture::Kinds(main), "plsc");
+    EXPECT_EQ(value(main), 5.0) << "restored";
+    d.History().Redo();
+    d.History().Undo();
+    EXPECT_EQ(value(main), 5.0) << "restored again";
+
+    zo_CGraphComponent& opened = d.NewGraph(false);
+    CGraphDocument::ReadContent(opened, CGraphDocument::WriteContent(graph));
+    EXPECT_EQ(value(CGraphDocument::Graph(opened)), 5.0) << "opened";
 }
 
 TEST(GraphComponent, AVanishedSourcePostsASnapshotThenTheEmptySource) {
