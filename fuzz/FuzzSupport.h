@@ -49,7 +49,8 @@ public:
 
     CLoomfieldDoc mComponents;
     CPage mPage;
-    zo_CDocumentContent mContent;
+    // The content of the document's own key, which reads and writes its pictures.
+    zo_CDocumentContent mContent{mComponents.GetDocumentKey()};
 };
 
 /// Adds one component of every kind the program has: text, picture, control text, drop placeholder.

@@ -65,15 +65,19 @@
 #include <QTextEdit>
 
 #include <X11/keysym.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
+constexpr std::uint32_t kOpen = 57601;
 constexpr std::uint32_t kPaste = 57637;
 constexpr std::uint32_t kNewSlider = 38956;
 constexpr std::uint32_t kViewInWindow = 38944;
@@ -290,6 +294,27 @@ TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
         before.save("real_events_case_icon_before.png");
         after.save("real_events_case_icon_after.png");
     }
+
+    // Saved, the program started again and the document opened: the cases keep the picture.
+    const std::string path = testing::TempDir() + "/case_icon_" + std::to_string(::getpid()) + ".vlt";
+    std::remove(path.c_str());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kSaveAs));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] { return std::ifstream(path).good(); }));
+    mProgram.reset();
+    mProgram = std::make_unique<CProgramUnderTest>();
+    ASSERT_TRUE(mProgram->IsUp());
+    ASSERT_TRUE(mProgram->Choose(kOpen));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
+    box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    mCars = OnMain([&] { return box->GetCollection(); });
+    if (OnMain([&] { return box->IsCollapsed() || box->GetCorral() == nullptr; })) {
+        ASSERT_NO_FATAL_FAILURE(OpenBoxByItsCorner(*box));
+    }
+    PointerAway();
+    EXPECT_TRUE(WaitUntil([&] { return redPixels(corral()) > 32 * 100; })) << "the opened box lost the icon";
+    std::remove(path.c_str());
 }
 
 TEST_F(WhatTheUserSees, ABoxOfCasesWithAnOriginAttributeShowsTheirIcons) {

@@ -10,6 +10,7 @@
 #include "zo_AddMissingFrames.h"
 #include "zo_DocumentFile.h"
 
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CString.h"
@@ -132,7 +133,8 @@ void PrivSyncFolder(const std::string& iFolder) {
 } // namespace
 
 CLoomfieldDoc::CLoomfieldDoc()
-    : cdc_CComponentContainer(NewDocumentKey()), mContent(std::make_unique<zo_CDocumentContent>()),
+    : cdc_CComponentContainer(NewDocumentKey()),
+      mContent(std::make_unique<zo_CDocumentContent>(GetDocumentKey())),
       mUndoHistory(std::make_unique<zan_CUndoHistory>()) {
     // The document's global values (its sliders) are found by name in its own scope.
     (void)zo_CGlobalValueScope::CreateForDocument(GetDocumentKey());
@@ -143,6 +145,7 @@ CLoomfieldDoc::~CLoomfieldDoc() {
     mUndoHistory->DisposeAll();
     RemoveAllComponents();
     zo_CGlobalValueScope::DestroyForDocument(GetDocumentKey());
+    zo_CIconRegistry::Instance().RemovePictures(GetDocumentKey());
 }
 
 void CLoomfieldDoc::SetModified() {

@@ -7,25 +7,25 @@
 #include <cstdint>
 #include <vector>
 
-/// The record `DcCn` that follows the file header: a count and the document's picture entries. Until
-/// the picture table takes the entries, the body read is kept as it stands and written back unchanged,
-/// so a document with pictures loses none; a new document writes the count 0.
+/// The record `DcCn` that follows the file header: the picture table of its document, the pictures
+/// pasted as case icons, which the icon values of the collections read after it name by id. A content
+/// made for no document (key 0) keeps the body it read as it stands and writes it back unchanged; a new
+/// one writes the count 0.
 class zo_CDocumentContent : public zan_MStreamable {
     ZAN_STREAMABLE_CLASS(zo_CDocumentContent, zan_MStreamable, zan_FourCC("DcCn"))
 
-    zo_CDocumentContent() = default;
+    explicit zo_CDocumentContent(std::uint32_t iDocumentKey = 0) noexcept : mDocumentKey(iDocumentKey) {}
     ~zo_CDocumentContent() override;
 
     /// The picture count of the body.
-    [[nodiscard]] std::uint32_t GetPictureCount() const noexcept { return mPictureCount; }
+    [[nodiscard]] std::uint32_t GetPictureCount() const;
 
-    [[nodiscard]] std::int32_t GetLevelSize() const noexcept {
-        return 4 + static_cast<std::int32_t>(mPictureData.size());
-    }
+    [[nodiscard]] std::int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
     void ReadLevel(zan_CReadStream& ioStream);
 
 private:
+    std::uint32_t mDocumentKey;
     std::uint32_t mPictureCount = 0;
     std::vector<std::uint8_t> mPictureData;
 };

@@ -1,7 +1,12 @@
 // The document file: golden bytes, round trips, header checks, the legacy rule and bad input.
 #include "ShellTestSupport.h"
 
+#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/shell/documents/zo_CDocumentContent.h"
+#include "framework/core/zan_CPartialReadScope.h"
+#include "framework/graphics/zan_CIcon.h"
+#include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UHandles.h"
 #include "app/shell/documents/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
@@ -11,6 +16,8 @@
 #include "framework/graphics/zan_CFileSpec.h"
 
 #include "framework/ui/text/zan_CControlTextComponent.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -527,4 +534,68 @@ TEST_F(DocumentFile, TruncatedAndBitFlippedDocumentsFailCleanly) {
             bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
         (void)ReadError(bytes); // any error is a thrown exception; ASan watches the rest
     }
+}
+
+TEST_F(DocumentFile, PicturesPastedAsCaseIconsAreWrittenWithTheDocumentAndReadIntoTheOneOpened) {
+    constexpr std::uint32_t kPasted = 9201;
+    constexpr std::uint32_t kOpened = 9202;
+    zo_CIconRegistry& registry = zo_CIconRegistry::Instance();
+    const auto forget = [&] {
+        registry.RemovePictures(kPasted);
+        registry.RemovePictures(kOpened);
+    };
+    forget();
+    // A red square with a clear corner, as a paste makes it.
+    zan_win_CImageSurface colour(16, 16);
+    colour.GetImage().fill(QColor(200, 10, 10));
+    zan_win_CImageSurface mask(16, 16);
+    mask.GetImage().fill(QColor(0, 0, 0));
+    mask.GetImage().setPixelColor(0, 0, QColor(255, 255, 255));
+    const std::int32_t id = registry.NextPictureId(kPasted);
+    registry.AddPicture(kPasted,
+                        zan_CIcon::zan_CIconFromHandle(zan_win_UHandles::CreateIconFromBitmaps(colour, &mask),
+                                                       static_cast<std::uint32_t>(id), 1));
+
+    const zo_CDocumentContent pasted(kPasted);
+    EXPECT_EQ(pasted.GetPictureCount(), 1U);
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    pasted.Write(out);
+    const std::vector<std::uint8_t> bytes = TakeBytes(sink);
+    EXPECT_EQ(static_cast<std::int32_t>(bytes.size()), pasted.GetStreamedSize());
+
+    zo_CDocumentContent opened(kOpened);
+    {
+        zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zan_CReadStream stream(in, true);
+        opened.Read(stream);
+    }
+    EXPECT_EQ(opened.GetPictureCount(), 1U);
+    {
+        // The icon values of the collections read next find the picture by its id.
+        const zo_CIconRegistry::CDocumentKeySetter key(kOpened);
+        const zan_CIcon icon = registry.GetIcon(id, 1);
+        ASSERT_TRUE(icon.IsValid());
+        EXPECT_EQ(icon.GetRep()->mId, static_cast<std::uint32_t>(id));
+        EXPECT_EQ(icon.GetHandle()->pixelColor(8, 8), QColor(200, 10, 10));
+        EXPECT_EQ(icon.GetHandle()->pixelColor(0, 0).alpha(), 0);
+    }
+    zan_CDequeSink again;
+    zan_CWriteStream rewritten(again, true);
+    opened.Write(rewritten);
+    EXPECT_EQ(TakeBytes(again), bytes) << "the opened document saves its pictures as it read them";
+
+    // A damaged table costs the pictures, noted as a loss, and the reading goes on.
+    registry.RemovePictures(kOpened);
+    std::vector<std::uint8_t> damaged = bytes;
+    // One level of class DcCn, its 16-bit size, then the picture count.
+    ASSERT_EQ(std::string(damaged.begin() + 4, damaged.begin() + 8), "DcCn");
+    damaged[10] = 0x7F;
+    zo_CDocumentContent broken(kOpened);
+    zan_CPartialReadScope losses;
+    zan_CMemorySink in(damaged.data(), static_cast<std::int32_t>(damaged.size()));
+    zan_CReadStream stream(in, true);
+    EXPECT_NO_THROW(broken.Read(stream));
+    EXPECT_EQ(losses.GetLossCount(), 1);
+    forget();
 }
