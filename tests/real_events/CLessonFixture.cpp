@@ -32,6 +32,9 @@
 
 #include <X11/keysym.h>
 
+#include <cstdio>
+#include <fstream>
+
 void CLessonFixture::SetUp() {
     mProgram = std::make_unique<CProgramUnderTest>();
     ASSERT_TRUE(mProgram->IsUp()) << "the program's window did not come up on the display";
@@ -55,6 +58,19 @@ void CLessonFixture::PutImageOnClipboard(const QImage& iImage) {
         data->setData(QStringLiteral("image/png"), png);
         QGuiApplication::clipboard()->setMimeData(data);
     });
+}
+
+void CLessonFixture::SaveQuitAndStartAgain(const std::string& iPath, std::chrono::milliseconds iLimit) {
+    std::remove(iPath.c_str());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kSaveAs));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(iPath));
+    ASSERT_TRUE(WaitUntil([&] { return std::ifstream(iPath).good(); }, iLimit));
+    mProgram.reset();
+    mCars = nullptr;
+    mTableFrame = nullptr;
+    mTable = nullptr;
+    mProgram = std::make_unique<CProgramUnderTest>();
+    ASSERT_TRUE(mProgram->IsUp());
 }
 
 void CLessonFixture::ImportCarsWithTable() {

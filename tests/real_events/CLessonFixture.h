@@ -34,6 +34,7 @@ constexpr std::uint32_t kUndo = 57643;
 constexpr std::uint32_t kRedo = 57644;
 constexpr std::uint32_t kSave = 57603;
 constexpr std::uint32_t kSaveAs = 57604;
+constexpr std::uint32_t kOpen = 57601;
 } // namespace menu_id
 
 class CLessonFixture : public testing::Test {
@@ -91,6 +92,10 @@ protected:
     // On the test's thread:
     /// Imports the cars fixture (R's write.csv form) and opens a case table of it.
     void ImportCarsWithTable();
+    /// Saves the document under the path through Save As, quits the program and starts it again, with no
+    /// document open yet; the frame pointers the test kept are gone with the program.
+    void SaveQuitAndStartAgain(const std::string& iPath,
+                               std::chrono::milliseconds iLimit = std::chrono::milliseconds(8000));
     /// Picks the kind of a new test or estimate from its title bar's pop-up, as a user does.
     void ChooseStatKind(zo_CStatFrame& ioFrame, const std::string& iKind);
     /// Drags the case table's column onto the first slot of a test or estimate and waits for it there.

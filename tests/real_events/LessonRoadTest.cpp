@@ -57,7 +57,6 @@ std::string PlotKind(const zo_CGraphFrame& iFrame) {
 
 constexpr std::uint32_t kLeastSquaresLine = 41216;
 constexpr std::uint32_t kTestHypothesis = 38996;
-constexpr std::uint32_t kOpen = 57601;
 
 /// Category name → the body cell's lines, one row per category of the row attribute.
 std::map<std::string, std::vector<std::string>> SummaryCells(zo_CMTModel& ioModel) {
@@ -200,14 +199,8 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     };
     const std::string savedGeometry = OnMain(geometry);
     const std::string path = testing::TempDir() + "/lesson_" + std::to_string(::getpid()) + ".vlt";
-    std::remove(path.c_str());
-    ASSERT_TRUE(mProgram->Choose(menu_id::kSaveAs));
-    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
-    ASSERT_TRUE(WaitUntil([&] { return std::ifstream(path).good(); }));
-    mProgram.reset();
-    mProgram = std::make_unique<CProgramUnderTest>();
-    ASSERT_TRUE(mProgram->IsUp());
-    ASSERT_TRUE(mProgram->Choose(kOpen));
+    ASSERT_NO_FATAL_FAILURE(SaveQuitAndStartAgain(path));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kOpen));
     ASSERT_TRUE(mProgram->AnswerFileDialog(path));
     ASSERT_TRUE(WaitUntil([&] {
         return FindFrame<zo_CGraphFrame>() != nullptr && FindFrame<zo_CMeasuresTableFrame>() != nullptr &&

@@ -54,7 +54,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint32_t kOpen = 57601;
 constexpr std::uint32_t kTestHypothesis = 38996;
 constexpr std::uint32_t kNewSlider = 38956;
 
@@ -434,14 +433,9 @@ TEST_F(MillionCases, ASlidersDragMovesThePointsOfItsFormulaColumnAsItGoes) {
 TEST_F(MillionCases, OpenOfASavedMillionCaseDocumentShowsItsBox) {
     ASSERT_NO_FATAL_FAILURE(ImportLean(false));
     const std::string path = sFolder + "/million.vlt";
-    ASSERT_TRUE(mProgram->Choose(menu_id::kSaveAs));
-    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
-    ASSERT_TRUE(WaitUntil([&] { return std::ifstream(path).good(); }, kLongWait));
     // The program quit and started again, the document opened through File > Open.
-    mProgram.reset();
-    mProgram = std::make_unique<CProgramUnderTest>();
-    ASSERT_TRUE(mProgram->IsUp());
-    ASSERT_TRUE(mProgram->Choose(kOpen));
+    ASSERT_NO_FATAL_FAILURE(SaveQuitAndStartAgain(path, kLongWait));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kOpen));
     ASSERT_TRUE(mProgram->TypeIntoFileDialog(path));
     const Clock::time_point entered = Clock::now();
     mProgram->Input().Key(XK_Return);

@@ -70,14 +70,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr std::uint32_t kOpen = 57601;
 constexpr std::uint32_t kPaste = 57637;
 constexpr std::uint32_t kNewSlider = 38956;
 constexpr std::uint32_t kViewInWindow = 38944;
@@ -297,14 +295,8 @@ TEST_F(WhatTheUserSees, PasteAsCaseIconTakesAnOrdinaryImageAndTheBoxShowsIt) {
 
     // Saved, the program started again and the document opened: the cases keep the picture.
     const std::string path = testing::TempDir() + "/case_icon_" + std::to_string(::getpid()) + ".vlt";
-    std::remove(path.c_str());
-    ASSERT_TRUE(mProgram->Choose(menu_id::kSaveAs));
-    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
-    ASSERT_TRUE(WaitUntil([&] { return std::ifstream(path).good(); }));
-    mProgram.reset();
-    mProgram = std::make_unique<CProgramUnderTest>();
-    ASSERT_TRUE(mProgram->IsUp());
-    ASSERT_TRUE(mProgram->Choose(kOpen));
+    ASSERT_NO_FATAL_FAILURE(SaveQuitAndStartAgain(path));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kOpen));
     ASSERT_TRUE(mProgram->AnswerFileDialog(path));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
     box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
