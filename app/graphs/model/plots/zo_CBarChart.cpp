@@ -6,6 +6,7 @@
 #include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
+#include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -22,6 +23,9 @@ zo_CBreakdownAnalysisEngine* zo_CBarChart::GetBreakdownEngine() const {
 void zo_CBarChart::ResetAnalysisEngine() {
     zo_CCellPlot::ResetAnalysisEngine();
     InstallDefaultFormula();
+    // The default formula is made before the engine has a source: its 'Csin' renews the namespace.
+    if (zo_CAnalysisEngine* engine = GetAnalysisEngine())
+        ListenTo(*engine, zo_kSourceAttached);
 }
 
 void zo_CBarChart::GetDefaultFormulaText(zan_CString& oText) {

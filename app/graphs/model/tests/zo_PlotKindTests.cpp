@@ -137,6 +137,21 @@ TEST(PlotKinds, BarChartCountsItsCategoriesAndStoresItsWidth) {
     EXPECT_EQ(dynamic_cast<zo_CBarChart*>(read.get())->GetBarWidthFraction(), 1.0);
 }
 
+TEST(PlotKinds, ABarChartsShownFormulaReadsTheAttributesOfTheCollectionItCounts) {
+    // The shown formula is made with the chart, before its engine has a source; the chart renews it when
+    // the engine gets one, so the formula editor lists the collection's attributes and its names resolve.
+    CGraphFixture f(4);
+    const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
+    f.mData.AddNumbers("v", {1, 2, 3, 6});
+    f.mGraph->PlaceAttribute(g, 0, -1);
+    zo_CBarChart& chart = PlotAs<zo_CBarChart>(f);
+    zo_CFormula* shown = chart.GetFormula(0);
+    ASSERT_NE(shown, nullptr);
+    shown->SetFromKeystrokes(zan_CString("mean(v)"));
+    shown->InvalidateCachedResults();
+    EXPECT_EQ(shown->EvaluateAsDouble(-1), 3.0);
+}
+
 TEST(PlotKinds, BoxPlotWhiskersAndOutliers) {
     struct Case {
         std::vector<double> values;
