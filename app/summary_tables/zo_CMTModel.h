@@ -83,8 +83,10 @@ public:
     }
     void RemoveSelectedAttribute();
     void ClearHeaderSelection() { mSharedLayout->ClearHeaderSelection(); }
-    void AddBasicStatistics() { mAnalysis->AddBasicStatistics(); }
-    void RemoveBasicStatistics() { mAnalysis->RemoveBasicStatistics(); }
+    std::uint8_t AddBasicStatistics() { return mAnalysis->AddBasicStatistics(); }
+    void RemoveBasicStatistics(std::uint8_t iWhich = zo_CMeasuresAnalysis::kAllBasicStatistics) {
+        mAnalysis->RemoveBasicStatistics(iWhich);
+    }
 
     // Entered tables.
     void SetRowAttributeName(const zan_CString& iName) { mAnalysis->SetEnteredRowName(iName); }

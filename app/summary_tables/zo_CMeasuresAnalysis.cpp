@@ -559,19 +559,22 @@ void zo_CMeasuresAnalysis::EnsureDefaultFormulas() {
         BroadcastCode(zo_kFormulaInsertedCode);
 }
 
-void zo_CMeasuresAnalysis::AddBasicStatistics() {
+std::uint8_t zo_CMeasuresAnalysis::AddBasicStatistics() {
+    std::uint8_t added = 0;
     for (int32_t k = 0; k < 5; ++k)
         if (mBasicStats[static_cast<size_t>(k)] == -1) {
             mBasicStats[static_cast<size_t>(k)] = CountFormulas();
             AddFormulaFromList(768, 10 + k);
+            added = static_cast<std::uint8_t>(added | (1U << k));
         }
     BroadcastCode(zo_kFormulaInsertedCode);
+    return added;
 }
 
-void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
+void zo_CMeasuresAnalysis::RemoveBasicStatistics(std::uint8_t iWhich) {
     zan_CNotifierBracketGuard bracket(*this);
     for (size_t k = 0; k < 5; ++k)
-        if (mBasicStats[k] >= 0)
+        if ((iWhich & (1U << k)) != 0 && mBasicStats[k] >= 0)
             SetFormula(static_cast<int16_t>(mBasicStats[k]), zo_CFormula(), true);
     BroadcastCode(zo_kFormulaRemovedCode);
     EnsureDefaultFormulas();

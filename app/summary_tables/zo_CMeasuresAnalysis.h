@@ -137,8 +137,12 @@ public:
     /** Appends a formula typed from item i of list L; broadcasts nothing. */
     void AddFormulaFromList(int32_t iList, int32_t iItem);
     void EnsureDefaultFormulas();
-    void AddBasicStatistics();
-    void RemoveBasicStatistics();
+    /// The statistics are count, mean, median, stdDev and iqr, bits 0 to 4 of a set.
+    static constexpr std::uint8_t kAllBasicStatistics = 0x1F;
+    /** Appends the basic statistics the table lacks; answers the set of those appended. */
+    std::uint8_t AddBasicStatistics();
+    /** Removes the basic statistics of the set that the table has, then adds the default formulas. */
+    void RemoveBasicStatistics(std::uint8_t iWhich = kAllBasicStatistics);
     [[nodiscard]] bool HasAllBasicStatistics() const;
     [[nodiscard]] int32_t GetBasicStatisticIndex(int32_t iStatistic) const {
         return mBasicStats[static_cast<size_t>(iStatistic)];

@@ -13,10 +13,11 @@ zo_CShowBasicStatsCmd::~zo_CShowBasicStatsCmd() = default;
 
 void zo_CShowBasicStatsCmd::DoIt() {
     if (zo_CMTModel* model = mComponent.GetModel())
-        model->AddBasicStatistics();
+        mAdded = model->AddBasicStatistics();
 }
 
 void zo_CShowBasicStatsCmd::UndoIt() {
+    // Only what the command appended goes: a statistic the table had, or a formula typed over one, stays.
     if (zo_CMTModel* model = mComponent.GetModel())
-        model->RemoveBasicStatistics();
+        model->RemoveBasicStatistics(mAdded);
 }

@@ -3,9 +3,11 @@
 
 #include "framework/core/zan_CCommand.h"
 
+#include <cstdint>
+
 class zo_CMeasuresTableComponent;
 
-/** Appends the missing basic statistics; undo takes out the ones the analysis remembers. */
+/** Appends the missing basic statistics; undo takes out the ones it appended. */
 class zo_CShowBasicStatsCmd : public zan_CCommand {
 public:
     zo_CShowBasicStatsCmd(zan_MCommandOwner* iOwner, zo_CMeasuresTableComponent& ioComponent);
@@ -17,4 +19,5 @@ public:
 
 private:
     zo_CMeasuresTableComponent& mComponent;
+    std::uint8_t mAdded = 0;
 };

@@ -14,6 +14,7 @@
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 #include "app/summary_tables/zo_CRemoveSelAttrCmd.h"
 #include "app/summary_tables/zo_CShowBasicStatsCmd.h"
+#include "app/formula/zo_CFormula.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
@@ -258,6 +259,31 @@ TEST_F(MeasuresTableComponent, BasicStatisticsAppendOnlyTheMissingOnes) {
     mDocument.mHistory.Redo();
     mPlatform.RunPosted();
     EXPECT_EQ(Formulas().size(), 5u);
+}
+
+TEST_F(MeasuresTableComponent, TheUndoOfBasicStatisticsTakesOutOnlyTheOnesItAdded) {
+    // The default count() typed over keeps its place among the basic statistics: the undo took it out
+    // with the rest and put a new count() in, and the typed formula was gone.
+    DropAttribute(mSex, 1);
+    EXPECT_EQ(Formulas(), (std::vector<std::string>{"count()"}));
+    zo_CFormula typed;
+    typed.SetFromKeystrokes(zan_CString("mean(height)"));
+    Model().GetAnalysis()->SetFormula(0, typed, true);
+    const std::vector<std::string> before = Formulas();
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_NE(before[0], "count()");
+    (void)(new zo_CShowBasicStatsCmd(mTable, *mTable))->Post(true);
+    mPlatform.RunPosted();
+    EXPECT_EQ(Formulas().size(), 5u);
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    EXPECT_EQ(Formulas(), before);
+    mDocument.mHistory.Redo();
+    mPlatform.RunPosted();
+    EXPECT_EQ(Formulas().size(), 5u);
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    EXPECT_EQ(Formulas(), before);
 }
 
 TEST_F(MeasuresTableComponent, LosingTheSourceKeepsTheTableStateUndoable) {
