@@ -320,12 +320,12 @@ void zan_SetWindowOwner(QWidget& ioWindow, QWidget* iOwner) {
 
 QWidget* zan_GetTopLevelOwner(QWidget* iWindow) {
     QWidget* top = iWindow != nullptr ? iWindow->window() : nullptr;
+    const QWidgetList tops = top != nullptr ? QApplication::topLevelWidgets() : QWidgetList();
     for (int steps = 0; top != nullptr && steps < 64; ++steps) {
         const QWindow* window = top->windowHandle();
         const QWindow* owner = window != nullptr ? window->transientParent() : nullptr;
         if (owner == nullptr)
             break;
-        const QWidgetList tops = QApplication::topLevelWidgets();
         const auto next = std::find_if(tops.begin(), tops.end(), [&](const QWidget* iCandidate) {
             return iCandidate->windowHandle() == owner;
         });
