@@ -1379,13 +1379,28 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     const int32_t rows = mFormulaGrid->GetRowCount();
     const int32_t columns = mFormulaGrid->GetColumnCount();
     const size_t slots = static_cast<size_t>(rows) * static_cast<size_t>(columns);
-    std::vector<uint8_t> due(mCells.size(), 0);
+    // With the values valid, only the cells an edit marked are due: an edit costs what it touched.
+    std::vector<size_t> dueCells;
+    if (mValuesValid && mStaleCells.size() < mCells.size()) {
+        for (const int32_t stale : mStaleCells)
+            if (static_cast<size_t>(stale) < mCells.size() &&
+                mCells[static_cast<size_t>(stale)].AreValuesStale())
+                dueCells.push_back(static_cast<size_t>(stale));
+        std::sort(dueCells.begin(), dueCells.end());
+        dueCells.erase(std::unique(dueCells.begin(), dueCells.end()), dueCells.end());
+    } else if (mValuesValid) {
+        // The list stopped growing at one entry a cell: the cells' own marks tell.
+        for (size_t i = 0; i < mCells.size(); ++i)
+            if (mCells[i].AreValuesStale())
+                dueCells.push_back(i);
+    } else {
+        dueCells.resize(mCells.size());
+        std::iota(dueCells.begin(), dueCells.end(), size_t{0});
+    }
+    mStaleCells.clear();
     int64_t dueCases = 0;
-    for (size_t i = 0; i < mCells.size(); ++i) {
+    for (const size_t i : dueCells) {
         zo_CCellCaseList& cell = mCells[i];
-        if (mValuesValid && !cell.AreValuesStale())
-            continue;
-        due[i] = 1;
         dueCases += cell.GetCaseCount();
         cell.SetValuesStale(false);
         cell.GetValues().Resize(rows, columns);
@@ -1397,38 +1412,35 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
         zo_CFormula& formula =
             mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns);
         if (const double* column = PrivMeanColumn(formula)) {
-            PrivStoreMeans(column, slot, due, dueCases, known);
+            PrivStoreMeans(column, slot, dueCells, dueCases, known);
         } else if (PrivCountsCases(formula)) {
             // count() gives the number of the cell's cases.
-            for (size_t i = 0; i < mCells.size(); ++i)
-                if (due[i]) {
-                    mCells[i].GetValues().Set(static_cast<int32_t>(slot) / columns,
-                                              static_cast<int32_t>(slot) % columns,
-                                              zo_UFunctionLibrary::MakeNumber(mCells[i].GetCaseCount()));
-                    known[i * slots + slot] = 1;
-                }
+            for (const size_t i : dueCells) {
+                mCells[i].GetValues().Set(static_cast<int32_t>(slot) / columns,
+                                          static_cast<int32_t>(slot) % columns,
+                                          zo_UFunctionLibrary::MakeNumber(mCells[i].GetCaseCount()));
+                known[i * slots + slot] = 1;
+            }
         }
     }
     // The rest is evaluated cell by cell. A case read on its own costs some 500 times a case of a block
     // read: unless the cells to evaluate hold very few cases, one block read of each source column serves
     // them all.
     int64_t pending = 0;
-    for (size_t i = 0; i < mCells.size(); ++i)
-        if (due[i] && std::find(known.begin() + static_cast<std::ptrdiff_t>(i * slots),
-                                known.begin() + static_cast<std::ptrdiff_t>((i + 1) * slots),
-                                uint8_t{0}) != known.begin() + static_cast<std::ptrdiff_t>((i + 1) * slots))
+    for (const size_t i : dueCells)
+        if (std::find(known.begin() + static_cast<std::ptrdiff_t>(i * slots),
+                      known.begin() + static_cast<std::ptrdiff_t>((i + 1) * slots),
+                      uint8_t{0}) != known.begin() + static_cast<std::ptrdiff_t>((i + 1) * slots))
             pending += mCells[i].GetCaseCount();
     struct SColumnCache {
         SColumnCache(zo_CBreakdownCellNode& iNode, bool iOn) : mNode(iNode) { mNode.SetColumnCache(iOn); }
         ~SColumnCache() { mNode.SetColumnCache(false); }
         zo_CBreakdownCellNode& mNode;
     } cache(*mRootCellNode, pending * 512 > static_cast<int64_t>(mCaseCellCount));
-    for (int32_t r = 0; r < mRowCount; ++r)
-        for (int32_t c = 0; c < mColumnCount; ++c) {
-            const size_t at =
-                static_cast<size_t>(r) * static_cast<size_t>(mColumnCount) + static_cast<size_t>(c);
-            if (!due[at] || slots == 0)
-                continue;
+    if (slots != 0)
+        for (const size_t at : dueCells) {
+            const auto r = static_cast<int32_t>(at / static_cast<size_t>(mColumnCount));
+            const auto c = static_cast<int32_t>(at % static_cast<size_t>(mColumnCount));
             const uint8_t* cellKnown = known.data() + at * slots;
             if (std::find(cellKnown, cellKnown + slots, uint8_t{0}) == cellKnown + slots)
                 continue;
@@ -1486,12 +1498,14 @@ bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
 }
 
 void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,
-                                                 const std::vector<uint8_t>& iDue, int64_t iDueCases,
+                                                 const std::vector<size_t>& iDueCells, int64_t iDueCases,
                                                  std::vector<uint8_t>& ioKnown) {
-    // Place 0 takes the cases in no cell.
-    std::vector<double> sums(mCells.size() + 1, 0.0);
     const size_t n = mCaseCellCount;
-    if (iDueCases * 8 > static_cast<int64_t>(n)) {
+    const bool onePass = iDueCases * 8 > static_cast<int64_t>(n);
+    // Place 0 takes the cases in no cell; a few due cells are summed each on its own.
+    std::vector<double> sums(onePass ? mCells.size() + 1 : 0, 0.0);
+    std::vector<double> dueSums;
+    if (onePass) {
         // One pass in case order folds each cell's values in its own (ascending) order.
         // Taken by value, so that no store of a sum can change them.
         double* const sum = sums.data();
@@ -1500,22 +1514,22 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
                 sum[iCellOf[c]] += iColumn[c];
         });
     } else {
-        for (size_t i = 0; i < mCells.size(); ++i) {
-            if (!iDue[i])
-                continue;
-            sums[i + 1] = SumInCaseOrder(mCells[i], iColumn);
-        }
+        dueSums.reserve(iDueCells.size());
+        for (const size_t i : iDueCells)
+            dueSums.push_back(SumInCaseOrder(mCells[i], iColumn));
     }
     const size_t slots = ioKnown.size() / std::max<size_t>(mCells.size(), 1);
     const auto columns = static_cast<size_t>(mFormulaGrid->GetColumnCount());
-    for (size_t i = 0; i < mCells.size(); ++i) {
+    for (size_t k = 0; k < iDueCells.size(); ++k) {
+        const size_t i = iDueCells[k];
         const int32_t count = mCells[i].GetCaseCount();
+        const double sum = onePass ? sums[i + 1] : dueSums[k];
         // A sum of finite numbers only stays finite (unless it overflows): an empty cell, or one with a
         // missing value, a text or an error (each a NaN in the column), is left to the function.
-        if (!iDue[i] || count == 0 || !std::isfinite(sums[i + 1]))
+        if (count == 0 || !std::isfinite(sum))
             continue;
         zo_CAttributeValue value;
-        value.SetDouble(sums[i + 1] / count);
+        value.SetDouble(sum / count);
         mCells[i].GetValues().Set(static_cast<int32_t>(iSlot / columns),
                                   static_cast<int32_t>(iSlot % columns), value);
         ioKnown[i * slots + iSlot] = 1;
@@ -1578,8 +1592,7 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
         if (after == -2)
             return false;
         if (before >= 0) {
-            mCells[static_cast<size_t>(before)].SetValuesStale(true);
-            mSomeValuesStale = true;
+            PrivMarkValuesStale(before);
             PrivNoteChangedCell(before);
         }
         if (before == after)
@@ -1591,13 +1604,19 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
             return false;
         if (after >= 0) {
             mCells[static_cast<size_t>(after)].InsertCaseInOrder(c, anySelected && selection->Contains(c));
-            mCells[static_cast<size_t>(after)].SetValuesStale(true);
-            mSomeValuesStale = true;
+            PrivMarkValuesStale(after);
         }
         PrivSetCaseCell(static_cast<size_t>(c), after);
     }
     PrivNoteCellSizes();
     return true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivMarkValuesStale(int32_t iCell) {
+    mCells[static_cast<size_t>(iCell)].SetValuesStale(true);
+    if (mStaleCells.size() < mCells.size())
+        mStaleCells.push_back(iCell);
+    mSomeValuesStale = true;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {

@@ -215,7 +215,8 @@ private:
     [[nodiscard]] bool PrivCountsCases(zo_CFormula& iFormula);
     /** Stores value iSlot of every due cell whose values in the column are all finite numbers: their sum
         in case order over their count, as the mean function folds them; marks those cells known. */
-    void PrivStoreMeans(const double* iColumn, size_t iSlot, const std::vector<uint8_t>& iDue,
+    void PrivMarkValuesStale(int32_t iCell);
+    void PrivStoreMeans(const double* iColumn, size_t iSlot, const std::vector<size_t>& iDueCells,
                         int64_t iDueCases, std::vector<uint8_t>& ioKnown);
     void PrivRebindFormulaTable();
     void PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn, zo_CAttributeValue& oValue);
@@ -255,6 +256,8 @@ private:
     bool mCasesAscend = false;
     std::vector<int32_t> mPending;
     bool mSomeValuesStale = false;
+    // The cells marked stale since the values were last computed, with repeats, at most one entry a cell.
+    std::vector<int32_t> mStaleCells;
     // The cells whose values changed since TakeChangedCells, while mChangesKnown.
     std::vector<int32_t> mChangedCells;
     bool mChangesKnown = false;

@@ -840,6 +840,19 @@ TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
             ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable));
         }
         EXPECT_NE(dump(kept.mTable), start);
+        // Several edits before the next read: fewer than the cells, and (in the smaller grids) more.
+        std::vector<int32_t> bursts = {3};
+        if (shape.mRows < 100)
+            bursts.push_back(shape.mRows * shape.mColumns + 3);
+        for (const int32_t burst : bursts) {
+            SCOPED_TRACE(burst);
+            for (int32_t k = 0; k < burst; ++k)
+                data->SetCaseValue((k * 7 + 1) % cases, k % 3 == 2 ? row : x,
+                                   Num(k % 3 == 2 ? static_cast<double>(k % shape.mRows) : 0.25 * k));
+            SEngines fresh;
+            attach(fresh);
+            ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable));
+        }
     }
 }
 
