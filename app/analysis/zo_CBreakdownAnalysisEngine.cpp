@@ -9,6 +9,7 @@
 #include "app/data/cases/zo_CCaseIterator.h"
 #include "app/data/cases/zo_CParallelCaseIterator.h"
 #include "app/data/zo_ErrorValues.h"
+#include "app/formula/zo_UAttributeRename.h"
 #include "app/formula/evaluation/zo_RunFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/functions/zo_CFunctionRegistry.h"
@@ -194,10 +195,19 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zo_kSelectionChanged:
         mSelectionValid = false;
         break;
+    case zo_kAttributeNameChanged: {
+        // The formulas' namespaces stand on the cell node, which passes no rename on: their texts take the
+        // attribute's new name before they are bound again by name.
+        zan_CString oldName;
+        zan_CString newName;
+        if (zo_GetAttributeRename(ioNotification, oldName, newName))
+            for (const std::unique_ptr<zo_CFormula>& formula : mFormulas)
+                (void)zo_RenameIdentifierIn(*formula, oldName, newName);
+        [[fallthrough]];
+    }
     case zo_kAttributesReplaced:
     case zo_kAttributeRemoved:
     case zo_kAttributeInserted:
-    case zo_kAttributeNameChanged:
     case zo_kGlobalAddedCode:
     case zo_kGlobalRemovedCode:
     case zo_kGlobalRenamedCode:

@@ -4,6 +4,7 @@
 #include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CString.h"
 
 #include <optional>
 
@@ -21,6 +22,9 @@ public:
         return mAttribute ? *mAttribute : PrivNoAttribute();
     }
     [[nodiscard]] bool GetFlag() const { return mFlag; }
+    /** For a rename ('Tanc'), the name the attribute had before; empty otherwise. */
+    [[nodiscard]] const zan_CString& GetOldName() const { return mOldName; }
+    void SetOldName(const zan_CString& iName) { mOldName = iName; }
 
 private:
     static const zo_CAttributeReference& PrivNoAttribute() {
@@ -31,4 +35,5 @@ private:
     // Only an attribute notification holds one: range notices, made for every change of cases, make none.
     std::optional<zo_CAttributeReference> mAttribute;
     bool mFlag = false;
+    zan_CString mOldName;
 };

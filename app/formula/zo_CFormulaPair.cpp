@@ -1,6 +1,7 @@
 // A stored formula with, made on demand, a copy of it bound to a namespace of its owner.
 #include "zo_CFormulaPair.h"
 
+#include "app/formula/zo_UAttributeRename.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/namespaces/zo_MNamespaceSource.h"
 
@@ -49,6 +50,14 @@ void zo_CFormulaPair::RebindIdentifiers()
     for (zo_CFormula* formula : {mFormula.get(), mBound.get()})
         if (formula && formula->GetNamespace())
             formula->GetNamespace()->RebindIdentifiers();
+}
+
+bool zo_CFormulaPair::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName) {
+    bool renamed = false;
+    for (zo_CFormula* formula : {mFormula.get(), mBound.get()})
+        if (formula)
+            renamed = zo_RenameIdentifierIn(*formula, iOldName, iNewName) || renamed;
+    return renamed;
 }
 
 void zo_CFormulaPair::CheckFormula()

@@ -35,6 +35,8 @@ public:
     void RebindNamespace(zo_MNamespaceSource& iOwner);
     /** Each formula's namespace retries its unresolved names. */
     void RebindIdentifiers();
+    /** Both formulas' texts take the new name for the old one; true when one changed. */
+    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName);
     void CheckFormula();
 
     [[nodiscard]] int32_t GetLevelSize() const;

@@ -67,6 +67,13 @@ void zo_CFormulaSet::RebindIdentifiers()
         pair->RebindIdentifiers();
 }
 
+bool zo_CFormulaSet::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName) {
+    bool renamed = false;
+    for (auto& [key, pair] : mEntries)
+        renamed = pair->RenameIdentifier(iOldName, iNewName) || renamed;
+    return renamed;
+}
+
 int32_t zo_CFormulaSet::GetLevelSize() const
 {
     int32_t size = 4;

@@ -5,6 +5,7 @@
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_UFormulaDrawing.h"
+#include "app/formula/zo_UAttributeRename.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CResourceModule.h"
@@ -32,6 +33,14 @@ void zo_CFormulaBarView::SetFormula(const zo_MFormula* iFormula) {
     else
         mFormula->Clear();
     if (mEditView)
+        mEditView->SetFormula(*mFormula);
+    Invalidate();
+}
+
+void zo_CFormulaBarView::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName) {
+    if (!zo_RenameIdentifierIn(*mFormula, iOldName, iNewName))
+        return;
+    if (mEditView && !mEditing)
         mEditView->SetFormula(*mFormula);
     Invalidate();
 }

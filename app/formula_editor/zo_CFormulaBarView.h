@@ -38,6 +38,8 @@ public:
     /// Takes a copy of the formula (none empties the bar), gives it to the edit view when there is one, and
     /// redraws; no notification.
     void SetFormula(const zo_MFormula* iFormula);
+    /** Renames an identifier in the shown formula, as a renamed attribute does in the formula shown. */
+    void RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName);
     /// The formula shown (never null; empty without a filter).
     [[nodiscard]] const zo_CFormula* GetFormula() const noexcept { return mFormula.get(); }
     /// The text shown while the formula is empty.

@@ -13,6 +13,7 @@
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_UAttributeRename.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
@@ -95,6 +96,10 @@ void zo_CMeasuresAnalysis::SetSource(zo_CCaseDataNode* iSource) {
     if (mSource)
         StopListeningToAll(mSource);
     mSource = iSource;
+    // Before the engines: a renamed attribute's new name is in the formulas' texts when the engines
+    // announce the rename and are made again from them.
+    if (iSource && !IsListeningTo(iSource, zo_kAttributeNameChanged))
+        ListenTo(*iSource, zo_kAttributeNameChanged);
     for (auto& list : mLists)
         list->SetSource(iSource);
     mWorlds->SetSource(iSource);
@@ -786,6 +791,20 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
     mSummaries.emplace(key, oValue);
 }
 
+void zo_CMeasuresAnalysis::PrivRenameInFormulas(const zan_CNotification& iNotification) {
+    // The formulas' namespaces stand on cell nodes, which pass no rename on: the texts are renamed here.
+    zan_CString oldName;
+    zan_CString newName;
+    if (!zo_GetAttributeRename(iNotification, oldName, newName))
+        return;
+    bool renamed = false;
+    for (auto& formula : mFormulas)
+        renamed = zo_RenameIdentifierIn(*formula, oldName, newName) || renamed;
+    // The formula views fit the new texts.
+    if (renamed)
+        BroadcastCode(zo_kFormulaChangedCode);
+}
+
 void zo_CMeasuresAnalysis::PrivTrackChanges() {
     if (mChangesTracked)
         return;
@@ -1165,6 +1184,11 @@ void zo_CMeasuresAnalysis::ReceiveNotification(zan_CNotification& ioNotification
 
 void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (code == zo_kAttributeNameChanged && mSource &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource)) {
+        PrivRenameInFormulas(ioNotification);
+        return;
+    }
     if (code == zan_kNotifierDyingCode) {
         if (mSource && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource))
             mSource = nullptr;

@@ -242,6 +242,7 @@ private:
         return ++sStamps;
     }
     /** Before the first margin is kept: the engines start telling which cells change from now on. */
+    void PrivRenameInFormulas(const zan_CNotification& iNotification);
     void PrivTrackChanges();
     void PrivBeginDeferral() { mDeferring = true; }
     void PrivFlushDeferred();

@@ -3,6 +3,7 @@
 
 #include "zo_CCaseDataNotification.h"
 #include "zo_CCaseRunsNotification.h"
+#include "app/data/zo_DataCodes.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
@@ -101,6 +102,14 @@ void zo_CCaseDataNode::NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& i
 void zo_CCaseDataNode::NotifyCaseDataAttribute(uint32_t iCode, const zo_CAttributeReference& iReference) {
     zan_CNotifierBracketGuard bracket(this);
     zo_CCaseDataNotification notification(iCode, iReference);
+    Notify(notification);
+}
+
+void zo_CCaseDataNode::NotifyAttributeRenamed(const zo_CAttributeReference& iReference,
+                                              const zan_CString& iOldName) {
+    zan_CNotifierBracketGuard bracket(this);
+    zo_CCaseDataNotification notification(zo_kAttributeNameChanged, iReference);
+    notification.SetOldName(iOldName);
     Notify(notification);
 }
 

@@ -195,6 +195,8 @@ public:
     void NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns);
     /** Broadcasts an attribute notification from this node, inside a bracket. */
     void NotifyCaseDataAttribute(uint32_t iCode, const zo_CAttributeReference& iReference);
+    /** Broadcasts 'Tanc' for the attribute, with the name it had before, inside a bracket. */
+    void NotifyAttributeRenamed(const zo_CAttributeReference& iReference, const zan_CString& iOldName);
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}

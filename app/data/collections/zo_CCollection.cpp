@@ -518,8 +518,9 @@ bool zo_CCollection::HasAttribute(const zo_CAttributeReference& iReference) cons
 }
 
 void zo_CCollection::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) {
+    const zan_CString oldName = iReference.GetAttribute() ? iReference.GetAttribute()->Name() : zan_CString();
     mCases->RenameAttribute(iReference, iName);
-    NotifyCaseDataAttribute(zo_kAttributeNameChanged, iReference);
+    NotifyAttributeRenamed(iReference, oldName);
 }
 
 bool zo_CCollection::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,

@@ -6,6 +6,7 @@
 #include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/formula_editor/zo_CEditFilterHandler.h"
+#include "app/formula/zo_UAttributeRename.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
@@ -66,6 +67,7 @@ void zo_CFilteredFrame::FinishFrame() {
     ListenTo(filter, zo_kFilterAdded);
     ListenTo(filter, zo_kFilterRemoved);
     ListenTo(filter, zo_kFilterChanged);
+    ListenTo(filter, zo_kAttributeNameChanged);
     AttachHandler(new zo_CToggleFilterHandler(GetCommandOwner(), filter, mFilterBar));
 }
 
@@ -108,6 +110,14 @@ void zo_CFilteredFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     case zo_kFilterRemoved:
         ShowFilterBar(false);
         break;
+    case zo_kAttributeNameChanged: {
+        // The bar shows a copy of the filter's formula: it takes the attribute's new name too.
+        zan_CString oldName;
+        zan_CString newName;
+        if (mFilterBar != nullptr && zo_GetAttributeRename(ioNotification, oldName, newName))
+            mFilterBar->RenameIdentifier(oldName, newName);
+        break;
+    }
     default:
         break;
     }

@@ -2,6 +2,10 @@
 #include "ComponentTestKinds.h"
 
 #include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/zo_RegisterDataModel.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/components/zo_CFilteredFrame.h"
 #include "app/shell/components/zo_CToggleFilterCommand.h"
@@ -128,6 +132,34 @@ TEST_F(FilteredFrames, CtrlFShowsTheBarLengthensTheFrameAndStartsEditing) {
     mDocument.mHistory.Undo();
     EXPECT_FALSE(bar.IsShown());
     EXPECT_EQ(Height(frame), 245.0);
+}
+
+TEST_F(FilteredFrames, TheBarShowsTheNewNameOfAnAttributeItsFormulaNames) {
+    // The bar keeps a copy of the filter's formula to edit: after a rename it must not offer the old name,
+    // which an accepted edit would make the filter's again.
+    zo_RegisterDataModel();
+    zo_RegisterFormulaLanguage();
+    zo_CCollection& people = mCollection->Collection();
+    zo_CAttributeReference age;
+    people.AddAttribute(age, zan_CString("age"), 0);
+    people.AppendCases(2);
+    people.SetCaseDouble(0, age, 2.0);
+    people.SetCaseDouble(1, age, 7.0);
+    CFilteredFrame& frame = MakeFrame();
+    PressCtrlF(frame);
+    const auto formula = [](const char* iKeys) {
+        auto made = std::make_unique<zo_CFormula>();
+        made->SetFromKeystrokes(zan_CString(iKeys));
+        return made;
+    };
+    mKind->Filter().SetFilterFormula(formula("age>3"));
+    zo_CFormulaBarView& bar = *frame.GetFilterBar();
+    ASSERT_EQ(bar.GetShownText(), formula("age>3")->GetText());
+    ASSERT_EQ(mKind->Filter().GetCaseCount(), 1);
+    people.RenameAttribute(age, zan_CString("years"));
+    EXPECT_EQ(bar.GetShownText(), formula("years>3")->GetText());
+    EXPECT_EQ(mKind->Filter().GetFilterFormula()->GetText(), formula("years>3")->GetText());
+    EXPECT_EQ(mKind->Filter().GetCaseCount(), 1);
 }
 
 TEST_F(FilteredFrames, TheContentKeepsItsPlaceWhileTheBarComesAndGoes) {

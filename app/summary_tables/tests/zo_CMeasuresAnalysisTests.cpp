@@ -230,6 +230,24 @@ TEST(MeasuresAnalysis, RenamedAttributesKeepTheirCellsAndMarginsComputed) {
     }
 }
 
+TEST(MeasuresAnalysis, AFormulaNamingARenamedAttributeTakesItsNewName) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    analysis.SetFormula(0, Formula(Call("mean", {Id("v")})), true);
+    ASSERT_EQ(table.Cell(0, 1), "4");
+    table.mData->RenameAttribute(table.mV, zan_CString("value"));
+    table.mPlatform.RunPosted();
+    EXPECT_EQ(table.Formulas(), Call("mean", {Id("value")}));
+    EXPECT_EQ(table.Cell(0, 1), "4");
+    EXPECT_EQ(table.Summary(1, 0), "1.5");
+    // Its undo names the attribute as before, and the formula follows again.
+    table.mData->RenameAttribute(table.mV, zan_CString("v"));
+    table.mPlatform.RunPosted();
+    EXPECT_EQ(table.Formulas(), Call("mean", {Id("v")}));
+    EXPECT_EQ(table.Cell(0, 2), "7.5");
+}
+
 TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {
     CTable table;
     zo_CMeasuresAnalysis& analysis = *table.mAnalysis;

@@ -7,6 +7,7 @@
 #include "app/analysis/zo_CAnalysisEngineArchiver.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/formula/zo_UAttributeRename.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFormulaSet.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
@@ -311,12 +312,21 @@ void zo_CPlot::ReceiveNotification(zan_CNotification& ioNotification) {
     case zo_kSourceRemoved:
         RenewFormulaNamespaces();
         [[fallthrough]];
+    case zo_kAttributeNameChanged: {
+        // A formula whose namespace stands on an engine's cell node hears no rename: its text takes the
+        // attribute's new name here, before the formulas are bound again by name.
+        zan_CString oldName;
+        zan_CString newName;
+        if (zo_GetAttributeRename(ioNotification, oldName, newName))
+            for (auto& set : mFormulaSets)
+                (void)set->RenameIdentifier(oldName, newName);
+        [[fallthrough]];
+    }
     case zo_kAttributesReplaced:
     case zo_kGlobalRenamedCode:
     case zo_kGlobalAddedCode:
     case zo_kGlobalRemovedCode:
     case zo_kAttributeInserted:
-    case zo_kAttributeNameChanged:
     case zo_kAttributeRemoved:
         mFormulasCurrent = false;
         BroadcastCode(code);

@@ -14,9 +14,11 @@
 #include "app/graphs/model/plots/zo_CSimpleDotPlot.h"
 #include "app/graphs/model/zo_UValueUsability.h"
 
+#include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/analysis/zo_CCellCaseList.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -150,6 +152,35 @@ TEST(PlotKinds, ABarChartsShownFormulaReadsTheAttributesOfTheCollectionItCounts)
     shown->SetFromKeystrokes(zan_CString("mean(v)"));
     shown->InvalidateCachedResults();
     EXPECT_EQ(shown->EvaluateAsDouble(-1), 3.0);
+}
+
+TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeItNamesThroughARename) {
+    // The chart's formulas stand on its engine's cells, which pass no rename on: the chart and the engine
+    // write the new name into them, so the bars keep their values and the formula shows the name.
+    CGraphFixture f(4);
+    const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
+    const zo_CAttributeReference v = f.mData.AddNumbers("v", {1, 2, 3, 6});
+    f.mGraph->PlaceAttribute(g, 0, -1);
+    zo_CBarChart& chart = PlotAs<zo_CBarChart>(f);
+    zo_CFormula mean;
+    mean.SetFromKeystrokes(zan_CString("mean(v)"));
+    chart.SetFormula(0, mean, false);
+    auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
+    ASSERT_NE(engine, nullptr);
+    const auto range = [&] {
+        double low = 0;
+        double high = 0;
+        engine->GetFormulaValueRange(0, 0, low, high);
+        return std::make_pair(low, high);
+    };
+    ASSERT_EQ(range(), std::make_pair(2.0, 4.0));
+    for (const char* name : {"value", "v"}) {
+        SCOPED_TRACE(name);
+        f.mData->RenameAttribute(v, zan_CString(name));
+        EXPECT_EQ(chart.GetFormula(0)->GetText(),
+                  zan_CString(formula_test::Call("mean", {formula_test::Id(name)})));
+        EXPECT_EQ(range(), std::make_pair(2.0, 4.0));
+    }
 }
 
 TEST(PlotKinds, BoxPlotWhiskersAndOutliers) {

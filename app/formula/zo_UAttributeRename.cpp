@@ -1,0 +1,28 @@
+// zo_UAttributeRename: the names a renamed attribute's notification carries, taken into formula texts.
+#include "zo_UAttributeRename.h"
+
+#include "zo_CFormula.h"
+#include "zo_FormulaCodes.h"
+
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/zo_CThingNotification.h"
+#include "app/data/zo_DataCodes.h"
+#include "app/formula/namespaces/zo_CNamespaceNotification.h"
+
+bool zo_GetAttributeRename(const zan_CNotification& iNotification, zan_CString& oOldName,
+                           zan_CString& oNewName) {
+    const auto* rename = dynamic_cast<const zo_CThingNotification*>(&iNotification);
+    if (rename == nullptr || rename->GetCode() != zo_kAttributeNameChanged ||
+        rename->GetOldName().IsEmpty() || !rename->GetAttribute().IsResolved())
+        return false;
+    oOldName = rename->GetOldName();
+    oNewName = rename->GetAttribute().GetAttribute()->Name();
+    return oNewName != oOldName;
+}
+
+bool zo_RenameIdentifierIn(zo_CFormula& ioFormula, const zan_CString& iOldName, const zan_CString& iNewName) {
+    const zan_CString before = ioFormula.GetText();
+    zo_CNamespaceNotification rename(iOldName.CStr(), iNewName.CStr());
+    ioFormula.ReceiveNotification(rename);
+    return ioFormula.GetText() != before;
+}

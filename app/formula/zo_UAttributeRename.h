@@ -1,0 +1,16 @@
+// zo_UAttributeRename: the names a renamed attribute's notification carries, taken into formula texts.
+#pragma once
+
+#include "framework/core/zan_CString.h"
+
+class zan_CNotification;
+class zo_CFormula;
+
+/** The old and the new name of the attribute a 'Tanc' notification renamed; false when it carries none
+    (no previous name, no resolved attribute, or the name did not change). */
+bool zo_GetAttributeRename(const zan_CNotification& iNotification, zan_CString& oOldName,
+                           zan_CString& oNewName);
+
+/** Writes the new name for the old one in the formula's expression, as a renamed identifier of its
+    namespace does; true when its text changed. For formulas whose namespace does not hear the rename. */
+bool zo_RenameIdentifierIn(zo_CFormula& ioFormula, const zan_CString& iOldName, const zan_CString& iNewName);
