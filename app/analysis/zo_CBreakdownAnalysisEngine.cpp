@@ -195,12 +195,13 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zo_kSelectionChanged:
         mSelectionValid = false;
         break;
+    case zo_kGlobalRenamedCode:
     case zo_kAttributeNameChanged: {
         // The formulas' namespaces stand on the cell node, which passes no rename on: their texts take the
-        // attribute's new name before they are bound again by name.
+        // attribute's or global value's new name before they are bound again by name.
         zan_CString oldName;
         zan_CString newName;
-        if (zo_GetAttributeRename(ioNotification, oldName, newName))
+        if (zo_GetRename(ioNotification, oldName, newName))
             for (const std::unique_ptr<zo_CFormula>& formula : mFormulas)
                 (void)zo_RenameIdentifierIn(*formula, oldName, newName);
         [[fallthrough]];
@@ -210,7 +211,6 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zo_kAttributeInserted:
     case zo_kGlobalAddedCode:
     case zo_kGlobalRemovedCode:
-    case zo_kGlobalRenamedCode:
         PrivClearFlags();
         mFormulaTableValid = false;
         if (GetSource())

@@ -1,4 +1,5 @@
-// zo_UAttributeRename: the names a renamed attribute's notification carries, taken into formula texts.
+// zo_UAttributeRename: the names a renamed attribute's or global value's notification carries, taken into
+// formula texts.
 #include "zo_UAttributeRename.h"
 
 #include "zo_CFormula.h"
@@ -9,8 +10,15 @@
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 
-bool zo_GetAttributeRename(const zan_CNotification& iNotification, zan_CString& oOldName,
-                           zan_CString& oNewName) {
+bool zo_GetRename(const zan_CNotification& iNotification, zan_CString& oOldName, zan_CString& oNewName) {
+    if (iNotification.GetCode() == zo_kGlobalRenamedCode) {
+        const auto* global = dynamic_cast<const zo_CNamespaceNotification*>(&iNotification);
+        if (global == nullptr || global->mOldName == nullptr || global->mNewName == nullptr)
+            return false;
+        oOldName = zan_CString(global->mOldName);
+        oNewName = zan_CString(global->mNewName);
+        return !oOldName.IsEmpty() && oNewName != oOldName;
+    }
     const auto* rename = dynamic_cast<const zo_CThingNotification*>(&iNotification);
     if (rename == nullptr || rename->GetCode() != zo_kAttributeNameChanged ||
         rename->GetOldName().IsEmpty() || !rename->GetAttribute().IsResolved())

@@ -1,4 +1,5 @@
-// zo_UAttributeRename: the names a renamed attribute's notification carries, taken into formula texts.
+// zo_UAttributeRename: the names a renamed attribute's or global value's notification carries, taken into
+// formula texts.
 #pragma once
 
 #include "framework/core/zan_CString.h"
@@ -6,10 +7,9 @@
 class zan_CNotification;
 class zo_CFormula;
 
-/** The old and the new name of the attribute a 'Tanc' notification renamed; false when it carries none
-    (no previous name, no resolved attribute, or the name did not change). */
-bool zo_GetAttributeRename(const zan_CNotification& iNotification, zan_CString& oOldName,
-                           zan_CString& oNewName);
+/** The old and the new name that a 'Tanc' notification (an attribute renamed) or a 'GVnc' notification (a
+    global value renamed) carries; false when it carries none or the name did not change. */
+bool zo_GetRename(const zan_CNotification& iNotification, zan_CString& oOldName, zan_CString& oNewName);
 
 /** Writes the new name for the old one in the formula's expression, as a renamed identifier of its
     namespace does; true when its text changed. For formulas whose namespace does not hear the rename. */

@@ -6,6 +6,8 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_UFormulaDrawing.h"
 #include "app/formula/zo_UAttributeRename.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CResourceModule.h"
@@ -32,6 +34,12 @@ void zo_CFormulaBarView::SetFormula(const zo_MFormula* iFormula) {
         *mFormula = *formula;
     else
         mFormula->Clear();
+    // The shown copy hears no rename of a global value it names: the scope's notice renames it.
+    if (mFormula->GetNamespace() != nullptr) {
+        zo_CGlobalValueScope& scope = zo_CGlobalValueScope::FindForDocument(mFormula->GetNamespaceData());
+        if (!IsListeningTo(&scope, zo_kGlobalRenamedCode))
+            ListenTo(scope, zo_kGlobalRenamedCode);
+    }
     if (mEditView)
         mEditView->SetFormula(*mFormula);
     Invalidate();
@@ -116,6 +124,13 @@ void zo_CFormulaBarView::ReceiveNotification(zan_CNotification& ioNotification) 
         Invalidate();
         BroadcastCode(zo_CFormulaEditView::kDeselected);
         break;
+    case zo_kGlobalRenamedCode: {
+        zan_CString oldName;
+        zan_CString newName;
+        if (zo_GetRename(ioNotification, oldName, newName))
+            RenameIdentifier(oldName, newName);
+        break;
+    }
     default:
         break;
     }

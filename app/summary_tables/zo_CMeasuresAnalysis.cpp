@@ -15,6 +15,7 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_UAttributeRename.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 
@@ -69,6 +70,8 @@ zo_CMeasuresAnalysis::zo_CMeasuresAnalysis(uint32_t iDocumentKey)
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
     mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
     ListenTo(*mWorlds, zo_kNamespaceDataChanged);
+    // A renamed global value's new name is written into the formulas' texts.
+    ListenTo(zo_CGlobalValueScope::FindForDocument(iDocumentKey), zo_kGlobalRenamedCode);
     LiveAnalyses().insert(this);
 }
 
@@ -792,17 +795,29 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
 }
 
 void zo_CMeasuresAnalysis::PrivRenameInFormulas(const zan_CNotification& iNotification) {
-    // The formulas' namespaces stand on cell nodes, which pass no rename on: the texts are renamed here.
+    // The formulas are texts for the engines, whose namespaces stand on cell nodes that pass no rename on:
+    // the texts are renamed here.
     zan_CString oldName;
     zan_CString newName;
-    if (!zo_GetAttributeRename(iNotification, oldName, newName))
+    if (!zo_GetRename(iNotification, oldName, newName))
         return;
     bool renamed = false;
     for (auto& formula : mFormulas)
         renamed = zo_RenameIdentifierIn(*formula, oldName, newName) || renamed;
+    if (!renamed)
+        return;
+    // A renamed attribute's engines announce it and are made again; for a global value they are made
+    // again here, from the renamed texts, so that their formulas follow the value once more.
+    if (iNotification.GetCode() == zo_kGlobalRenamedCode) {
+        if (mDeferring) {
+            mRebuildPending = true;
+        } else {
+            RebuildWorlds();
+            BroadcastCode(zo_kCaseValuesChanged);
+        }
+    }
     // The formula views fit the new texts.
-    if (renamed)
-        BroadcastCode(zo_kFormulaChangedCode);
+    BroadcastCode(zo_kFormulaChangedCode);
 }
 
 void zo_CMeasuresAnalysis::PrivTrackChanges() {
@@ -1184,8 +1199,9 @@ void zo_CMeasuresAnalysis::ReceiveNotification(zan_CNotification& ioNotification
 
 void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
-    if (code == zo_kAttributeNameChanged && mSource &&
-        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource)) {
+    if (code == zo_kGlobalRenamedCode ||
+        (code == zo_kAttributeNameChanged && mSource &&
+         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource))) {
         PrivRenameInFormulas(ioNotification);
         return;
     }

@@ -1,5 +1,6 @@
 // The global values of one document by name, and the program-wide registry of document scopes.
 #include "zo_CGlobalValueScope.h"
+#include "zo_CNamespaceNotification.h"
 
 #include "zo_CGlobalValue.h"
 
@@ -112,9 +113,13 @@ void zo_CGlobalValueScope::ReceiveNotification(zan_CNotification& ioNotification
     if (ioNotification.GetCode() != zan_kNameChangedCode)
         return;
     zo_CGlobalValue* value = held->second;
+    const zan_CString oldName = held->first;
     if (!(held->first == value->GetName())) {
         mGlobals.erase(held);
         mGlobals[value->GetName()] = value;
     }
-    BroadcastCode(zo_kGlobalRenamedCode);
+    // The names go with the notice, for formula texts that no namespace of theirs renames.
+    const zan_CString newName = value->GetName();
+    zo_CNamespaceNotification renamed(zo_kGlobalRenamedCode, oldName.CStr(), newName.CStr());
+    Notify(renamed);
 }

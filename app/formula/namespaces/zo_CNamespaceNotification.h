@@ -6,13 +6,14 @@
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_FormulaCodes.h"
 
-/** 'IdNC' with the old and the new name; the texts are valid only during the broadcast. */
+/** 'IdNC' (or, from a global value scope, 'GVnc') with the old and the new name; the texts are valid
+    only during the broadcast. */
 class zo_CNamespaceNotification : public zan_CNotification {
 public:
     zo_CNamespaceNotification(const char* iOldName, const char* iNewName)
-        : zan_CNotification(zo_kIdentifierRenamedCode), mOldName(iOldName), mNewName(iNewName)
-    {
-    }
+        : zo_CNamespaceNotification(zo_kIdentifierRenamedCode, iOldName, iNewName) {}
+    zo_CNamespaceNotification(uint32_t iCode, const char* iOldName, const char* iNewName)
+        : zan_CNotification(iCode), mOldName(iOldName), mNewName(iNewName) {}
 
     const char* mOldName;
     const char* mNewName;

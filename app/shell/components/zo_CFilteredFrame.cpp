@@ -114,7 +114,7 @@ void zo_CFilteredFrame::ReceiveNotification(zan_CNotification& ioNotification) {
         // The bar shows a copy of the filter's formula: it takes the attribute's new name too.
         zan_CString oldName;
         zan_CString newName;
-        if (mFilterBar != nullptr && zo_GetAttributeRename(ioNotification, oldName, newName))
+        if (mFilterBar != nullptr && zo_GetRename(ioNotification, oldName, newName))
             mFilterBar->RenameIdentifier(oldName, newName);
         break;
     }

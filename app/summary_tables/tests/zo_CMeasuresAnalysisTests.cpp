@@ -1,4 +1,6 @@
 // The summary-table analysis: axes and cell engines, formulas, cell texts, batches and its record.
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "SummaryTestSupport.h"
 
 #include "app/summary_tables/zo_CMeasuresAnalysis.h"
@@ -246,6 +248,42 @@ TEST(MeasuresAnalysis, AFormulaNamingARenamedAttributeTakesItsNewName) {
     table.mPlatform.RunPosted();
     EXPECT_EQ(table.Formulas(), Call("mean", {Id("v")}));
     EXPECT_EQ(table.Cell(0, 2), "7.5");
+}
+
+TEST(MeasuresAnalysis, AFormulaNamingARenamedGlobalValueTakesItsNewName) {
+    constexpr uint32_t kDocument = 0x5107;
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kDocument);
+    zo_CAttributeValue two;
+    two.SetDouble(2.0);
+    zo_CGlobalValue slider(zan_CString("rate"), two);
+    scope.AddGlobal(slider);
+    const auto typed = [](const char* iKeys) {
+        zo_CFormula formula;
+        formula.SetFromKeystrokes(zan_CString(iKeys));
+        return formula;
+    };
+    {
+        CTable table;
+        table.mAnalysis = std::make_unique<zo_CMeasuresAnalysis>(kDocument);
+        zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+        analysis.SetSourceAndRebuild(table.mData.Get());
+        analysis.AddCategoricalAttribute(table.mG, 1);
+        analysis.SetFormula(0, typed("mean(v)+rate"), true);
+        ASSERT_EQ(table.Cell(0, 1), "6");
+        slider.SetName(zan_CString("speed"));
+        table.mPlatform.RunPosted();
+        EXPECT_EQ(table.Formulas(), typed("mean(v)+speed").GetText().ToStdString());
+        EXPECT_EQ(table.Cell(0, 1), "6");
+        zo_CAttributeValue three;
+        three.SetDouble(3.0);
+        slider.SetValue(three);
+        EXPECT_EQ(table.Cell(0, 1), "7");
+        // The engines are made again from the formulas' texts, as when an attribute is placed.
+        analysis.AddCategoricalAttribute(table.mH, 0);
+        EXPECT_EQ(table.Cell(0, 1), "7"); // b and x: 3 and 5
+    }
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(kDocument);
 }
 
 TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {

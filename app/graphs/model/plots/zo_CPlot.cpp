@@ -312,18 +312,18 @@ void zo_CPlot::ReceiveNotification(zan_CNotification& ioNotification) {
     case zo_kSourceRemoved:
         RenewFormulaNamespaces();
         [[fallthrough]];
+    case zo_kGlobalRenamedCode:
     case zo_kAttributeNameChanged: {
         // A formula whose namespace stands on an engine's cell node hears no rename: its text takes the
-        // attribute's new name here, before the formulas are bound again by name.
+        // attribute's or global value's new name here, before the formulas are bound again by name.
         zan_CString oldName;
         zan_CString newName;
-        if (zo_GetAttributeRename(ioNotification, oldName, newName))
+        if (zo_GetRename(ioNotification, oldName, newName))
             for (auto& set : mFormulaSets)
                 (void)set->RenameIdentifier(oldName, newName);
         [[fallthrough]];
     }
     case zo_kAttributesReplaced:
-    case zo_kGlobalRenamedCode:
     case zo_kGlobalAddedCode:
     case zo_kGlobalRemovedCode:
     case zo_kAttributeInserted:

@@ -18,6 +18,8 @@
 #include "app/analysis/zo_CCellCaseList.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/evaluation/zo_COperand.h"
 
@@ -181,6 +183,38 @@ TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeItNamesThroughARename) {
                   zan_CString(formula_test::Call("mean", {formula_test::Id(name)})));
         EXPECT_EQ(range(), std::make_pair(2.0, 4.0));
     }
+}
+
+TEST(PlotKinds, ABarChartsFormulaFollowsAGlobalValueItNamesThroughARename) {
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kGraphDocument);
+    zo_CAttributeValue ten;
+    ten.SetDouble(10.0);
+    zo_CGlobalValue slider(zan_CString("shift"), ten);
+    scope.AddGlobal(slider);
+    {
+        CGraphFixture f(4);
+        const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
+        f.mData.AddNumbers("v", {1, 2, 3, 6});
+        f.mGraph->PlaceAttribute(g, 0, -1);
+        zo_CBarChart& chart = PlotAs<zo_CBarChart>(f);
+        zo_CFormula formula;
+        formula.SetFromKeystrokes(zan_CString("mean(v)+shift"));
+        chart.SetFormula(0, formula, false);
+        auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
+        ASSERT_NE(engine, nullptr);
+        double low = 0;
+        double high = 0;
+        engine->GetFormulaValueRange(0, 0, low, high);
+        ASSERT_EQ(std::make_pair(low, high), std::make_pair(12.0, 14.0));
+        slider.SetName(zan_CString("offset"));
+        zo_CFormula renamed;
+        renamed.SetFromKeystrokes(zan_CString("mean(v)+offset"));
+        EXPECT_EQ(chart.GetFormula(0)->GetText(), renamed.GetText());
+        engine->GetFormulaValueRange(0, 0, low, high);
+        EXPECT_EQ(std::make_pair(low, high), std::make_pair(12.0, 14.0));
+    }
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(kGraphDocument);
 }
 
 TEST(PlotKinds, BoxPlotWhiskersAndOutliers) {
