@@ -20,7 +20,6 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
-#include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/evaluation/zo_COperand.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -30,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <functional>
 
 using namespace graph_test;
 
@@ -156,36 +157,9 @@ TEST(PlotKinds, ABarChartsShownFormulaReadsTheAttributesOfTheCollectionItCounts)
     EXPECT_EQ(shown->EvaluateAsDouble(-1), 3.0);
 }
 
-TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeItNamesThroughARename) {
+TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeAndTheGlobalValueItNamesThroughARename) {
     // The chart's formulas stand on its engine's cells, which pass no rename on: the chart and the engine
     // write the new name into them, so the bars keep their values and the formula shows the name.
-    CGraphFixture f(4);
-    const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
-    const zo_CAttributeReference v = f.mData.AddNumbers("v", {1, 2, 3, 6});
-    f.mGraph->PlaceAttribute(g, 0, -1);
-    zo_CBarChart& chart = PlotAs<zo_CBarChart>(f);
-    zo_CFormula mean;
-    mean.SetFromKeystrokes(zan_CString("mean(v)"));
-    chart.SetFormula(0, mean, false);
-    auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
-    ASSERT_NE(engine, nullptr);
-    const auto range = [&] {
-        double low = 0;
-        double high = 0;
-        engine->GetFormulaValueRange(0, 0, low, high);
-        return std::make_pair(low, high);
-    };
-    ASSERT_EQ(range(), std::make_pair(2.0, 4.0));
-    for (const char* name : {"value", "v"}) {
-        SCOPED_TRACE(name);
-        f.mData->RenameAttribute(v, zan_CString(name));
-        EXPECT_EQ(chart.GetFormula(0)->GetText(),
-                  zan_CString(formula_test::Call("mean", {formula_test::Id(name)})));
-        EXPECT_EQ(range(), std::make_pair(2.0, 4.0));
-    }
-}
-
-TEST(PlotKinds, ABarChartsFormulaFollowsAGlobalValueItNamesThroughARename) {
     zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kGraphDocument);
     zo_CAttributeValue ten;
     ten.SetDouble(10.0);
@@ -194,24 +168,36 @@ TEST(PlotKinds, ABarChartsFormulaFollowsAGlobalValueItNamesThroughARename) {
     {
         CGraphFixture f(4);
         const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
-        f.mData.AddNumbers("v", {1, 2, 3, 6});
+        const zo_CAttributeReference v = f.mData.AddNumbers("v", {1, 2, 3, 6});
         f.mGraph->PlaceAttribute(g, 0, -1);
         zo_CBarChart& chart = PlotAs<zo_CBarChart>(f);
-        zo_CFormula formula;
-        formula.SetFromKeystrokes(zan_CString("mean(v)+shift"));
-        chart.SetFormula(0, formula, false);
+        const auto typed = [](const std::string& iKeys) {
+            zo_CFormula formula;
+            formula.SetFromKeystrokes(zan_CString(iKeys));
+            return formula;
+        };
+        chart.SetFormula(0, typed("mean(v)+shift"), false);
         auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
         ASSERT_NE(engine, nullptr);
-        double low = 0;
-        double high = 0;
-        engine->GetFormulaValueRange(0, 0, low, high);
-        ASSERT_EQ(std::make_pair(low, high), std::make_pair(12.0, 14.0));
-        slider.SetName(zan_CString("offset"));
-        zo_CFormula renamed;
-        renamed.SetFromKeystrokes(zan_CString("mean(v)+offset"));
-        EXPECT_EQ(chart.GetFormula(0)->GetText(), renamed.GetText());
-        engine->GetFormulaValueRange(0, 0, low, high);
-        EXPECT_EQ(std::make_pair(low, high), std::make_pair(12.0, 14.0));
+        const auto range = [&] {
+            double low = 0;
+            double high = 0;
+            engine->GetFormulaValueRange(0, 0, low, high);
+            return std::make_pair(low, high);
+        };
+        ASSERT_EQ(range(), std::make_pair(12.0, 14.0));
+        const struct {
+            std::function<void()> mRename;
+            const char* mShown;
+        } renames[] = {{[&] { f.mData->RenameAttribute(v, zan_CString("value")); }, "mean(value)+shift"},
+                       {[&] { slider.SetName(zan_CString("offset")); }, "mean(value)+offset"},
+                       {[&] { f.mData->RenameAttribute(v, zan_CString("v")); }, "mean(v)+offset"}};
+        for (const auto& rename : renames) {
+            SCOPED_TRACE(rename.mShown);
+            rename.mRename();
+            EXPECT_EQ(chart.GetFormula(0)->GetText(), typed(rename.mShown).GetText());
+            EXPECT_EQ(range(), std::make_pair(12.0, 14.0));
+        }
     }
     scope.RemoveGlobal(slider);
     zo_CGlobalValueScope::DestroyForDocument(kGraphDocument);
