@@ -17,9 +17,12 @@ zo_CComplexThing::~zo_CComplexThing() {
 }
 
 void zo_CComplexThing::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) {
-    if (zo_CAttribute* attribute = iReference.GetAttribute())
+    zan_CString oldName;
+    if (zo_CAttribute* attribute = iReference.GetAttribute()) {
+        oldName = attribute->Name();
         attribute->SetName(iName);
-    NotifyThing(zo_kAttributeNameChanged, iReference);
+    }
+    NotifyAttributeRenamed(iReference, oldName);
 }
 
 bool zo_CComplexThing::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,

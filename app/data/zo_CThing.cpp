@@ -19,6 +19,13 @@ void zo_CThing::NotifyThing(uint32_t iCode, const zo_CAttributeReference& iRefer
     Notify(notification);
 }
 
+void zo_CThing::NotifyAttributeRenamed(const zo_CAttributeReference& iReference,
+                                       const zan_CString& iOldName) {
+    zo_CThingNotification notification(zo_kAttributeNameChanged, iReference);
+    notification.SetOldName(iOldName);
+    Notify(notification);
+}
+
 void zo_CThing::NotifyThing(uint32_t iCode, bool iFlag) {
     zo_CThingNotification notification(iCode, iFlag);
     Notify(notification);

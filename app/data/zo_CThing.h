@@ -43,6 +43,8 @@ public:
     void NotifyThing(uint32_t iCode);
     void NotifyThing(uint32_t iCode, const zo_CAttributeReference& iReference);
     void NotifyThing(uint32_t iCode, bool iFlag);
+    /** Broadcasts 'Tanc' for the attribute, with the name it had before. */
+    void NotifyAttributeRenamed(const zo_CAttributeReference& iReference, const zan_CString& iOldName);
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}

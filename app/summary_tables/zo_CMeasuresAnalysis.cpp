@@ -8,6 +8,7 @@
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/cases/zo_CCase.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -103,6 +104,7 @@ void zo_CMeasuresAnalysis::SetSource(zo_CCaseDataNode* iSource) {
     // announce the rename and are made again from them.
     if (iSource && !IsListeningTo(iSource, zo_kAttributeNameChanged))
         ListenTo(*iSource, zo_kAttributeNameChanged);
+    PrivFollowSourceThing();
     for (auto& list : mLists)
         list->SetSource(iSource);
     mWorlds->SetSource(iSource);
@@ -112,6 +114,22 @@ void zo_CMeasuresAnalysis::SetSource(zo_CCaseDataNode* iSource) {
         ListenTo(*iSource, zan_kNotifierDyingCode);
     }
     PrivInvalidateSummaries();
+}
+
+void zo_CMeasuresAnalysis::PrivFollowSourceThing() {
+    auto* collection = dynamic_cast<zo_CCollection*>(mSource);
+    if (collection == nullptr && mSource != nullptr)
+        collection = dynamic_cast<zo_CCollection*>(mSource->GetRootSource(nullptr));
+    zan_MNotifier* thing = collection != nullptr ? collection->GetThing() : nullptr;
+    if (thing == mSourceThing)
+        return;
+    if (mSourceThing)
+        StopListeningToAll(mSourceThing);
+    mSourceThing = thing;
+    if (mSourceThing) {
+        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
+        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
+    }
 }
 
 void zo_CMeasuresAnalysis::SetSourceAndRebuild(zo_CCaseDataNode* iSource) {
@@ -369,6 +387,8 @@ void zo_CMeasuresAnalysis::GetNumericAttributeName(int32_t iIndex, zan_CString& 
 // Cell engines ---------------------------------------------------------------------------------------
 
 void zo_CMeasuresAnalysis::RebuildWorlds() {
+    // The source may reach another collection than when it was set.
+    PrivFollowSourceThing();
     const zo_CMeasuresAttributeList& rows = GetAxisList(1);
     const zo_CMeasuresAttributeList& columns = GetAxisList(0);
     const bool rowsCategorical = rows.GetAxisMode() == 1;
@@ -806,9 +826,9 @@ void zo_CMeasuresAnalysis::PrivRenameInFormulas(const zan_CNotification& iNotifi
         renamed = zo_RenameIdentifierIn(*formula, oldName, newName) || renamed;
     if (!renamed)
         return;
-    // A renamed attribute's engines announce it and are made again; for a global value they are made
-    // again here, from the renamed texts, so that their formulas follow the value once more.
-    if (iNotification.GetCode() == zo_kGlobalRenamedCode) {
+    // A renamed case attribute's engines announce it and are made again; for a global value or a measure
+    // of the collection they are made again here, from the renamed texts, so that their formulas follow it.
+    if (iNotification.GetSender() != static_cast<zan_MNotifier*>(mSource)) {
         if (mDeferring) {
             mRebuildPending = true;
         } else {
@@ -1199,17 +1219,22 @@ void zo_CMeasuresAnalysis::ReceiveNotification(zan_CNotification& ioNotification
 
 void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    const zan_MNotifier* sender = ioNotification.GetSender();
     if (code == zo_kGlobalRenamedCode ||
-        (code == zo_kAttributeNameChanged && mSource &&
-         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource))) {
+        (code == zo_kAttributeNameChanged && sender != nullptr &&
+         (sender == static_cast<zan_MNotifier*>(mSource) || sender == mSourceThing))) {
         PrivRenameInFormulas(ioNotification);
         return;
     }
     if (code == zan_kNotifierDyingCode) {
         if (mSource && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource))
             mSource = nullptr;
+        if (ioNotification.GetSender() == mSourceThing)
+            mSourceThing = nullptr;
         return;
     }
+    if (code == zo_kSourceChanged || code == zo_kSourceRemoved || code == zo_kSourceAttached)
+        PrivFollowSourceThing();
     // Changed values leave the margins over other cells as they are; anything else drops them all.
     if (code == zo_kCaseValuesChanged && !mEnteredTable)
         mSummariesToCheck = true;

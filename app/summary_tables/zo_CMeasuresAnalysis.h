@@ -243,6 +243,7 @@ private:
     }
     /** Before the first margin is kept: the engines start telling which cells change from now on. */
     void PrivRenameInFormulas(const zan_CNotification& iNotification);
+    void PrivFollowSourceThing();
     void PrivTrackChanges();
     void PrivBeginDeferral() { mDeferring = true; }
     void PrivFlushDeferred();
@@ -287,6 +288,8 @@ private:
     std::array<int32_t, 5> mBasicStats{-1, -1, -1, -1, -1};
     uint32_t mDocumentKey;
     zo_CCaseDataNode* mSource = nullptr;
+    // The own attributes (measures) of the source's collection, whose renames the formulas follow.
+    zan_MNotifier* mSourceThing = nullptr;
     bool mLabelLines = false;
     std::vector<std::unique_ptr<zo_CMeasuresAttributeList>> mLists;
     std::vector<std::unique_ptr<zo_CFormula>> mFormulas;

@@ -7,6 +7,7 @@
 
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/data/cases/zo_CCase.h"
+#include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
@@ -284,6 +285,28 @@ TEST(MeasuresAnalysis, AFormulaNamingARenamedGlobalValueTakesItsNewName) {
     }
     scope.RemoveGlobal(slider);
     zo_CGlobalValueScope::DestroyForDocument(kDocument);
+}
+
+TEST(MeasuresAnalysis, AFormulaNamingARenamedMeasureOfTheCollectionTakesItsNewName) {
+    CTable table;
+    zo_CComplexThing& thing = *table.mData->GetThing();
+    zo_CAttributeReference m;
+    thing.AddAttribute(m, zan_CString("m"), 0);
+    thing.SetNumber(m, 10.0);
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    zo_CFormula typed;
+    typed.SetFromKeystrokes(zan_CString("mean(v)+m"));
+    analysis.SetFormula(0, typed, true);
+    ASSERT_EQ(table.Cell(0, 1), "14");
+    thing.RenameAttribute(m, zan_CString("offset"));
+    table.mPlatform.RunPosted();
+    typed.SetFromKeystrokes(zan_CString("mean(v)+offset"));
+    EXPECT_EQ(table.Formulas(), typed.GetText().ToStdString());
+    EXPECT_EQ(table.Cell(0, 1), "14");
+    // The engines are made again from the formulas' texts, as when an attribute is placed.
+    analysis.AddCategoricalAttribute(table.mH, 0);
+    EXPECT_EQ(table.Cell(0, 1), "14"); // b and x: 3 and 5, and 10
 }
 
 TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {
