@@ -117,9 +117,8 @@ void zo_CMeasuresAnalysis::SetSource(zo_CCaseDataNode* iSource) {
 }
 
 void zo_CMeasuresAnalysis::PrivFollowSourceThing() {
-    auto* collection = dynamic_cast<zo_CCollection*>(mSource);
-    if (collection == nullptr && mSource != nullptr)
-        collection = dynamic_cast<zo_CCollection*>(mSource->GetRootSource(nullptr));
+    // A collection is its own root source.
+    auto* collection = mSource != nullptr ? dynamic_cast<zo_CCollection*>(mSource->GetRootSource(nullptr)) : nullptr;
     zan_MNotifier* thing = collection != nullptr ? collection->GetThing() : nullptr;
     if (thing == mSourceThing)
         return;
@@ -1233,7 +1232,9 @@ void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
             mSourceThing = nullptr;
         return;
     }
-    if (code == zo_kSourceChanged || code == zo_kSourceRemoved || code == zo_kSourceAttached)
+    // A change or removal of the source makes the engines again, which follows the source's collection; an
+    // engine's new source does not.
+    if (code == zo_kSourceAttached)
         PrivFollowSourceThing();
     // Changed values leave the margins over other cells as they are; anything else drops them all.
     if (code == zo_kCaseValuesChanged && !mEnteredTable)
