@@ -156,9 +156,31 @@ bool zo_CBreakdownAnalysisEngine::HasLegendCategories() {
 void zo_CBreakdownAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
     const bool changed = iSource != GetSource();
     zo_CAnalysisEngine::SetSource(iSource);
+    PrivFollowSourceThing();
     // Inserted or removed cases make the grid again, whatever their runs.
     if (changed && GetSource())
         ListenToCaseRuns();
+}
+
+void zo_CBreakdownAnalysisEngine::PrivRenameInFormulas(const zan_CNotification& iRename) {
+    zan_CString oldName;
+    zan_CString newName;
+    if (zo_GetRename(iRename, oldName, newName))
+        for (const std::unique_ptr<zo_CFormula>& formula : mFormulas)
+            (void)zo_RenameIdentifierIn(*formula, oldName, newName);
+}
+
+void zo_CBreakdownAnalysisEngine::PrivFollowSourceThing() {
+    zan_MNotifier* thing = zo_GetSourceThing(GetSource());
+    if (thing == mSourceThing)
+        return;
+    if (mSourceThing)
+        StopListeningToAll(mSourceThing);
+    mSourceThing = thing;
+    if (mSourceThing) {
+        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
+        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
+    }
 }
 
 void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
@@ -166,6 +188,21 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         return;
     const uint32_t code = ioNotification.GetCode();
     zan_MNotifier* sender = ioNotification.GetSender();
+    if (sender != nullptr && sender == mSourceThing) {
+        // A renamed measure is this engine's alone to hear: passed on, it would make its holder build
+        // engines that hear the same notification again.
+        if (code == zan_kNotifierDyingCode) {
+            mSourceThing = nullptr;
+            return;
+        }
+        PrivRenameInFormulas(ioNotification);
+        PrivClearFlags();
+        mFormulaTableValid = false;
+        PrivRebindFormulaTable();
+        return;
+    }
+    if (code == zo_kSourceAttached || code == zo_kSourceChanged || code == zo_kSourceRemoved)
+        PrivFollowSourceThing();
     switch (code) {
     case zo_kCaseValuesChanged: {
         // The root's own report of a change the client source passes on (or, for a case it does not
@@ -196,16 +233,9 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         mSelectionValid = false;
         break;
     case zo_kGlobalRenamedCode:
-    case zo_kAttributeNameChanged: {
-        // The formulas' namespaces stand on the cell node, which passes no rename on: their texts take the
-        // attribute's or global value's new name before they are bound again by name.
-        zan_CString oldName;
-        zan_CString newName;
-        if (zo_GetRename(ioNotification, oldName, newName))
-            for (const std::unique_ptr<zo_CFormula>& formula : mFormulas)
-                (void)zo_RenameIdentifierIn(*formula, oldName, newName);
+    case zo_kAttributeNameChanged:
+        PrivRenameInFormulas(ioNotification);
         [[fallthrough]];
-    }
     case zo_kAttributesReplaced:
     case zo_kAttributeRemoved:
     case zo_kAttributeInserted:

@@ -196,6 +196,10 @@ private:
     void PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight, int32_t iBottom, int32_t iMode);
     void PrivClearFlags();
     void PrivListenTo(zo_CNominalAnalysisEngine* iEngine);
+    void PrivFollowSourceThing();
+    // The formulas' namespaces stand on the cell node, which passes no rename on: their texts take the
+    // attribute's, global value's or measure's new name before they are bound again by name.
+    void PrivRenameInFormulas(const zan_CNotification& iRename);
     [[nodiscard]] zo_CCellCaseList* PrivCell(int32_t iRow, int32_t iColumn);
     [[nodiscard]] double PrivLineChiSquare(bool iRow, int32_t iLine, const std::vector<double>* iProportions);
     [[nodiscard]] std::vector<double> PrivColumnProportions();
@@ -239,6 +243,8 @@ private:
     zo_CNominalAnalysisEngine* mCategoryEngine1 = nullptr;
     zo_CNominalAnalysisEngine* mCategoryEngine0 = nullptr;
     zo_CNominalAnalysisEngine* mCategoryEngine2 = nullptr;
+    // The measures of the source's collection, whose renames the formulas' texts follow.
+    zan_MNotifier* mSourceThing = nullptr;
     std::vector<std::unique_ptr<zo_CFormula>> mFormulas;
     std::vector<zo_CAttributeReference> mPlaceholderAttributes;
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;

@@ -6,6 +6,7 @@
 #include "zo_FormulaCodes.h"
 
 #include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/collections/zo_CCollection.h"
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
@@ -33,4 +34,11 @@ bool zo_RenameIdentifierIn(zo_CFormula& ioFormula, const zan_CString& iOldName, 
     zo_CNamespaceNotification rename(iOldName.CStr(), iNewName.CStr());
     ioFormula.ReceiveNotification(rename);
     return ioFormula.GetText() != before;
+}
+
+zan_MNotifier* zo_GetSourceThing(zo_CCaseDataNode* iSource) {
+    // A collection is its own root source.
+    auto* collection =
+        iSource != nullptr ? dynamic_cast<zo_CCollection*>(iSource->GetRootSource(nullptr)) : nullptr;
+    return collection != nullptr ? collection->GetThing() : nullptr;
 }

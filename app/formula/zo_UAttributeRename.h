@@ -5,6 +5,8 @@
 #include "framework/core/zan_CString.h"
 
 class zan_CNotification;
+class zan_MNotifier;
+class zo_CCaseDataNode;
 class zo_CFormula;
 
 /** The old and the new name that a 'Tanc' notification (an attribute renamed) or a 'GVnc' notification (a
@@ -14,3 +16,7 @@ bool zo_GetRename(const zan_CNotification& iNotification, zan_CString& oOldName,
 /** Writes the new name for the old one in the formula's expression, as a renamed identifier of its
     namespace does; true when its text changed. For formulas whose namespace does not hear the rename. */
 bool zo_RenameIdentifierIn(zo_CFormula& ioFormula, const zan_CString& iOldName, const zan_CString& iNewName);
+
+/** The measures of the collection at the root of the source, whose 'Tanc' tells of a renamed measure; null
+    without a collection. */
+zan_MNotifier* zo_GetSourceThing(zo_CCaseDataNode* iSource);

@@ -8,7 +8,6 @@
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/cases/zo_CCase.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
-#include "app/data/collections/zo_CCollection.h"
 #include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -117,9 +116,7 @@ void zo_CMeasuresAnalysis::SetSource(zo_CCaseDataNode* iSource) {
 }
 
 void zo_CMeasuresAnalysis::PrivFollowSourceThing() {
-    // A collection is its own root source.
-    auto* collection = mSource != nullptr ? dynamic_cast<zo_CCollection*>(mSource->GetRootSource(nullptr)) : nullptr;
-    zan_MNotifier* thing = collection != nullptr ? collection->GetThing() : nullptr;
+    zan_MNotifier* thing = zo_GetSourceThing(mSource);
     if (thing == mSourceThing)
         return;
     if (mSourceThing)

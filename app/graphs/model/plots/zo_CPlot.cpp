@@ -104,6 +104,20 @@ void zo_CPlot::ListenToCollection(zo_CCaseDataNode* iCollection) {
         return;
     for (std::uint32_t code : kCollectionCodes)
         ListenTo(*iCollection, code);
+    PrivFollowSourceThing(iCollection);
+}
+
+void zo_CPlot::PrivFollowSourceThing(zo_CCaseDataNode* iSource) {
+    zan_MNotifier* thing = zo_GetSourceThing(iSource);
+    if (thing == mSourceThing)
+        return;
+    if (mSourceThing)
+        StopListeningToAll(mSourceThing);
+    mSourceThing = thing;
+    if (mSourceThing) {
+        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
+        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
+    }
 }
 
 std::int16_t zo_CPlot::CountFormulas() const {
@@ -306,22 +320,42 @@ std::unique_ptr<zo_MNamespace> zo_CPlot::CreateFormulaNamespace() {
 
 void zo_CPlot::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
+    zan_MNotifier* sender = ioNotification.GetSender();
+    if (code == zan_kNotifierDyingCode && sender != nullptr && sender == mSourceThing) {
+        mSourceThing = nullptr;
+        return;
+    }
     switch (code) {
     case zo_kSourceChanged:
     case zo_kSourceAttached:
-    case zo_kSourceRemoved:
+    case zo_kSourceRemoved: {
+        // The collection's source, or an engine's, now reaches another collection, or none.
+        auto* node = dynamic_cast<zo_CCaseDataNode*>(sender);
+        PrivFollowSourceThing(node != nullptr ? node : GetSource());
         RenewFormulaNamespaces();
         [[fallthrough]];
+    }
     case zo_kGlobalRenamedCode:
     case zo_kAttributeNameChanged: {
         // A formula whose namespace stands on an engine's cell node hears no rename: its text takes the
-        // attribute's or global value's new name here, before the formulas are bound again by name.
+        // attribute's, global value's or measure's new name here, before the formulas are bound again by
+        // name.
         zan_CString oldName;
         zan_CString newName;
         if (zo_GetRename(ioNotification, oldName, newName))
             for (auto& set : mFormulaSets)
                 (void)set->RenameIdentifier(oldName, newName);
-        [[fallthrough]];
+        const bool measure = sender != nullptr && sender == mSourceThing;
+        // A measure's rename may reach this plot before the formulas' namespaces: bound again by name now,
+        // their identifiers would lose the measure. The namespaces rename and bind them when they hear it.
+        if (!measure)
+            mFormulasCurrent = false;
+        BroadcastCode(code);
+        // The formulas' views show a measure's new name only so. A collection's or a scope's rename is shown
+        // by the redraw it makes, after every namespace has heard it.
+        if (measure)
+            BroadcastCode(zo_kFormulaChangedCode);
+        break;
     }
     case zo_kAttributesReplaced:
     case zo_kGlobalAddedCode:

@@ -169,6 +169,7 @@ private:
     void PrivDeleteEngine();
     void PrivRebindIfNeeded();
     void PrivSendWidget(std::uint32_t iCode, std::int16_t iIndex);
+    void PrivFollowSourceThing(zo_CCaseDataNode* iSource);
 
     std::uint32_t mDocumentKey;
     zo_CAnalysisEngine* mEngine = nullptr;
@@ -177,6 +178,8 @@ private:
     std::vector<std::unique_ptr<zo_CFormulaSet>> mFormulaSets;
     bool mFormulasCurrent = true;
     zo_COperandList* mOperandList = nullptr;
+    // The measures of the source's collection, whose renames the formulas' texts follow.
+    zan_MNotifier* mSourceThing = nullptr;
     std::uint32_t mNewFormulaKind = 0;
     bool mDeferred = false;
 };

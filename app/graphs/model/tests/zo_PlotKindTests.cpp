@@ -17,10 +17,12 @@
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/analysis/zo_CCellCaseList.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
+#include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/evaluation/zo_COperand.h"
+#include "app/formula/zo_FormulaCodes.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -157,9 +159,10 @@ TEST(PlotKinds, ABarChartsShownFormulaReadsTheAttributesOfTheCollectionItCounts)
     EXPECT_EQ(shown->EvaluateAsDouble(-1), 3.0);
 }
 
-TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeAndTheGlobalValueItNamesThroughARename) {
+TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeTheGlobalValueAndTheMeasureItNamesThroughARename) {
     // The chart's formulas stand on its engine's cells, which pass no rename on: the chart and the engine
-    // write the new name into them, so the bars keep their values and the formula shows the name.
+    // write the new name into them, so the bars keep their values and the formula shows the name. A measure
+    // of the collection renamed is heard from the collection's measures.
     zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kGraphDocument);
     zo_CAttributeValue ten;
     ten.SetDouble(10.0);
@@ -170,13 +173,23 @@ TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeAndTheGlobalValueItNamesThro
         const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
         const zo_CAttributeReference v = f.mData.AddNumbers("v", {1, 2, 3, 6});
         f.mGraph->PlaceAttribute(g, 0, -1);
+        zo_CComplexThing& thing = *f.mData->GetThing();
+        zo_CAttributeReference m;
+        thing.AddAttribute(m, zan_CString("m"), 0);
+        thing.SetNumber(m, 0.0);
         zo_CBarChart& chart = PlotAs<zo_CBarChart>(f);
         const auto typed = [](const std::string& iKeys) {
             zo_CFormula formula;
             formula.SetFromKeystrokes(zan_CString(iKeys));
             return formula;
         };
-        chart.SetFormula(0, typed("mean(v)+shift"), false);
+        chart.SetFormula(0, typed("mean(v)+shift+m"), false);
+        // The formula's view redraws on the chart's 'FLfc', which a measure's rename makes no other way.
+        struct CFormulaChanges : zan_MReceiver {
+            void ReceiveNotification(zan_CNotification&) override { ++mCount; }
+            int mCount = 0;
+        } changes;
+        changes.ListenTo(chart, zo_kFormulaChangedCode);
         auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
         ASSERT_NE(engine, nullptr);
         const auto range = [&] {
@@ -189,14 +202,18 @@ TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeAndTheGlobalValueItNamesThro
         const struct {
             std::function<void()> mRename;
             const char* mShown;
-        } renames[] = {{[&] { f.mData->RenameAttribute(v, zan_CString("value")); }, "mean(value)+shift"},
-                       {[&] { slider.SetName(zan_CString("offset")); }, "mean(value)+offset"},
-                       {[&] { f.mData->RenameAttribute(v, zan_CString("v")); }, "mean(v)+offset"}};
+            int mFormulaChanges;
+        } renames[] = {{[&] { f.mData->RenameAttribute(v, zan_CString("value")); }, "mean(value)+shift+m", 0},
+                       {[&] { slider.SetName(zan_CString("offset")); }, "mean(value)+offset+m", 0},
+                       {[&] { thing.RenameAttribute(m, zan_CString("k")); }, "mean(value)+offset+k", 1},
+                       {[&] { f.mData->RenameAttribute(v, zan_CString("v")); }, "mean(v)+offset+k", 0}};
         for (const auto& rename : renames) {
             SCOPED_TRACE(rename.mShown);
+            changes.mCount = 0;
             rename.mRename();
             EXPECT_EQ(chart.GetFormula(0)->GetText(), typed(rename.mShown).GetText());
             EXPECT_EQ(range(), std::make_pair(12.0, 14.0));
+            EXPECT_EQ(changes.mCount, rename.mFormulaChanges);
         }
     }
     scope.RemoveGlobal(slider);

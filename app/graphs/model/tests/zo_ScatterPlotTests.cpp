@@ -11,6 +11,7 @@
 
 #include "app/analysis/zo_CBivariateAE.h"
 #include "app/data/cases/zo_CCaseDataClient.h"
+#include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_XFormatError.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace graph_test;
 
@@ -205,6 +208,43 @@ TEST(ScatterPlot, ANewSourceGivesThePlottedFormulaAFreshNamespace) {
     EXPECT_EQ(formula->GetText(), zan_CString(formula_test::Id("x")));
     EXPECT_EQ(formula->EvaluateAsDouble(1), 40.0);
     EXPECT_EQ(formula->EvaluateAsDouble(2), 50.0);
+}
+
+TEST(ScatterPlot, APlottedValueNamingARenamedMeasureShowsItsNewName) {
+    // The formula's namespace or the plot writes the new name; only the plot's 'FLfc' tells its view, which
+    // reads the formula at once, before the namespace may have heard the rename.
+    CScatterFixture fixture({1, 2}, {3, 4});
+    zo_CScatterPlot& plot = fixture.plot;
+    zo_CComplexThing& thing = *fixture.data->GetThing();
+    zo_CAttributeReference m;
+    thing.AddAttribute(m, zan_CString("m"), 0);
+    thing.SetNumber(m, 10.0);
+    plot.SetNewFormulaKind(zo_kPlottedValueKey);
+    std::int16_t index = 0;
+    ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
+    zo_CFormula typed;
+    typed.SetFromKeystrokes(zan_CString("mean(x)+m"));
+    plot.SetFormula(0, typed, false);
+    ASSERT_EQ(plot.GetFormula(0)->EvaluateAsDouble(-1), 11.5);
+    struct CView : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification&) override {
+            mShown.push_back(mPlot->GetFormula(0)->GetText());
+        }
+        zo_CScatterPlot* mPlot = nullptr;
+        std::vector<zan_CString> mShown;
+    } view;
+    view.mPlot = &plot;
+    view.ListenTo(plot, zo_kFormulaChangedCode);
+    for (const char* name : {"k", "m", "k"}) {
+        SCOPED_TRACE(name);
+        view.mShown.clear();
+        thing.RenameAttribute(m, zan_CString(name));
+        typed.SetFromKeystrokes(zan_CString((std::string("mean(x)+") + name).c_str()));
+        ASSERT_EQ(view.mShown.size(), 1U);
+        EXPECT_EQ(view.mShown[0], typed.GetText());
+        EXPECT_EQ(plot.GetFormula(0)->GetText(), typed.GetText());
+        EXPECT_EQ(plot.GetFormula(0)->EvaluateAsDouble(-1), 11.5);
+    }
 }
 
 TEST(ScatterPlot, ChosenLineAndPicks) {
