@@ -13,6 +13,7 @@
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CEquationView.h"
 
@@ -145,6 +146,13 @@ double zo_CPlotFormulaViews::UpdatePlottedValue(zo_CPlot& ioPlot, std::int16_t i
     zo_CFormula* formula = ioPlot.GetFormula(iIndex);
     if (formula == nullptr || formula->IsEmpty())
         return std::numeric_limits<double>::quiet_NaN();
+    // A value has no free variable: a name nothing resolves is unbound, also one bound as the free
+    // variable before.
+    if (auto* space = dynamic_cast<zo_CFunctionNamespace*>(formula->GetNamespace());
+        space != nullptr && space->GetUseDummyBinding()) {
+        space->SetUseDummyBinding(false);
+        (void)space->RebindIdentifiers();
+    }
     formula->InvalidateCachedResults();
     const double value = formula->EvaluateAsDouble(-1);
     if (auto* view = dynamic_cast<zo_CCalculatedValueView*>(GetView(iIndex)))

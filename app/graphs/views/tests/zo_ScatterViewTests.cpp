@@ -719,6 +719,35 @@ TEST(ScatterView, PlottedValuesAndFunctionsDrawInTheirColoursAndTheirViewsPickTh
     EXPECT_EQ(index, 1);
 }
 
+TEST(ScatterView, APlottedValueNamingNothingShowsTheNameError) {
+    // A value has no free variable: the name that nothing resolves is not taken for one (and read as 0).
+    CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
+    zo_CScatterPlot& plot = d.Plot();
+    for (const char* text : {"mean(u)+zzz", "mean(u)"}) {
+        plot.SetNewFormulaKind(zo_kPlottedValueKey);
+        std::int16_t index = -1;
+        zo_CFormula* formula = plot.GetFormulaForEditing(index);
+        plot.SetNewFormulaKind(0);
+        ASSERT_NE(formula, nullptr);
+        formula->SetFromKeystrokes(zan_CString(text));
+    }
+    std::vector<zan_CView*> widgets;
+    d.mPlotView->AddLayoutViews(d.mRoot.get(), widgets);
+    for (zan_CView* widget : widgets) {
+        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+        d.mWidgets.push_back(widget);
+    }
+    (void)Render(*d.mRoot, 400, 300);
+    const zo_CPlotFormulaViews& views = d.mPlotView->GetFormulaViews();
+    ASSERT_EQ(views.Count(), 2);
+    const char* const shown[] = {" = #Name not recognized#", " = 5"};
+    for (std::int32_t i = 0; i < 2; ++i) {
+        auto* value = dynamic_cast<zo_CCalculatedValueView*>(views.GetView(i));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->GetSuffixText().ToStdString(), shown[i]);
+    }
+}
+
 TEST(MoveableLineTracker, EachNewPointSetsTheMovableValueUnderTheMouseAlongTheAxis) {
     CGraphDocument d(4);
     d.Graph().PlaceAttribute(d.mU, 0, -1);
