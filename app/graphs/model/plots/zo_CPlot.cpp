@@ -114,10 +114,10 @@ void zo_CPlot::PrivFollowSourceThing(zo_CCaseDataNode* iSource) {
     if (mSourceThing)
         StopListeningToAll(mSourceThing);
     mSourceThing = thing;
-    if (mSourceThing) {
-        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
-        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
-    }
+    if (mSourceThing)
+        for (std::uint32_t code :
+             {zo_kAttributeNameChanged, zo_kAttributeInserted, zo_kAttributeRemoved, zan_kNotifierDyingCode})
+            ListenTo(*mSourceThing, code);
 }
 
 std::int16_t zo_CPlot::CountFormulas() const {
@@ -321,9 +321,18 @@ std::unique_ptr<zo_MNamespace> zo_CPlot::CreateFormulaNamespace() {
 void zo_CPlot::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
     zan_MNotifier* sender = ioNotification.GetSender();
-    if (code == zan_kNotifierDyingCode && sender != nullptr && sender == mSourceThing) {
-        mSourceThing = nullptr;
-        return;
+    if (sender != nullptr && sender == mSourceThing) {
+        if (code == zan_kNotifierDyingCode) {
+            mSourceThing = nullptr;
+            return;
+        }
+        // A measure that comes or goes changes what the formulas' names mean, and the values drawn. No
+        // 'FLfc': a bar chart would fit its axis to values its engine has not yet made again.
+        if (code == zo_kAttributeInserted || code == zo_kAttributeRemoved) {
+            mFormulasCurrent = false;
+            BroadcastCode(zo_kPlotValuesChangedCode);
+            return;
+        }
     }
     switch (code) {
     case zo_kSourceChanged:

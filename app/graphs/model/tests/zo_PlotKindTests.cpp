@@ -220,6 +220,43 @@ TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeTheGlobalValueAndTheMeasureI
     zo_CGlobalValueScope::DestroyForDocument(kGraphDocument);
 }
 
+TEST(PlotKinds, ABarChartRedrawsWhenAMeasureItsFormulaNamesGoesAndComesBack) {
+    // The measure's end and its return (an undo) reach the chart from the collection's measures.
+    CGraphFixture f(4);
+    const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
+    (void)f.mData.AddNumbers("v", {1, 2, 3, 6});
+    zo_CComplexThing& thing = *f.mData->GetThing();
+    zo_CAttributeReference m;
+    thing.AddAttribute(m, zan_CString("m"), 0);
+    thing.SetNumber(m, 10.0);
+    f.mGraph->PlaceAttribute(g, 0, -1);
+    zo_CBarChart& chart = PlotAs<zo_CBarChart>(f);
+    zo_CFormula typed;
+    typed.SetFromKeystrokes(zan_CString("mean(v)+m"));
+    chart.SetFormula(0, typed, false);
+    auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
+    ASSERT_NE(engine, nullptr);
+    const auto range = [&] {
+        double low = 0;
+        double high = 0;
+        engine->GetFormulaValueRange(0, 0, low, high);
+        return std::make_pair(low, high);
+    };
+    ASSERT_EQ(range(), std::make_pair(12.0, 14.0));
+    struct CRedraws : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification&) override { ++mCount; }
+        int mCount = 0;
+    } redraws;
+    redraws.ListenTo(chart, zo_kPlotValuesChangedCode);
+    thing.DeleteAttribute(m);
+    EXPECT_EQ(redraws.mCount, 1);
+    EXPECT_GT(range().first, range().second) << "no bar without the measure";
+    thing.AddAttribute(m, zan_CString("m"), 0);
+    thing.SetNumber(m, 10.0);
+    EXPECT_GE(redraws.mCount, 2);
+    EXPECT_EQ(range(), std::make_pair(12.0, 14.0));
+}
+
 TEST(PlotKinds, BoxPlotWhiskersAndOutliers) {
     struct Case {
         std::vector<double> values;
