@@ -68,7 +68,23 @@ void zo_CFilteredFrame::FinishFrame() {
     ListenTo(filter, zo_kFilterRemoved);
     ListenTo(filter, zo_kFilterChanged);
     ListenTo(filter, zo_kAttributeNameChanged);
+    ListenTo(filter, zo_kSourceAttached);
+    ListenTo(filter, zo_kSourceChanged);
+    PrivFollowSourceThing();
     AttachHandler(new zo_CToggleFilterHandler(GetCommandOwner(), filter, mFilterBar));
+}
+
+void zo_CFilteredFrame::PrivFollowSourceThing() {
+    zan_MNotifier* thing = zo_GetSourceThing(GetFilter());
+    if (thing == mSourceThing)
+        return;
+    if (mSourceThing)
+        StopListeningToAll(mSourceThing);
+    mSourceThing = thing;
+    if (mSourceThing) {
+        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
+        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
+    }
 }
 
 void zo_CFilteredFrame::ShowFilterBar(bool iShow) {
@@ -99,7 +115,16 @@ void zo_CFilteredFrame::SetSize(const zan_SPoint& iSize) {
 }
 
 void zo_CFilteredFrame::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() != nullptr &&
+        ioNotification.GetSender() == mSourceThing) {
+        mSourceThing = nullptr;
+        return;
+    }
     switch (ioNotification.GetCode()) {
+    case zo_kSourceAttached:
+    case zo_kSourceChanged:
+        PrivFollowSourceThing();
+        break;
     case zo_kFilterChanged:
         if (mFilterBar != nullptr && GetFilter() != nullptr)
             mFilterBar->SetFormula(GetFilter()->GetFilterFormula());
@@ -111,7 +136,7 @@ void zo_CFilteredFrame::ReceiveNotification(zan_CNotification& ioNotification) {
         ShowFilterBar(false);
         break;
     case zo_kAttributeNameChanged: {
-        // The bar shows a copy of the filter's formula: it takes the attribute's new name too.
+        // The bar shows a copy of the filter's formula: it takes the attribute's or measure's new name too.
         zan_CString oldName;
         zan_CString newName;
         if (mFilterBar != nullptr && zo_GetRename(ioNotification, oldName, newName))

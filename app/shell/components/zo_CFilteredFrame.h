@@ -46,6 +46,10 @@ protected:
     void FinishFrame() override;
 
 private:
+    void PrivFollowSourceThing();
+
     zo_CFormulaBarView* mFilterBar = nullptr; // a subview
+    // The measures of the filtered collection, whose renames the bar's copy follows.
+    zan_MNotifier* mSourceThing = nullptr;
     bool mBarAdjusting = false;
 };

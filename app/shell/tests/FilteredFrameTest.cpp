@@ -3,6 +3,7 @@
 
 #include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/collections/zo_CCollection.h"
+#include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
@@ -159,6 +160,17 @@ TEST_F(FilteredFrames, TheBarShowsTheNewNameOfAnAttributeItsFormulaNames) {
     people.RenameAttribute(age, zan_CString("years"));
     EXPECT_EQ(bar.GetShownText(), formula("years>3")->GetText());
     EXPECT_EQ(mKind->Filter().GetFilterFormula()->GetText(), formula("years>3")->GetText());
+    EXPECT_EQ(mKind->Filter().GetCaseCount(), 1);
+    // So with a measure of the collection.
+    zo_CComplexThing& thing = *people.GetThing();
+    zo_CAttributeReference least;
+    thing.AddAttribute(least, zan_CString("least"), 0);
+    thing.SetNumber(least, 3.0);
+    mKind->Filter().SetFilterFormula(formula("years>least"));
+    ASSERT_EQ(mKind->Filter().GetCaseCount(), 1);
+    thing.RenameAttribute(least, zan_CString("floor"));
+    EXPECT_EQ(bar.GetShownText(), formula("years>floor")->GetText());
+    EXPECT_EQ(mKind->Filter().GetFilterFormula()->GetText(), formula("years>floor")->GetText());
     EXPECT_EQ(mKind->Filter().GetCaseCount(), 1);
 }
 
