@@ -171,16 +171,7 @@ void zo_CBreakdownAnalysisEngine::PrivRenameInFormulas(const zan_CNotification& 
 }
 
 void zo_CBreakdownAnalysisEngine::PrivFollowSourceThing() {
-    zan_MNotifier* thing = zo_GetSourceThing(GetSource());
-    if (thing == mSourceThing)
-        return;
-    if (mSourceThing)
-        StopListeningToAll(mSourceThing);
-    mSourceThing = thing;
-    if (mSourceThing) {
-        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
-        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
-    }
+    mSourceThing = zo_FollowSourceThing(*this, mSourceThing, GetSource());
 }
 
 void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {

@@ -10,6 +10,7 @@
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_DataCodes.h"
 #include "app/formula/namespaces/zo_CNamespaceNotification.h"
+#include "framework/core/zan_MReceiver.h"
 
 bool zo_GetRename(const zan_CNotification& iNotification, zan_CString& oOldName, zan_CString& oNewName) {
     if (iNotification.GetCode() == zo_kGlobalRenamedCode) {
@@ -41,4 +42,21 @@ zan_MNotifier* zo_GetSourceThing(zo_CCaseDataNode* iSource) {
     auto* collection =
         iSource != nullptr ? dynamic_cast<zo_CCollection*>(iSource->GetRootSource(nullptr)) : nullptr;
     return collection != nullptr ? collection->GetThing() : nullptr;
+}
+
+zan_MNotifier* zo_FollowSourceThing(zan_MReceiver& ioReceiver, zan_MNotifier* iFollowed,
+                                    zo_CCaseDataNode* iSource,
+                                    std::initializer_list<std::uint32_t> iMoreCodes) {
+    zan_MNotifier* thing = zo_GetSourceThing(iSource);
+    if (thing == iFollowed)
+        return iFollowed;
+    if (iFollowed)
+        ioReceiver.StopListeningToAll(iFollowed);
+    if (thing) {
+        ioReceiver.ListenTo(*thing, zo_kAttributeNameChanged);
+        ioReceiver.ListenTo(*thing, zan_kNotifierDyingCode);
+        for (std::uint32_t code : iMoreCodes)
+            ioReceiver.ListenTo(*thing, code);
+    }
+    return thing;
 }

@@ -4,8 +4,12 @@
 
 #include "framework/core/zan_CString.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 class zan_CNotification;
 class zan_MNotifier;
+class zan_MReceiver;
 class zo_CCaseDataNode;
 class zo_CFormula;
 
@@ -20,3 +24,9 @@ bool zo_RenameIdentifierIn(zo_CFormula& ioFormula, const zan_CString& iOldName, 
 /** The measures of the collection at the root of the source, whose 'Tanc' tells of a renamed measure; null
     without a collection. */
 zan_MNotifier* zo_GetSourceThing(zo_CCaseDataNode* iSource);
+
+/** Moves the receiver from the measures it follows to those of the source's collection: it hears their
+   'Tanc', their end and the further codes. Returns the measures it now follows. */
+zan_MNotifier* zo_FollowSourceThing(zan_MReceiver& ioReceiver, zan_MNotifier* iFollowed,
+                                    zo_CCaseDataNode* iSource,
+                                    std::initializer_list<std::uint32_t> iMoreCodes = {});

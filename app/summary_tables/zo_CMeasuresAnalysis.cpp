@@ -116,16 +116,7 @@ void zo_CMeasuresAnalysis::SetSource(zo_CCaseDataNode* iSource) {
 }
 
 void zo_CMeasuresAnalysis::PrivFollowSourceThing() {
-    zan_MNotifier* thing = zo_GetSourceThing(mSource);
-    if (thing == mSourceThing)
-        return;
-    if (mSourceThing)
-        StopListeningToAll(mSourceThing);
-    mSourceThing = thing;
-    if (mSourceThing) {
-        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
-        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
-    }
+    mSourceThing = zo_FollowSourceThing(*this, mSourceThing, mSource);
 }
 
 void zo_CMeasuresAnalysis::SetSourceAndRebuild(zo_CCaseDataNode* iSource) {

@@ -75,16 +75,7 @@ void zo_CFilteredFrame::FinishFrame() {
 }
 
 void zo_CFilteredFrame::PrivFollowSourceThing() {
-    zan_MNotifier* thing = zo_GetSourceThing(GetFilter());
-    if (thing == mSourceThing)
-        return;
-    if (mSourceThing)
-        StopListeningToAll(mSourceThing);
-    mSourceThing = thing;
-    if (mSourceThing) {
-        ListenTo(*mSourceThing, zo_kAttributeNameChanged);
-        ListenTo(*mSourceThing, zan_kNotifierDyingCode);
-    }
+    mSourceThing = zo_FollowSourceThing(*this, mSourceThing, GetFilter());
 }
 
 void zo_CFilteredFrame::ShowFilterBar(bool iShow) {

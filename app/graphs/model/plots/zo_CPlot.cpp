@@ -108,16 +108,8 @@ void zo_CPlot::ListenToCollection(zo_CCaseDataNode* iCollection) {
 }
 
 void zo_CPlot::PrivFollowSourceThing(zo_CCaseDataNode* iSource) {
-    zan_MNotifier* thing = zo_GetSourceThing(iSource);
-    if (thing == mSourceThing)
-        return;
-    if (mSourceThing)
-        StopListeningToAll(mSourceThing);
-    mSourceThing = thing;
-    if (mSourceThing)
-        for (std::uint32_t code :
-             {zo_kAttributeNameChanged, zo_kAttributeInserted, zo_kAttributeRemoved, zan_kNotifierDyingCode})
-            ListenTo(*mSourceThing, code);
+    mSourceThing =
+        zo_FollowSourceThing(*this, mSourceThing, iSource, {zo_kAttributeInserted, zo_kAttributeRemoved});
 }
 
 std::int16_t zo_CPlot::CountFormulas() const {

@@ -33,10 +33,19 @@
 #include <cmath>
 #include <string>
 #include <functional>
+#include <utility>
 
 using namespace graph_test;
 
 namespace {
+
+/// The range of the first formula's values over the engine's cells.
+std::pair<double, double> FirstFormulaRange(zo_CBreakdownAnalysisEngine& ioEngine) {
+    double low = 0;
+    double high = 0;
+    ioEngine.GetFormulaValueRange(0, 0, low, high);
+    return {low, high};
+}
 
 template <class Plot> Plot& PlotAs(const CGraphFixture& iFixture, std::uint32_t iIndex = 0) {
     auto* plot = dynamic_cast<Plot*>(iFixture.mGraph->GetPlotAt(iIndex));
@@ -192,12 +201,7 @@ TEST(PlotKinds, ABarChartsFormulaFollowsTheAttributeTheGlobalValueAndTheMeasureI
         changes.ListenTo(chart, zo_kFormulaChangedCode);
         auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
         ASSERT_NE(engine, nullptr);
-        const auto range = [&] {
-            double low = 0;
-            double high = 0;
-            engine->GetFormulaValueRange(0, 0, low, high);
-            return std::make_pair(low, high);
-        };
+        const auto range = [&] { return FirstFormulaRange(*engine); };
         ASSERT_EQ(range(), std::make_pair(12.0, 14.0));
         const struct {
             std::function<void()> mRename;
@@ -236,12 +240,7 @@ TEST(PlotKinds, ABarChartRedrawsWhenAMeasureItsFormulaNamesGoesAndComesBack) {
     chart.SetFormula(0, typed, false);
     auto* engine = dynamic_cast<zo_CBreakdownAnalysisEngine*>(chart.GetAnalysisEngine());
     ASSERT_NE(engine, nullptr);
-    const auto range = [&] {
-        double low = 0;
-        double high = 0;
-        engine->GetFormulaValueRange(0, 0, low, high);
-        return std::make_pair(low, high);
-    };
+    const auto range = [&] { return FirstFormulaRange(*engine); };
     ASSERT_EQ(range(), std::make_pair(12.0, 14.0));
     struct CRedraws : zan_MReceiver {
         void ReceiveNotification(zan_CNotification&) override { ++mCount; }
