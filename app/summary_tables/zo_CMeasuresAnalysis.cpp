@@ -813,9 +813,9 @@ void zo_CMeasuresAnalysis::PrivRenameInFormulas(const zan_CNotification& iNotifi
         renamed = zo_RenameIdentifierIn(*formula, oldName, newName) || renamed;
     if (!renamed)
         return;
-    // A renamed case attribute's engines announce it and are made again; for a global value or a measure
-    // of the collection they are made again here, from the renamed texts, so that their formulas follow it.
-    if (iNotification.GetSender() != static_cast<zan_MNotifier*>(mSource)) {
+    // A renamed case attribute's engines announce it and are made again, and a renamed measure's engines
+    // rename their own formulas; for a global value they are made again here, from the renamed texts.
+    if (iNotification.GetCode() == zo_kGlobalRenamedCode) {
         if (mDeferring) {
             mRebuildPending = true;
         } else {
