@@ -228,6 +228,9 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         PrivRenameInFormulas(ioNotification);
         [[fallthrough]];
     case zo_kAttributesReplaced:
+    // A changed source (the undo of a delete brings back a whole case storage) leaves the formulas bound
+    // to columns that went.
+    case zo_kSourceChanged:
     case zo_kAttributeRemoved:
     case zo_kAttributeInserted:
     case zo_kGlobalAddedCode:

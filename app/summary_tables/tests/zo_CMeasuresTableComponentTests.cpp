@@ -301,6 +301,35 @@ TEST_F(MeasuresTableComponent, LosingTheSourceKeepsTheTableStateUndoable) {
     EXPECT_TRUE(Model().HasAttributes(1));
 }
 
+TEST_F(MeasuresTableComponent, TheCellsReadTheColumnsThatTheUndoOfADeleteBringsBack) {
+    // Undo of a delete restores the whole case storage, so the columns the table's cells read are new
+    // too, also those of attributes the table does not show.
+    const zo_CAttributeReference weight = Attribute("weight");
+    DropAttribute(mHeight, 0, zo_CInternalizeAttForTblCmd::kAppend, zan_win_CInputState::kControl);
+    DropAttribute(mSex, 1);
+    const auto cell = [&](int32_t iColumn, int32_t iRow, int32_t iFormula) {
+        zan_CString text;
+        Model().GetAnalysis()->GetCellLineText(zan_CTableCell(iColumn, iRow), iFormula, text);
+        return text.ToStdString();
+    };
+    // The f column: heights 150, 170, 190 and 200.
+    ASSERT_EQ(Formulas(), (std::vector<std::string>{"mean()", "count()"}));
+    EXPECT_EQ(cell(0, 0, 0), "177.5");
+    auto* cut = new zo_CDeleteAttributesCommand(&mDocument, mCollection->Collection(),
+                                                zo_CDeleteAttributesCommand::kCutCommand);
+    cut->AddAttribute(weight);
+    cut->Post(true);
+    mPlatform.RunPosted();
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    zo_CAttributeReference height;
+    ASSERT_TRUE(mCollection->Collection().FindAttribute(zan_CString("height"), height, false));
+    mCollection->Collection().SetCaseValue(0, height, analysis_test::Num(110.0));
+    mPlatform.RunPosted();
+    EXPECT_EQ(cell(0, 0, 0), "167.5");
+    EXPECT_EQ(cell(0, 0, 1), "4");
+}
+
 TEST_F(MeasuresTableComponent, AnAttributeDeletedFromTheCollectionLeavesTheTableUntilUndo) {
     DropAttribute(mHeight, 0, zo_CInternalizeAttForTblCmd::kAppend, zan_win_CInputState::kControl);
     DropAttribute(mSex, 1);
