@@ -212,9 +212,7 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
 void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                                     double* oValues) {
     // An attribute over this collection's own order reads the run in one pass.
-    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
-    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
-        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1)) {
+    if (zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference)) {
         values->GetDoubles(iFirst, iCount, oValues);
         return;
     }
