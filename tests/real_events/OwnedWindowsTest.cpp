@@ -9,6 +9,7 @@
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
+#include "app/shell/components/zan_CComponentWindow.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
@@ -138,6 +139,39 @@ TEST_F(OwnedWindows, ASliderViewedInAWindowStaysOverTheMainWindow) {
     ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
     ExpectStaysOverMainAfterClickOnPage(OnMain([] { return ShownWindow<zan_mfc_CComponentWindowWnd>(); }),
                                         "slider_window");
+}
+
+TEST_F(OwnedWindows, TheProgramsKeysWorkInACaseTablesOwnWindow) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    mProgram->Input().Click(OnMain([&] { return CellPoint(0, 0); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(mTableFrame); }));
+    ASSERT_TRUE(mProgram->Choose(kViewInWindow));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
+    CProgramUnderTest::Settle(400);
+    const std::vector<std::string> names = OnMain([&] { return AttributeNames(); });
+    const std::int32_t column = OnMain([&] { return ColumnOf("hp"); });
+    ASSERT_GE(column, 0);
+    // The header of hp in the window's own table.
+    const QPoint header = OnMain([&] {
+        zan_CComponentWindow* window = zan_CComponentWindow::Find(mTableFrame->GetContainerEntry());
+        auto* frame = window != nullptr ? dynamic_cast<zo_CTableFrame*>(window->GetFrame()) : nullptr;
+        auto* table = frame != nullptr ? dynamic_cast<zo_CCaseTableView*>(frame->GetTableView()) : nullptr;
+        if (table == nullptr)
+            return QPoint(-1, -1);
+        zo_CCaseTableColHeaderView& view = *table->GetColumnHeaderView();
+        const zan_SRect cell = view.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(column, 0));
+        return CProgramUnderTest::Global(view, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    });
+    ASSERT_NE(header, QPoint(-1, -1)) << "no case table in the window";
+    mProgram->Input().Click(header);
+    CProgramUnderTest::Settle(300);
+    // Edit > Cut's and Edit > Undo's keys, pressed while the window is the active one.
+    mProgram->Input().Key(XK_x, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return ColumnOf("hp"); }) < 0; }))
+        << "Ctrl+X cut nothing";
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return AttributeNames(); }) == names; }))
+        << "Ctrl+Z undid nothing";
 }
 
 TEST_F(OwnedWindows, TheInspectorStaysOverTheMainWindow) {

@@ -12,10 +12,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -165,16 +163,6 @@ void zo_mfc_CInspectorWindow::resizeEvent(QResizeEvent* iEvent) {
 }
 
 void zo_mfc_CInspectorWindow::InstallMainWindowShortcuts() {
-    QPointer<zo_mfc_CMainFrame> main = dynamic_cast<zo_mfc_CMainFrame*>(parentWidget());
-    if (main == nullptr)
-        return;
-    for (const auto& [key, command] : main->GetAccelerators()) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const QKeySequence pressed = key;
-        connect(shortcut, &QShortcut::activated, this, [main, pressed] {
-            if (main != nullptr)
-                (void)main->TranslateAccelerator(pressed);
-        });
-    }
+    if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(parentWidget()))
+        main->AddShortcutsTo(*this);
 }

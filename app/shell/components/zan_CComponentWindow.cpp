@@ -155,9 +155,13 @@ bool zan_CComponentWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMes
     if (mFrame == nullptr || mContainer == nullptr)
         return false;
     if (iKind == kMenuUpdateKind) {
+        // The program's bar was already updated by the document (its Undo, its Insert items): the frame's
+        // handlers add their items to it rather than greying it first.
+        if (ioMenuBar != nullptr)
+            return zan_UpdateMenuAlongChain(mFrame->GetTarget(), ioMenuBar, true);
         zan_CEventDispatcher* dispatcher = mFrame->GetEventDispatcher();
         return dispatcher != nullptr &&
-               dispatcher->DispatchMenuUpdate(iKind, iMessage, GetHandle(), mFrame, ioMenuBar);
+               dispatcher->DispatchMenuUpdate(iKind, iMessage, GetHandle(), mFrame, nullptr);
     }
     return mContainer->DispatchToCurrentFrame(iKind, iMessage, GetHandle());
 }

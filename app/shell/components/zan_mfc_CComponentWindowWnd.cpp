@@ -6,6 +6,7 @@
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/shell/container/cdc_CContainerDropHandler.h"
 #include "app/shell/container/cdc_CSingleFrameContainer.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
@@ -28,7 +29,11 @@ zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& i
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QApplication::windowIcon());
-    zan_SetWindowOwner(*this, iOwnerWindow != nullptr ? zan_GetWindowWidget(iOwnerWindow) : nullptr);
+    QWidget* owner = iOwnerWindow != nullptr ? zan_GetWindowWidget(iOwnerWindow) : nullptr;
+    zan_SetWindowOwner(*this, owner);
+    // The main window's keys work here too, for the component's frame: its Edit menu's Undo, Cut and Paste.
+    if (auto* main = owner != nullptr ? dynamic_cast<zo_mfc_CMainFrame*>(owner->window()) : nullptr)
+        main->AddShortcutsTo(*this);
 }
 
 zan_mfc_CComponentWindowWnd::~zan_mfc_CComponentWindowWnd() {

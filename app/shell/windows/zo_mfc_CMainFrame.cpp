@@ -326,6 +326,19 @@ bool zo_mfc_CMainFrame::TranslateAccelerator(const QKeySequence& iKey) {
     return true;
 }
 
+void zo_mfc_CMainFrame::AddShortcutsTo(QWidget& ioWindow) {
+    const QPointer<zo_mfc_CMainFrame> self(this);
+    for (const auto& [key, command] : mAccelerators) {
+        auto* shortcut = new QShortcut(key, &ioWindow);
+        shortcut->setContext(Qt::WindowShortcut);
+        const QKeySequence pressed = key;
+        connect(shortcut, &QShortcut::activated, &ioWindow, [self, pressed] {
+            if (self != nullptr)
+                (void)self->TranslateAccelerator(pressed);
+        });
+    }
+}
+
 void zo_mfc_CMainFrame::PrivReleaseHeldKeys() {
     std::vector<QKeySequence> held;
     held.swap(mHeldKeys);
