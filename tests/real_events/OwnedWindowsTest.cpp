@@ -19,8 +19,11 @@
 #include "app/summary_tables/zo_SummaryTablesCodes.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -172,6 +175,39 @@ TEST_F(OwnedWindows, TheProgramsKeysWorkInACaseTablesOwnWindow) {
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return AttributeNames(); }) == names; }))
         << "Ctrl+Z undid nothing";
+}
+
+TEST_F(OwnedWindows, AGraphViewedInAWindowPutsOneGraphMenuOnTheBarWhenTheWindowIsMoved) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
+    ASSERT_TRUE(mProgram->Choose(kViewInWindow));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
+    CProgramUnderTest::Settle(400);
+    const auto graphMenus = [&] {
+        return OnMain([&] {
+            int count = 0;
+            for (const QAction* action : mProgram->Main().GetShownMenuBar()->actions())
+                count += action->menu() != nullptr && action->text().remove('&') == QStringLiteral("Graph")
+                             ? 1
+                             : 0;
+            return count;
+        });
+    };
+    EXPECT_EQ(graphMenus(), 1);
+    // The window taken by its title bar and moved, as the window manager moves it.
+    const QPoint title = OnMain([] {
+        const QWidget* window = ShownWindow<zan_mfc_CComponentWindowWnd>();
+        const QRect outer = window->frameGeometry();
+        return QPoint(outer.center().x(), outer.top() + (window->geometry().top() - outer.top()) / 2);
+    });
+    mProgram->Input().Drag(title, title + QPoint(400, 300));
+    CProgramUnderTest::Settle(600);
+    EXPECT_EQ(graphMenus(), 1) << "the page's frame and the window's both put their menu on the bar";
 }
 
 TEST_F(OwnedWindows, TheInspectorStaysOverTheMainWindow) {

@@ -127,8 +127,16 @@ bool zan_mfc_CComponentWindowWnd::HandleActivateMessage(const zan_win_SMessage& 
                 owner->setFocus();
         return false;
     }
-    if (zan_CSystemEvent::IsActivating(iMessage) || iMessage.message == UM::kActivate)
-        mOwner.ActivateFrames(zan_CSystemEvent::ComputeActive(iMessage));
+    if (zan_CSystemEvent::IsActivating(iMessage) || iMessage.message == UM::kActivate) {
+        const bool active = zan_CSystemEvent::ComputeActive(iMessage);
+        // The document view's current frame gives its activation (and its menu on the bar) up to this
+        // window's, as the window that was active does on the platform; the toolkit does not always tell
+        // the main window, whose frame the document window's activation can have activated meanwhile.
+        if (active && mOwnerWindow != nullptr && zan_IsWindow(mOwnerWindow))
+            (void)zan_SendMessage(mOwnerWindow, UM::kActivate, static_cast<std::uintptr_t>(UM::kWaInactive),
+                                  0);
+        mOwner.ActivateFrames(active);
+    }
     return false;
 }
 
