@@ -126,6 +126,16 @@ protected:
             });
     }
 
+    /// Makes the frame current by a click at the point, then shows it in a window of its own (View In
+    /// Window) and waits for the window.
+    void ViewInItsOwnWindow(const zan_CComponentFrame* iFrame, QPoint iClick) {
+        mProgram->Input().Click(iClick);
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(iFrame); }));
+        ASSERT_TRUE(mProgram->Choose(kViewInWindow));
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
+        CProgramUnderTest::Settle(400);
+    }
+
     Display* mDisplay = nullptr;
 };
 
@@ -136,21 +146,14 @@ TEST_F(OwnedWindows, ASliderViewedInAWindowStaysOverTheMainWindow) {
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CSliderFrame>() != nullptr; }));
     zo_CSliderFrame* slider = OnMain([&] { return FindFrame<zo_CSliderFrame>(); });
     CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*slider); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(slider); }));
-    ASSERT_TRUE(mProgram->Choose(kViewInWindow));
-    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(ViewInItsOwnWindow(slider, OnMain([&] { return Middle(*slider); })));
     ExpectStaysOverMainAfterClickOnPage(OnMain([] { return ShownWindow<zan_mfc_CComponentWindowWnd>(); }),
                                         "slider_window");
 }
 
 TEST_F(OwnedWindows, TheProgramsKeysWorkInACaseTablesOwnWindow) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    mProgram->Input().Click(OnMain([&] { return CellPoint(0, 0); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(mTableFrame); }));
-    ASSERT_TRUE(mProgram->Choose(kViewInWindow));
-    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
-    CProgramUnderTest::Settle(400);
+    ASSERT_NO_FATAL_FAILURE(ViewInItsOwnWindow(mTableFrame, OnMain([&] { return CellPoint(0, 0); })));
     const std::vector<std::string> names = OnMain([&] { return AttributeNames(); });
     const std::int32_t column = OnMain([&] { return ColumnOf("hp"); });
     ASSERT_GE(column, 0);
@@ -183,11 +186,7 @@ TEST_F(OwnedWindows, AGraphViewedInAWindowPutsOneGraphMenuOnTheBarWhenTheWindowI
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
     zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
     CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
-    ASSERT_TRUE(mProgram->Choose(kViewInWindow));
-    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() != nullptr; }));
-    CProgramUnderTest::Settle(400);
+    ASSERT_NO_FATAL_FAILURE(ViewInItsOwnWindow(graph, OnMain([&] { return Middle(*graph); })));
     const auto graphMenus = [&] {
         return OnMain([&] {
             int count = 0;
