@@ -188,7 +188,11 @@ void zo_CGraph::CopyPlacementFrom(const zo_CAttributePlacement& iOther) {
     for (std::int32_t slot = 0; slot < 3; ++slot) {
         zo_CAttributeReference reference;
         other.GetAttributeRef(static_cast<std::uint32_t>(slot), reference);
-        PlaceAttribute(reference, slot, -1);
+        // The residual graph plots what its graph plots: an attribute keeps the classification it was placed
+        // with there, also once its values would be classified otherwise (a text value typed among numbers).
+        const auto at = static_cast<std::uint32_t>(slot);
+        const std::int32_t mode = other.HasAttribute(at) != 1 ? -1 : other.IsNumeric(at) ? 0 : 1;
+        PlaceAttribute(reference, slot, mode);
     }
     EndDeferral();
 }
