@@ -92,13 +92,7 @@ bool zo_mfc_CMainFrame::OnCreate() {
     if (mMainBar == nullptr || mDocumentBar == nullptr) {
         return false;
     }
-    for (const auto& [key, command] : mAccelerators) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const QKeySequence pressed = key;
-        connect(shortcut, &QShortcut::activated, this, [this, pressed] { TranslateAccelerator(pressed); });
-        mShortcuts.push_back(shortcut);
-    }
+    mShortcuts = AddShortcutsTo(*this);
     // Keys held during a nested loop act from the event loop once the outermost nested loop has ended.
     const QPointer<zo_mfc_CMainFrame> self(this);
     zan_win_CNestedLoopScope::AddExitHook([self] {
@@ -326,10 +320,12 @@ bool zo_mfc_CMainFrame::TranslateAccelerator(const QKeySequence& iKey) {
     return true;
 }
 
-void zo_mfc_CMainFrame::AddShortcutsTo(QWidget& ioWindow) {
+std::vector<QShortcut*> zo_mfc_CMainFrame::AddShortcutsTo(QWidget& ioWindow) {
     const QPointer<zo_mfc_CMainFrame> self(this);
+    std::vector<QShortcut*> shortcuts;
     for (const auto& [key, command] : mAccelerators) {
         auto* shortcut = new QShortcut(key, &ioWindow);
+        shortcuts.push_back(shortcut);
         shortcut->setContext(Qt::WindowShortcut);
         const QKeySequence pressed = key;
         connect(shortcut, &QShortcut::activated, &ioWindow, [self, pressed] {
@@ -337,6 +333,7 @@ void zo_mfc_CMainFrame::AddShortcutsTo(QWidget& ioWindow) {
                 (void)self->TranslateAccelerator(pressed);
         });
     }
+    return shortcuts;
 }
 
 void zo_mfc_CMainFrame::PrivReleaseHeldKeys() {

@@ -101,10 +101,10 @@ public:
     /// key is no accelerator or its command's item is not enabled. While a nested loop runs (a menu
     /// shown, a drag) the key is held and acts once the loop has ended; that answers true.
     bool TranslateAccelerator(const QKeySequence& iKey);
-    /// Gives a window of the program's own (the inspector, a component's window) the shortcuts, so that
-    /// they work while it is active: each takes the shortcut path above, whose menu update and command
-    /// reach the active window first.
-    void AddShortcutsTo(QWidget& ioWindow);
+    /// Gives a window of the program's own (this one, the inspector, a component's window) the shortcuts,
+    /// so that they work while it is active: each takes the shortcut path above, whose menu update and
+    /// command reach the active window first. Answers the shortcuts made, which the window owns.
+    std::vector<QShortcut*> AddShortcutsTo(QWidget& ioWindow);
 
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
