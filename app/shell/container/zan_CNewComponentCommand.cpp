@@ -64,6 +64,8 @@ zan_CComponentFrame* zan_CNewComponentCommand::FindFrame() const {
 }
 
 void zan_CNewComponentCommand::DoIt() {
+    // The rectangle stands in window coordinates of the page as it is scrolled now.
+    cdc_GetScrollOrigin(GetWindowArgument(), mScrollOrigin);
     const zan_CStorageSpec spec(0, 0, mComponents);
     mHeld = CreateComponent(mClassCode, spec);
     if (!mHeld)
@@ -140,6 +142,12 @@ void zan_CNewComponentCommand::UndoIt() {
 void zan_CNewComponentCommand::RedoIt() {
     if (mComponent == nullptr)
         return;
-    mLink.Set(CreateFrame(*mComponent, mRect));
+    // Frames stand in window coordinates: a page scrolled since the do moves the rectangle with it, so
+    // that the frame comes back to its place on the page.
+    zan_SPoint origin;
+    cdc_GetScrollOrigin(GetWindowArgument(), origin);
+    zan_SRect rect = mRect;
+    rect.Offset(mScrollOrigin.h - origin.h, mScrollOrigin.v - origin.v);
+    mLink.Set(CreateFrame(*mComponent, rect));
     ShowNewFrame();
 }

@@ -81,5 +81,6 @@ private:
     zo_CComponentLink mLink;
     std::uint32_t mClassCode;
     zan_SRect mRect;
+    zan_SPoint mScrollOrigin; // the page's scroll origin when the rectangle was taken
     std::uint32_t mFlags;
 };

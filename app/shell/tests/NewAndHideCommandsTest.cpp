@@ -90,6 +90,25 @@ TEST_F(NewAndHide, ANewComponentKeepsItsKeyAcrossUndoAndRedo) {
     EXPECT_EQ(command.GetWindowArgument(), mWindow->GetHandle());
 }
 
+TEST_F(NewAndHide, ARedoAfterScrollingPutsTheFrameBackAtItsPlaceOnThePage) {
+    zan_CNewComponentCommand& command = PostNew(CTextKind::kClassID);
+    ASSERT_EQ(command.FindFrame()->GetFrameRect(), zan_SRect(50, 60, 250, 160));
+    mDocument.mHistory->Undo();
+    // Scrolled 30 right and 100 down: a frame at page (50, 60) stands at (20, -40) in the window.
+    mPage->ScrollBy(zan_SPoint(30, 100));
+    mInterface->mScroll = zan_SPoint(30, 100);
+    mDocument.mHistory->Redo();
+    ASSERT_NE(command.FindFrame(), nullptr);
+    EXPECT_EQ(command.FindFrame()->GetFrameRect(), zan_SRect(20, -40, 220, 60));
+    // Undone and redone again with the page scrolled back: where the do put it.
+    mDocument.mHistory->Undo();
+    mPage->ScrollBy(zan_SPoint(-30, -100));
+    mInterface->mScroll = zan_SPoint(0, 0);
+    mDocument.mHistory->Redo();
+    ASSERT_NE(command.FindFrame(), nullptr);
+    EXPECT_EQ(command.FindFrame()->GetFrameRect(), zan_SRect(50, 60, 250, 160));
+}
+
 TEST_F(NewAndHide, ANewFrameRectangleForAWindowIsItsSizeAtTheCornerOfThePage) {
     zan_SRect rect;
     // At the origin even over a frame there, and never fitted to the window.
