@@ -45,8 +45,9 @@ void zo_CRenameDataSourceCommand::RedoIt() {
 }
 
 bool zo_CanRenameDataSource(const zo_CCaseDataNode* iSource) {
-    // A client (a table's or a graph's sorter and filter) names its collection and answers its lock.
-    return iSource != nullptr && !iSource->IsLocked();
+    // A client (a table's or a graph's sorter and filter) names its collection and answers its lock; one
+    // that reaches no collection (an empty graph's) has no name to change.
+    return iSource != nullptr && iSource->HasRootSource() && !iSource->IsLocked();
 }
 
 bool zo_RenameDataSource(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource) {

@@ -232,6 +232,14 @@ TEST_F(TitleBars, AnUnlockedCollectionIsRenamedFromItsTablesIconTooALockedOneSta
     EXPECT_TRUE(handler.IsEnabled());
     EXPECT_TRUE(tableHandler.IsEnabled());
     EXPECT_FALSE(zo_CRenameDataSourceHandler(mWindow, &table, nullptr).IsEnabled());
+
+    // A client that reaches no collection, as an empty graph's, renames nothing: the item is off and a
+    // double click on its icon asks for no name.
+    table.Content().mNode.SetSource(nullptr);
+    EXPECT_FALSE(tableHandler.IsEnabled());
+    mAnswers = {"Nowhere"};
+    (void)IconOf(tableFrame).DoMouseDown(event);
+    EXPECT_EQ(mPrompts, 1);
 }
 
 TEST_F(TitleBars, AnIconWhoseSourceIsGoneShowsItsEmptyTextAndNeverRenames) {
