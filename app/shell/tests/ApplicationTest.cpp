@@ -200,10 +200,26 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
     {
         zo_mfc_CLoomfieldApp app;
         ASSERT_TRUE(app.InitInstance({path}, false));
-        cdc_COverlapFrameContainer& frames =
-            app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
         ASSERT_EQ(frames.GetFrameCount(), 1);
         EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(40, 50, 240, 150));
+        // File > Open of the same file, named another way, while another window is active and this one
+        // holds a change: its window becomes the active one again, with the change, and no second copy
+        // of the file opens beside it.
+        AddFramedComponent(*child, zan_SRect(300, 20, 500, 120));
+        zo_mfc_CChildFrame* other = app.OnFileNew();
+        ASSERT_NE(other, nullptr);
+        app.GetMainFrame()->GetMdiArea()->setActiveSubWindow(other);
+        app.mPromptFileName = [&](bool iOpen, const std::string&) {
+            EXPECT_TRUE(iOpen);
+            return (folder / "." / "start.vlt").string();
+        };
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileOpen));
+        EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 2);
+        EXPECT_EQ(app.GetMainFrame()->GetActiveChildFrame(), child);
+        EXPECT_EQ(frames.GetFrameCount(), 2);
+        EXPECT_TRUE(child->GetDocument().IsModified());
     }
     {
         // A named file that is no document ends the start-up.

@@ -31,6 +31,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -40,6 +41,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 zo_mfc_CLoomfieldApp::zo_mfc_CLoomfieldApp() = default;
 
@@ -155,7 +158,31 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OnFileNew() {
     return child;
 }
 
+zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::PrivFindOpenDocument(const std::string& iPath) const {
+    if (!mMainFrame)
+        return nullptr;
+    // The same file under another spelling of its path (relative, through a link) is the same document.
+    const auto canonical = [](const std::string& iName) {
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::path(iName), error);
+        return error ? std::filesystem::path(iName).lexically_normal() : path;
+    };
+    const std::filesystem::path wanted = canonical(iPath);
+    for (QMdiSubWindow* window : mMainFrame->GetMdiArea()->subWindowList()) {
+        auto* child = dynamic_cast<zo_mfc_CChildFrame*>(window);
+        if (child != nullptr && child->GetDocument().HasPathName() &&
+            canonical(child->GetDocument().GetPathName()) == wanted)
+            return child;
+    }
+    return nullptr;
+}
+
 zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OpenDocumentFile(const std::string& iPath) {
+    // Two windows on one file would each save over the other's changes.
+    if (zo_mfc_CChildFrame* open = PrivFindOpenDocument(iPath)) {
+        mMainFrame->GetMdiArea()->setActiveSubWindow(open);
+        return open;
+    }
     auto* child = new zo_mfc_CChildFrame;
     if (mReportError) {
         child->GetDocument().SetReporter(mReportError);

@@ -52,7 +52,8 @@ public:
     /// A new untitled document window ("Document1", "Document2", ...).
     zo_mfc_CChildFrame* OnFileNew();
     /// A new document window with the document at the path; null (the window closed again) when the
-    /// document could not be read.
+    /// document could not be read. A file open already in a window is not read a second time: that
+    /// window becomes the active one, as it is.
     zo_mfc_CChildFrame* OpenDocumentFile(const std::string& iPath);
     /// Saves the active document to its path; a new document, or one read only in part, asks for a
     /// path first (Save As).
@@ -103,6 +104,8 @@ public:
 
 private:
     bool PrivSave(zo_mfc_CChildFrame& ioChild, bool iAskForPath);
+    /// The document window whose document was read from, or saved to, the same file; null for none.
+    [[nodiscard]] zo_mfc_CChildFrame* PrivFindOpenDocument(const std::string& iPath) const;
 
     std::unique_ptr<CMyMultiDocTemplate> mTemplate;
     std::unique_ptr<zo_mfc_CMainFrame> mMainFrame;
