@@ -254,7 +254,11 @@ TEST_F(ArrangedDocument, APageArrangedByHandComesBackAsItWasAndSavesToTheSameByt
     EXPECT_TRUE(reports.empty());
     std::string saved = ReadBytes(chosen);
 
-    zo_mfc_CChildFrame* reopened = app.OpenDocumentFile(chosen);
+    // Read back from a copy of the file: the file itself is open in the arranged window, which File > Open
+    // of it would only bring to the front.
+    const std::filesystem::path copy = mFolder / "arranged copy.vlt";
+    std::filesystem::copy_file(chosen, copy);
+    zo_mfc_CChildFrame* reopened = app.OpenDocumentFile(copy.string());
     ASSERT_NE(reopened, nullptr);
     reopened->showMaximized();
     EXPECT_TRUE(reports.empty());

@@ -176,7 +176,11 @@ TEST_F(DamagedDocument, AFormulaNestedBeyondTheReadersDepthOpensTheDocumentInPar
 
     const std::string path = Save("deep.vlt");
     ASSERT_NE(ReadBytes(path).find(deep), std::string::npos);
-    zo_mfc_CChildFrame* opened = OpenInPart(path);
+    // Read from a copy: the saved file is open in the first window already, and opening it again would
+    // only bring that window to the front.
+    const std::filesystem::path copy = mFolder / "deep copy.vlt";
+    std::filesystem::copy_file(path, copy);
+    zo_mfc_CChildFrame* opened = OpenInPart(copy.string());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetDocument().GetComponentCount(), mChild->GetDocument().GetComponentCount());
     EXPECT_EQ(opened->GetView()->GetFrames().GetFrameCount(), mChild->GetView()->GetFrames().GetFrameCount());
