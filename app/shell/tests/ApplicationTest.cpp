@@ -555,6 +555,54 @@ TEST_F(AppWindow, WhileAComponentWindowIsActiveTheMenusServeItsFrame) {
     }
 }
 
+TEST_F(AppWindow, TheKeysAndMenusOfAComponentWindowServeItsOwnDocumentWhileAnotherDocumentIsOpen) {
+    app.GetMainFrame()->show();
+    // Document 1: a frame hidden (an undoable step) and one viewed in a window of its own.
+    zan_CComponentFrame& hidden = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
+    zan_CComponentFrame& viewed = AddFramedComponent(*child, zan_SRect(250, 20, 450, 120));
+    child->GetView()->GetFrames().SetCurrentFrame(&hidden);
+    ASSERT_TRUE(child->DoCommand(38941));
+    child->GetView()->GetFrames().SetCurrentFrame(&viewed);
+    zan_CComponentWindow* window = zan_CComponentWindow::Open(child->GetView()->GetHandle(), viewed);
+    ASSERT_NE(window, nullptr);
+    // Document 2, the active document window, with a hidden frame of its own.
+    zo_mfc_CChildFrame* other = app.OnFileNew();
+    ASSERT_NE(other, nullptr);
+    zan_CComponentFrame& otherHidden = AddFramedComponent(*other, zan_SRect(10, 20, 210, 120));
+    other->GetView()->GetFrames().SetCurrentFrame(&otherHidden);
+    ASSERT_TRUE(other->DoCommand(38941));
+    app.GetMainFrame()->GetMdiArea()->setActiveSubWindow(other);
+
+    window->GetPlatformWindow().activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->IsActive());
+    ASSERT_EQ(app.GetMainFrame()->GetActiveChildFrame(), other);
+    // The Edit menu names the first document's step, and Undo, as its key gives it, undoes that one.
+    zan_CMenuBar& bar = *app.GetMenuBar();
+    app.GetMainFrame()->UpdateMenus();
+    int position = -1;
+    const zan_CMenu* edit = bar.FindMenuContainingItem(57643, position);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->IsItemEnabled(position));
+    EXPECT_TRUE(app.GetMainFrame()->DoCommand(57643));
+    EXPECT_TRUE(hidden.IsShown());
+    EXPECT_FALSE(otherHidden.IsShown());
+    EXPECT_FALSE(child->GetDocument().GetUndoHistory()->CanUndo());
+    EXPECT_TRUE(other->GetDocument().GetUndoHistory()->CanUndo());
+    app.GetMainFrame()->UpdateMenus();
+    edit = bar.FindMenuContainingItem(57643, position);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->IsItemEnabled(position)) << "the first document has nothing more to undo";
+
+    // The document window active again, its keys serve it.
+    app.GetMainFrame()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->IsActive());
+    EXPECT_TRUE(app.GetMainFrame()->DoCommand(57643));
+    EXPECT_TRUE(otherHidden.IsShown());
+    window->Close();
+}
+
 TEST_F(AppWindow, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
     app.GetMainFrame()->show();
     QCoreApplication::processEvents();

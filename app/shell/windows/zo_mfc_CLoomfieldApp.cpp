@@ -158,6 +158,24 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OnFileNew() {
     return child;
 }
 
+zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::PrivCommandChild() const {
+    zo_mfc_CChildFrame* active = mMainFrame ? mMainFrame->GetActiveChildFrame() : nullptr;
+    if (active == nullptr)
+        return nullptr;
+    // A component's window of one document may be active while another document's window is the active
+    // one in the work area: its Undo, its Cut and its Save are its own document's.
+    const zan_HWND floating = active->GetView()->GetActiveFloatingWindow();
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
+    const std::uint32_t key =
+        floating != nullptr && face != nullptr ? face->GetDocumentKeyOfWindow(floating) : 0;
+    if (key == 0 || key == active->GetDocument().GetDocumentKey())
+        return active;
+    for (zo_mfc_CChildFrame* child : zo_mfc_CChildFrame::GetAll())
+        if (child->GetDocument().GetDocumentKey() == key)
+            return child;
+    return active;
+}
+
 zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::PrivFindOpenDocument(const std::string& iPath) const {
     if (!mMainFrame)
         return nullptr;
@@ -198,12 +216,12 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OpenDocumentFile(const std::string& iP
 }
 
 bool zo_mfc_CLoomfieldApp::OnFileSave() {
-    zo_mfc_CChildFrame* child = mMainFrame->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = PrivCommandChild();
     return child != nullptr && PrivSave(*child, false);
 }
 
 bool zo_mfc_CLoomfieldApp::OnFileSaveAs() {
-    zo_mfc_CChildFrame* child = mMainFrame->GetActiveChildFrame();
+    zo_mfc_CChildFrame* child = PrivCommandChild();
     return child != nullptr && PrivSave(*child, true);
 }
 
@@ -263,7 +281,7 @@ void zo_mfc_CLoomfieldApp::OnUpdateMenus() {
         return;
     }
     mMenuBar->DisableNonStandardItems();
-    if (zo_mfc_CChildFrame* child = mMainFrame->GetActiveChildFrame()) {
+    if (zo_mfc_CChildFrame* child = PrivCommandChild()) {
         child->UpdateMenus(*mMenuBar);
     }
 }
@@ -311,7 +329,7 @@ void zo_mfc_CLoomfieldApp::OnFilePrintSetup() {
 }
 
 bool zo_mfc_CLoomfieldApp::OnCommand(std::uint32_t iCommandId) {
-    if (zo_mfc_CChildFrame* active = mMainFrame->GetActiveChildFrame()) {
+    if (zo_mfc_CChildFrame* active = PrivCommandChild()) {
         if (active->DoCommand(iCommandId)) {
             return true;
         }
@@ -334,7 +352,7 @@ bool zo_mfc_CLoomfieldApp::OnCommand(std::uint32_t iCommandId) {
             OnFileSaveAs();
             return true;
         case kFileClose:
-            if (zo_mfc_CChildFrame* child = mMainFrame->GetActiveChildFrame()) {
+            if (zo_mfc_CChildFrame* child = PrivCommandChild()) {
                 child->close();
             }
             return true;

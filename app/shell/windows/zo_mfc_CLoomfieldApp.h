@@ -104,6 +104,9 @@ public:
 
 private:
     bool PrivSave(zo_mfc_CChildFrame& ioChild, bool iAskForPath);
+    /// The document window the menus and the keys serve: the active one, or, while a component's or an
+    /// inspector's window is the active window, the window of that window's document.
+    [[nodiscard]] zo_mfc_CChildFrame* PrivCommandChild() const;
     /// The document window whose document was read from, or saved to, the same file; null for none.
     [[nodiscard]] zo_mfc_CChildFrame* PrivFindOpenDocument(const std::string& iPath) const;
 
