@@ -206,6 +206,12 @@ void zo_CInspectorWindow::InstallDocumentHooks() {
         return window != nullptr && window->DispatchMenuEvent(iKind, iMessage, ioMenuBar);
     };
     hooks.mComponentRemoved = [](const zan_CComponent& iComponent) { CloseInspectorsOf(iComponent); };
+    hooks.mDocumentKeyOf = [](zan_HWND iWindow) -> std::uint32_t {
+        const zo_CInspectorWindow* window = FromHandle(iWindow);
+        return window != nullptr && window->mComponent != nullptr
+                   ? window->mComponent->GetReference().GetDocumentKey()
+                   : 0;
+    };
 }
 
 zan_CView* zo_CInspectorWindow::GetRootView() const {

@@ -14,6 +14,8 @@
 #include "app/shell/windows/zo_mfc_CChildFrame.h"
 #include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
+
+#include <QMdiArea>
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -297,6 +299,35 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         ASSERT_NE(frame->GetCorral(), nullptr);
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(CollectionWindow, UndoInAnInspectorUndoesItsCollectionsDocumentWhileAnotherDocumentIsActive) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* first = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(first, nullptr);
+    // A new collection in each document, the last step of each; the second document's window active.
+    ASSERT_TRUE(first->DoCommand(38952));
+    auto* box = dynamic_cast<zo_CCollectionFrame*>(first->GetView()->GetFrames().GetFrames().at(0).get());
+    ASSERT_NE(box, nullptr);
+    zo_mfc_CChildFrame* second = app.OnFileNew();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->DoCommand(38952));
+    app.GetMainFrame()->GetMdiArea()->setActiveSubWindow(second);
+    // The first collection's inspector, the active window: Undo (its key's command) takes back the first
+    // document's collection, not the second's.
+    zo_CInspectorWindow* inspector =
+        zo_CInspectorWindow::InspectComponent(first->GetView()->GetHandle(), *box->GetContainerEntry());
+    ASSERT_NE(inspector, nullptr);
+    inspector->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(zo_CInspectorWindow::FindActiveInspector(), inspector);
+    ASSERT_EQ(app.GetMainFrame()->GetActiveChildFrame(), second);
+    EXPECT_TRUE(app.GetMainFrame()->DoCommand(57643));
+    EXPECT_EQ(first->GetDocument().GetComponentCount(), 0);
+    EXPECT_EQ(second->GetDocument().GetComponentCount(), 1);
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0) << "the inspector goes with its collection";
 }
 
 TEST_F(CollectionWindow, AFilterTypedInTheBarGreysTheCasesItLeavesOutAndUndoBringsThemBack) {

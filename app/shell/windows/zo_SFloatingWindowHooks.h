@@ -3,6 +3,7 @@
 
 #include "platform/zan_win_UMessages.h"
 
+#include <cstdint>
 #include <functional>
 
 class zan_CComponent;
@@ -18,6 +19,8 @@ struct zo_SFloatingWindowHooks {
     std::function<bool(int, const zan_win_SMessage&, zan_HWND, zan_CMenuBar*)> mDispatch;
     /// The component is being removed from its document.
     std::function<void(const zan_CComponent&)> mComponentRemoved;
+    /// The key of the document whose component the window of the handle shows; 0 for none.
+    std::function<std::uint32_t(zan_HWND)> mDocumentKeyOf;
 };
 
 [[nodiscard]] zo_SFloatingWindowHooks& zo_GetFloatingWindowHooks();

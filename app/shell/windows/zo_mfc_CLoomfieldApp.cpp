@@ -11,6 +11,7 @@
 #include "zo_mfc_CIdleDriver.h"
 #include "zo_mfc_CMainFrame.h"
 #include "zo_mfc_CStatusBar.h"
+#include "zo_SFloatingWindowHooks.h"
 
 #include "app/shell/CCrashLog.h"
 
@@ -162,12 +163,17 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::PrivCommandChild() const {
     zo_mfc_CChildFrame* active = mMainFrame ? mMainFrame->GetActiveChildFrame() : nullptr;
     if (active == nullptr)
         return nullptr;
-    // A component's window of one document may be active while another document's window is the active
-    // one in the work area: its Undo, its Cut and its Save are its own document's.
+    // A component's or an inspector's window of one document may be active while another document's window
+    // is the active one in the work area: its Undo, its Cut and its Save are its own document's.
     const zan_HWND floating = active->GetView()->GetActiveFloatingWindow();
-    cdc_CContainerInterface* face = cdc_GetContainerInterface();
-    const std::uint32_t key =
-        floating != nullptr && face != nullptr ? face->GetDocumentKeyOfWindow(floating) : 0;
+    if (floating == nullptr)
+        return active;
+    // An inspector's window knows its component's document; a component's window is known to the
+    // container interface.
+    const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks();
+    std::uint32_t key = hooks.mDocumentKeyOf ? hooks.mDocumentKeyOf(floating) : 0;
+    if (cdc_CContainerInterface* face = cdc_GetContainerInterface(); key == 0 && face != nullptr)
+        key = face->GetDocumentKeyOfWindow(floating);
     if (key == 0 || key == active->GetDocument().GetDocumentKey())
         return active;
     for (zo_mfc_CChildFrame* child : zo_mfc_CChildFrame::GetAll())
