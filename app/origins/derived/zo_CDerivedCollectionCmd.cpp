@@ -4,7 +4,12 @@
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionOrigin.h"
+#include "app/data/appearance/zo_CIconRegistry.h"
+#include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/collections/zo_CCollection.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MReceiver.h"
 
 namespace {
@@ -42,13 +47,36 @@ void zo_CDerivedCollectionCmd::DoIt() {
     zo_CCollectionContent* content = GetContent();
     if (content == nullptr || !mOrigin)
         return;
+    zo_CCollection& collection = content->GetCollection();
+    // The derived origin's run empties the collection and names it anew: what it held is kept for the
+    // undo, which the former origin's run alone would not give back.
+    const bool installingDerived = !mDerivedInstalled;
+    if (installingDerived) {
+        mKeptCases.Capture(collection.GetCases());
+        collection.GetName(mKeptName);
+    }
     mOrigin = content->SetOrigin(std::move(mOrigin));
     zo_CCollectionOrigin& installed = content->GetOrigin();
     PrivSetReceiving(&installed, true);
     PrivSetReceiving(mOrigin.get(), false);
     RunInstalledOrigin(installed);
+    if (!installingDerived)
+        PrivGiveBackCases(collection);
+    mDerivedInstalled = installingDerived;
     if (const auto& play = zo_GetComponentDialogs().mPlaySound)
         play(kChangedSound);
+}
+
+void zo_CDerivedCollectionCmd::PrivGiveBackCases(zo_CCollection& ioCollection) {
+    const zan_CNotifierBracketGuard bracket(ioCollection);
+    // The storage's children are replaced: the case looks must not keep them.
+    ioCollection.GetAppearances().ForgetHolders();
+    const zo_CIconRegistry::CDocumentKeySetter documentKey(
+        static_cast<std::uint32_t>(ioCollection.GetDocumentKey()));
+    mKeptCases.Assign(ioCollection.GetCases());
+    ioCollection.GetCases().AdoptNamespaceForAll(ioCollection.NewNamespace());
+    ioCollection.NotifyCasesChanged();
+    ioCollection.SetName(mKeptName);
 }
 
 void zo_CDerivedCollectionCmd::RunInstalledOrigin(zo_CCollectionOrigin& ioOrigin) {

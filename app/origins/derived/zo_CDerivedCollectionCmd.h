@@ -1,8 +1,10 @@
 // zo_CDerivedCollectionCmd: the undoable change of a collection into a derived one, its own inverse.
 #pragma once
 
+#include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponentReference.h"
+#include "framework/core/zan_CString.h"
 #include "platform/zan_win_UMessages.h"
 
 #include <memory>
@@ -13,7 +15,9 @@ class zo_CCollectionOrigin;
 
 /// Owned by the target collection's component (its command owner). Keeps the origin that is not
 /// installed: do, undo and redo all exchange it with the installed one, enable the installed origin's
-/// receiving and disable the parked one's, run the installed origin and play sound 257.
+/// receiving and disable the parked one's, run the installed origin and play sound 257. The do and the
+/// redo first keep the target's cases and name, which the derived origin's run replaces; the undo gives
+/// them back after the former origin's run.
 class zo_CDerivedCollectionCmd : public zan_CCommand {
 public:
     zo_CDerivedCollectionCmd(zan_MCommandOwner* iOwner, zan_HWND iWindow,
@@ -34,7 +38,13 @@ protected:
     void SetParkedOrigin(std::unique_ptr<zo_CCollectionOrigin> iOrigin);
 
 private:
+    /// The target's case storage takes the kept state, and the target its kept name.
+    void PrivGiveBackCases(zo_CCollection& ioCollection);
+
     zan_HWND mWindow;
     zan_CComponentReference mSourceRef;
     std::unique_ptr<zo_CCollectionOrigin> mOrigin;
+    bool mDerivedInstalled = false;
+    zan_CByteBuffer mKeptCases;
+    zan_CString mKeptName;
 };

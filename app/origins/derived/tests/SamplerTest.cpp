@@ -242,7 +242,7 @@ TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo)
     EXPECT_EQ(CommandSounds().size(), 1u);
 }
 
-TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndone) {
+TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndoneWhichGivesBackItsCasesAndName) {
     zo_CCollectionComponent& source = Source("People", 20);
     zo_CCollectionComponent& target = Source("Target", 3);
     const auto& make = zo_GetCollectionDropFactory().mMakeSample;
@@ -258,12 +258,18 @@ TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndone) {
         target.GetUndoHistory() != nullptr ? target.GetUndoHistory() : mDocument.GetUndoHistory();
     history->Undo();
     EXPECT_EQ(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
-    // The name the sample gave stays; the cases made stay.
-    EXPECT_EQ(NameOf(cases), "Sample of People");
-    EXPECT_EQ(cases.GetCaseCount(), 10);
+    // The target's own cases and name come back: the sample's run had replaced them.
+    EXPECT_EQ(NameOf(cases), "Target");
+    EXPECT_EQ(Column(cases, "x"), (std::vector<double>{0, 1, 2}));
     history->Redo();
     EXPECT_NE(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
-    EXPECT_EQ(CommandSounds(), (std::vector<std::uint16_t>{257, 257, 257}));
+    EXPECT_EQ(NameOf(cases), "Sample of People");
+    EXPECT_EQ(cases.GetCaseCount(), 10);
+    // Undone again, again as before the drop.
+    history->Undo();
+    EXPECT_EQ(NameOf(cases), "Target");
+    EXPECT_EQ(Column(cases, "x"), (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(CommandSounds(), (std::vector<std::uint16_t>{257, 257, 257, 257}));
 }
 
 TEST_F(Sampler, AMissingSourceLeavesAnInertOriginAndCyclicOriginsEnd) {
