@@ -29,6 +29,10 @@ inline void AnswerFileDialog(const std::string& iPath, std::string* oTitle = nul
             return;
         }
         dialog->selectFile(QString::fromStdString(iPath));
+        // The name box holds the whole path: the dialog may not have gone to the file's folder yet (it
+        // reads folders in the background), and a name alone would be taken in the folder it shows.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QString::fromStdString(iPath));
         static_cast<QDialog*>(dialog)->accept();
     });
     timer->start(10);
