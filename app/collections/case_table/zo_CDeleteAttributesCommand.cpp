@@ -5,9 +5,7 @@
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollection.h"
-#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/cases/zo_CCollectionCases.h"
-#include "app/data/appearance/zo_CIconRegistry.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
 namespace {
@@ -59,12 +57,7 @@ void zo_CDeleteAttributesCommand::DoIt() {
 }
 
 void zo_CDeleteAttributesCommand::PrivExchange(zo_CCollection& ioCollection) {
-    // The storage's children are replaced: the case looks must not keep them.
-    ioCollection.GetAppearances().ForgetHolders();
-    zo_CIconRegistry::CDocumentKeySetter documentKey(static_cast<std::uint32_t>(ioCollection.GetDocumentKey()));
-    mObject = &ioCollection.GetCases();
-    zan_CStreamedObjectCommand::RestoreBefore();
-    ioCollection.GetCases().AdoptNamespaceForAll(ioCollection.NewNamespace());
+    ioCollection.ExchangeCaseStorage(mState);
 }
 
 void zo_CDeleteAttributesCommand::RestoreBefore() {

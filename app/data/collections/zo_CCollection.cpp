@@ -18,6 +18,7 @@
 #include "app/data/appearance/zo_UDisplaySetup.h"
 #include "app/data/zo_MFormula.h"
 
+#include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -144,6 +145,14 @@ void zo_CCollection::PrivCopyAttributeStructure(const zo_CAttributeList& iSource
 
 void zo_CCollection::NotifyCasesChanged() {
     NotifyCaseData(zo_kSourceChanged, 0, 1);
+}
+
+void zo_CCollection::ExchangeCaseStorage(zan_CByteBuffer& ioState) {
+    // The storage's children are replaced: the case looks must not keep them.
+    mAppearances->ForgetHolders();
+    const zo_CIconRegistry::CDocumentKeySetter documentKey(static_cast<std::uint32_t>(GetDocumentKey()));
+    ioState.Assign(*mCases);
+    mCases->AdoptNamespaceForAll(NewNamespace());
 }
 
 void zo_CCollection::EvaluateAllFormulas() {

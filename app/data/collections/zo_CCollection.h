@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class zan_CByteBuffer;
+
 class zo_CAttrFormulaRegistry;
 class zo_CCollectionAppearances;
 class zo_CCollectionCaseAttribute;
@@ -65,6 +67,12 @@ public:
     void ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas);
     /** Announces 'Csch'(0, 1). */
     void NotifyCasesChanged();
+    /**
+     * Exchanges the case storage's state with the streamed one (zan_CByteBuffer::Assign): the case looks
+     * forget the replaced holders, the icons are read for this document, and the read formulas are bound
+     * to a new namespace of this collection. Announces nothing.
+     */
+    void ExchangeCaseStorage(zan_CByteBuffer& ioState);
     void EvaluateAllFormulas();
     /** Copies of the other's cases at iAt; with place they get new grid positions and default looks. */
     void InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount,

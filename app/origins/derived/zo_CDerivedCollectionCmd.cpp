@@ -4,10 +4,8 @@
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionOrigin.h"
-#include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "app/data/collections/zo_CCollection.h"
-#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MReceiver.h"
@@ -69,12 +67,7 @@ void zo_CDerivedCollectionCmd::DoIt() {
 
 void zo_CDerivedCollectionCmd::PrivGiveBackCases(zo_CCollection& ioCollection) {
     const zan_CNotifierBracketGuard bracket(ioCollection);
-    // The storage's children are replaced: the case looks must not keep them.
-    ioCollection.GetAppearances().ForgetHolders();
-    const zo_CIconRegistry::CDocumentKeySetter documentKey(
-        static_cast<std::uint32_t>(ioCollection.GetDocumentKey()));
-    mKeptCases.Assign(ioCollection.GetCases());
-    ioCollection.GetCases().AdoptNamespaceForAll(ioCollection.NewNamespace());
+    ioCollection.ExchangeCaseStorage(mKeptCases);
     ioCollection.NotifyCasesChanged();
     ioCollection.SetName(mKeptName);
 }
