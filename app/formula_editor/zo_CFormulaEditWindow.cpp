@@ -158,8 +158,11 @@ void zo_CFormulaEditWindow::Close() {
     if (mClosed)
         return;
     mClosed = true;
-    const QRect outer = frameGeometry();
-    sWindowRect = zan_SRect(outer.left(), outer.top(), outer.left() + width(), outer.top() + height());
+    // The client area's rectangle, in which the next editor window is made (its constructor places the
+    // client area): the frame's corner would put each opening a caption higher than the last.
+    const QRect inner = geometry();
+    sWindowRect =
+        zan_SRect(inner.left(), inner.top(), inner.left() + inner.width(), inner.top() + inner.height());
     if (mFrame != nullptr)
         mFrame->BecomeTarget(false);
     if (mOwnerWasDisabled && mDisabledOwner != nullptr)

@@ -38,6 +38,7 @@ constexpr std::uint32_t kNewSlider = 38956;
 constexpr std::uint32_t kViewInWindow = 38944;
 constexpr std::uint32_t kInspect = 38983;
 constexpr std::uint32_t kPlotFunction = 41230;
+constexpr std::uint32_t kEditFormula = 39032;
 
 /// The shown top-level window of the kind; null when none is shown.
 template <class Window> QWidget* ShownWindow() {
@@ -258,6 +259,38 @@ TEST_F(OwnedWindows, TheFormulaEditorStaysOverTheMainWindow) {
     OnMain([&] { editor->activateWindow(); });
     CProgramUnderTest::Settle(200);
     mProgram->Input().Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
+}
+
+TEST_F(OwnedWindows, TheFormulaEditorOpensAgainWhereItClosed) {
+    // The editor kept its frame's corner when it closed and put its client area there when it opened
+    // again: each opening stood a caption higher than the last.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    const QPoint header = HeaderPoint(ColumnOf("mpg"));
+    input.Click(header);
+    CProgramUnderTest::Settle(500);
+    const auto open = [&] {
+        EXPECT_TRUE(mProgram->Choose(kEditFormula));
+        EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
+            << "no formula editor";
+        CProgramUnderTest::Settle(300);
+        return OnMain([] {
+            QWidget* editor = ShownWindow<zo_CFormulaEditWindow>();
+            return editor != nullptr ? editor->frameGeometry() : QRect();
+        });
+    };
+    const QRect first = open();
+    ASSERT_FALSE(first.isNull());
+    for (int i = 0; i < 2; ++i) {
+        input.Key(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
+        CProgramUnderTest::Settle(300);
+        const QRect again = open();
+        EXPECT_EQ(again.topLeft(), first.topLeft()) << "opening " << i + 2;
+        EXPECT_EQ(again.size(), first.size()) << "opening " << i + 2;
+    }
+    input.Key(XK_Escape);
     EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
 }
 
