@@ -159,6 +159,13 @@ void CXTestInjector::Press(QPoint iGlobal, int iButton) {
     });
 }
 
+void CXTestInjector::HoldModifiers(unsigned iModifiers, bool iDown) {
+    PrivRun([=](Display* d) {
+        PrivModifiers(d, iModifiers, iDown);
+        PrivPause();
+    });
+}
+
 void CXTestInjector::Release(QPoint iGlobal, int iButton) {
     PrivRun([=](Display* d) {
         PrivMotion(d, iGlobal);

@@ -28,6 +28,8 @@ public:
     void Click(QPoint iGlobal, int iButton = 1, unsigned iModifiers = 0);
     void DoubleClick(QPoint iGlobal);
     void Press(QPoint iGlobal, int iButton = 1);
+    /// Holds the modifiers down (kShift, kControl, kAlt), or lets them go.
+    void HoldModifiers(unsigned iModifiers, bool iDown);
     void Release(QPoint iGlobal, int iButton = 1);
     /// Presses at `iFrom`, moves in `iSteps` steps to `iTo` with a pause between, releases there.
     void Drag(QPoint iFrom, QPoint iTo, int iSteps = 16, unsigned iModifiers = 0);

@@ -18,6 +18,7 @@
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CMTCornerView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/inference/zo_CStatTestFrame.h"
@@ -331,6 +332,93 @@ TEST_F(MoreGestures, ADropOnAGraphThatWentAwayDuringTheDragIsRefused) {
                  OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
     EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt - -"; }))
         << OnMain([&] { return Placement(*graph); });
+}
+
+TEST_F(MoreGestures, AnAttributeHeldAtThePagesBottomEdgeScrollsToAGraphBelowAndDropsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CLoomfieldView* page = OnMain([&] { return mProgram->Child()->GetView(); });
+    const QRect view = OnMain([&] {
+        mProgram->Frames().MoveFrameTo(*graph, zan_SPoint(40.0, page->height() + 300.0));
+        return QRect(page->mapToGlobal(QPoint(0, 0)), page->size());
+    });
+    CProgramUnderTest::Settle(300);
+    const auto axis = [&] {
+        return OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); });
+    };
+    ASSERT_FALSE(view.contains(axis())) << "the graph is in view already";
+    const QPoint from = OnMain([&] { return HeaderPoint(ColumnOf("mpg")); });
+    const QPoint edge(view.left() + view.width() / 2, view.bottom() - 4);
+    CXTestInjector& input = mProgram->Input();
+    input.Press(from);
+    for (int i = 1; i <= 12; ++i)
+        input.MoveTo(from + (edge - from) * i / 12);
+    // Held still in the band along the bottom edge, the drag scrolls the page until the graph shows.
+    const bool shown = WaitUntil([&] { return view.adjusted(0, 0, 0, -40).contains(axis()); },
+                                 std::chrono::milliseconds(10000));
+    const QPoint to = axis();
+    for (int i = 1; i <= 6; ++i)
+        input.MoveTo(edge + (to - edge) * i / 6);
+    CProgramUnderTest::Settle(200);
+    input.Release(to);
+    ASSERT_TRUE(shown) << "the page did not scroll to the graph";
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "mpg - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    // Held in the middle of the page, a drag does not scroll it.
+    const QPoint middle = view.center();
+    const double before = OnMain([&] { return page->GetScrollOrigin().v; });
+    input.Press(OnMain([&] { return HeaderPoint(ColumnOf("wt")); }));
+    input.MoveTo(middle);
+    input.MoveTo(middle + QPoint(2, 0));
+    CProgramUnderTest::Settle(600);
+    EXPECT_EQ(OnMain([&] { return page->GetScrollOrigin().v; }), before);
+    input.Release(middle + QPoint(2, 0));
+    CProgramUnderTest::Settle(300);
+}
+
+TEST_F(MoreGestures, AFrameMovedToThePagesBottomEdgeScrollsThePageAndGoesDownWithIt) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CLoomfieldView* page = OnMain([&] { return mProgram->Child()->GetView(); });
+    const QRect view = OnMain([&] { return QRect(page->mapToGlobal(QPoint(0, 0)), page->size()); });
+    CProgramUnderTest::Settle(300);
+    const zan_SRect before = OnMain([&] { return graph->GetFrameRect(); });
+    const QPoint from = OnMain([&] {
+        zan_SPoint size;
+        graph->GetTitleBar()->GetSize(size);
+        return CProgramUnderTest::Global(*graph->GetTitleBar(), 12, size.v / 2);
+    });
+    const QPoint edge(from.x(), view.bottom() - 4);
+    CXTestInjector& input = mProgram->Input();
+    // Control and Shift held, a drag on the title bar moves the frame; held in the band along the bottom
+    // edge, it scrolls the page, the frame following the pointer down the page.
+    input.HoldModifiers(CXTestInjector::kControl | CXTestInjector::kShift, true);
+    input.Press(from);
+    for (int i = 1; i <= 12; ++i)
+        input.MoveTo(from + (edge - from) * i / 12);
+    const bool scrolled = WaitUntil([&] {
+        input.MoveTo(edge + QPoint(1, 0));
+        input.MoveTo(edge);
+        return OnMain([&] { return page->GetScrollOrigin().v; }) > 100.0;
+    });
+    input.Release(edge);
+    input.HoldModifiers(CXTestInjector::kControl | CXTestInjector::kShift, false);
+    ASSERT_TRUE(scrolled) << "the page did not scroll";
+    CProgramUnderTest::Settle(300);
+    const double origin = OnMain([&] { return page->GetScrollOrigin().v; });
+    const zan_SRect after = OnMain([&] { return graph->GetFrameRect(); });
+    // The frame stands where the pointer let go on the scrolled page: lower on the page by the scroll.
+    EXPECT_GT(after.top + origin, before.top + (edge.y() - from.y()) + 50.0)
+        << before.top << " -> " << after.top << " at scroll " << origin;
+    // Undo puts it back at its place on the page.
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] {
+        return OnMain([&] { return graph->GetFrameRect().top + page->GetScrollOrigin().v; }) == before.top;
+    })) << OnMain([&] { return graph->GetFrameRect().top + page->GetScrollOrigin().v; });
 }
 
 TEST_F(MoreGestures, TheDragSourceGoingAwayDuringTheDragLeavesTheProgramRunning) {

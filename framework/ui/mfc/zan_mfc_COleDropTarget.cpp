@@ -5,6 +5,8 @@
 
 #include "framework/core/zan_CInterchangeClient.h"
 
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CWnd.h"
 #include "platform/zan_win_UMessages.h"
 
 #include <QDragMoveEvent>
@@ -39,7 +41,10 @@ Qt::DropAction PrivAction(std::uint32_t iEffect) {
 
 zan_mfc_COleDropTarget::zan_mfc_COleDropTarget(std::unique_ptr<cdc_MContainerDropHandler> iHandler,
                                                SDefaults iDefaults)
-    : mDropHandler(std::move(iHandler)), mDefaults(std::move(iDefaults)) {}
+    : mDropHandler(std::move(iHandler)), mDefaults(std::move(iDefaults)) {
+    mScrollTimer.setInterval(static_cast<int>(kScrollInterval / 2));
+    QObject::connect(&mScrollTimer, &QTimer::timeout, this, [this] { PrivDragScrollStep(); });
+}
 
 zan_mfc_COleDropTarget::~zan_mfc_COleDropTarget() {
     if (mWindow != nullptr) {
@@ -120,6 +125,7 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         const std::uint32_t keys = PrivKeyState(drag->buttons(), drag->modifiers());
         const std::uint32_t effect = entering ? OnDragEnter(*mClient, keys, point.x(), point.y())
                                               : OnDragOver(*mClient, keys, point.x(), point.y());
+        (void)PrivDragScroll(point, keys);
         if (effect != zan_kDropEffectNone) {
             drag->setDropAction(PrivAction(effect));
             drag->accept();
@@ -134,6 +140,7 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         return true;
     }
     case QEvent::DragLeave: {
+        PrivStopDragScroll();
         const std::unique_ptr<zan_mfc_CInterchangeClient> client = std::move(mClient);
         OnDragLeave(client.get());
         mForeignData.reset();
@@ -141,6 +148,7 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(iEvent);
+        PrivStopDragScroll();
         mClient.reset();
         const QMimeData* data = drop->mimeData();
         // Another program's data that the toolkit can no longer fetch is taken as it was offered.
@@ -165,4 +173,64 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
     default:
         return false;
     }
+}
+
+bool zan_mfc_COleDropTarget::PrivDragScroll(const QPointF& iPoint, std::uint32_t iKeyState) {
+    auto* window = dynamic_cast<zan_win_CWnd*>(mWindow.data());
+    if (window == nullptr || !zan_IsScrollView(window->GetHandle())) {
+        PrivStopDragScroll();
+        return false;
+    }
+    const int x = static_cast<int>(iPoint.x());
+    const int y = static_cast<int>(iPoint.y());
+    const int width = window->width();
+    const int height = window->height();
+    const bool inClient = x >= 0 && x < width && y >= 0 && y < height;
+    const bool inInner =
+        x >= kScrollInset && x < width - kScrollInset && y >= kScrollInset && y < height - kScrollInset;
+    std::uint16_t code = 0xFFFF;
+    if (inClient && !inInner) {
+        const std::uint16_t low = x < kScrollInset ? 0 : (x >= width - kScrollInset ? 1 : 0xFF);
+        const std::uint16_t high = y < kScrollInset ? 0 : (y >= height - kScrollInset ? 1 : 0xFF);
+        code = static_cast<std::uint16_t>((high << 8) | low);
+        if (!zan_ScrollWindowByCode(window->GetHandle(), code, false))
+            code = 0xFFFF;
+    }
+    if (code == 0xFFFF) {
+        PrivStopDragScroll();
+        return false;
+    }
+    mScrollPoint = iPoint;
+    mScrollKeys = iKeyState;
+    if (code != mScrollCode) {
+        mScrollCode = code;
+        mScrollTime = zan_GetTickCount();
+        mScrollWait = kScrollDelay;
+        mScrollTimer.start();
+    }
+    return true;
+}
+
+void zan_mfc_COleDropTarget::PrivStopDragScroll() {
+    mScrollTimer.stop();
+    mScrollCode = 0xFFFF;
+}
+
+void zan_mfc_COleDropTarget::PrivDragScrollStep() {
+    auto* window = dynamic_cast<zan_win_CWnd*>(mWindow.data());
+    if (window == nullptr || mScrollCode == 0xFFFF || mClient == nullptr) {
+        PrivStopDragScroll();
+        return;
+    }
+    const std::uint32_t now = zan_GetTickCount();
+    if (now - mScrollTime < mScrollWait)
+        return;
+    if (!zan_ScrollWindowByCode(window->GetHandle(), mScrollCode, true)) {
+        PrivStopDragScroll();
+        return;
+    }
+    mScrollTime = now;
+    mScrollWait = kScrollInterval;
+    // The page moved under a pointer that stood still: the frame under it is another now.
+    (void)OnDragOver(*mClient, mScrollKeys, mScrollPoint.x(), mScrollPoint.y());
 }

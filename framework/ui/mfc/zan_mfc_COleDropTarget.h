@@ -4,7 +4,9 @@
 #include "framework/ui/trackers/cdc_MContainerDropHandler.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -19,7 +21,10 @@ class zan_mfc_CInterchangeClient;
 /// on drop or leave; a drag is from this program when the toolkit knows its source). Enter goes to the
 /// window's default handling and to the handler; over and drop go to the handler where a frame lies
 /// under the point and to the default elsewhere; each is answered by the one that owns the point. Leave
-/// tells the handler and then the default. It owns the handler.
+/// tells the handler and then the default. It owns the handler. A drag held within 11 pixels of the edge
+/// of a window that scrolls (a document view) scrolls it a line every 50 milliseconds, the first 50
+/// milliseconds after it came there, as MFC's drop targets do by default; after each step the handler
+/// hears where the drag now is over the page.
 class zan_mfc_COleDropTarget : public QObject {
 public:
     /// The window's default answers (its view's own drop handling): an effect for over, success for drop.
@@ -55,4 +60,18 @@ private:
     /// What another program's drag offered while it moved over the window: the toolkit may fail to fetch
     /// it again once the drop comes.
     std::unique_ptr<QMimeData> mForeignData;
+
+    /// Starts, keeps or stops the scrolling for a drag at the point: whether it lies in the edge band.
+    bool PrivDragScroll(const QPointF& iPoint, std::uint32_t iKeyState);
+    void PrivStopDragScroll();
+    void PrivDragScrollStep();
+    static constexpr int kScrollInset = 11;
+    static constexpr std::uint32_t kScrollDelay = 50;
+    static constexpr std::uint32_t kScrollInterval = 50;
+    QTimer mScrollTimer;
+    std::uint16_t mScrollCode = 0xFFFF;
+    std::uint32_t mScrollTime = 0;
+    std::uint32_t mScrollWait = 0;
+    QPointF mScrollPoint;
+    std::uint32_t mScrollKeys = 0;
 };

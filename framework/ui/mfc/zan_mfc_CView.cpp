@@ -79,11 +79,31 @@ bool zan_mfc_CView::ScrollByAmount(int iDx, int iDy) {
     return true;
 }
 
+int zan_mfc_CView::PrivLineStep(double iTotal) {
+    return std::max(1, std::max(1, static_cast<int>(iTotal / 10.0)) / 10);
+}
+
+bool zan_mfc_CView::ScrollByCode(std::uint16_t iCode, bool iDoScroll) {
+    const auto step = [](int iBarCode, double iTotal) {
+        return iBarCode == UM::kSbLineUp     ? -PrivLineStep(iTotal)
+               : iBarCode == UM::kSbLineDown ? PrivLineStep(iTotal)
+                                             : 0;
+    };
+    const int dx = step(iCode & 0xFF, mTotalSize.h);
+    const int dy = step(iCode >> 8, mTotalSize.v);
+    if (iDoScroll)
+        return ScrollByAmount(dx, dy);
+    const double maxH = std::max(0.0, mTotalSize.h - width());
+    const double maxV = std::max(0.0, mTotalSize.v - height());
+    return std::clamp(mScrollPosition.h + dx, 0.0, maxH) != mScrollPosition.h ||
+           std::clamp(mScrollPosition.v + dy, 0.0, maxV) != mScrollPosition.v;
+}
+
 bool zan_mfc_CView::PrivScrollByCode(bool iVertical, int iCode, int iThumb) {
     // The page is a tenth of the total size and a line a tenth of the page, as the scroll view's defaults.
     const double total = iVertical ? mTotalSize.v : mTotalSize.h;
     const int page = std::max(1, static_cast<int>(total / 10.0));
-    const int line = std::max(1, page / 10);
+    const int line = PrivLineStep(total);
     const double position = iVertical ? mScrollPosition.v : mScrollPosition.h;
     int delta = 0;
     switch (iCode) {

@@ -62,9 +62,16 @@ public:
     /// way.
     bool HandleScrollMessage(const zan_win_SMessage& iMessage) override;
     [[nodiscard]] bool IsViewWindow() const override { return true; }
+    /// A drag held near the view's edge scrolls it (trackers and drops alike).
+    [[nodiscard]] bool CanDragScroll() const override { return true; }
+    /// A line step for each direction the code names (low byte horizontal, high byte vertical, 0xFF
+    /// neither), or only whether the page would move.
+    bool ScrollByCode(std::uint16_t iCode, bool iDoScroll) override;
 
 private:
     bool PrivScrollByCode(bool iVertical, int iCode, int iThumb);
+    /// The line step along one direction: a tenth of the scroll bar's page, itself a tenth of the total.
+    [[nodiscard]] static int PrivLineStep(double iTotal);
 
     std::unique_ptr<cdc_MFrameContainer> mFrameContainer;
     zan_MComponentOwner* mDocument = nullptr;
