@@ -4,6 +4,7 @@
 
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
@@ -218,4 +219,38 @@ TEST_F(GraphCommands, APlottedValuesTextFollowsTheSliderItReadsToTheEndOfADrag) 
     CProgramUnderTest::Settle(500);
     const QImage painted = OnMain([&] { return CProgramUnderTest::ViewPixels(*valueView()); });
     EXPECT_TRUE(shown == painted) << "the plotted value's text kept the value it had during the drag";
+}
+
+TEST_F(GraphCommands, AnotherAttributeDroppedOnAHistogramsAxisGetsAnAxisFittedToItsValues) {
+    // The axis took the extent of the bins as they stood, those of the attribute before, and the bins
+    // were fitted to the new attribute afterwards: cyl (4 to 8) stood on mpg's axis (5 to 45).
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    const auto axisPoint = [&] {
+        return OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); });
+    };
+    DragColumnTo("mpg", axisPoint());
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "mpg - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Histogram"));
+    CProgramUnderTest::Settle(300);
+    const auto bounds = [&] {
+        return OnMain([&] {
+            auto* axis =
+                dynamic_cast<zo_CCellLinearAxis*>(graph->GetContent()->GetLayout().GetGraph()->GetAxis(0));
+            return axis != nullptr ? std::pair{axis->GetLowerBound(), axis->GetUpperBound()}
+                                   : std::pair{0.0, 0.0};
+        });
+    };
+    ASSERT_GE(bounds().second, 40.0);
+    DragColumnTo("cyl", axisPoint());
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "cyl - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    CProgramUnderTest::Settle(300);
+    const auto [low, high] = bounds();
+    EXPECT_LE(low, 4.0);
+    EXPECT_GE(high, 8.0);
+    EXPECT_LT(high, 15.0) << "the histogram of cyl kept mpg's axis: " << low << " to " << high;
 }

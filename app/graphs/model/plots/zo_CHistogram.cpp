@@ -55,10 +55,12 @@ void zo_CHistogram::RenewFormulaNamespaces() {
 }
 
 void zo_CHistogram::ScaleAxisToData(std::int32_t iAxis) {
-    zo_CDistributionPlot::ScaleAxisToData(iAxis);
+    // The horizontal axis spans the bins: they are fitted to the data first, so that the axis takes their
+    // extent, not that of the bins before (another attribute's, or ones the user dragged).
     if (iAxis == 0)
         if (zo_CFreqDistAnalysisEngine* engine = GetFreqDistEngine())
             engine->ResetBins();
+    zo_CDistributionPlot::ScaleAxisToData(iAxis);
 }
 
 void zo_CHistogram::SetOperandList(zo_COperandList* iOperands) {

@@ -397,3 +397,28 @@ TEST(GraphNotifications, CodeTraces) {
     graph.EndDeferral();
     EXPECT_EQ(trace.Joined(), "GRnb GRne GRne");
 }
+
+TEST(Graph, AnotherAttributeOnAHistogramsAxisRescalesTheAxisToItsValues) {
+    CGraphFixture f(6);
+    const zo_CAttributeReference wide = f.mData.AddNumbers("wide", {9, 15, 22, 30, 38, 45});
+    const zo_CAttributeReference narrow = f.mData.AddNumbers("narrow", {4, 4, 6, 6, 8, 8});
+    zo_CGraph& graph = *f.mGraph;
+    graph.PlaceAttribute(wide, 0, -1);
+    graph.SetPlotKindByName(zan_CString("Histogram"));
+    auto* axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(0));
+    ASSERT_NE(axis, nullptr);
+    ASSERT_GE(axis->GetUpperBound(), 45.0);
+    graph.PlaceAttribute(narrow, 0, -1);
+    EXPECT_EQ(f.Kinds(), "plhs plds");
+    axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_LE(axis->GetLowerBound(), 4.0);
+    EXPECT_GE(axis->GetUpperBound(), 8.0);
+    EXPECT_LT(axis->GetUpperBound(), 20.0) << "the axis kept the first attribute's scale";
+    // The same as Rescale Graph Axes gives.
+    const double lower = axis->GetLowerBound();
+    const double upper = axis->GetUpperBound();
+    graph.RescaleAxes();
+    EXPECT_EQ(axis->GetLowerBound(), lower);
+    EXPECT_EQ(axis->GetUpperBound(), upper);
+}
