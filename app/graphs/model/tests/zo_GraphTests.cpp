@@ -422,3 +422,31 @@ TEST(Graph, AnotherAttributeOnAHistogramsAxisRescalesTheAxisToItsValues) {
     EXPECT_EQ(axis->GetLowerBound(), lower);
     EXPECT_EQ(axis->GetUpperBound(), upper);
 }
+
+TEST(Graph, EveryKindOfOneNumericAttributeFitsItsAxesToAnotherAttributePlaced) {
+    for (const char* kind : {"Dot Plot", "Line Plot", "Histogram", "Ntigram", "Box Plot", "Percentile Plot",
+                             "Normal Quantile Plot"}) {
+        SCOPED_TRACE(kind);
+        CGraphFixture f(6);
+        const zo_CAttributeReference wide = f.mData.AddNumbers("wide", {9, 15, 22, 30, 38, 45});
+        const zo_CAttributeReference narrow = f.mData.AddNumbers("narrow", {4, 4, 6, 6, 8, 8});
+        zo_CGraph& graph = *f.mGraph;
+        graph.PlaceAttribute(wide, 0, -1);
+        graph.SetPlotKindByName(zan_CString(kind));
+        zan_CString shown;
+        zo_GetPlotKindName(graph.GetPlot()->GetKind(), shown);
+        ASSERT_EQ(shown.ToStdString(), kind);
+        graph.PlaceAttribute(narrow, 0, -1);
+        std::vector<std::pair<double, double>> placed;
+        for (std::int32_t position = 0; position < 2; ++position)
+            if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(position)))
+                placed.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
+        graph.RescaleAxes();
+        std::vector<std::pair<double, double>> rescaled;
+        for (std::int32_t position = 0; position < 2; ++position)
+            if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(position)))
+                rescaled.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
+        EXPECT_EQ(placed, rescaled);
+        EXPECT_FALSE(placed.empty());
+    }
+}
