@@ -450,3 +450,40 @@ TEST(Graph, EveryKindOfOneNumericAttributeFitsItsAxesToAnotherAttributePlaced) {
         EXPECT_FALSE(placed.empty());
     }
 }
+
+TEST(Graph, KindsOfTwoAttributesFitTheirAxesToAnotherAttributePlacedOnEither) {
+    struct SCase {
+        const char* mKind;
+        std::int32_t mSlot;
+    };
+    for (const SCase& c : {SCase{"Scatter Plot", 0}, SCase{"Scatter Plot", 1}, SCase{"Line Scatter Plot", 0},
+                           SCase{"Dot Plot", 0}, SCase{"Box Plot", 0}, SCase{"Histogram", 0}}) {
+        SCOPED_TRACE(std::string(c.mKind) + " slot " + std::to_string(c.mSlot));
+        CGraphFixture f(6);
+        const zo_CAttributeReference wide = f.mData.AddNumbers("wide", {9, 15, 22, 30, 38, 45});
+        const zo_CAttributeReference narrow = f.mData.AddNumbers("narrow", {4, 4, 6, 6, 8, 8});
+        const bool scatter = std::string(c.mKind).find("Scatter") != std::string::npos;
+        const zo_CAttributeReference other = scatter
+                                                 ? f.mData.AddNumbers("other", {100, 200, 150, 300, 250, 120})
+                                                 : f.mData.AddTexts("group", {"a", "b", "a", "b", "a", "b"});
+        zo_CGraph& graph = *f.mGraph;
+        graph.PlaceAttribute(c.mSlot == 0 ? wide : other, 0, -1);
+        graph.PlaceAttribute(c.mSlot == 1 ? wide : other, 1, -1);
+        graph.SetPlotKindByName(zan_CString(c.mKind));
+        zan_CString shown;
+        zo_GetPlotKindName(graph.GetPlot()->GetKind(), shown);
+        ASSERT_EQ(shown.ToStdString(), c.mKind);
+        graph.PlaceAttribute(narrow, c.mSlot, -1);
+        const auto bounds = [&] {
+            std::vector<std::pair<double, double>> all;
+            for (std::int32_t position = 0; position < 2; ++position)
+                if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(position)))
+                    all.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
+            return all;
+        };
+        const auto placed = bounds();
+        graph.RescaleAxes();
+        EXPECT_EQ(placed, bounds());
+        EXPECT_FALSE(placed.empty());
+    }
+}
