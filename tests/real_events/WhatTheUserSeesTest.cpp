@@ -2,7 +2,10 @@
 // system: nothing stale stays behind a resized, deselected, opened or edited view, and a pasted image shows.
 #include "CLessonFixture.h"
 
+#include "app/collections/case_table/zo_CCaseTableModel.h"
+#include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/collections/zo_CCorralView.h"
 #include "app/shell/windows/zo_CTitleBarButtonView.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
@@ -15,6 +18,7 @@
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/inference/zo_CChiSquareGoodness.h"
 #include "app/inference/zo_CChiSquareTableModel.h"
@@ -707,4 +711,44 @@ TEST_F(WhatTheUserSees, AGoodnessOfFitTableShowsEveryColumnAsACountWidensItAndEd
     });
     mProgram->Input().Key(XK_Escape);
     EXPECT_EQ(text, "0.333");
+}
+
+TEST_F(WhatTheUserSees, SweepingTheRowNumbersLeavesNoRubberBandBehind) {
+    // The rows the band covered were repainted as their cases became selected, after the band was drawn
+    // over them: the next erase drew it back, and its lines stayed on the row numbers.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    // A graph below and to the left of the table shows the selection too, as on a lesson's page.
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    OnMain([&] {
+        const zan_SRect table = mTableFrame->GetFrameRect();
+        mProgram->Frames().MoveFrameTo(*graph,
+                                       zan_SPoint(std::max(5.0, table.left - 60.0), table.bottom + 10.0));
+    });
+    CProgramUnderTest::Settle(300);
+    DragColumnTo("mpg",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "mpg - -"; }));
+    zo_CCaseTableRowHeaderView* header = OnMain([&] { return mTable->GetRowHeaderView(); });
+    const QPoint from = OnMain([&] { return RowHeaderPoint(0); }) - QPoint(8, 2);
+    const QPoint to = OnMain([&] { return RowHeaderPoint(3); }) + QPoint(8, 2);
+    PointerAway();
+    mProgram->Input().Drag(from, to, 20);
+    PointerAway();
+    const QImage shown = OnMain([&] { return CProgramUnderTest::ViewPixels(*header); });
+    OnMain([&] {
+        CLoomfieldView* page = mProgram->Child()->GetView();
+        page->InvalidateArea(page->rect());
+        page->UpdateNow();
+    });
+    CProgramUnderTest::Settle(300);
+    const QImage repainted = OnMain([&] { return CProgramUnderTest::ViewPixels(*header); });
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown == repainted) << "the row numbers show more than a repaint of them does";
+    // The band did select the cases of the rows it swept.
+    EXPECT_TRUE(OnMain([&] {
+        const zo_CCaseDataNode* cases = mTable->GetModel().GetCaseDataNode();
+        return cases->IsCaseSelected(0) && cases->IsCaseSelected(3) && !cases->IsCaseSelected(5);
+    }));
 }

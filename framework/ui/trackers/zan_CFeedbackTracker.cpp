@@ -19,8 +19,16 @@ void zan_CFeedbackTracker::PrivDraw(const zan_SPoint& iAnchor, const zan_SPoint&
     DrawFeedback(canvas, iAnchor, iPoint, iErase);
 }
 
+void zan_CFeedbackTracker::PrivPaintPending() {
+    // What a step changed (a selection the rectangle follows) is painted before the feedback goes on top:
+    // painted later, it would wipe part of the feedback, and the next erase would draw that part back.
+    if (GetView() != nullptr)
+        zan_UpdateWindow(GetWindow());
+}
+
 void zan_CFeedbackTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
     oPoint = iPoint;
+    PrivPaintPending();
     PrivDraw(iPoint, iPoint, false);
     mDrawnAt = iPoint;
     mDrawn = true;
@@ -35,6 +43,7 @@ void zan_CFeedbackTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iSta
     if (mDrawn) {
         PrivDraw(iStart, mDrawnAt, true);
     }
+    PrivPaintPending();
     PrivDraw(iStart, iPoint, false);
     mDrawnAt = iPoint;
     mDrawn = true;

@@ -27,6 +27,7 @@ protected:
     void PrivDraw(const zan_SPoint& iAnchor, const zan_SPoint& iPoint, bool iErase);
 
 private:
+    void PrivPaintPending();
     zan_SPoint mDrawnAt;
     bool mDrawn = false;
 };
