@@ -302,6 +302,23 @@ bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScrol
     return window != nullptr && window->ScrollByCode(iCode, iDoScroll);
 }
 
+std::uint16_t zan_DragScrollCodeAt(zan_HWND iWindow, zan_win_SIntPoint iPoint, int iInset) {
+    constexpr std::uint16_t kNone = 0xFFFF;
+    if (!zan_IsScrollView(iWindow))
+        return kNone;
+    const zan_win_SIntPoint size = zan_GetClientSize(iWindow);
+    const int x = iPoint.x;
+    const int y = iPoint.y;
+    const bool inClient = x >= 0 && x < size.x && y >= 0 && y < size.y;
+    const bool inInner = x >= iInset && x < size.x - iInset && y >= iInset && y < size.y - iInset;
+    if (!inClient || inInner)
+        return kNone;
+    const std::uint16_t low = x < iInset ? 0 : (x >= size.x - iInset ? 1 : 0xFF);
+    const std::uint16_t high = y < iInset ? 0 : (y >= size.y - iInset ? 1 : 0xFF);
+    const auto code = static_cast<std::uint16_t>((high << 8) | low);
+    return zan_ScrollWindowByCode(iWindow, code, false) ? code : kNone;
+}
+
 QWidget* zan_GetWindowWidget(zan_HWND iWindow) {
     return zan_win_CWnd::FromHandle(iWindow);
 }

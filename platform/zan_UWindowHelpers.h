@@ -125,6 +125,10 @@ bool zan_WaitForMouse(int iTimeoutMs);
 /// Scrolls the window one step by the drag-scroll code (low byte horizontal, high byte vertical: 0 back,
 /// 1 forward, 0xFF none), or with `iDoScroll` false only answers whether it could.
 bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScroll);
+/// The drag-scroll code of a point (client coordinates) held in the band `iInset` pixels wide inside the
+/// client edges of a window that scrolls, when the window can scroll that way; 0xFFFF (none) for a point
+/// inside the band or outside the client area, and for a window that does not scroll.
+[[nodiscard]] std::uint16_t zan_DragScrollCodeAt(zan_HWND iWindow, zan_win_SIntPoint iPoint, int iInset);
 
 /// The widget of a framework window (for the menus and dialogs it owns), or null.
 [[nodiscard]] QWidget* zan_GetWindowWidget(zan_HWND iWindow);

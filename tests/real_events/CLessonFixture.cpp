@@ -120,6 +120,21 @@ QPoint CLessonFixture::RowHeaderPoint(std::int32_t iRow) {
     return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
 }
 
+zo_CGraphFrame* CLessonFixture::NewGraph() {
+    const int before = OnMain([&] { return CountFrames<zo_CGraphFrame>(); });
+    if (!mProgram->Choose(menu_id::kNewGraph) ||
+        !WaitUntil([&] { return CountFrames<zo_CGraphFrame>() > before; }))
+        return nullptr;
+    CProgramUnderTest::Settle(300);
+    return OnMain([&] {
+        zo_CGraphFrame* last = nullptr;
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if (auto* graph = dynamic_cast<zo_CGraphFrame*>(frame.get()))
+                last = graph;
+        return last;
+    });
+}
+
 zo_CMeasuresTableFrame* CLessonFixture::NewSummaryTable(std::chrono::milliseconds iLimit) {
     if (!mProgram->Choose(menu_id::kNewSummaryTable))
         return nullptr;

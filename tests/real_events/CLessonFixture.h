@@ -108,6 +108,9 @@ protected:
     /// A new summary table through its menu item, once it is on the page; null when it does not come
     /// within the limit.
     zo_CMeasuresTableFrame* NewSummaryTable(std::chrono::milliseconds iLimit = std::chrono::milliseconds(8000));
+    /// A new empty graph through its menu item: the last graph frame once one more is on the page; null
+    /// when none comes.
+    zo_CGraphFrame* NewGraph();
 
     [[nodiscard]] static std::string FixturePath(const std::string& iName);
     /// Puts the image on the clipboard as PNG, as an image program does (on the program's thread).

@@ -63,20 +63,6 @@ std::vector<int> InkBands(const QImage& iPicture, int iLeft, int iRight) {
 
 class CrowdedNames : public CLessonFixture {
 protected:
-    zo_CGraphFrame* NewGraph() {
-        const int before = OnMain([&] { return CountFrames<zo_CGraphFrame>(); });
-        if (!mProgram->Choose(menu_id::kNewGraph) ||
-            !WaitUntil([&] { return CountFrames<zo_CGraphFrame>() > before; }))
-            return nullptr;
-        CProgramUnderTest::Settle(300);
-        return OnMain([&] {
-            zo_CGraphFrame* last = nullptr;
-            for (const auto& frame : mProgram->Frames().GetFrames())
-                if (auto* graph = dynamic_cast<zo_CGraphFrame*>(frame.get()))
-                    last = graph;
-            return last;
-        });
-    }
     /// A new graph with the attribute on its horizontal axis and the cars' names as its legend.
     zo_CGraphFrame* GraphWithNamesLegend(const std::string& iOnAxis) {
         const std::string names = OnMain([&] { return AttributeNames().at(0); });

@@ -41,14 +41,6 @@ constexpr std::uint32_t kPlotFunction = 41230;
 class GraphCommands : public CLessonFixture {
 protected:
     /// A new empty graph on the page; null when none came.
-    zo_CGraphFrame* NewGraph() {
-        if (!mProgram->Choose(menu_id::kNewGraph) ||
-            !WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }))
-            return nullptr;
-        zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
-        CProgramUnderTest::Settle(300);
-        return graph;
-    }
     /// A new empty graph on the page, its plot kind chosen by name in the title bar's pop-up.
     zo_CGraphFrame* NewGraphOfKind(const std::string& iKind) {
         zo_CGraphFrame* graph = NewGraph();

@@ -107,21 +107,6 @@ QImage Pixels(const zan_CView& iView, double iLeft, double iTop, double iRight, 
 
 class GraphTextsFit : public CLessonFixture {
 protected:
-    /// A new graph on the page: the last graph frame after File > New Graph.
-    zo_CGraphFrame* NewGraph() {
-        const int before = OnMain([&] { return CountFrames<zo_CGraphFrame>(); });
-        if (!mProgram->Choose(menu_id::kNewGraph) ||
-            !WaitUntil([&] { return CountFrames<zo_CGraphFrame>() > before; }))
-            return nullptr;
-        CProgramUnderTest::Settle(300);
-        return OnMain([&] {
-            zo_CGraphFrame* last = nullptr;
-            for (const auto& frame : mProgram->Frames().GetFrames())
-                if (auto* graph = dynamic_cast<zo_CGraphFrame*>(frame.get()))
-                    last = graph;
-            return last;
-        });
-    }
     void DropOnAxis(zo_CGraphFrame& iGraph, const std::string& iName, std::int32_t iPlacement) {
         DragColumnTo(iName, OnMain([&] {
                          return Middle(*iGraph.GetLayoutView()->GetGraphView()->GetAxisWrapper(iPlacement));

@@ -336,9 +336,8 @@ TEST_F(MoreGestures, ADropOnAGraphThatWentAwayDuringTheDragIsRefused) {
 
 TEST_F(MoreGestures, AnAttributeHeldAtThePagesBottomEdgeScrollsToAGraphBelowAndDropsOnIt) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
-    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
     CLoomfieldView* page = OnMain([&] { return mProgram->Child()->GetView(); });
     const QRect view = OnMain([&] {
         mProgram->Frames().MoveFrameTo(*graph, zan_SPoint(40.0, page->height() + 300.0));
@@ -380,9 +379,8 @@ TEST_F(MoreGestures, AnAttributeHeldAtThePagesBottomEdgeScrollsToAGraphBelowAndD
 
 TEST_F(MoreGestures, AFrameMovedToThePagesBottomEdgeScrollsThePageAndGoesDownWithIt) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
-    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
     CLoomfieldView* page = OnMain([&] { return mProgram->Child()->GetView(); });
     const QRect view = OnMain([&] { return QRect(page->mapToGlobal(QPoint(0, 0)), page->size()); });
     CProgramUnderTest::Settle(300);

@@ -125,7 +125,7 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         const std::uint32_t keys = PrivKeyState(drag->buttons(), drag->modifiers());
         const std::uint32_t effect = entering ? OnDragEnter(*mClient, keys, point.x(), point.y())
                                               : OnDragOver(*mClient, keys, point.x(), point.y());
-        (void)PrivDragScroll(point, keys);
+        PrivDragScroll(point, keys);
         if (effect != zan_kDropEffectNone) {
             drag->setDropAction(PrivAction(effect));
             drag->accept();
@@ -175,30 +175,16 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
     }
 }
 
-bool zan_mfc_COleDropTarget::PrivDragScroll(const QPointF& iPoint, std::uint32_t iKeyState) {
+void zan_mfc_COleDropTarget::PrivDragScroll(const QPointF& iPoint, std::uint32_t iKeyState) {
     auto* window = dynamic_cast<zan_win_CWnd*>(mWindow.data());
-    if (window == nullptr || !zan_IsScrollView(window->GetHandle())) {
-        PrivStopDragScroll();
-        return false;
-    }
-    const int x = static_cast<int>(iPoint.x());
-    const int y = static_cast<int>(iPoint.y());
-    const int width = window->width();
-    const int height = window->height();
-    const bool inClient = x >= 0 && x < width && y >= 0 && y < height;
-    const bool inInner =
-        x >= kScrollInset && x < width - kScrollInset && y >= kScrollInset && y < height - kScrollInset;
-    std::uint16_t code = 0xFFFF;
-    if (inClient && !inInner) {
-        const std::uint16_t low = x < kScrollInset ? 0 : (x >= width - kScrollInset ? 1 : 0xFF);
-        const std::uint16_t high = y < kScrollInset ? 0 : (y >= height - kScrollInset ? 1 : 0xFF);
-        code = static_cast<std::uint16_t>((high << 8) | low);
-        if (!zan_ScrollWindowByCode(window->GetHandle(), code, false))
-            code = 0xFFFF;
-    }
+    const std::uint16_t code =
+        window != nullptr
+            ? zan_DragScrollCodeAt(window->GetHandle(),
+                                   {static_cast<int>(iPoint.x()), static_cast<int>(iPoint.y())}, kScrollInset)
+            : 0xFFFF;
     if (code == 0xFFFF) {
         PrivStopDragScroll();
-        return false;
+        return;
     }
     mScrollPoint = iPoint;
     mScrollKeys = iKeyState;
@@ -208,7 +194,6 @@ bool zan_mfc_COleDropTarget::PrivDragScroll(const QPointF& iPoint, std::uint32_t
         mScrollWait = kScrollDelay;
         mScrollTimer.start();
     }
-    return true;
 }
 
 void zan_mfc_COleDropTarget::PrivStopDragScroll() {

@@ -61,8 +61,8 @@ private:
     /// it again once the drop comes.
     std::unique_ptr<QMimeData> mForeignData;
 
-    /// Starts, keeps or stops the scrolling for a drag at the point: whether it lies in the edge band.
-    bool PrivDragScroll(const QPointF& iPoint, std::uint32_t iKeyState);
+    /// Starts, keeps or stops the scrolling for a drag at the point, as it lies in the edge band or not.
+    void PrivDragScroll(const QPointF& iPoint, std::uint32_t iKeyState);
     void PrivStopDragScroll();
     void PrivDragScrollStep();
     static constexpr int kScrollInset = 11;

@@ -64,11 +64,14 @@ void zan_mfc_CView::SetTotalSize(const zan_SPoint& iSize) {
     ScrollByAmount(0, 0);
 }
 
-bool zan_mfc_CView::ScrollByAmount(int iDx, int iDy) {
+zan_SPoint zan_mfc_CView::PrivScrolledBy(int iDx, int iDy) const {
     const double maxH = std::max(0.0, mTotalSize.h - width());
     const double maxV = std::max(0.0, mTotalSize.v - height());
-    const zan_SPoint next(std::clamp(mScrollPosition.h + iDx, 0.0, maxH),
-                          std::clamp(mScrollPosition.v + iDy, 0.0, maxV));
+    return {std::clamp(mScrollPosition.h + iDx, 0.0, maxH), std::clamp(mScrollPosition.v + iDy, 0.0, maxV)};
+}
+
+bool zan_mfc_CView::ScrollByAmount(int iDx, int iDy) {
+    const zan_SPoint next = PrivScrolledBy(iDx, iDy);
     if (next == mScrollPosition) {
         return false;
     }
@@ -91,12 +94,7 @@ bool zan_mfc_CView::ScrollByCode(std::uint16_t iCode, bool iDoScroll) {
     };
     const int dx = step(iCode & 0xFF, mTotalSize.h);
     const int dy = step(iCode >> 8, mTotalSize.v);
-    if (iDoScroll)
-        return ScrollByAmount(dx, dy);
-    const double maxH = std::max(0.0, mTotalSize.h - width());
-    const double maxV = std::max(0.0, mTotalSize.v - height());
-    return std::clamp(mScrollPosition.h + dx, 0.0, maxH) != mScrollPosition.h ||
-           std::clamp(mScrollPosition.v + dy, 0.0, maxV) != mScrollPosition.v;
+    return iDoScroll ? ScrollByAmount(dx, dy) : !(PrivScrolledBy(dx, dy) == mScrollPosition);
 }
 
 bool zan_mfc_CView::PrivScrollByCode(bool iVertical, int iCode, int iThumb) {

@@ -70,6 +70,8 @@ public:
 
 private:
     bool PrivScrollByCode(bool iVertical, int iCode, int iThumb);
+    /// The scroll position moved by the amounts and kept within the page.
+    [[nodiscard]] zan_SPoint PrivScrolledBy(int iDx, int iDy) const;
     /// The line step along one direction: a tenth of the scroll bar's page, itself a tenth of the total.
     [[nodiscard]] static int PrivLineStep(double iTotal);
 

@@ -22,27 +22,7 @@ std::uint32_t zan_CAutoScrollTracker::GetTime() const {
 }
 
 bool zan_CAutoScrollTracker::AutoScroll(const zan_SPoint& iPoint) {
-    const zan_win_SIntPoint p = iPoint.ToIntPoint();
-    const zan_HWND window = GetWindow();
-    if (!zan_IsScrollView(window)) {
-        return false;
-    }
-    const zan_win_SIntPoint size = zan_GetClientSize(window);
-    const bool inClient = p.x >= 0 && p.x < size.x && p.y >= 0 && p.y < size.y;
-    const int innerLeft = kBandWidth;
-    const int innerTop = kBandWidth;
-    const int innerRight = size.x - kBandWidth;
-    const int innerBottom = size.y - kBandWidth;
-    const bool inInner = p.x >= innerLeft && p.x < innerRight && p.y >= innerTop && p.y < innerBottom;
-    std::uint16_t code = kNoDirection;
-    if (inClient && !inInner) {
-        const std::uint16_t low = p.x < innerLeft ? 0 : (p.x >= innerRight ? 1 : 0xFF);
-        const std::uint16_t high = p.y < innerTop ? 0 : (p.y >= innerBottom ? 1 : 0xFF);
-        code = static_cast<std::uint16_t>((high << 8) | low);
-        if (!zan_ScrollWindowByCode(window, code, false)) {
-            code = kNoDirection;
-        }
-    }
+    const std::uint16_t code = zan_DragScrollCodeAt(GetWindow(), iPoint.ToIntPoint(), kBandWidth);
     if (code == kNoDirection) {
         mLastCode = kNoDirection;
         return false;
@@ -53,7 +33,7 @@ bool zan_CAutoScrollTracker::AutoScroll(const zan_SPoint& iPoint) {
         mDelay = kFirstDelay;
     }
     if (now - mLastTime > mDelay) {
-        zan_ScrollWindowByCode(window, code, true);
+        zan_ScrollWindowByCode(GetWindow(), code, true);
         mLastTime = now;
         mDelay = kRepeatDelay;
     }
