@@ -353,6 +353,20 @@ QWidget* zan_GetTopLevelOwner(QWidget* iWindow) {
     return top;
 }
 
+QWidget* zan_DisableWindowForModal(QWidget& ioWindow) {
+    if (!ioWindow.isEnabled())
+        return nullptr;
+    QWidget* focus = ioWindow.focusWidget();
+    ioWindow.setEnabled(false);
+    return focus;
+}
+
+void zan_EnableWindowAfterModal(QWidget& ioWindow, QWidget* iFocus) {
+    ioWindow.setEnabled(true);
+    if (iFocus != nullptr && iFocus->isEnabled() && iFocus->window() == &ioWindow)
+        iFocus->setFocus(Qt::OtherFocusReason);
+}
+
 namespace {
 
 void (*sExceptionReporter)(const char*) = nullptr;

@@ -139,6 +139,13 @@ void zan_SetWindowOwner(QWidget& ioWindow, QWidget* iOwner);
 /// The last window up the chain of owners that `zan_SetWindowOwner` sets, starting at the given window's
 /// top-level window; null for null.
 [[nodiscard]] QWidget* zan_GetTopLevelOwner(QWidget* iWindow);
+/// Disables a window for a modal window of the program's own over it, when it is enabled, and answers the
+/// widget in it that had the keys (null when it was disabled already): Qt takes the focus off a disabled
+/// widget for good.
+[[nodiscard]] QWidget* zan_DisableWindowForModal(QWidget& ioWindow);
+/// Enables the window again and gives the keys back to the widget `zan_DisableWindowForModal` answered,
+/// when that is still in it and enabled (at once if the window is active, else once it is activated).
+void zan_EnableWindowAfterModal(QWidget& ioWindow, QWidget* iFocus);
 /// Reports an exception that left a message handler or a posted call; by default an error alert.
 void zan_ReportWindowException(const char* iWhat);
 /// Replaces the report of such exceptions (null restores the alert).

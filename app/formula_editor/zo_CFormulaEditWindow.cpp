@@ -43,14 +43,14 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
         mDisabledOwner = nullptr;
     zan_SetWindowOwner(*this, mDisabledOwner);
     if (mDisabledOwner != nullptr && mDisabledOwner->isEnabled()) {
-        mDisabledOwner->setEnabled(false);
+        mOwnerFocus = zan_DisableWindowForModal(*mDisabledOwner);
         mOwnerWasDisabled = true;
     }
     // Opened from a window of its own (a component's), the edit disables the application's top-level
     // window as well, so that nothing there deletes what is being edited.
     QWidget* top = zan_GetTopLevelOwner(mDisabledOwner);
     if (top != nullptr && top != mDisabledOwner && top != this && top->isEnabled()) {
-        top->setEnabled(false);
+        mTopFocus = zan_DisableWindowForModal(*top);
         mDisabledTop = top;
     }
     const zan_SRect& rect = sWindowRect;
@@ -166,9 +166,9 @@ void zo_CFormulaEditWindow::Close() {
     if (mFrame != nullptr)
         mFrame->BecomeTarget(false);
     if (mOwnerWasDisabled && mDisabledOwner != nullptr)
-        mDisabledOwner->setEnabled(true);
+        zan_EnableWindowAfterModal(*mDisabledOwner, mOwnerFocus);
     if (mDisabledTop != nullptr)
-        mDisabledTop->setEnabled(true);
+        zan_EnableWindowAfterModal(*mDisabledTop, mTopFocus);
     if (mDisabledOwner != nullptr && zan_GetActiveTopLevelWidget() == this)
         mDisabledOwner->activateWindow();
     hide();

@@ -82,6 +82,9 @@ private:
     zo_CFormula* mFormula = nullptr;
     zan_CWidgetGuard mDisabledOwner;
     bool mOwnerWasDisabled = false;
+    /// The widgets that had the keys in the owner and the top-level window when the edit disabled them.
+    zan_CWidgetGuard mOwnerFocus;
+    zan_CWidgetGuard mTopFocus;
     /// The application's top-level window, disabled too when the owner is a window of its own.
     zan_CWidgetGuard mDisabledTop;
     bool mIsModal = false;

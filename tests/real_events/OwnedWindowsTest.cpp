@@ -4,6 +4,7 @@
 #include "CLessonFixture.h"
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
@@ -12,6 +13,8 @@
 #include "app/shell/components/zan_CComponentWindow.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
+#include "app/shell/windows/zo_mfc_CAboutBoxWindow.h"
+#include "app/shell/zo_ShellCodes.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -85,6 +88,33 @@ protected:
         if (mDisplay != nullptr)
             XCloseDisplay(mDisplay);
         CLessonFixture::TearDown();
+    }
+
+    /// With a summary table of the names current, opens and closes a window of the program's own that
+    /// disables the main window while it is up, then adds a filter with Ctrl+F, which begins its typing in
+    /// the bar at once, and types it: the keys went to the toolbar, the first widget that takes them, once
+    /// the main window was enabled again, and the bar showed its caret and took none of the formula.
+    void ExpectAFilterTypedAfter(const std::function<void()>& iOpenAndClose) {
+        ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+        zo_CMeasuresTableFrame* summary = NewSummaryTable();
+        ASSERT_NE(summary, nullptr);
+        const std::string names = OnMain([&] { return AttributeNames().at(0); });
+        DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+        const auto rows = [&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }); };
+        ASSERT_TRUE(WaitUntil([&] { return rows() == 32; })) << rows();
+        mProgram->Input().Click(OnMain([&] { return Middle(*summary->GetTableView()); }));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(summary); }));
+        ASSERT_NO_FATAL_FAILURE(iOpenAndClose());
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Key(XK_f, CXTestInjector::kControl);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return summary->GetFilterBar() != nullptr && summary->GetFilterBar()->IsShown(); }));
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Type("cyl=4");
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(900, 500); }));
+        // The eleven cars with four cylinders.
+        EXPECT_TRUE(WaitUntil([&] { return rows() == 11; })) << rows();
     }
 
     /// Whether the X server stacks `iWindow` above the main window.
@@ -328,4 +358,30 @@ TEST_F(OwnedWindows, AFormulaEditorsRefusalBoxGivesTheKeysBackToTheEditor) {
     mProgram->Input().Key(XK_Escape);
     EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }))
         << "Escape after the refusal box did not reach the formula editor";
+}
+
+TEST_F(OwnedWindows, TheKeysGoToThePageAgainOnceTheFormulaEditorHasClosed) {
+    ExpectAFilterTypedAfter([&] {
+        ASSERT_TRUE(mProgram->Choose(zo_kCmdAddFormula));
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
+            << "no formula editor";
+        QWidget* editor = OnMain([] { return ShownWindow<zo_CFormulaEditWindow>(); });
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == editor; }));
+        CProgramUnderTest::Settle(200);
+        mProgram->Input().Key(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
+    });
+}
+
+TEST_F(OwnedWindows, TheKeysGoToThePageAgainOnceTheAboutBoxHasClosed) {
+    ExpectAFilterTypedAfter([&] {
+        ASSERT_TRUE(mProgram->Choose(zo_kCmdAbout));
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_mfc_CAboutBoxWindow>() != nullptr; }))
+            << "no about box";
+        QWidget* box = OnMain([] { return ShownWindow<zo_mfc_CAboutBoxWindow>(); });
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == box; }));
+        CProgramUnderTest::Settle(200);
+        mProgram->Input().Key(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_mfc_CAboutBoxWindow>() == nullptr; }));
+    });
 }

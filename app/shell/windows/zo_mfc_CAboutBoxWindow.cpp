@@ -65,7 +65,7 @@ zo_mfc_CAboutBoxWindow::zo_mfc_CAboutBoxWindow(QWidget* iOwner)
     setObjectName(QStringLiteral("abox"));
     mOwnerWindow = iOwner != nullptr ? iOwner->window() : nullptr;
     if (mOwnerWindow != nullptr && mOwnerWindow->isEnabled()) {
-        mOwnerWindow->setEnabled(false);
+        mOwnerFocus = zan_DisableWindowForModal(*mOwnerWindow);
         mOwnerDisabled = true;
     }
     connect(&mIdleTimer, &QTimer::timeout, this, [this] { PrivKickIdle(); });
@@ -154,7 +154,7 @@ void zo_mfc_CAboutBoxWindow::Close() {
         mRootView->BecomeTarget(0);
     }
     if (mOwnerDisabled && mOwnerWindow != nullptr) {
-        mOwnerWindow->setEnabled(true);
+        zan_EnableWindowAfterModal(*mOwnerWindow, mOwnerFocus);
     }
     if (mOwnerWindow != nullptr && QApplication::activeWindow() == this) {
         mOwnerWindow->activateWindow();

@@ -6,6 +6,8 @@
 #include "framework/graphics/zan_SPoint.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
 
+#include "platform/zan_CWidgetGuard.h"
+
 #include <QTimer>
 
 #include <memory>
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<zan_CEventDispatcher> mEventDispatcher;
     QWidget* mOwnerWindow = nullptr;
     bool mOwnerDisabled = false;
+    /// The owner's widget that had the keys when the box disabled it.
+    zan_CWidgetGuard mOwnerFocus;
     bool mClosed = false;
     int mResult = 0;
     QEventLoop* mLoop = nullptr;
