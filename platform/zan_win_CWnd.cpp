@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -47,6 +49,18 @@ public:
     std::uintptr_t mWParam;
     std::intptr_t mLParam;
 };
+
+/// Whether the widget lies in a document window of a work area that is not the area's current one.
+bool PrivIsInBackgroundDocumentWindow(const QWidget& iWidget) {
+    for (const QWidget* widget = &iWidget; widget != nullptr && !widget->isWindow();
+         widget = widget->parentWidget()) {
+        if (const auto* document = qobject_cast<const QMdiSubWindow*>(widget)) {
+            const QMdiArea* area = document->mdiArea();
+            return area != nullptr && area->currentSubWindow() != document;
+        }
+    }
+    return false;
+}
 
 struct PrivDeferred {
     zan_HWND window;
@@ -432,6 +446,10 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent) {
         return false;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
+        // Qt tells every widget of the main window when it is activated: of the document windows in its
+        // work area only the current one hears it, as only the active document window is told on Windows.
+        if (PrivIsInBackgroundDocumentWindow(*this))
+            return false;
         message.message = UM::kActivate;
         message.wParam = iEvent->type() == QEvent::WindowActivate ? UM::kWaActive : UM::kWaInactive;
         PrivRoute(message, result);

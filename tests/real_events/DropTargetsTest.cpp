@@ -30,6 +30,7 @@
 #include "framework/ui/table/zan_CTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 
 #include <X11/keysym.h>
@@ -294,4 +295,44 @@ TEST_F(DropTargets, ATestsMenuLeavesTheMenuBarWhileAnotherDocumentIsActive) {
     EXPECT_TRUE(WaitUntil([&] { return titles().find("&Test") == std::string::npos; })) << titles();
     mProgram->Input().Key(XK_Tab, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return titles().find("&Test") != std::string::npos; })) << titles();
+}
+
+TEST_F(DropTargets, OnlyTheActiveDocumentsGraphMenuIsOnTheBarOnceADialogHasClosed) {
+    // Qt tells every widget of the main window when it is active again: the page of a document behind the
+    // active one activated its current graph too, whose menu then stood on the bar of the other document,
+    // or beside that document's own Graph menu.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const auto graphMenus = [&] {
+        return OnMain([&] {
+            int count = 0;
+            for (const QAction* action : mProgram->Main().GetShownMenuBar()->actions())
+                count += action->menu() != nullptr && action->text().remove('&') == QStringLiteral("Graph")
+                             ? 1
+                             : 0;
+            return count;
+        });
+    };
+    const auto openAndCancelADialog = [&] {
+        mProgram->Input().Key(XK_o, CXTestInjector::kControl);
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }))
+            << "no Open dialog";
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Key(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+        CProgramUnderTest::Settle(500);
+    };
+    ASSERT_NE(NewGraph(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return graphMenus() == 1; })) << graphMenus();
+
+    mProgram->Input().Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(
+        WaitUntil([&] { return FindFrame<zo_CGraphFrame>() == nullptr && mProgram->Child() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return graphMenus() == 0; })) << graphMenus();
+    ASSERT_NO_FATAL_FAILURE(openAndCancelADialog());
+    EXPECT_EQ(graphMenus(), 0) << "the other document's graph put its menu on the bar";
+
+    ASSERT_NE(NewGraph(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return graphMenus() == 1; })) << graphMenus();
+    ASSERT_NO_FATAL_FAILURE(openAndCancelADialog());
+    EXPECT_EQ(graphMenus(), 1) << "both documents' graphs put their menus on the bar";
 }
