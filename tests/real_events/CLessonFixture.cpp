@@ -17,17 +17,23 @@
 #include "app/origins/tests/OriginsTestSupport.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 
 #include <X11/keysym.h>
@@ -142,6 +148,26 @@ zo_CMeasuresTableFrame* CLessonFixture::NewSummaryTable(std::chrono::millisecond
         return nullptr;
     CProgramUnderTest::Settle(300);
     return OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+}
+
+zo_CMeasuresTableFrame* CLessonFixture::NewSummaryTableOfTheNames() {
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    if (summary == nullptr)
+        return nullptr;
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    const bool shown =
+        WaitUntil([&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }) == 32; });
+    return shown ? summary : nullptr;
+}
+
+int CLessonFixture::CountMenusOnTheBar(const std::string& iTitle) {
+    return OnMain([&] {
+        int count = 0;
+        for (const QAction* action : mProgram->Main().GetShownMenuBar()->actions())
+            count += action->menu() != nullptr && action->text().remove('&').toStdString() == iTitle ? 1 : 0;
+        return count;
+    });
 }
 
 void CLessonFixture::DragColumnTo(const std::string& iName, QPoint iTo) {

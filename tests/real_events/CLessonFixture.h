@@ -111,6 +111,11 @@ protected:
     /// A new empty graph through its menu item: the last graph frame once one more is on the page; null
     /// when none comes.
     zo_CGraphFrame* NewGraph();
+    /// A new summary table with the cars' names dragged onto its rows, once it shows their 32 rows; null
+    /// when it does not.
+    zo_CMeasuresTableFrame* NewSummaryTableOfTheNames();
+    /// The number of menus titled `iTitle` (ampersands aside) on the menu bar shown.
+    int CountMenusOnTheBar(const std::string& iTitle);
 
     [[nodiscard]] static std::string FixturePath(const std::string& iName);
     /// Puts the image on the clipboard as PNG, as an image program does (on the program's thread).

@@ -302,16 +302,7 @@ TEST_F(DropTargets, OnlyTheActiveDocumentsGraphMenuIsOnTheBarOnceADialogHasClose
     // active one activated its current graph too, whose menu then stood on the bar of the other document,
     // or beside that document's own Graph menu.
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    const auto graphMenus = [&] {
-        return OnMain([&] {
-            int count = 0;
-            for (const QAction* action : mProgram->Main().GetShownMenuBar()->actions())
-                count += action->menu() != nullptr && action->text().remove('&') == QStringLiteral("Graph")
-                             ? 1
-                             : 0;
-            return count;
-        });
-    };
+    const auto graphMenus = [&] { return CountMenusOnTheBar("Graph"); };
     const auto openAndCancelADialog = [&] {
         mProgram->Input().Key(XK_o, CXTestInjector::kControl);
         ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }))

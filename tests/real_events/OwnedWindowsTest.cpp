@@ -96,12 +96,9 @@ protected:
     /// the main window was enabled again, and the bar showed its caret and took none of the formula.
     void ExpectAFilterTypedAfter(const std::function<void()>& iOpenAndClose) {
         ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-        zo_CMeasuresTableFrame* summary = NewSummaryTable();
+        zo_CMeasuresTableFrame* summary = NewSummaryTableOfTheNames();
         ASSERT_NE(summary, nullptr);
-        const std::string names = OnMain([&] { return AttributeNames().at(0); });
-        DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
         const auto rows = [&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }); };
-        ASSERT_TRUE(WaitUntil([&] { return rows() == 32; })) << rows();
         mProgram->Input().Click(OnMain([&] { return Middle(*summary->GetTableView()); }));
         ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(summary); }));
         ASSERT_NO_FATAL_FAILURE(iOpenAndClose());
@@ -115,6 +112,19 @@ protected:
         mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(900, 500); }));
         // The eleven cars with four cylinders.
         EXPECT_TRUE(WaitUntil([&] { return rows() == 11; })) << rows();
+    }
+
+    /// Chooses the command, which opens a window of the kind, and closes the window with Escape once it is
+    /// the active one.
+    template <class Window> void OpenAndEscape(std::uint32_t iCommand) {
+        ASSERT_TRUE(mProgram->Choose(iCommand));
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<Window>() != nullptr; }))
+            << "no window for " << iCommand;
+        QWidget* window = OnMain([] { return ShownWindow<Window>(); });
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+        CProgramUnderTest::Settle(200);
+        mProgram->Input().Key(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<Window>() == nullptr; }));
     }
 
     /// Whether the X server stacks `iWindow` above the main window.
@@ -218,16 +228,7 @@ TEST_F(OwnedWindows, AGraphViewedInAWindowPutsOneGraphMenuOnTheBarWhenTheWindowI
     zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
     CProgramUnderTest::Settle(300);
     ASSERT_NO_FATAL_FAILURE(ViewInItsOwnWindow(graph, OnMain([&] { return Middle(*graph); })));
-    const auto graphMenus = [&] {
-        return OnMain([&] {
-            int count = 0;
-            for (const QAction* action : mProgram->Main().GetShownMenuBar()->actions())
-                count += action->menu() != nullptr && action->text().remove('&') == QStringLiteral("Graph")
-                             ? 1
-                             : 0;
-            return count;
-        });
-    };
+    const auto graphMenus = [&] { return CountMenusOnTheBar("Graph"); };
     EXPECT_EQ(graphMenus(), 1);
     // The window taken by its title bar and moved, as the window manager moves it.
     const QPoint title = OnMain([] {
@@ -361,27 +362,9 @@ TEST_F(OwnedWindows, AFormulaEditorsRefusalBoxGivesTheKeysBackToTheEditor) {
 }
 
 TEST_F(OwnedWindows, TheKeysGoToThePageAgainOnceTheFormulaEditorHasClosed) {
-    ExpectAFilterTypedAfter([&] {
-        ASSERT_TRUE(mProgram->Choose(zo_kCmdAddFormula));
-        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
-            << "no formula editor";
-        QWidget* editor = OnMain([] { return ShownWindow<zo_CFormulaEditWindow>(); });
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == editor; }));
-        CProgramUnderTest::Settle(200);
-        mProgram->Input().Key(XK_Escape);
-        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
-    });
+    ExpectAFilterTypedAfter([&] { OpenAndEscape<zo_CFormulaEditWindow>(zo_kCmdAddFormula); });
 }
 
 TEST_F(OwnedWindows, TheKeysGoToThePageAgainOnceTheAboutBoxHasClosed) {
-    ExpectAFilterTypedAfter([&] {
-        ASSERT_TRUE(mProgram->Choose(zo_kCmdAbout));
-        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_mfc_CAboutBoxWindow>() != nullptr; }))
-            << "no about box";
-        QWidget* box = OnMain([] { return ShownWindow<zo_mfc_CAboutBoxWindow>(); });
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == box; }));
-        CProgramUnderTest::Settle(200);
-        mProgram->Input().Key(XK_Escape);
-        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_mfc_CAboutBoxWindow>() == nullptr; }));
-    });
+    ExpectAFilterTypedAfter([&] { OpenAndEscape<zo_mfc_CAboutBoxWindow>(zo_kCmdAbout); });
 }

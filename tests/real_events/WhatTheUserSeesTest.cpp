@@ -605,12 +605,9 @@ TEST_F(WhatTheUserSees, AFilterAddedToASummaryTableShowsItsBarToEditTheFormulaIn
     // The table took the room made for the bar and covered it: a double click on the filter reached the
     // table.
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    zo_CMeasuresTableFrame* summary = NewSummaryTableOfTheNames();
     ASSERT_NE(summary, nullptr);
-    const std::string names = OnMain([&] { return AttributeNames().at(0); });
-    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
     const auto rows = [&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }); };
-    ASSERT_TRUE(WaitUntil([&] { return rows() == 32; })) << rows();
     // Add Filter starts the typing of the formula in the bar.
     mProgram->Input().Click(OnMain([&] { return Middle(*summary); }));
     mProgram->Input().Key(XK_f, CXTestInjector::kControl);
