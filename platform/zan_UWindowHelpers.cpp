@@ -487,16 +487,19 @@ void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion,
         region &= QRect(-window->pos(), parent->size());
     }
     // Qt clears the mask for an empty region: a rectangle outside the window shows nothing instead.
-    const QRegion mask = region.isEmpty() ? QRegion(-2, -2, 1, 1) : region;
+    const QRegion nothing(-2, -2, 1, 1);
+    const QRegion mask = region.isEmpty() ? nothing : region;
     // Frames clip their child windows on every paint: an unchanged region must not ask for another one.
     if (window->mask() == mask) {
         return;
     }
     // First masked to nothing: Qt renews its record of the parts a masked window covers only when the
     // new mask leaves some of the window out, so a window whose mask grows to its whole rectangle (a
-    // scroll bar widened under its old mask) would go on repainting only its old part. (Cleared instead,
-    // the window would show whole, past the parent, in the paint under way.)
-    window->setMask(QRegion(-2, -2, 1, 1));
+    // scroll bar widened under its old mask) would go on repainting only its old part, and its parent,
+    // which still counted it as covering nothing, would paint over it. (Cleared instead, the window
+    // would show whole, past the parent, in the paint under way.) A window masked to nothing already
+    // (one on a page behind another) takes another nothing first, or Qt would see no change at all.
+    window->setMask(window->mask() == nothing ? QRegion(-3, -3, 1, 1) : nothing);
     window->setMask(mask);
     if (iRedraw) {
         window->update(mask);

@@ -193,6 +193,44 @@ TEST(WindowHelpers, RegionsSetWhileTheParentPaintsShowNothingOfTheWindowsPastThe
     EXPECT_EQ(past, 0) << "pixels of the windows drawn past the page's bottom edge";
 }
 
+TEST(WindowHelpers, AWindowMaskedToNothingAndThenWholeStaysOverItsParentWhenTheParentPaintsAgain) {
+    // A scroll bar covered by a frame (or on a page behind another) is masked to nothing, then whole again:
+    // Qt went on counting the window as covering nothing of its parent, and the parent's next paint there
+    // covered it.
+    QWidget top;
+    top.setGeometry(0, 0, 200, 150);
+    auto* page = new zan_win_CWnd(&top);
+    page->setGeometry(0, 0, 200, 150);
+    auto* child = new zan_win_CWnd(page);
+    child->setGeometry(40, 30, 60, 60);
+    auto* text = new QTextEdit(child);
+    text->setGeometry(0, 0, 60, 60);
+    QPalette black = text->palette();
+    black.setColor(QPalette::Base, Qt::black);
+    text->setPalette(black);
+    top.show();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    const zan_win_SIntRect whole{0, 0, 60, 60};
+    zan_SetWindowRegion(child->GetHandle(), zan_win_CRegionHandle(whole), true);
+    settle();
+    for (int step = 0; step < 2; ++step) {
+        // Twice masked to nothing, as each paint of a page behind another masks it again.
+        zan_SetWindowRegion(child->GetHandle(), zan_win_CRegionHandle(zan_win_SIntRect{0, 0, 0, 0}), true);
+        settle();
+    }
+    zan_SetWindowRegion(child->GetHandle(), zan_win_CRegionHandle(whole), true);
+    settle();
+    page->InvalidateArea(page->rect());
+    settle();
+
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(top.winId()).toImage();
+    ASSERT_GE(shown.height(), 150);
+    EXPECT_EQ(shown.pixelColor(70, 60), QColor(Qt::black)) << "the parent's paint covered the window";
+}
+
 #include <QInputMethodEvent>
 
 TEST(WindowMessages, ComposedTextArrivesAsCharactersByteByByte) {
