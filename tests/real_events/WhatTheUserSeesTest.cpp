@@ -73,6 +73,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -748,4 +749,38 @@ TEST_F(WhatTheUserSees, SweepingTheRowNumbersLeavesNoRubberBandBehind) {
         const zo_CCaseDataNode* cases = mTable->GetModel().GetCaseDataNode();
         return cases->IsCaseSelected(0) && cases->IsCaseSelected(3) && !cases->IsCaseSelected(5);
     }));
+}
+
+TEST_F(WhatTheUserSees, AFilterStillBeingTypedIsSavedWithTheDocument) {
+    // Save wrote the document while the filter's formula was still being typed in its bar: the file held
+    // the filter with an empty formula, and the typed one went when the document closed, without a question.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CMeasuresTableFrame* summary = NewSummaryTableOfTheNames();
+    ASSERT_NE(summary, nullptr);
+    const auto rows = [&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }); };
+    // Saved once, so that the next Ctrl+S asks nothing (a dialog would end the typing first).
+    const std::string path = testing::TempDir() + "/filter_typed_" + std::to_string(::getpid()) + ".vlt";
+    std::remove(path.c_str());
+    mProgram->Input().Key(XK_s, CXTestInjector::kControl);
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::ifstream(path).good() && !OnMain([&] { return mProgram->Document().IsModified(); });
+    }));
+    CProgramUnderTest::Settle(300);
+
+    mProgram->Input().Click(OnMain([&] { return Middle(*summary->GetTableView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(summary); }));
+    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
+    ASSERT_TRUE(
+        WaitUntil([&] { return summary->GetFilterBar() != nullptr && summary->GetFilterBar()->IsShown(); }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Type("cyl=4");
+    CProgramUnderTest::Settle(300);
+    // Ctrl+S with the formula still in the bar.
+    mProgram->Input().Key(XK_s, CXTestInjector::kControl);
+    CProgramUnderTest::Settle(800);
+    EXPECT_EQ(rows(), 11) << "the typed filter was not in force when the document was saved";
+    EXPECT_FALSE(OnMain([&] { return mProgram->Document().IsModified(); }))
+        << "the document holds a change that the file does not";
+    std::remove(path.c_str());
 }

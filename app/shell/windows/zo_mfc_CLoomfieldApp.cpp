@@ -22,6 +22,8 @@
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/text/zan_CEditViewHelper.h"
 #include "framework/ui/controls/zan_CStdMenuBar.h"
+#include "framework/ui/zan_CComponentFrame.h"
+#include "framework/ui/zan_MTargetableHandler.h"
 #include "platform/zan_UPromptDialogs.h"
 #include "platform/zan_win_UMenus.h"
 
@@ -231,7 +233,21 @@ bool zo_mfc_CLoomfieldApp::OnFileSaveAs() {
     return child != nullptr && PrivSave(*child, true);
 }
 
+namespace {
+
+/// Ends an edit in place on the page's current frame (a filter being typed in its bar) as a click elsewhere
+/// ends it, so that what was typed is saved, and counted as a change before the document is closed.
+void PrivEndEditOnPage(zo_mfc_CChildFrame& ioChild) {
+    zan_CComponentFrame* frame = ioChild.GetView()->GetFrames().GetCurrentFrame();
+    zan_MTargetableHandler* target = frame != nullptr ? frame->GetTarget() : nullptr;
+    if (target != nullptr && target != frame)
+        (void)target->ResignTarget();
+}
+
+} // namespace
+
 bool zo_mfc_CLoomfieldApp::PrivSave(zo_mfc_CChildFrame& ioChild, bool iAskForPath) {
+    PrivEndEditOnPage(ioChild);
     CLoomfieldDoc& document = ioChild.GetDocument();
     std::string path = document.GetPathName();
     if (iAskForPath || !document.HasPathName() || document.IsPartial()) {
@@ -248,6 +264,7 @@ bool zo_mfc_CLoomfieldApp::PrivSave(zo_mfc_CChildFrame& ioChild, bool iAskForPat
 }
 
 bool zo_mfc_CLoomfieldApp::SaveModified(zo_mfc_CChildFrame& ioChild) {
+    PrivEndEditOnPage(ioChild);
     if (!ioChild.GetDocument().IsModified()) {
         return true;
     }
