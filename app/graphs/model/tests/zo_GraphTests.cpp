@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace graph_test;
 
@@ -30,6 +32,15 @@ std::int32_t Count(const CTrace& iTrace, const std::string& iCode) {
 
 Bytes WriteGraph(const zo_CGraph& iGraph) {
     return CaptureBytes([&](zan_CWriteStream& ioStream) { iGraph.Write(ioStream); });
+}
+
+/// The bounds of the graph's linear axes, horizontal first.
+std::vector<std::pair<double, double>> LinearAxisBounds(zo_CGraph& iGraph) {
+    std::vector<std::pair<double, double>> bounds;
+    for (std::int32_t position = 0; position < 2; ++position)
+        if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(iGraph.GetAxis(position)))
+            bounds.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
+    return bounds;
 }
 
 zan_CString Title(const zo_CGraph& iGraph, std::int32_t iPosition) {
@@ -437,16 +448,9 @@ TEST(Graph, EveryKindOfOneNumericAttributeFitsItsAxesToAnotherAttributePlaced) {
         zo_GetPlotKindName(graph.GetPlot()->GetKind(), shown);
         ASSERT_EQ(shown.ToStdString(), kind);
         graph.PlaceAttribute(narrow, 0, -1);
-        std::vector<std::pair<double, double>> placed;
-        for (std::int32_t position = 0; position < 2; ++position)
-            if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(position)))
-                placed.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
+        const auto placed = LinearAxisBounds(graph);
         graph.RescaleAxes();
-        std::vector<std::pair<double, double>> rescaled;
-        for (std::int32_t position = 0; position < 2; ++position)
-            if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(position)))
-                rescaled.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
-        EXPECT_EQ(placed, rescaled);
+        EXPECT_EQ(placed, LinearAxisBounds(graph));
         EXPECT_FALSE(placed.empty());
     }
 }
@@ -474,16 +478,9 @@ TEST(Graph, KindsOfTwoAttributesFitTheirAxesToAnotherAttributePlacedOnEither) {
         zo_GetPlotKindName(graph.GetPlot()->GetKind(), shown);
         ASSERT_EQ(shown.ToStdString(), c.mKind);
         graph.PlaceAttribute(narrow, c.mSlot, -1);
-        const auto bounds = [&] {
-            std::vector<std::pair<double, double>> all;
-            for (std::int32_t position = 0; position < 2; ++position)
-                if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(graph.GetAxis(position)))
-                    all.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
-            return all;
-        };
-        const auto placed = bounds();
+        const auto placed = LinearAxisBounds(graph);
         graph.RescaleAxes();
-        EXPECT_EQ(placed, bounds());
+        EXPECT_EQ(placed, LinearAxisBounds(graph));
         EXPECT_FALSE(placed.empty());
     }
 }
