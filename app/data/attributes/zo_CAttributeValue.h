@@ -109,13 +109,13 @@ public:
             PrivReleaseData();
         mData.mBits = 0;
         mData.mInt = iValue;
-        mFlags = (mFlags & kHasExtraFlag) | 2;
+        PrivSetFlags((mFlags & kHasExtraFlag) | 2);
     }
     void SetDouble(double iValue) {
         if (mFlags & kOwnsDataFlag)
             PrivReleaseData();
         mData.mDouble = iValue;
-        mFlags = (mFlags & kHasExtraFlag) | 3;
+        PrivSetFlags((mFlags & kHasExtraFlag) | 3);
     }
     /** The empty text clears; up to 8 characters inline; longer text on the heap. */
     void SetText(const zan_CString& iText);
@@ -144,6 +144,12 @@ private:
     void PrivAssignOwned(const zo_CAttributeValue& iOther);
     /** GetInteger of anything but a plain integer. */
     [[nodiscard]] int32_t PrivIntegerOfOther() const;
+    /** Stores the flags only when they change: a value refilled with numbers of one kind, case after case,
+     * then makes no chain of stores and loads of its flags from one case to the next. */
+    void PrivSetFlags(uint16_t iFlags) {
+        if (mFlags != iFlags)
+            mFlags = iFlags;
+    }
 
     union {
         uint64_t mBits;

@@ -6,6 +6,7 @@
 
 class zo_CAttrFormulaRegistry;
 class zo_CCollectionCaseAttribute;
+class zo_CGenericCaseData;
 
 /** An attribute whose value differs from case to case: joins the attribute with the column interface. */
 class zo_CCaseAttribute : public zo_CAttributeImp, public zo_MCaseAttributeAPI {
@@ -38,6 +39,8 @@ public:
      * until the column's storage changes, which resets it.
      */
     [[nodiscard]] const zo_CCaseIterator::SPackedView* GetStoredView() const { return mStoredView; }
+    /** The column's storage when it is the generic kind, else null: a store there needs no virtual call. */
+    [[nodiscard]] zo_CGenericCaseData* GetGenericData() const { return mGeneric; }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}
@@ -48,7 +51,9 @@ protected:
         mStoredView = iView;
         zo_CCaseReadStamp::Advance();
     }
+    void SetGenericData(zo_CGenericCaseData* iGeneric) { mGeneric = iGeneric; }
 
 private:
     const zo_CCaseIterator::SPackedView* mStoredView = nullptr;
+    zo_CGenericCaseData* mGeneric = nullptr;
 };

@@ -49,7 +49,7 @@ std::unique_ptr<zo_CAttribute> zo_CHomoCaseAttribute::Clone() const {
 
 void zo_CHomoCaseAttribute::PrivSetCaseData(std::unique_ptr<zo_CHomoCaseData> iData) {
     mCaseData = std::move(iData);
-    mGeneric = dynamic_cast<zo_CGenericCaseData*>(mCaseData.get());
+    SetGenericData(dynamic_cast<zo_CGenericCaseData*>(mCaseData.get()));
     SetStoredView(mCaseData && !mCaseData->CanHoldFormula(nullptr) ? mCaseData->GetStoredView() : nullptr);
 }
 
@@ -127,8 +127,8 @@ void zo_CHomoCaseAttribute::Validate() {
 }
 
 void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue) {
-    if (mGeneric) {
-        mGeneric->StoreDouble(iCase, iValue);
+    if (zo_CGenericCaseData* generic = GetGenericData()) {
+        generic->StoreDouble(iCase, iValue);
         return;
     }
     if (!mCaseData->CanHoldDouble(iValue)) {
@@ -149,14 +149,15 @@ void zo_CHomoCaseAttribute::SetText(int32_t iCase, const zan_CString& iText) {
 void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     // A number the generic kind packs goes in place; the rest, out of line, so that this path saves no
     // registers.
-    if (!mGeneric || !mGeneric->StorePackedValue(iCase, iValue))
+    zo_CGenericCaseData* generic = GetGenericData();
+    if (!generic || !generic->StorePackedValue(iCase, iValue))
         PrivSetValue(iCase, iValue);
 }
 
 void zo_CHomoCaseAttribute::PrivSetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     // The generic kind holds every value; SetValue has tried its in-place store.
-    if (mGeneric) {
-        mGeneric->StoreFullValue(iCase, iValue);
+    if (zo_CGenericCaseData* generic = GetGenericData()) {
+        generic->StoreFullValue(iCase, iValue);
         return;
     }
     if (!mCaseData->CanHoldValue(iValue)) {
@@ -168,7 +169,7 @@ void zo_CHomoCaseAttribute::PrivSetValue(int32_t iCase, const zo_CAttributeValue
 
 void zo_CHomoCaseAttribute::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
     // The storage turns generic before the first value it cannot hold, as case-by-case stores would.
-    for (int32_t k = 0; !mGeneric && k < iCount; ++k) {
+    for (int32_t k = 0; !GetGenericData() && k < iCount; ++k) {
         if (!mCaseData->CanHoldDouble(iValues[k])) {
             PrivUnregisterIfFormula();
             PrivConvertToGeneric();

@@ -137,7 +137,6 @@ public:
     [[nodiscard]] zo_CHomoCaseData& GetCaseDataForAppend() { return *mCaseData; }
     /** The storage while it is the generic kind, which every SetDouble reaches without a virtual call (and
      * which stays the storage through them); null otherwise. */
-    [[nodiscard]] zo_CGenericCaseData* GetGenericData() const { return mGeneric; }
     /** SetValue of each of the other column's values in one copy when the storages allow; else false. */
     bool CopyEntriesFrom(const zo_CHomoCaseAttribute& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) {
@@ -180,7 +179,5 @@ private:
     void PrivSetCaseData(std::unique_ptr<zo_CHomoCaseData> iData);
 
     std::unique_ptr<zo_CHomoCaseData> mCaseData;
-    zo_CGenericCaseData* mGeneric =
-        nullptr; // mCaseData when it is the generic kind, for stores without a virtual call
     zo_CAttrFormulaRegistry* mFormulaRegistry = nullptr;
 };

@@ -53,14 +53,6 @@ void zo_CCaseDataHolder::GetCaseValue(int32_t iCase, const zo_CAttributeReferenc
     column->GetValue(iCase, oValue);
 }
 
-void zo_CCaseDataHolder::SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
-                                      const zo_CAttributeValue& iValue) {
-    // ColumnOf's steps in line: a fill stores case by case through here.
-    if (zo_CAttribute* attribute = iReference.GetAttribute())
-        if (zo_CCaseAttribute* column = attribute->AsCaseAttribute())
-            column->SetValue(iCase, iValue);
-}
-
 double zo_CCaseDataHolder::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
     zo_CCaseAttribute* column = ColumnOf(iReference);
     if (!column)

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
 #include "zo_CCaseDataSource.h"
+#include "zo_CGenericCaseData.h"
 
-class zo_CCaseAttribute;
 class zo_CCompositeAttribute;
 
 /**
@@ -34,8 +35,8 @@ public:
     /** Makes the case current (formula columns compute it) and reads it. */
     void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
                       zo_CAttributeValue& oValue) override;
-    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
-                      const zo_CAttributeValue& iValue) final;
+    inline void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                             const zo_CAttributeValue& iValue) final;
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
@@ -89,3 +90,15 @@ private:
 
     zo_CAttributeList mAttributes;
 };
+
+inline void zo_CCaseDataHolder::SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                                             const zo_CAttributeValue& iValue) {
+    // ColumnOf's steps in line, and a number the generic storage packs stored without a virtual call: a
+    // fill stores case by case through here.
+    if (zo_CAttribute* attribute = iReference.GetAttribute())
+        if (zo_CCaseAttribute* column = attribute->AsCaseAttribute()) {
+            zo_CGenericCaseData* generic = column->GetGenericData();
+            if (!generic || !generic->StorePackedValue(iCase, iValue))
+                column->SetValue(iCase, iValue);
+        }
+}
