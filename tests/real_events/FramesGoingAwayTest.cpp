@@ -148,6 +148,49 @@ TEST_F(FramesGoingAway, AKeyPressedAsATextsContextMenuClosesWaitsForTheMenu) {
     EXPECT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
 }
 
+TEST_F(FramesGoingAway, TheTypingOfATextFollowsTheTextWhenItIsMadeAgain) {
+    // A text's typing remembered the frame it was typed in: once the text was undone and redone, or
+    // deleted and brought back, its frame was a new one, and the typing's redo or undo changed nothing
+    // while the menu showed it done (the typed words were lost).
+    CXTestInjector& input = mProgram->Input();
+    input.Click(EmptyPage());
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+    CProgramUnderTest::Settle(100);
+    const auto shownText = [&] {
+        return OnMain([&] {
+            zan_CString text;
+            if (zan_CTextFrame* frame = FindFrame<zan_CTextFrame>())
+                frame->GetEditView()->GetText(text);
+            return text.ToStdString();
+        });
+    };
+    input.Type("abc def");
+    ASSERT_TRUE(WaitUntil([&] { return shownText() == "abc def"; }));
+    input.Click(EmptyPage());
+    ASSERT_TRUE(WaitUntil([&] { return UndoText().find("Typing") != std::string::npos; })) << UndoText();
+
+    input.Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return shownText().empty(); }));
+    input.Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() == nullptr; }));
+    input.Key(XK_r, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+    input.Key(XK_r, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return shownText() == "abc def"; })) << shownText();
+
+    // The frame selected by a click on its top edge, then deleted from the Edit menu.
+    input.Click(OnMain([&] { return CProgramUnderTest::Global(*FindFrame<zan_CTextFrame>(), 40, 3); }));
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdDeleteObject));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() == nullptr; }));
+    input.Click(EmptyPage());
+    input.Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return shownText() == "abc def"; })) << shownText();
+    input.Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return shownText().empty(); })) << shownText();
+}
+
 TEST_F(FramesGoingAway, ACaseTablesContextMenuDeletesTheTable) {
     // The context menus' Delete and View In Window items were never enabled: the document's own
     // handlers did not take part in a context menu's update.
