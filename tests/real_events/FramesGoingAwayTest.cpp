@@ -2,6 +2,7 @@
 // program goes on answering and the key acts on what is selected.
 #include "CLessonFixture.h"
 
+#include "app/collections/zo_CollectionsCodes.h"
 #include "app/shell/zo_ShellCodes.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -239,6 +240,23 @@ TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {
     EXPECT_EQ(UndoText(), "&Undo Delete Case Table");
     Hover(rowHeader + QPoint(10, 10));
     EXPECT_EQ(mCars->GetCaseCount(), 31);
+}
+
+TEST_F(FramesGoingAway, DeleteWithACaseOfALockedCollectionSelectedKeepsTheTable) {
+    // The locked collection's cases cannot be deleted, and the key went on to delete the case table.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const QPoint rowHeader = OnMain([&] { return RowHeaderPoint(1); });
+    mProgram->Input().Click(rowHeader);
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdLockCollection));
+    ASSERT_TRUE(WaitUntil([&] { return mCars->IsLocked(); })) << "the collection is locked";
+    mProgram->Input().Click(rowHeader);
+    ASSERT_TRUE(WaitUntil([&] { return SelectedCount() == 1; }));
+    const std::string undoBefore = UndoText();
+    mProgram->Input().Key(XK_Delete);
+    CProgramUnderTest::Settle(500);
+    EXPECT_NE(OnMain([&] { return FindFrame<zo_CTableFrame>(); }), nullptr);
+    EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+    EXPECT_EQ(UndoText(), undoBefore);
 }
 
 TEST_F(FramesGoingAway, TheUndoOfADeleteOfCasesInManyRunsPutsTheirRowsBackInASummaryTable) {

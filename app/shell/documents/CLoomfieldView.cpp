@@ -266,21 +266,27 @@ bool CLoomfieldView::HandleKeyMessage(const zan_win_SMessage& iMessage) {
         return true;
     }
     if (key == UM::kVkDelete && mFrames != nullptr)
-        zan_PostCommand(mFrames->GetHostWindow(), PrivDeleteKeyCommand());
+        if (const std::uint16_t command = PrivDeleteKeyCommand(); command != 0)
+            zan_PostCommand(mFrames->GetHostWindow(), command);
     return false;
 }
 
 std::uint16_t CLoomfieldView::PrivDeleteKeyCommand() const {
-    // What the current frame has selected (cases, a text) goes before the frame itself.
+    // What the current frame has selected (cases, a text) goes before the frame itself; a selection that
+    // cannot be deleted (the cases of a locked collection, a report's text) keeps the frame too.
     zan_CComponentFrame* frame = mFrames->GetCurrentFrame();
     if (frame == nullptr)
         return kDeleteCommand;
     zan_CMenu menu(0, zan_CString("Delete key"));
     menu.AppendItem(zan_CString(""), kDeleteSelectionCommand);
+    menu.AppendItem(zan_CString(""), zan_kCmdCopy);
     menu.EnableItem(0, false);
+    menu.EnableItem(1, false);
     zan_CTempMenuBar bar(&menu);
     (void)zan_UpdateMenuAlongChain(frame->GetTarget(), &bar, true);
-    return menu.IsItemEnabled(0) ? kDeleteSelectionCommand : kDeleteCommand;
+    if (menu.IsItemEnabled(0))
+        return kDeleteSelectionCommand;
+    return menu.IsItemEnabled(1) ? 0 : kDeleteCommand;
 }
 
 bool CLoomfieldView::FitPlacement(zan_win_SWindowPlacement& ioPlacement, int iWidth, int iHeight) {

@@ -134,7 +134,7 @@ public:
     [[nodiscard]] bool IsFeedbackTimerRunning() const noexcept { return mFeedbackTimer != 0; }
     /// Ends a placement; then the base's update of Undo and Redo.
     bool HandleMenuUpdate(const zan_win_SMessage& iMessage) override;
-    /// The command the Delete key posts when no view took the key.
+    /// The command the Delete key posts when no view took the key; 0 for none.
     [[nodiscard]] std::uint16_t PrivDeleteKeyCommand() const;
     /// While placing, the frames see no mouse input: a move draws the outline, a release places.
     bool HandleMouseMessage(const zan_win_SMessage& iMessage) override;
