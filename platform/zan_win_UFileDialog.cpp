@@ -1,6 +1,7 @@
-// zan_win_UFileDialog: the system's open-file dialog.
+// zan_win_UFileDialog: the system's open-file and save-file dialogs.
 #include "zan_win_UFileDialog.h"
 
+#include "zan_win_CNameOnlyIconProvider.h"
 #include "zan_win_CNestedLoopScope.h"
 #include "zan_win_UMenus.h"
 
@@ -16,6 +17,7 @@ std::optional<std::string> PrivRunFileDialog(QWidget* iOwner, const std::string&
                                              const std::string& iProposedName) {
     QFileDialog dialog(iOwner, zan_win_UMenus::ToQt(iTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    zan_win_ListFilesByName(dialog);
     dialog.setFileMode(iSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(iSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -75,4 +77,29 @@ std::optional<std::string> zan_win_RunSaveFileDialog(QWidget* iOwner, const std:
                                                      const std::string& iDefaultExtension,
                                                      const std::string& iProposedName) {
     return PrivRunFileDialog(iOwner, iTitle, iFilters, iDefaultExtension, true, iProposedName);
+}
+
+std::string zan_win_RunFileDialogWithFilterText(QWidget* iOwner, const std::string& iTitle,
+                                                const std::string& iFilterText,
+                                                const std::string& iProposedPath, bool iSave) {
+    QFileDialog dialog(iOwner, zan_win_UMenus::ToQt(iTitle), QString(), zan_win_UMenus::ToQt(iFilterText));
+    zan_win_ListFilesByName(dialog);
+    dialog.setFileMode(iSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(iSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!iProposedPath.empty())
+        dialog.selectFile(zan_win_UMenus::ToQt(iProposedPath));
+    int result = QDialog::Rejected;
+    {
+        const zan_win_CNestedLoopScope loop;
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::string();
+    const QByteArray path = dialog.selectedFiles().front().toUtf8();
+    return std::string(path.constData(), static_cast<std::size_t>(path.size()));
+}
+
+void zan_win_ListFilesByName(QFileDialog& ioDialog) {
+    static zan_win_CNameOnlyIconProvider sProvider;
+    ioDialog.setIconProvider(&sProvider);
 }

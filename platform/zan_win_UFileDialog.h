@@ -1,10 +1,11 @@
-// zan_win_UFileDialog: the system's open-file dialog.
+// zan_win_UFileDialog: the system's open-file and save-file dialogs.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 /// One filter of the open-file dialog: its display text and its ';'-separated patterns.
@@ -27,3 +28,13 @@ zan_win_RunOpenFileDialog(QWidget* iOwner, const std::string& iTitle,
 zan_win_RunSaveFileDialog(QWidget* iOwner, const std::string& iTitle,
                           const std::vector<zan_win_SFileFilter>& iFilters,
                           const std::string& iDefaultExtension, const std::string& iProposedName);
+
+/// Runs the modal open-file (iSave false) or save-file dialog with Qt's filter text ("Name (*.a *.b)",
+/// filters apart by ";;") and the proposed path; the chosen path, or empty when cancelled. Choosing an
+/// existing file to save to asks whether to replace it.
+[[nodiscard]] std::string zan_win_RunFileDialogWithFilterText(QWidget* iOwner, const std::string& iTitle,
+                                                              const std::string& iFilterText,
+                                                              const std::string& iProposedPath, bool iSave);
+
+/// Gives the dialog icons and type names that read no file (`zan_win_CNameOnlyIconProvider`).
+void zan_win_ListFilesByName(QFileDialog& ioDialog);

@@ -12,8 +12,15 @@
 
 #include <X11/keysym.h>
 
+#include <QApplication>
+#include <QFileDialog>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -55,7 +62,46 @@ protected:
     }
 };
 
+/// Whether the program's thread runs a call posted to it within the time; unlike OnMain, it does not wait
+/// for a thread that no longer answers.
+bool AnswersWithin(std::chrono::milliseconds iLimit) {
+    const auto answered = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        qApp, [answered] { *answered = true; }, Qt::QueuedConnection);
+    const auto end = std::chrono::steady_clock::now() + iLimit;
+    while (!*answered && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return *answered;
+}
+
 } // namespace
+
+TEST_F(DataInAndOut, TheFileDialogsShowTheSystemsProcFolderAndGoOnAnswering) {
+    // The dialogs' list read the first bytes of every file it showed, on the program's thread, to tell
+    // its type; the read of /proc/kmsg waits for the kernel's next message, and the program stopped.
+    for (const std::uint32_t command : {menu_id::kSaveAs, menu_id::kImportFile}) {
+        mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1200, 750); }));
+        ASSERT_TRUE(mProgram->Choose(command));
+        ASSERT_TRUE(WaitUntil([] {
+            return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr;
+        })) << "no file dialog for "
+            << command;
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Key(XK_a, CXTestInjector::kControl);
+        mProgram->Input().Type("/proc/");
+        mProgram->Input().Key(XK_Return);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(AnswersWithin(std::chrono::seconds(10)))
+            << "the program stopped answering in " << command;
+        // The first Escape may close the name field's list of completions.
+        const auto closed = [] { return QApplication::activeModalWidget() == nullptr; };
+        for (int i = 0; i < 3 && !OnMain(closed); ++i) {
+            mProgram->Input().Key(XK_Escape);
+            (void)WaitUntil(closed, std::chrono::milliseconds(1500));
+        }
+        EXPECT_TRUE(OnMain(closed)) << "the dialog of " << command << " closes";
+    }
+}
 
 TEST_F(DataInAndOut, AnExportedCollectionImportsBackAsTheSameNumbers) {
     zo_CCollection* first = ImportOntoThePage(FixturePath("tendigits.csv"));

@@ -14,12 +14,12 @@
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_UFileDialog.h"
 #include "platform/zan_win_UGdi.h"
 #include "platform/zan_win_UMessages.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -68,9 +68,8 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     mView->installEventFilter(this);
     mView->SetCommandRouter([this](std::uint16_t iCommandId) { return DoCommand(iCommandId); });
     mView->SetPrintPathPrompt([this] {
-        const QString proposed = QString::fromStdString(mDocument->GetTitle()) + QStringLiteral(".pdf");
-        return QFileDialog::getSaveFileName(this, QString(), proposed, QStringLiteral("PDF (*.pdf)"))
-            .toStdString();
+        return zan_win_RunFileDialogWithFilterText(this, std::string(), "PDF (*.pdf)",
+                                                   mDocument->GetTitle() + ".pdf", true);
     });
     const auto scrollTo = [this](bool iVertical, int iValue) {
         if (mSyncing)

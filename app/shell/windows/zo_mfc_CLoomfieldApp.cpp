@@ -25,13 +25,13 @@
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_MTargetableHandler.h"
 #include "platform/zan_UPromptDialogs.h"
+#include "platform/zan_win_UFileDialog.h"
 #include "platform/zan_win_UMenus.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -103,11 +103,9 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
         mPromptFileName = [this](bool iOpen, const std::string& iProposed) {
             std::string extension;
             const QString filters = FilterText(CMyDocManager::MakeFilters(*mTemplate, iOpen, extension));
-            const QString name =
-                iOpen ? QFileDialog::getOpenFileName(mMainFrame.get(), QStringLiteral("Open"), QString(), filters)
-                      : QFileDialog::getSaveFileName(mMainFrame.get(), QStringLiteral("Save As"),
-                                                     QString::fromStdString(iProposed), filters);
-            const std::string chosen = name.toStdString();
+            const std::string chosen = zan_win_RunFileDialogWithFilterText(
+                mMainFrame.get(), iOpen ? "Open" : "Save As", filters.toStdString(),
+                iOpen ? std::string() : iProposed, !iOpen);
             return iOpen || chosen.empty() ? chosen : CMyDocManager::AddDefaultExtension(chosen, extension);
         };
     }
