@@ -54,6 +54,13 @@ protected:
         return selection != nullptr ? selection->Count() : 0;
     }
     QPoint EmptyPage() { return OnMain([&] { return mProgram->PagePoint(1100, 700); }); }
+    /// Insert > Text with the empty page clicked; waits for the text's frame.
+    void NewText() {
+        mProgram->Input().Click(EmptyPage());
+        ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
+        ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
+        CProgramUnderTest::Settle(100);
+    }
 };
 
 } // namespace
@@ -105,11 +112,8 @@ TEST_F(FramesGoingAway, UndoingANewCaseTableAndDeletingACollectionUnderThePointe
 }
 
 TEST_F(FramesGoingAway, AKeyPressedAsATextsContextMenuClosesWaitsForTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(NewText());
     CXTestInjector& input = mProgram->Input();
-    input.Click(EmptyPage());
-    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
-    CProgramUnderTest::Settle(100);
     const QPoint inText = OnMain([&] {
         auto* helper =
             static_cast<zan_mfc_CEditHelper*>(FindFrame<zan_CTextFrame>()->GetEditView()->GetHelper());
@@ -153,11 +157,8 @@ TEST_F(FramesGoingAway, TheTypingOfATextFollowsTheTextWhenItIsMadeAgain) {
     // A text's typing remembered the frame it was typed in: once the text was undone and redone, or
     // deleted and brought back, its frame was a new one, and the typing's redo or undo changed nothing
     // while the menu showed it done (the typed words were lost).
+    ASSERT_NO_FATAL_FAILURE(NewText());
     CXTestInjector& input = mProgram->Input();
-    input.Click(EmptyPage());
-    ASSERT_TRUE(mProgram->Choose(zo_kCmdInsertText));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
-    CProgramUnderTest::Settle(100);
     const auto shownText = [&] {
         return OnMain([&] {
             zan_CString text;
