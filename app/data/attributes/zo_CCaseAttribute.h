@@ -39,7 +39,8 @@ public:
      * until the column's storage changes, which resets it.
      */
     [[nodiscard]] const zo_CCaseIterator::SPackedView* GetStoredView() const { return mStoredView; }
-    /** The column's storage when it is the generic kind, else null: a store there needs no virtual call. */
+    /** The column's storage while it is the generic kind, else null: a store there needs no virtual call, and
+     * a number stored keeps it the storage. */
     [[nodiscard]] zo_CGenericCaseData* GetGenericData() const { return mGeneric; }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }

@@ -135,8 +135,6 @@ public:
     /** The storage, for the array's appends at the end that it makes in place (a count of the double
      * kind's constant form). */
     [[nodiscard]] zo_CHomoCaseData& GetCaseDataForAppend() { return *mCaseData; }
-    /** The storage while it is the generic kind, which every SetDouble reaches without a virtual call (and
-     * which stays the storage through them); null otherwise. */
     /** SetValue of each of the other column's values in one copy when the storages allow; else false. */
     bool CopyEntriesFrom(const zo_CHomoCaseAttribute& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) {
