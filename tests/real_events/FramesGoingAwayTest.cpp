@@ -8,9 +8,11 @@
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_SummaryTablesCodes.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
+#include "framework/ui/table/zan_CDraggableCellView.h"
 #include "framework/ui/text/zan_CRichEditView.h"
 #include "framework/ui/text/zan_CTextFrame.h"
 #include "framework/ui/views/zan_CPictureComponent.h"
@@ -286,6 +288,44 @@ TEST_F(FramesGoingAway, TheUndoOfADeleteOfCasesInManyRunsPutsTheirRowsBackInASum
     ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
     EXPECT_TRUE(WaitUntil([&] { return rows() == "32 32"; })) << rows();
     EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+}
+
+TEST_F(FramesGoingAway, ASummaryTableShowsItsWholeTextsWhenTheDeleteOfItsCollectionIsRedone) {
+    // The redo put back the widths the error texts had taken, which the table's refit then found right:
+    // its parts kept the narrow widths of the numbers, and cut the texts.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
+    DragColumnTo("mpg", OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return summary->GetModel()->HasAttributes(1); }); }));
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdAddBasicStatistics));
+    const auto widths = [&] {
+        return OnMain([&] {
+            zan_CTable& body = summary->GetModel()->GetBodyTable();
+            double left = 0;
+            double right = 0;
+            body.GetGeometry()->GetColumnExtent(body.GetColumnCount() - 1, left, right);
+            zan_SPoint extent;
+            summary->GetTableView()->GetBodyView()->GetExtent(extent);
+            return std::make_pair(right, extent.h);
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return summary->GetModel()->HasBasicStatistics(); }); }));
+    const double numbers = widths().first;
+    const auto collection = [&] { return OnMain([&] { return FindFrame<zo_CCollectionFrame>(); }); };
+    mProgram->Input().Click(OnMain([&] { return Middle(*collection()); }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kDeleteObject));
+    ASSERT_TRUE(WaitUntil([&] { return collection() == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return widths().first > numbers; })) << widths().first;
+    const double texts = widths().first;
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return collection() != nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return widths() == std::make_pair(numbers, numbers); }))
+        << widths().first << " " << widths().second;
+    ASSERT_TRUE(mProgram->Choose(menu_id::kRedo));
+    ASSERT_TRUE(WaitUntil([&] { return collection() == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return widths() == std::make_pair(texts, texts); }))
+        << widths().first << " " << widths().second;
 }
 
 TEST_F(FramesGoingAway, ACaseTablesContextMenuActsOnTheColumnOrCaseRightClicked) {

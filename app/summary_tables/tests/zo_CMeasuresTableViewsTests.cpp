@@ -290,6 +290,36 @@ TEST_F(MeasuresTableViews, TheTitleBarsIconNamesTheCollectionTheTableReadsAsItCh
     EXPECT_EQ(label(), "Mammals");
 }
 
+TEST_F(MeasuresTableViews, AfterAnUndoOrARedoOfTheTablesStateThePartsHaveTheSizesItPutsBack) {
+    // The views take the sizes the state puts back, also when the table, refitted, keeps them as they are.
+    mTable->GetModel()->AddBasicStatistics();
+    mPlatform.RunPosted();
+    zan_CTable& body = mTable->GetModel()->GetBodyTable();
+    const auto tableWidth = [&] {
+        double left = 0;
+        double right = 0;
+        body.GetGeometry()->GetColumnExtent(body.GetColumnCount() - 1, left, right);
+        return right;
+    };
+    const auto expectTheViewsFollow = [&](const char* iWhen) {
+        EXPECT_EQ(ExtentOf(mView->GetBodyView()).h, tableWidth()) << iWhen;
+        EXPECT_EQ(ExtentOf(mView->GetColumnHeaderView()).h, tableWidth()) << iWhen;
+    };
+    const double withData = tableWidth();
+    (void)(new zo_CPreserveMTStateCmd(mTable, mTable->GetMeasuresContent(), 770, 6, 7))->Post(true);
+    mTable->GetMeasuresContent()->SetSourceRef(zan_CComponentReference());
+    mPlatform.RunPosted();
+    ASSERT_NE(tableWidth(), withData) << "the texts without data have another width";
+    expectTheViewsFollow("without data");
+    mDocument.mHistory.Undo();
+    mPlatform.RunPosted();
+    ASSERT_EQ(tableWidth(), withData);
+    expectTheViewsFollow("after the undo");
+    mDocument.mHistory.Redo();
+    mPlatform.RunPosted();
+    expectTheViewsFollow("after the redo");
+}
+
 TEST_F(MeasuresTableViews, CollectionsAreAcceptedOnlyWithoutASourceAndAttributesOnlyFromTheDocument) {
     std::vector<uint32_t> formats;
     mView->GetCornerView()->GetAcceptedFormats(formats);

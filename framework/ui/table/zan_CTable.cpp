@@ -114,6 +114,13 @@ void zan_CTable::NotifyRange(std::uint32_t iCode, const zan_CTableRange& iRange)
     Notify(notification);
 }
 
+void zan_CTable::AnnounceSizes() {
+    if (mColumns > 0)
+        PrivBroadcast(zan_kTableColumnWidth, 0, mColumns, zan_CTableNotification::kUndefined);
+    if (mRows > 0)
+        PrivBroadcast(zan_kTableRowHeight, 0, mRows, zan_CTableNotification::kUndefined);
+}
+
 void zan_CTable::ReceiveNotification(zan_CNotification& ioNotification) {
     auto* tableNotification = dynamic_cast<zan_CTableNotification*>(&ioNotification);
     if (tableNotification == nullptr)

@@ -74,6 +74,9 @@ public:
 
     /// Broadcasts a table notification with the code and the range's corners ('TBcc', 'TBsl').
     virtual void NotifyRange(std::uint32_t iCode, const zan_CTableRange& iRange);
+    /// Tells the listeners every column's width and every row's height ('TBcw', 'TBrh' over all of them):
+    /// sizes read in place, as an undo puts a table's state back, change with no notice of their own.
+    void AnnounceSizes();
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
