@@ -11,15 +11,35 @@
 
 namespace {
 
+/// Lists the dialog's files without reading them, makes it an open or a save dialog, proposes the name and
+/// runs it; the chosen path, or none when cancelled.
+std::optional<std::string> PrivExecFileDialog(QFileDialog& ioDialog, bool iSave,
+                                              const std::string& iProposedName) {
+    static zan_win_CNameOnlyIconProvider sProvider;
+    ioDialog.setIconProvider(&sProvider);
+    ioDialog.setFileMode(iSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    ioDialog.setAcceptMode(iSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!iProposedName.empty()) {
+        ioDialog.selectFile(zan_win_UMenus::ToQt(iProposedName));
+    }
+    int result = QDialog::Rejected;
+    {
+        const zan_win_CNestedLoopScope loop;
+        result = ioDialog.exec();
+    }
+    if (result != QDialog::Accepted || ioDialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray path = ioDialog.selectedFiles().front().toUtf8();
+    return std::string(path.constData(), static_cast<std::size_t>(path.size()));
+}
+
 std::optional<std::string> PrivRunFileDialog(QWidget* iOwner, const std::string& iTitle,
                                              const std::vector<zan_win_SFileFilter>& iFilters,
                                              const std::string& iDefaultExtension, bool iSave,
                                              const std::string& iProposedName) {
     QFileDialog dialog(iOwner, zan_win_UMenus::ToQt(iTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    zan_win_ListFilesByName(dialog);
-    dialog.setFileMode(iSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setAcceptMode(iSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setWindowModality(Qt::ApplicationModal);
     // The dialog matches names without regard to case (its model lacks QDir::CaseSensitive), so a pattern
     // that differs from an earlier one only in case is shown once.
@@ -49,19 +69,7 @@ std::optional<std::string> PrivRunFileDialog(QWidget* iOwner, const std::string&
     if (!iDefaultExtension.empty()) {
         dialog.setDefaultSuffix(zan_win_UMenus::ToQt(iDefaultExtension));
     }
-    if (!iProposedName.empty()) {
-        dialog.selectFile(zan_win_UMenus::ToQt(iProposedName));
-    }
-    int result = QDialog::Rejected;
-    {
-        const zan_win_CNestedLoopScope loop;
-        result = dialog.exec();
-    }
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    const QByteArray path = dialog.selectedFiles().front().toUtf8();
-    return std::string(path.constData(), static_cast<std::size_t>(path.size()));
+    return PrivExecFileDialog(dialog, iSave, iProposedName);
 }
 
 } // namespace
@@ -83,23 +91,5 @@ std::string zan_win_RunFileDialogWithFilterText(QWidget* iOwner, const std::stri
                                                 const std::string& iFilterText,
                                                 const std::string& iProposedPath, bool iSave) {
     QFileDialog dialog(iOwner, zan_win_UMenus::ToQt(iTitle), QString(), zan_win_UMenus::ToQt(iFilterText));
-    zan_win_ListFilesByName(dialog);
-    dialog.setFileMode(iSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setAcceptMode(iSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (!iProposedPath.empty())
-        dialog.selectFile(zan_win_UMenus::ToQt(iProposedPath));
-    int result = QDialog::Rejected;
-    {
-        const zan_win_CNestedLoopScope loop;
-        result = dialog.exec();
-    }
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::string();
-    const QByteArray path = dialog.selectedFiles().front().toUtf8();
-    return std::string(path.constData(), static_cast<std::size_t>(path.size()));
-}
-
-void zan_win_ListFilesByName(QFileDialog& ioDialog) {
-    static zan_win_CNameOnlyIconProvider sProvider;
-    ioDialog.setIconProvider(&sProvider);
+    return PrivExecFileDialog(dialog, iSave, iProposedPath).value_or(std::string());
 }

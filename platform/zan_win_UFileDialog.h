@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class QFileDialog;
 class QWidget;
 
 /// One filter of the open-file dialog: its display text and its ';'-separated patterns.
@@ -31,10 +30,8 @@ zan_win_RunSaveFileDialog(QWidget* iOwner, const std::string& iTitle,
 
 /// Runs the modal open-file (iSave false) or save-file dialog with Qt's filter text ("Name (*.a *.b)",
 /// filters apart by ";;") and the proposed path; the chosen path, or empty when cancelled. Choosing an
-/// existing file to save to asks whether to replace it.
+/// existing file to save to asks whether to replace it. Like the two above, its list reads no file to show
+/// its icons and types (`zan_win_CNameOnlyIconProvider`).
 [[nodiscard]] std::string zan_win_RunFileDialogWithFilterText(QWidget* iOwner, const std::string& iTitle,
                                                               const std::string& iFilterText,
                                                               const std::string& iProposedPath, bool iSave);
-
-/// Gives the dialog icons and type names that read no file (`zan_win_CNameOnlyIconProvider`).
-void zan_win_ListFilesByName(QFileDialog& ioDialog);

@@ -93,12 +93,13 @@ private:
 
 inline void zo_CCaseDataHolder::SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
                                              const zo_CAttributeValue& iValue) {
-    // ColumnOf's steps in line, and a number the generic storage packs stored without a virtual call: a
-    // fill stores case by case through here.
+    // ColumnOf's steps in line, and a column of the generic storage stored without a virtual call: a fill
+    // stores case by case through here.
     if (zo_CAttribute* attribute = iReference.GetAttribute())
         if (zo_CCaseAttribute* column = attribute->AsCaseAttribute()) {
-            zo_CGenericCaseData* generic = column->GetGenericData();
-            if (!generic || !generic->StorePackedValue(iCase, iValue))
+            if (zo_CGenericCaseData* generic = column->GetGenericData())
+                generic->StoreValue(iCase, iValue);
+            else
                 column->SetValue(iCase, iValue);
         }
 }
