@@ -489,8 +489,4 @@ void zo_CMTModel::ReadLevel(zan_CReadStream& ioStream) {
     } catch (const std::underflow_error&) {
         throw zan_XFormatError("zo_CMTModel: short record");
     }
-    // The views learn the sizes read, which a refit that finds them right does not set again.
-    for (zan_CTable* table : {mBodyTable.get(), mRowHeaderTable.get(), mColumnHeaderTable.get(),
-                              mColumnSummaryTable.get(), mRowSummaryTable.get(), mGrandTotalTable.get()})
-        table->AnnounceSizes();
 }

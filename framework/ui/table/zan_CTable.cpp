@@ -114,7 +114,7 @@ void zan_CTable::NotifyRange(std::uint32_t iCode, const zan_CTableRange& iRange)
     Notify(notification);
 }
 
-void zan_CTable::AnnounceSizes() {
+void zan_CTable::PrivAnnounceSizes() {
     if (mColumns > 0)
         PrivBroadcast(zan_kTableColumnWidth, 0, mColumns, zan_CTableNotification::kUndefined);
     if (mRows > 0)
@@ -163,6 +163,9 @@ void zan_CTable::ReadLevel(zan_CReadStream& ioStream) {
     }
     if (mStorage != nullptr)
         mStorage->Read(ioStream);
+    // Counts and sizes read in place, as an undo puts a table's state back, come with no notice of their
+    // own: the listeners learn every column's width and every row's height.
+    PrivAnnounceSizes();
 }
 
 template <class F> void zan_CTable::PrivForEachHelper(F iAction) {

@@ -74,9 +74,6 @@ public:
 
     /// Broadcasts a table notification with the code and the range's corners ('TBcc', 'TBsl').
     virtual void NotifyRange(std::uint32_t iCode, const zan_CTableRange& iRange);
-    /// Tells the listeners every column's width and every row's height ('TBcw', 'TBrh' over all of them):
-    /// sizes read in place, as an undo puts a table's state back, change with no notice of their own.
-    void AnnounceSizes();
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
@@ -86,6 +83,8 @@ public:
 private:
     template <class F> void PrivForEachHelper(F iAction);
     void PrivInstall(zan_CTableHelper* iHelper);
+    /// Tells the listeners every column's width and every row's height ('TBcw', 'TBrh' over all of them).
+    void PrivAnnounceSizes();
     /// A shape notice, made only when someone listens to its code.
     void PrivBroadcast(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount, std::int32_t iThird) {
         if (IsListenedTo(iCode))
