@@ -30,6 +30,14 @@ inline void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
 #endif
 }
 
+/**
+ * Has the kernel back a large stretch of fresh room with pages before it is written, in parts on threads of
+ * their own, so that the first touches of its pages, which can cost a nanosecond a byte on one thread,
+ * proceed at once. Smaller stretches, and kernels that cannot, are left to be faulted in as they are
+ * written. Only a hint: the contents are unaffected.
+ */
+void zo_PopulateFresh(void* iData, std::size_t iBytes);
+
 /** zo_ReserveFresh's growth, kept out of line so that the check for room stays small where it is inlined. */
 template <class T> [[gnu::noinline]] void zo_GrowFresh(std::vector<T>& ioValues, std::size_t iMore) {
     constexpr std::size_t kRoomFromBytes = std::size_t{1} << 20;
@@ -38,13 +46,15 @@ template <class T> [[gnu::noinline]] void zo_GrowFresh(std::vector<T>& ioValues,
     ioValues.reserve(std::max(needed + room, 2 * ioValues.size()));
     zo_AdviseHugePages(ioValues.data() + ioValues.size(),
                        (ioValues.capacity() - ioValues.size()) * sizeof(T));
+    zo_PopulateFresh(ioValues.data() + ioValues.size(), iMore * sizeof(T));
 }
 
 /**
  * Room for iMore entries past the end, growing as an insertion would; a new block's room past the kept
  * entries is advised huge pages before anything is stored there. A new block of a megabyte or more keeps
  * an eighth more than needed, so that cases added one by one after a large batch do not move the whole
- * array at once (fresh pages cost address space only until they are written).
+ * array at once (fresh pages cost address space only until they are written); the room the entries asked
+ * for is populated at once when it is large (zo_PopulateFresh).
  */
 template <class T> inline void zo_ReserveFresh(std::vector<T>& ioValues, std::size_t iMore) {
     if (ioValues.capacity() - ioValues.size() < iMore)

@@ -142,7 +142,7 @@ struct SPlainField {
 
 /// What one worker reads of a block: the fields of its lines in order, and per line the field count
 /// (one more than kMaxAttributes when the line held more; those fields are not kept).
-struct SPlainPart {
+struct alignas(64) SPlainPart {
     std::vector<SPlainField> mFields;
     std::vector<uint32_t> mCounts;
     std::exception_ptr mError;

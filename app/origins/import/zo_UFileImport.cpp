@@ -133,7 +133,7 @@ public:
     void Read(void* oBuffer, std::int32_t iByteCount) override {
         constexpr std::size_t kPartBytes = std::size_t{4} << 20;
         constexpr std::size_t kAlign = std::size_t{2} << 20;
-        constexpr std::size_t kMaxParts = 4;
+        constexpr std::size_t kMaxParts = 8;
         auto* buffer = static_cast<char*>(oBuffer);
         const auto wanted = static_cast<std::size_t>(std::max(iByteCount, 0));
         const std::size_t parts = std::clamp<std::size_t>(
