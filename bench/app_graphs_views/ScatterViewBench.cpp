@@ -361,6 +361,9 @@ BENCHMARK(BM_ScatterValueDrag)
     ->Iterations(5);
 
 void BM_ScatterRepaintWithLines(benchmark::State& ioState) {
+    // A repaint of a thousand cases takes tens of microseconds: each side is the mean of twenty, of which
+    // the first alone would carry the cold caches of the change before it.
+    const int kRepaints = ioState.range(0) == kCases ? 1 : 20;
     static SScatter thousand(1000);
     SScatter& plot = ioState.range(0) == kCases ? Million() : thousand;
     zo_CScatterPlot& model = plot.Plot();
@@ -370,7 +373,8 @@ void BM_ScatterRepaintWithLines(benchmark::State& ioState) {
     double firstSeconds = 0.0;
     std::int32_t walks = 0;
     for (auto _ : ioState) {
-        pointsSeconds += plot.DrawView();
+        for (int r = 0; r < kRepaints; ++r)
+            pointsSeconds += plot.DrawView();
         model.ToggleLeastSquaresLine();
         model.ToggleMedianMedianLine();
         model.ToggleMovableLine();
@@ -380,7 +384,8 @@ void BM_ScatterRepaintWithLines(benchmark::State& ioState) {
         // repaint, with nothing changed, reuses them.
         firstSeconds += plot.DrawView();
         const std::int32_t before = engine->GetPairWalkCount();
-        fullSeconds += plot.DrawView();
+        for (int r = 0; r < kRepaints; ++r)
+            fullSeconds += plot.DrawView();
         plot.scatter->UpdateLineTexts();
         walks += engine->GetPairWalkCount() - before;
         model.ToggleLeastSquaresLine();
@@ -391,8 +396,9 @@ void BM_ScatterRepaintWithLines(benchmark::State& ioState) {
     }
     ioState.counters["pair_walks_per_repaint"] =
         static_cast<double>(walks) / static_cast<double>(ioState.iterations());
-    ioState.counters["points_ms"] = 1000.0 * pointsSeconds / static_cast<double>(ioState.iterations());
-    ioState.counters["with_lines_ms"] = 1000.0 * fullSeconds / static_cast<double>(ioState.iterations());
+    const double repaints = static_cast<double>(ioState.iterations()) * kRepaints;
+    ioState.counters["points_ms"] = 1000.0 * pointsSeconds / repaints;
+    ioState.counters["with_lines_ms"] = 1000.0 * fullSeconds / repaints;
     ioState.counters["first_with_lines_ms"] =
         1000.0 * firstSeconds / static_cast<double>(ioState.iterations());
     ioState.counters["ratio_to_points_only"] = fullSeconds / pointsSeconds;
