@@ -31,9 +31,9 @@ inline void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
 }
 
 /**
- * Has the kernel back a large stretch of fresh room with pages before it is written, in parts on threads of
- * their own, so that the first touches of its pages, which can cost a nanosecond a byte on one thread,
- * proceed at once. Smaller stretches, and kernels that cannot, are left to be faulted in as they are
+ * Has the kernel back a large stretch of fresh room with pages before it is written, in parts on a few
+ * threads kept for it, so that the first touches of its pages, which can cost a nanosecond a byte on one
+ * thread, proceed at once. Smaller stretches, and kernels that cannot, are left to be faulted in as they are
  * written. Only a hint: the contents are unaffected.
  */
 void zo_PopulateFresh(void* iData, std::size_t iBytes);
