@@ -104,7 +104,7 @@ private:
 
 void zo_PopulateFresh(void* iData, std::size_t iBytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::size_t kFromBytes = std::size_t{4} << 20;
+    constexpr std::size_t kFromBytes = std::size_t{32} << 20;
     constexpr std::size_t kMaxThreads = 7;
     constexpr std::uintptr_t kPage = std::uintptr_t{4096};
     constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
