@@ -85,7 +85,10 @@ public:
                 const int32_t value = iValue.GetInteger();
                 int32_t& entry = mIntegers[static_cast<size_t>(iCase)];
                 if (value != kEmptyInteger) {
-                    mFilled += entry == kEmptyInteger;
+                    // A branch, where adding the comparison would make every count wait on the read of
+                    // the entry before it: a fill stores case after case.
+                    if (entry == kEmptyInteger)
+                        ++mFilled;
                     entry = value;
                     return true;
                 }
@@ -209,7 +212,9 @@ private:
     /** A number that is not the empty entry into packed doubles (the integer mark only in packed numbers). */
     void PrivStoreNumber(int32_t iCase, double iValue, uint8_t iIsInteger) {
         double& entry = mDoubles[static_cast<size_t>(iCase)];
-        mFilled += IsEmptyDouble(entry);
+        // A branch, as in StorePackedValue: the count waits on no read of an entry.
+        if (IsEmptyDouble(entry))
+            ++mFilled;
         entry = iValue;
         if (mRep == ERep::kNumbers)
             mIsInteger[static_cast<size_t>(iCase)] = iIsInteger;
