@@ -206,6 +206,7 @@ bool CRobot::Prepare() {
                      mSetup.mWorkFolder.c_str());
         return false;
     }
+    mStartText = PrivReadFile(mSetup.mWorkFolder + "/start.txt");
     return true;
 }
 
@@ -355,7 +356,8 @@ SRobotFinding CRobot::PrivUndoCheck() {
             PrivRobotError("the undone document can't be described");
         return finding;
     }
-    const bool same = PrivReadFile(text) == PrivReadFile(mSetup.mWorkFolder + "/start.txt");
+    // Against the description kept, not its file, which the program's file dialog can reach and delete.
+    const bool same = PrivReadFile(text) == mStartText;
     if (!same && reread) {
         // The document opened again from its file, or a collection reverted to it (which forgets the
         // history): the history no longer goes back to the start.
@@ -366,6 +368,7 @@ SRobotFinding CRobot::PrivUndoCheck() {
         return finding;
     }
     if (!same) {
+        std::ofstream(mSetup.mWorkFolder + "/start.txt", std::ios::binary | std::ios::trunc) << mStartText;
         finding.mKind = "undo";
         finding.mKey = "undone to the start, the document differs from the start";
         finding.mReport = "after " + std::to_string(undos) + " undos the document (" + undone +

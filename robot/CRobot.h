@@ -114,6 +114,8 @@ private:
     std::string mStartDocument;
     /// The start document's bytes as made: the program can save over its file.
     std::string mStartBytes;
+    /// The start document's description, kept for the same reason: a file dialog can also delete it.
+    std::string mStartText;
     std::string mDocument;
     std::string mLastOutput;
     std::vector<std::pair<int, int>> mDrawn;
