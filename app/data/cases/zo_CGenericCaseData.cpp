@@ -289,15 +289,12 @@ void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iVa
         }
         if ((flags == 2 && iValue.GetInteger() != kEmptyInteger) ||
             (flags == 3 && !IsEmptyDouble(iValue.GetDouble()))) {
-            mFilled += IsEmptyDouble(mDoubles[iCase]);
-            mDoubles[iCase] = iValue.GetDouble();
-            mIsInteger[iCase] = flags == 2 ? 1 : 0;
+            PrivStoreNumber(iCase, iValue.GetDouble(), flags == 2 ? 1 : 0);
             return;
         }
     }
     if (mRep == ERep::kDoubles && flags == 3 && !IsEmptyDouble(iValue.GetDouble())) {
-        mFilled += IsEmptyDouble(mDoubles[iCase]);
-        mDoubles[iCase] = iValue.GetDouble();
+        PrivStoreNumber(iCase, iValue.GetDouble(), 0);
         return;
     }
     PrivWiden();

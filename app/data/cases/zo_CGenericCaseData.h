@@ -212,7 +212,7 @@ private:
     /** A number that is not the empty entry into packed doubles (the integer mark only in packed numbers). */
     void PrivStoreNumber(int32_t iCase, double iValue, uint8_t iIsInteger) {
         double& entry = mDoubles[static_cast<size_t>(iCase)];
-        // A branch, as in StorePackedValue: the count waits on no read of an entry.
+        // A branch, as in StorePackedValue: no count waits on the read of the entry before it.
         if (IsEmptyDouble(entry))
             ++mFilled;
         entry = iValue;
