@@ -36,6 +36,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -1527,8 +1528,11 @@ bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
         return false;
     iFormula.Check();
     const ME_Program* program = iFormula.GetProgram();
-    return program && iFormula.GetNamespace() &&
-           dynamic_cast<zo_CCountFunction*>(SoleAggregateCall(*program, 0));
+    if (!program || !iFormula.GetNamespace())
+        return false;
+    // count() itself: proportion() is a count too, divided by the cell's base.
+    const zo_CFormulaFunction* call = SoleAggregateCall(*program, 0);
+    return call && typeid(*call) == typeid(zo_CCountFunction);
 }
 
 void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,

@@ -35,8 +35,11 @@ public:
     virtual void InsertFormula(int16_t /*iIndex*/, const zo_CFormula& /*iFormula*/) {}
     /** The formula editor's prompt for a formula of this list; the default is "Expression for value". */
     virtual void GetFormulaPrompt(int16_t iIndex, zan_CString& oPrompt) const;
-    /** Puts back a formula that a change had removed from the index; the default does nothing. */
-    virtual void RestoreFormula(int16_t /*iIndex*/, const zo_CFormula& /*iFormula*/) {}
+    /** Puts back a formula that a change had removed from the index: inserts it there, so that the formulas
+        after it move back to where they were. */
+    virtual void RestoreFormula(int16_t iIndex, const zo_CFormula& iFormula) {
+        InsertFormula(iIndex, iFormula);
+    }
 
     /** The index of the formula last set (-2 none; -1 while a new one is being started). */
     [[nodiscard]] int16_t GetLastSetIndex() const { return mLastSetIndex; }

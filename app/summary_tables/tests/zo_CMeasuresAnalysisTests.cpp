@@ -10,7 +10,11 @@
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
+#include "app/formula/functions/zo_CChangeFunctionCommand.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_MFormulaListOwner.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
 
 #include <array>
 #include <bit>
@@ -349,6 +353,66 @@ TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {
     analysis.AddNumericAttribute(table.mW, 0);
     analysis.AddNumericAttribute(table.mV, 0);
     EXPECT_EQ(table.Formulas(), Call("sum", {}) + "|" + Call("min", {}) + "|" + count + "|" + mean);
+}
+
+// A cell's proportion() is its share of the cell's own cases, as proportion() of a comparison divides by
+// them.
+TEST(MeasuresAnalysis, ProportionWithoutArgumentIsOneInEveryCellAndItsMargins) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    int16_t index = 0;
+    (void)analysis.AddFormula(index);
+    analysis.SetFormula(index, Formula(Call("proportion", {})), true);
+    (void)analysis.AddFormula(index);
+    analysis.SetFormula(
+        index,
+        Formula(Call("proportion", {formula_test::Node("greaterthan", {Id("v"), formula_test::N(4)})})),
+        true);
+    // g: a holds v = 1, 2; b 3, 4, 5; c 6 to 9.
+    for (int32_t row = 0; row < 3; ++row)
+        EXPECT_EQ(table.Cell(0, row, 1), "1") << row;
+    EXPECT_EQ(table.Cell(0, 0, 2) + " " + table.Cell(0, 1, 2) + " " + table.Cell(0, 2, 2), "0 0.33333333 1");
+    EXPECT_EQ(table.Summary(0, 0, 1), "1");
+}
+
+// Undoing a cut, a clear or an edit to nothing puts the formula back where it stood, before the ones after
+// it.
+TEST(MeasuresAnalysis, UndoingARemovedFormulaPutsItBackBeforeTheOnesAfterIt) {
+    struct CDocument : public zan_MCommandOwner {
+        zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+        zan_CUndoHistory mHistory;
+    };
+    struct COwner : public zo_MFormulaListOwner {
+        zo_MFormulaList* GetFormulaList(int32_t /*iKey*/) override { return mList; }
+        zo_MFormulaList* mList = nullptr;
+    };
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    for (const char* name : {"sum", "min", "max"}) {
+        int16_t index = 0;
+        (void)analysis.AddFormula(index);
+        analysis.SetFormula(index, Formula(Call(name, {Id("v")})), true);
+    }
+    const std::string before = table.Formulas();
+    const std::string cells = table.Cell(0, 2, 1) + table.Cell(0, 2, 2) + table.Cell(0, 2, 3);
+    CDocument document;
+    COwner owner;
+    owner.mList = &analysis;
+    for (const uint32_t command : {39033U, 39035U, 39032U}) {
+        SCOPED_TRACE(command);
+        auto* clear = new zo_CChangeFunctionCommand(&document, &owner, 0, 2, zo_CFormula(), command);
+        ASSERT_TRUE(clear->Post(true));
+        EXPECT_EQ(analysis.CountFormulas(), 3);
+        document.mHistory.Undo();
+        EXPECT_EQ(table.Formulas(), before);
+        EXPECT_EQ(table.Cell(0, 2, 1) + table.Cell(0, 2, 2) + table.Cell(0, 2, 3), cells);
+        document.mHistory.Redo();
+        EXPECT_EQ(analysis.CountFormulas(), 3);
+        document.mHistory.Undo();
+        EXPECT_EQ(table.Formulas(), before);
+    }
 }
 
 TEST(MeasuresAnalysis, AFormulaReadingACaseOutsideASummaryIsRefused) {

@@ -92,10 +92,6 @@ public:
     void SetFormula(std::int16_t iIndex, const zo_CFormula& iFormula, bool iRemoveEmpty) override;
     /** Inserts an entry at the index (appended when out of range), then sets it. */
     void InsertFormula(std::int16_t iIndex, const zo_CFormula& iFormula) override;
-    /** An undone removal puts the entry back where it was, of the kind a new entry takes. */
-    void RestoreFormula(std::int16_t iIndex, const zo_CFormula& iFormula) override {
-        InsertFormula(iIndex, iFormula);
-    }
     void GetFormulaPrompt(std::int16_t iIndex, zan_CString& oPrompt) const override;
     /** 'pval' when the entry has that key, else 'pfun' when it has that one, else 0. */
     [[nodiscard]] std::uint32_t GetFormulaKind(std::int16_t iIndex) const;
