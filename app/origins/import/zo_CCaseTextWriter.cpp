@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -60,8 +61,12 @@ void AppendText(std::string& ioLine, std::string_view iText) {
 /// Room for the shortest text of any double.
 constexpr std::size_t kShortestRoom = 32;
 
-/// The shortest text that reads back as x, at out, which has room for kShortestRoom bytes; its end.
+/// The shortest text that reads back as x, at out, which has room for kShortestRoom bytes; its end. A whole
+/// number below 2^53 keeps all its digits, as the table shows it, where the shortest text may be 1e+05.
 char* WriteShortest(char* out, double x) {
+    // -0 keeps its sign through the shortest text.
+    if (std::abs(x) < 0x1p53 && x == std::trunc(x) && !(x == 0 && std::signbit(x)))
+        return std::to_chars(out, out + kShortestRoom, static_cast<std::int64_t>(x)).ptr;
     return std::to_chars(out, out + kShortestRoom, x).ptr;
 }
 

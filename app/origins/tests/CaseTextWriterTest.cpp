@@ -114,8 +114,15 @@ TEST_F(CaseTextWriterTest, QuotedValuesReadBackWhole) {
                   {"1", "tab\there"}, {"2", "two\nlines"}, {"3", "say \"hi\""}, {"4", "plain"}}));
 }
 
+// Whole numbers keep all their digits, as the table shows them, where the shortest text would be 1e+05.
 TEST_F(CaseTextWriterTest, FullPrecisionWritesTheShortestTextOfEachNumberAndTheShownTextOtherwise) {
-    Build({{"1000000.2", "x"}, {"0.1", ""}, {"", "z"}, {"-2147483648", "1e-300"}, {"123456789012.345", "y"}});
+    Build({{"1000000.2", "x"},
+           {"0.1", ""},
+           {"", "z"},
+           {"-2147483648", "1e-300"},
+           {"123456789012.345", "y"},
+           {"100000", "-3000000"},
+           {"1e20", "9007199254740991"}});
     zo_CAttributeValue value;
     value.SetDouble(1.0 / 3.0);
     mArray.SetCaseValue(1, mA, value);
@@ -134,7 +141,9 @@ TEST_F(CaseTextWriterTest, FullPrecisionWritesTheShortestTextOfEachNumberAndTheS
                            "0.3333333333333333\t\r\n"
                            "\t5e-324\r\n"
                            "-2147483648\t1e-300\r\n"
-                           "123456789012.345\ty\r\n");
+                           "123456789012.345\ty\r\n"
+                           "100000\t-3000000\r\n"
+                           "1e+20\t9007199254740991\r\n");
     // The copy of a table keeps the shown text: the format's two decimals.
     EXPECT_EQ(table(false).substr(0, 19), "A\tB\r\n1000000.20\tx\r\n");
 }
