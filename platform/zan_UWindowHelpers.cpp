@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -216,6 +218,16 @@ zan_HWND zan_WindowFromScreenPoint(const zan_win_SIntPoint& iPoint) {
 
 zan_HWND zan_GetActiveWindow() {
     return PrivHandleOf(QApplication::activeWindow());
+}
+
+bool zan_IsInActiveDocumentWindow(zan_HWND iWindow) {
+    for (QWidget* widget = zan_win_CWnd::FromHandle(iWindow); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (auto* document = qobject_cast<QMdiSubWindow*>(widget)) {
+            return document->mdiArea() == nullptr || document->mdiArea()->activeSubWindow() == document;
+        }
+    }
+    return true;
 }
 
 zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow) {

@@ -91,6 +91,8 @@ void zan_SetMainWindow(zan_HWND iWindow);
 [[nodiscard]] zan_HWND zan_GetMainWindow();
 /// The active window of the program, or null.
 [[nodiscard]] zan_HWND zan_GetActiveWindow();
+/// Whether the window lies in the active document window of the main window's work area, or in none.
+[[nodiscard]] bool zan_IsInActiveDocumentWindow(zan_HWND iWindow);
 /// The first window, walking up from the given one, that shows a document's views; else the given one.
 [[nodiscard]] zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow);
 /// The framework window under the screen point (the innermost one holding it), or null.

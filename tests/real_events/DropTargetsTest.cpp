@@ -18,6 +18,10 @@
 #include "app/inference/zo_CStatView.h"
 #include "app/shell/components/zo_CDataSourceView.h"
 #include "app/shell/windows/zo_CTextTitleBarView.h"
+#include "app/shell/windows/zo_CToolbarFrame.h"
+#include "app/shell/windows/zo_CToolbarWindow.h"
+#include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -326,4 +330,44 @@ TEST_F(DropTargets, OnlyTheActiveDocumentsGraphMenuIsOnTheBarOnceADialogHasClose
     ASSERT_TRUE(WaitUntil([&] { return graphMenus() == 1; })) << graphMenus();
     ASSERT_NO_FATAL_FAILURE(openAndCancelADialog());
     EXPECT_EQ(graphMenus(), 1) << "both documents' graphs put their menus on the bar";
+}
+
+TEST_F(DropTargets, AToolDraggedFromTheToolbarLandsInTheDocumentTheWindowMenuBroughtForward) {
+    // Every document's page heard the toolbar's tool change and took the keyboard focus, the last one
+    // making its document the active one again: the estimate went to the document behind.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_mfc_CChildFrame* const first = mProgram->Child();
+    mProgram->Input().Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    zo_mfc_CChildFrame* const second = mProgram->Child();
+    constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(200);
+
+    // The estimate's tool is the sixth button, 36 pixels wide and 4 apart from the toolbar's left edge.
+    int estimateTool = 0;
+    while (zo_CToolbarFrame::GetTools()[estimateTool].mCode != zan_FourCC("tfes"))
+        ++estimateTool;
+    const QPoint tool = OnMain([&] {
+        QWidget* toolbar = mProgram->Main().GetToolbarWindow();
+        return toolbar->mapToGlobal(QPoint(22 + 40 * estimateTool, toolbar->height() / 2));
+    });
+    const QPoint page = OnMain([&] {
+        QWidget* view = first->GetView();
+        return view->mapToGlobal(QPoint(view->width() / 2, view->height() / 2));
+    });
+    mProgram->Input().Drag(tool, page);
+    const auto estimates = [&](zo_mfc_CChildFrame* iChild) {
+        return OnMain([&] {
+            int count = 0;
+            for (const auto& frame : iChild->GetView()->GetFrames().GetFrames())
+                count += dynamic_cast<zo_CStatFrame*>(frame.get()) != nullptr ? 1 : 0;
+            return count;
+        });
+    };
+    EXPECT_TRUE(WaitUntil([&] { return estimates(first) == 1; }))
+        << "the estimate is not on the page it was dropped on";
+    EXPECT_EQ(estimates(second), 0);
+    EXPECT_EQ(mProgram->Child(), first);
 }

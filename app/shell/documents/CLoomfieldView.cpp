@@ -407,7 +407,10 @@ void CLoomfieldView::SetInsertTool(std::uint32_t iTool) {
 
 void CLoomfieldView::ToolChanged() {
     SetInsertTool(GetCurrentTool());
-    setFocus();
+    // Every document's view hears the toolbar: the focus only in the active one, which the focus would
+    // otherwise take from it (a tool dragged from the toolbar went to another document).
+    if (zan_IsInActiveDocumentWindow(GetHandle()))
+        setFocus();
 }
 
 void CLoomfieldView::DrawInsertFeedback(const zan_SRect& iRect) {
