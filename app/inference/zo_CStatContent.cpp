@@ -58,8 +58,13 @@ void zo_CStatContent::SourceChanged(const zan_CComponentReference& /*iOld*/, con
 
 void zo_CStatContent::PostRestore(const zan_CStorageSpec& iSpec)
 {
-    if (iSpec.GetContextKind() == zan_CStorageSpec::kDocument)
+    if (iSpec.GetContextKind() == zan_CStorageSpec::kDocument) {
         zo_CContent::PostRestore(iSpec);
+        // A state that names no source (the redo of its source's deletion) lets go of the collection the
+        // node still follows: the source reference is set again only when it names one.
+        if (GetSourceRef().GetComponentKey() == 0)
+            SourceChanged(GetSourceRef(), GetSourceRef());
+    }
     mModel->RefreshAfterRestore();
     PrivRelinkGraph();
 }

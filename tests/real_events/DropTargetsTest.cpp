@@ -371,3 +371,34 @@ TEST_F(DropTargets, AToolDraggedFromTheToolbarLandsInTheDocumentTheWindowMenuBro
     EXPECT_EQ(estimates(second), 0);
     EXPECT_EQ(mProgram->Child(), first);
 }
+
+TEST_F(DropTargets, ARedoneDeleteOfTheCollectionLeavesTheTestWithoutItAsTheDeleteDid) {
+    // The redo gave the test back its state of no source, whose restore sets only a source it can find:
+    // the test's cases still came from the deleted collection.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CStatFrame* test = nullptr;
+    ASSERT_NO_FATAL_FAILURE(test = NewTestOfKind("Test Mean"));
+    ASSERT_NE(test, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *test));
+    const auto followsTheCars = [&] {
+        return OnMain([&] { return test->GetStatContent()->GetSourceNode() != nullptr; });
+    };
+    ASSERT_TRUE(followsTheCars());
+    const auto collections = [&] { return OnMain([&] { return CountFrames<zo_CCollectionFrame>(); }); };
+
+    mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(mProgram->Choose(menu_id::kDeleteObject));
+    ASSERT_TRUE(WaitUntil([&] { return collections() == 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return !followsTheCars(); })) << "the delete";
+    CProgramUnderTest::Settle(200);
+    const std::string deleted = OnMain([&] { return Report(*test); });
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return collections() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return followsTheCars(); })) << "the undo";
+    ASSERT_TRUE(mProgram->Choose(menu_id::kRedo));
+    ASSERT_TRUE(WaitUntil([&] { return collections() == 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return !followsTheCars(); })) << "the redo";
+    CProgramUnderTest::Settle(200);
+    EXPECT_EQ(OnMain([&] { return Report(*test); }), deleted);
+}
