@@ -319,11 +319,33 @@ bool zan_win_CWnd::PrivEvent(QEvent* iEvent) {
         SendMessage(posted->mMessage, posted->mWParam, posted->mLParam);
         return true;
     }
+    if (!isEnabled() && PrivIsUserInput(iEvent->type())) {
+        // A window disabled for a modal one (the formula editor's) takes no pointer or keys, as Qt's own
+        // widgets do: the page went on opening its frames' menus under the editor.
+        return QWidget::event(iEvent);
+    }
     if (PrivTranslate(iEvent)) {
         iEvent->accept();
         return true;
     }
     return QWidget::event(iEvent);
+}
+
+bool zan_win_CWnd::PrivIsUserInput(QEvent::Type iType) {
+    switch (iType) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool zan_win_CWnd::PrivTranslate(QEvent* iEvent) {

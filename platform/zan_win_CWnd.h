@@ -5,6 +5,7 @@
 #include "zan_win_UMessages.h"
 
 #include <QRegion>
+#include <QEvent>
 #include <QWidget>
 
 #include <cstdint>
@@ -72,6 +73,8 @@ protected:
 private:
     bool PrivEvent(QEvent* iEvent);
     bool PrivTranslate(QEvent* iEvent);
+    /** Pointer, wheel, key, input-method and context-menu events: what a disabled window does not take. */
+    static bool PrivIsUserInput(QEvent::Type iType);
     bool PrivRoute(zan_win_SMessage& ioMessage, std::intptr_t& oResult);
 
     zan_HWND mHandle;

@@ -293,6 +293,41 @@ TEST_F(OwnedWindows, TheFormulaEditorStaysOverTheMainWindow) {
     EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
 }
 
+TEST_F(OwnedWindows, ThePageUnderTheFormulaEditorTakesNoClicks) {
+    // The main window is disabled while the editor's loop runs, but the page's windows took the pointer
+    // all the same: a frame's pop-up opened, and the kind chosen there went to another frame when the
+    // editor closed.
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    const QPoint popup = OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); });
+    mProgram->Input().Click(popup);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
+    ASSERT_TRUE(mProgram->Choose(kPlotFunction));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
+        << "no formula editor";
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(popup);
+    CProgramUnderTest::Settle(800);
+    EXPECT_EQ(OnMain([] { return QApplication::activePopupWidget(); }), nullptr) << "the pop-up opened";
+    OnMain([] {
+        if (QWidget* open = QApplication::activePopupWidget())
+            open->close();
+    });
+    OnMain([] { ShownWindow<zo_CFormulaEditWindow>()->activateWindow(); });
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() == nullptr; }));
+    // Enabled again, the page takes the click.
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(popup);
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    mProgram->Input().Key(XK_Escape);
+}
+
 TEST_F(OwnedWindows, TheFormulaEditorOpensAgainWhereItClosed) {
     // The editor kept its frame's corner when it closed and put its client area there when it opened
     // again: each opening stood a caption higher than the last.
