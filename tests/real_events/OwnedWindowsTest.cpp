@@ -89,6 +89,21 @@ protected:
             XCloseDisplay(mDisplay);
         CLessonFixture::TearDown();
     }
+    /// A new graph made a function plot through its pop-up, then Plot Function: the formula editor open on
+    /// the plot's function.
+    void EditTheFunctionOfANewFunctionPlot(zo_CGraphFrame*& oGraph) {
+        ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+        ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+        oGraph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Click(OnMain([&] { return Middle(*oGraph->GetTitleBar()->GetPopupView()); }));
+        ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Click(OnMain([&] { return Middle(*oGraph->GetLayoutView()->GetGraphView()); }));
+        ASSERT_TRUE(mProgram->Choose(kPlotFunction));
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
+            << "no formula editor";
+    }
 
     /// With a summary table of the names current, opens and closes a window of the program's own that
     /// disables the main window while it is up, then adds a filter with Ctrl+F, which begins its typing in
@@ -274,17 +289,8 @@ TEST_F(OwnedWindows, TheInspectorOpensAgainAtTheSizeItClosedWith) {
 }
 
 TEST_F(OwnedWindows, TheFormulaEditorStaysOverTheMainWindow) {
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
-    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
-    CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
-    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
-    CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
-    ASSERT_TRUE(mProgram->Choose(kPlotFunction));
-    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
-        << "no formula editor";
+    zo_CGraphFrame* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EditTheFunctionOfANewFunctionPlot(graph));
     QWidget* editor = OnMain([] { return ShownWindow<zo_CFormulaEditWindow>(); });
     ExpectStaysOverMainAfterClickOnPage(editor, "formula_editor");
     OnMain([&] { editor->activateWindow(); });
@@ -297,18 +303,9 @@ TEST_F(OwnedWindows, ThePageUnderTheFormulaEditorTakesNoClicks) {
     // The main window is disabled while the editor's loop runs, but the page's windows took the pointer
     // all the same: a frame's pop-up opened, and the kind chosen there went to another frame when the
     // editor closed.
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
-    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
-    CProgramUnderTest::Settle(300);
+    zo_CGraphFrame* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EditTheFunctionOfANewFunctionPlot(graph));
     const QPoint popup = OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); });
-    mProgram->Input().Click(popup);
-    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
-    CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
-    ASSERT_TRUE(mProgram->Choose(kPlotFunction));
-    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
-        << "no formula editor";
     CProgramUnderTest::Settle(300);
     mProgram->Input().Click(popup);
     CProgramUnderTest::Settle(800);
