@@ -59,12 +59,13 @@ protected:
                 return found;
         return nullptr;
     }
-    /// The number of frames of the kind on the page.
-    template <class Frame> int CountFrames() {
+    /// The number of frames of the kind on the page of a document window, the active one by default.
+    template <class Frame> int CountFrames(zo_mfc_CChildFrame* iDocument = nullptr) {
         int count = 0;
-        if (mProgram->Child() == nullptr)
+        zo_mfc_CChildFrame* document = iDocument != nullptr ? iDocument : mProgram->Child();
+        if (document == nullptr)
             return count;
-        for (const auto& frame : mProgram->Frames().GetFrames())
+        for (const auto& frame : document->GetView()->GetFrames().GetFrames())
             count += dynamic_cast<Frame*>(frame.get()) != nullptr ? 1 : 0;
         return count;
     }

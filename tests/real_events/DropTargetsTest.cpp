@@ -20,8 +20,6 @@
 #include "app/shell/windows/zo_CTextTitleBarView.h"
 #include "app/shell/windows/zo_CToolbarFrame.h"
 #include "app/shell/windows/zo_CToolbarWindow.h"
-#include "app/shell/windows/zo_mfc_CChildFrame.h"
-#include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -354,17 +352,12 @@ TEST_F(DropTargets, AToolDraggedFromTheToolbarLandsInTheDocumentTheWindowMenuBro
         return toolbar->mapToGlobal(QPoint(22 + 40 * estimateTool, toolbar->height() / 2));
     });
     const QPoint page = OnMain([&] {
-        QWidget* view = first->GetView();
-        return view->mapToGlobal(QPoint(view->width() / 2, view->height() / 2));
+        const QWidget* view = first->GetView();
+        return mProgram->PagePoint(view->width() / 2.0, view->height() / 2.0);
     });
     mProgram->Input().Drag(tool, page);
-    const auto estimates = [&](zo_mfc_CChildFrame* iChild) {
-        return OnMain([&] {
-            int count = 0;
-            for (const auto& frame : iChild->GetView()->GetFrames().GetFrames())
-                count += dynamic_cast<zo_CStatFrame*>(frame.get()) != nullptr ? 1 : 0;
-            return count;
-        });
+    const auto estimates = [&](zo_mfc_CChildFrame* iDocument) {
+        return OnMain([&] { return CountFrames<zo_CStatFrame>(iDocument); });
     };
     EXPECT_TRUE(WaitUntil([&] { return estimates(first) == 1; }))
         << "the estimate is not on the page it was dropped on";
