@@ -13,6 +13,11 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/graphs/views/zo_CPlotWrapperView.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/shell/windows/zo_CTitleBarView.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "framework/core/zan_CRunSet.h"
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
@@ -245,4 +250,42 @@ TEST_F(GraphCommands, AnotherAttributeDroppedOnAHistogramsAxisGetsAnAxisFittedTo
     EXPECT_LE(low, 4.0);
     EXPECT_GE(high, 8.0);
     EXPECT_LT(high, 15.0) << "the histogram of cyl kept mpg's axis: " << low << " to " << high;
+}
+
+TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilterHidesToo) {
+    // The graph deselected only the cases its filter let through: cars selected in the table that the
+    // filter hid stayed selected after a click on the plot's background.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    DragColumnTo("mpg",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "mpg - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
+    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
+    ASSERT_TRUE(
+        WaitUntil([&] { return graph->GetFilterBar() != nullptr && graph->GetFilterBar()->IsShown(); }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Type("cyl=8");
+    mProgram->Input().Click(mProgram->PagePoint(600.0, 500.0));
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return graph->GetFilter()->GetCaseCount(); }) == 14; }));
+    CProgramUnderTest::Settle(300);
+    // Four cars the filter hides (6 and 4 cylinders) and one it shows.
+    OnMain([&] {
+        zan_CRunSet selection;
+        selection.AddRange(0, 4);
+        mCars->SetSelection(selection);
+    });
+    ASSERT_EQ(OnMain([&] { return mCars->GetSelectedCount(); }), 5);
+    // A point near the plot's top, above the stacks of dots.
+    mProgram->Input().Click(OnMain([&] {
+        const zan_CView& plot = *graph->GetLayoutView()->GetGraphView()->GetPlotWrapper();
+        zan_SPoint size;
+        plot.GetSize(size);
+        return CProgramUnderTest::Global(plot, size.h / 2.0, 6.0);
+    }));
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return mCars->GetSelectedCount(); }) == 0; }))
+        << OnMain([&] { return mCars->GetSelectedCount(); }) << " cars still selected";
 }

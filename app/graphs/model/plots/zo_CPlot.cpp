@@ -261,8 +261,9 @@ void zo_CPlot::SetCategoryEngine(std::int32_t iPosition, zo_CNominalAnalysisEngi
 }
 
 void zo_CPlot::DeselectAllCases() {
+    // Through a filter the request reaches the collection, so that the cases it hides are deselected too.
     if (zo_CCaseDataNode* source = GetSource())
-        source->SetCasesSelected(0, false, source->GetCaseCount());
+        source->ClearSelection();
 }
 
 void zo_CPlot::SetCoordinateSpace(std::unique_ptr<zo_CCoordinateSpace> iSpace) {

@@ -306,7 +306,7 @@ bool zo_CBoxPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
         if (extend) {
             plot.ToggleBoxPart(cell, part, kase);
         } else if (!plot.IsBoxPartSelected(cell, part, kase)) {
-            source->SetSelection(zan_CRunSet());
+            source->ClearSelection();
             plot.SelectBoxPart(cell, part, kase);
         }
     }

@@ -150,6 +150,10 @@ void zo_CPlotView::DragSelect(const zan_CMouseEvent& iEvent, zo_CCaseDataNode* i
     zan_CNotifierBracketGuard bracket(iCaseSource);
     zan_CMarqueeTracker tracker(*this, true, false, true);
     const bool extend = iEvent.IsShiftDown() || iEvent.IsControlDown();
+    // A press on the background deselects every case of the collection, also those a filter hides, which
+    // the selection set through the filter would keep.
+    if (!extend && iCaseSource != nullptr && iCaseSource->RemapsCaseIndices())
+        iCaseSource->ClearSelection();
     if (tracker.Track(iEvent)) {
         const bool many = iCaseSource != nullptr && iCaseSource->GetCaseCount() > 100;
         if (many)

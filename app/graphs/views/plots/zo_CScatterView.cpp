@@ -849,6 +849,9 @@ bool zo_CScatterView::DoMouseDown(zan_CMouseEvent& iEvent) {
                 selection.Remove(found);
             else
                 selection.Add(found);
+            // Through a filter, the cases it hides are deselected too.
+            if (!extend && source->RemapsCaseIndices())
+                source->ClearSelection();
             source->SetSelection(selection);
         }
         zo_CAttributeReference xReference;

@@ -10,7 +10,9 @@
 #include "app/graphs/model/plots/zo_CPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/text/zan_CControlText.h"
@@ -180,6 +182,23 @@ TEST(PlotView, ABackgroundClickClearsTheSelectionUnlessShiftOrControl) {
     plotView.DragSelect(Press(zan_SPoint(100.0, 100.0)), &d.People());
     EXPECT_TRUE(d.People().GetSelection()->IsEmpty());
     EXPECT_EQ(trace.Joined(), "NSbg Tslc NSen") << "one selection, inside the bracket";
+
+    // Through a filter the click deselects the cases the filter hides as well.
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&d.People());
+    zo_CFormula formula;
+    formula.SetFromKeystrokes(zan_CString("u>2"));
+    filter.SetFilterFormula(std::make_unique<zo_CFormula>(formula));
+    ASSERT_EQ(filter.GetCaseCount(), 2);
+    zan_CRunSet hiddenAndShown;
+    hiddenAndShown.AddRange(0, 1);
+    hiddenAndShown.Add(3);
+    for (const std::uintptr_t keys : {std::uintptr_t{zan_kModShift}, std::uintptr_t{0}}) {
+        d.People().SetSelection(hiddenAndShown);
+        plotView.DragSelect(Press(zan_SPoint(100.0, 100.0), keys), &filter);
+        EXPECT_EQ(d.People().GetSelectedCount(), keys != 0 ? 3 : 0) << keys;
+    }
+    filter.SetSource(nullptr);
     EXPECT_EQ(zo_CPlotView::GetZoomMode(Press(zan_SPoint(), zan_kModControl)), 2);
     EXPECT_EQ(zo_CPlotView::GetZoomMode(Press(zan_SPoint(), zan_kModControl | zan_kModShift)), 3);
     EXPECT_EQ(zo_CPlotView::GetZoomMode(Press(zan_SPoint(), zan_kModShift)), 0);
