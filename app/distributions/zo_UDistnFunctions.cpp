@@ -298,7 +298,7 @@ Result PrivEvaluate(Family iFamily, Kind iKind, const Arg* iArguments, int32_t i
         if (iFamily == Family::kGamma) {
             return PrivAsk(zan_CGammaDistribution(shape, scale, min), iKind, point);
         }
-        if (iKind == Kind::kDensity && !std::isfinite(shape)) {
+        if (iKind == Kind::kDensity && (shape < 1.0 || !std::isfinite(shape))) {
             return PrivError(zo_UDistnFunctions::kErrorDomain);
         }
         return PrivAsk(zan_CGammaDistribution(shape / 2.0, 2.0 * scale, min), iKind, point);

@@ -300,8 +300,9 @@ TEST_F(DistnFormulas, EdgeCases) {
         {"tCumulative", {N(1), N(0)}, 7},
         {"chiSquareCumulative", {N(1), N(4)}, kNumber, 0.0902040104310498646, 1e-14},
         {"chiSquareQuantile", {N(0.5), N(4)}, kNumber, 3.35669398003332131, 1e-12},
-        // Degrees of freedom are real throughout: the density takes df 0.5 as the cumulative does.
-        {"chiSquareDensity", {N(1), N(0.5)}, kNumber, 0.140674112881591141, 1e-14},
+        // The density takes df of 1 or more; the cumulative takes any df above 0.
+        {"chiSquareDensity", {N(2), N(0.5)}, 7},
+        {"chiSquareDensity", {N(1), N(1)}, kNumber, 0.2419707245191434, 1e-14},
         {"chiSquareDensity", {N(1), inf}, 7},
         {"chiSquareCumulative", {N(2), N(0.5)}, kNumber, 0.932078867989891193, 1e-13},
         {"exponentialCumulative", {N(1)}, kNumber, 0.632120558828557679, 1e-14},

@@ -136,8 +136,9 @@ TEST(DistnFunctions, EdgeCases) {
         {"tCumulative", {N(1), N(0)}, EExpect::kError, 7},
         {"chiSquareCumulative", {N(1), N(4)}, EExpect::kNear, 0.090204010431049865},
         {"chiSquareQuantile", {N(0.5), N(4)}, EExpect::kNear, 3.3566939800333213},
-        // Real degrees of freedom throughout: the density accepts df 0.5 as the cumulative does.
-        {"chiSquareDensity", {N(1), N(0.5)}, EExpect::kNear, 0.14067411288159114},
+        // The density refuses df under 1, where the cumulative takes it.
+        {"chiSquareDensity", {N(2), N(0.5)}, EExpect::kError, 7},
+        {"chiSquareDensity", {N(2), N(1)}, EExpect::kNear, 0.10377687435514868},
         {"chiSquareCumulative", {N(2), N(0.5)}, EExpect::kNear, 0.93207886798989119},
         {"chiSquareDensity", {N(1), N(HUGE_VAL)}, EExpect::kError, 7},
         {"exponentialCumulative", {N(1)}, EExpect::kNear, 0.63212055882855767},
