@@ -82,6 +82,10 @@ void ME_Undo() {
     editor->selStart = selStart;
     editor->selEnd = selEnd;
     state.undoDue = true;
+    // The commands before the swap no longer run on into the next one: a delete after it is a step of its
+    // own.
+    state.lastCommand = 0;
+    state.previousCommand = 0;
 }
 
 void ME_SelectAll() {

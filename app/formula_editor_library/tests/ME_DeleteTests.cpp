@@ -144,6 +144,13 @@ TEST_F(Deleting, NumbersLoseTheirLastCharacterAndValue) {
     // Repeated deletes are one undo step.
     ME_Undo();
     EXPECT_EQ(mEditor->root->number->value, 3.14);
+    // A delete after the undo starts a step of its own: undoing it gives back the number of before it, not
+    // the state the undo swapped out.
+    ME_DoCommand(ME_CMD_DELETE);
+    EXPECT_STREQ(mEditor->root->number->typed, "3.1");
+    ME_Undo();
+    ASSERT_EQ(mEditor->root->kind, ME_KIND_num);
+    EXPECT_STREQ(mEditor->root->number->typed, "3.14");
 }
 
 TEST_F(Deleting, TypingOverASelectedOperatorRemovesItFirst) {
