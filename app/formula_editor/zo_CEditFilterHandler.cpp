@@ -37,9 +37,12 @@ void zo_CEditFilterHandler::ReceiveNotification(zan_CNotification& ioNotificatio
     }
     if (!mInPlaceCommand)
         return;
-    if (ioNotification.GetCode() == zo_CFormulaEditView::kAccepted)
+    if (ioNotification.GetCode() == zo_CFormulaEditView::kAccepted) {
         mInPlaceCommand->SetNewFormula(*mBar.GetFormula());
-    else if (ioNotification.GetCode() == zo_CFormulaEditView::kDeselected)
+        // Return ends the typing as the editor window's OK does: the bar gives up the keys, and the
+        // deselection that follows posts the change.
+        mBar.EndEditing();
+    } else if (ioNotification.GetCode() == zo_CFormulaEditView::kDeselected)
         PrivEndInPlace();
 }
 

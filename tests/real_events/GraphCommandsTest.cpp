@@ -254,7 +254,8 @@ TEST_F(GraphCommands, AnotherAttributeDroppedOnAHistogramsAxisGetsAnAxisFittedTo
 
 TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilterHidesToo) {
     // The graph deselected only the cases its filter let through: cars selected in the table that the
-    // filter hid stayed selected after a click on the plot's background.
+    // filter hid stayed selected after a click on the plot's background. The filter's Return did nothing
+    // until the pointer went elsewhere.
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     zo_CGraphFrame* graph = NewGraph();
     ASSERT_NE(graph, nullptr);
@@ -268,8 +269,9 @@ TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilter
     ASSERT_TRUE(
         WaitUntil([&] { return graph->GetFilterBar() != nullptr && graph->GetFilterBar()->IsShown(); }));
     CProgramUnderTest::Settle(300);
+    // Return puts the typed filter in force.
     mProgram->Input().Type("cyl=8");
-    mProgram->Input().Click(mProgram->PagePoint(600.0, 500.0));
+    mProgram->Input().Key(XK_Return);
     ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return graph->GetFilter()->GetCaseCount(); }) == 14; }));
     CProgramUnderTest::Settle(300);
     // Four cars the filter hides (6 and 4 cylinders) and one it shows.

@@ -146,11 +146,10 @@ TEST_F(FilterBarEditing, TypedFilterPassesTheRightCasesAndUndoRestoresIt) {
     Key(Qt::Key_Greater, ">", Qt::ShiftModifier);
     Key(Qt::Key_3, "3");
     Key(Qt::Key_Return, "\r");
-    EXPECT_EQ(Passing(), "111111") << "accepting shows the formula; the cases wait for the command";
-    EXPECT_FALSE(mDocument.mHistory.CanUndo());
-    ASSERT_TRUE(mElsewhere->BecomeTarget(false));
+    // Return ends the typing and puts the filter in force, as the editor window's OK does.
     EXPECT_FALSE(mBar->IsEditing());
     EXPECT_EQ(Passing(), "000111");
+    ASSERT_TRUE(mElsewhere->BecomeTarget(false));
     EXPECT_EQ(UndoText(), "&Undo Filter Change");
     EXPECT_EQ(mDocument.mHistory.CountDone(), 1);
 
@@ -168,18 +167,26 @@ TEST_F(FilterBarEditing, AnEditThatChangesNothingPostsNothing) {
     ASSERT_TRUE(mElsewhere->BecomeTarget(false));
     EXPECT_FALSE(mDocument.mHistory.CanUndo());
 
-    // Accepted twice before the edit ends: one command.
+    // Return twice without typing between: the second finds the typing over and posts nothing more.
     EditFilter();
     Key(Qt::Key_X, "x");
     Key(Qt::Key_Greater, ">", Qt::ShiftModifier);
     Key(Qt::Key_5, "5");
     Key(Qt::Key_Return, "\r");
-    Key(Qt::Key_Backspace, "\b");
+    Key(Qt::Key_Return, "\r");
+    EXPECT_EQ(mDocument.mHistory.CountDone(), 1);
+    EXPECT_EQ(Passing(), "000001");
+    // Edited again, the whole formula typed over: a change of its own.
+    EditFilter();
+    Key(Qt::Key_X, "x");
+    Key(Qt::Key_Greater, ">", Qt::ShiftModifier);
     Key(Qt::Key_4, "4");
     Key(Qt::Key_Return, "\r");
     ASSERT_TRUE(mElsewhere->BecomeTarget(false));
-    EXPECT_EQ(mDocument.mHistory.CountDone(), 1);
+    EXPECT_EQ(mDocument.mHistory.CountDone(), 2);
     EXPECT_EQ(Passing(), "000011");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(Passing(), "000001");
     mDocument.mHistory.Undo();
     EXPECT_EQ(Passing(), "111111");
 }
