@@ -6,6 +6,8 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/shell/components/zo_CFilteredFrame.h"
 #include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CStatContent.h"
 #include "app/inference/zo_CStatFrame.h"
@@ -159,6 +161,14 @@ zo_CMeasuresTableFrame* CLessonFixture::NewSummaryTableOfTheNames() {
     const bool shown =
         WaitUntil([&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }) == 32; });
     return shown ? summary : nullptr;
+}
+
+bool CLessonFixture::AddFilterWithCtrlF(const zo_CFilteredFrame& iFrame) {
+    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
+    const bool shown =
+        WaitUntil([&] { return iFrame.GetFilterBar() != nullptr && iFrame.GetFilterBar()->IsShown(); });
+    CProgramUnderTest::Settle(300);
+    return shown;
 }
 
 int CLessonFixture::CountMenusOnTheBar(const std::string& iTitle) {

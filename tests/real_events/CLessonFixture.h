@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class zo_CFilteredFrame;
 class zo_CGraphFrame;
 class QImage;
 class zo_CMeasuresTableFrame;
@@ -115,6 +116,9 @@ protected:
     /// A new summary table with the cars' names dragged onto its rows, once it shows their 32 rows; null
     /// when it does not.
     zo_CMeasuresTableFrame* NewSummaryTableOfTheNames();
+    /// Ctrl+F on the current frame, which adds its filter: true once the frame's filter bar shows, ready
+    /// for the formula to be typed.
+    bool AddFilterWithCtrlF(const zo_CFilteredFrame& iFrame);
     /// The number of menus titled `iTitle` (ampersands aside) on the menu bar shown.
     int CountMenusOnTheBar(const std::string& iTitle);
 

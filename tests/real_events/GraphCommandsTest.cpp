@@ -16,7 +16,6 @@
 #include "app/graphs/views/zo_CPlotWrapperView.h"
 #include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/shell/windows/zo_CTitleBarView.h"
-#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "framework/core/zan_CRunSet.h"
 #include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
@@ -265,10 +264,7 @@ TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilter
         << OnMain([&] { return Placement(*graph); });
     mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
-    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
-    ASSERT_TRUE(
-        WaitUntil([&] { return graph->GetFilterBar() != nullptr && graph->GetFilterBar()->IsShown(); }));
-    CProgramUnderTest::Settle(300);
+    ASSERT_TRUE(AddFilterWithCtrlF(*graph));
     // Return puts the typed filter in force.
     mProgram->Input().Type("cyl=8");
     mProgram->Input().Key(XK_Return);

@@ -118,10 +118,7 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(summary); }));
         ASSERT_NO_FATAL_FAILURE(iOpenAndClose());
         CProgramUnderTest::Settle(300);
-        mProgram->Input().Key(XK_f, CXTestInjector::kControl);
-        ASSERT_TRUE(WaitUntil(
-            [&] { return summary->GetFilterBar() != nullptr && summary->GetFilterBar()->IsShown(); }));
-        CProgramUnderTest::Settle(300);
+        ASSERT_TRUE(AddFilterWithCtrlF(*summary));
         mProgram->Input().Type("cyl=4");
         CProgramUnderTest::Settle(300);
         mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(900, 500); }));

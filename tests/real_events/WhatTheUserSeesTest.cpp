@@ -611,10 +611,7 @@ TEST_F(WhatTheUserSees, AFilterAddedToASummaryTableShowsItsBarToEditTheFormulaIn
     const auto rows = [&] { return OnMain([&] { return summary->GetModel()->GetRowCount(); }); };
     // Add Filter starts the typing of the formula in the bar.
     mProgram->Input().Click(OnMain([&] { return Middle(*summary); }));
-    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
-    ASSERT_TRUE(
-        WaitUntil([&] { return summary->GetFilterBar() != nullptr && summary->GetFilterBar()->IsShown(); }));
-    CProgramUnderTest::Settle(300);
+    ASSERT_TRUE(AddFilterWithCtrlF(*summary));
     mProgram->Input().Type("cyl=4");
     mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(900, 500); }));
     // The eleven cars with four cylinders.
@@ -770,10 +767,7 @@ TEST_F(WhatTheUserSees, AFilterStillBeingTypedIsSavedWithTheDocument) {
 
     mProgram->Input().Click(OnMain([&] { return Middle(*summary->GetTableView()); }));
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(summary); }));
-    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
-    ASSERT_TRUE(
-        WaitUntil([&] { return summary->GetFilterBar() != nullptr && summary->GetFilterBar()->IsShown(); }));
-    CProgramUnderTest::Settle(300);
+    ASSERT_TRUE(AddFilterWithCtrlF(*summary));
     mProgram->Input().Type("cyl=4");
     CProgramUnderTest::Settle(300);
     // Ctrl+S with the formula still in the bar.
