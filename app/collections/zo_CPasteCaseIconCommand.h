@@ -9,8 +9,9 @@
 
 class zo_CCollection;
 
-/// Gives the icon to the cases selected when the command was made and keeps the icons they had, so that
-/// undo puts them back. Each run of cases changed announces 'Ccvl', all inside one bracket. Texts
+/// Gives the icon to the cases selected when the command was made, at its own size, and keeps the icons
+/// and sizes they had, so that undo puts them back. Each run of cases changed announces 'Ccvl', all inside
+/// one bracket. Texts
 /// "&Undo Paste Case Icon" (list 1408 items 22, 23).
 class zo_CPasteCaseIconCommand : public zan_CCommand {
 public:
@@ -23,11 +24,15 @@ public:
     void RedoIt() override { DoIt(); }
 
 private:
-    /// Gives each case of the runs the icon the function names, then announces the runs.
-    template <class F> void PrivApply(F&& iIconOf);
+    struct SLook {
+        zan_CIcon mIcon;
+        zan_SPoint mSize;
+    };
+    /// Gives each case of the runs the look the function names, then announces the runs.
+    template <class F> void PrivApply(F&& iLookOf);
 
     zo_CCollection& mCollection;
     zan_CIcon mIcon;
     zan_CRunSet mCases;
-    std::vector<zan_CIcon> mPrevious;
+    std::vector<SLook> mPrevious;
 };

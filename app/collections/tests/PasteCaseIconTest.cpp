@@ -74,6 +74,9 @@ TEST(PasteCaseIconLayout, SmallPicturesFillASixteenSquareLargerOnesAreCentredInT
 
 TEST_F(PasteCaseIcon, SelectedCasesGetTheIconInOneBracketAndUndoPutsTheirIconsBack) {
     const zan_CIcon before = mCollection.GetAppearances().GetCaseIcon(2);
+    // Case 1 drawn larger than its icon: the undo gives that size back, not the icon's.
+    mCollection.GetAppearances().SetCasePictureSize(1, zan_SPoint(40, 30));
+    const zan_SPoint sizeBefore = mCollection.GetAppearances().GetCasePictureSize(3);
     mCollection.SetCasesSelected(1, true, 1);
     mCollection.SetCasesSelected(3, true, 1);
     mClipboard.Set(zan_kBitmapFormat, Png(17, 10));
@@ -87,6 +90,7 @@ TEST_F(PasteCaseIcon, SelectedCasesGetTheIconInOneBracketAndUndoPutsTheirIconsBa
     EXPECT_EQ(icon.GetPixelSize(), 32);
     EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(3).GetRep(), icon.GetRep());
     EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(2).GetRep(), before.GetRep());
+    EXPECT_EQ(mCollection.GetAppearances().GetCasePictureSize(1), zan_SPoint(32, 32));
     ASSERT_EQ(recorder.mEntries.size(), 2u);
     for (const auto& entry : recorder.mEntries) {
         EXPECT_TRUE(entry.mInBracket);
@@ -105,8 +109,11 @@ TEST_F(PasteCaseIcon, SelectedCasesGetTheIconInOneBracketAndUndoPutsTheirIconsBa
     mDocument.mHistory.Undo();
     EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(1).GetRep()->mId, before.GetRep()->mId);
     EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(3).GetRep()->mId, before.GetRep()->mId);
+    EXPECT_EQ(mCollection.GetAppearances().GetCasePictureSize(1), zan_SPoint(40, 30));
+    EXPECT_EQ(mCollection.GetAppearances().GetCasePictureSize(3), sizeBefore);
     mDocument.mHistory.Redo();
     EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(3).GetRep(), icon.GetRep());
+    EXPECT_EQ(mCollection.GetAppearances().GetCasePictureSize(1), zan_SPoint(32, 32));
 }
 
 TEST_F(PasteCaseIcon, EachPasteTakesTheNextIdOfItsDocument) {

@@ -353,6 +353,22 @@ void zo_CCollectionAppearances::SetCasePictureOffset(int32_t iCase, const zan_SP
         record.mPicture->SetOffset(iOffset, row);
 }
 
+zan_SPoint zo_CCollectionAppearances::GetCasePictureSize(int32_t iCase) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return {};
+    record.mPicture->PrepareCase(iCase, row);
+    return record.mPicture->GetSize(row);
+}
+
+void zo_CCollectionAppearances::SetCasePictureSize(int32_t iCase, const zan_SPoint& iSize) {
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mPicture)
+        record.mPicture->SetSize(iSize, row);
+}
+
 zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);

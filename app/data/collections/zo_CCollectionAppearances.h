@@ -66,6 +66,9 @@ public:
     void GetCaseOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV);
     [[nodiscard]] zan_SPoint GetCasePictureOffset(int32_t iCase);
     void SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset);
+    /** The picture's width and height, 0 for what is not a number of 0 or more. */
+    [[nodiscard]] zan_SPoint GetCasePictureSize(int32_t iCase);
+    void SetCasePictureSize(int32_t iCase, const zan_SPoint& iSize);
     [[nodiscard]] zan_CIcon GetCaseIcon(int32_t iCase);
     /** Stores the icon and sets the picture's size to the icon's pixel size. */
     void SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon);
