@@ -24,6 +24,9 @@
 #include "framework/graphics/zan_USharedTemporaryCanvas.h"
 #include "framework/ui/trackers/zan_CDragImage.h"
 #include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/views/zan_CScrollInfo.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
@@ -106,6 +109,13 @@ void zo_CCorralView::UpdateImageSize() {
     mImageValid = true;
     (void)SetExtent(
         zan_SPoint(mImageBounds.right - mImageBounds.left, mImageBounds.bottom - mImageBounds.top));
+    // An image that shrank under a box scrolled towards its end is scrolled back into its new range, so
+    // that no case is left out of reach when the bars go.
+    if (const auto* scroller = dynamic_cast<const zan_CScrollerView*>(GetSuperView()))
+        if (zan_CScroller* scrolling = scroller->GetScroller())
+            for (const std::int32_t orientation : {1, 2})
+                if (zan_CScrollInfo* info = scrolling->GetInfo(orientation))
+                    (void)info->ScrollTo(info->GetPosition());
 }
 
 std::int32_t zo_CCorralView::PrivCaseAt(const zan_SPoint& iLocalPoint) const {

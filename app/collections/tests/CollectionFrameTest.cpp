@@ -19,6 +19,8 @@
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/windows/zo_CTitleBarButtonView.h"
 #include "framework/ui/views/zan_CCorneredScrollerView.h"
+#include "framework/ui/views/zan_CScrollInfo.h"
+#include "framework/ui/views/zan_CScroller.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "app/data/attributes/zo_AttributeNames.h"
@@ -182,6 +184,30 @@ TEST_F(CollectionFrames, TheImageSizeIsComputedOncePerBracketAndNotForSelections
     }
     EXPECT_TRUE(corral.IsImageValid());
     EXPECT_GE(corral.GetImageBounds().right, 900);
+}
+
+TEST_F(CollectionFrames, ABoxScrolledToTheEndOfAnImageThatShrinksScrollsBackToItsCases) {
+    // The box stayed scrolled where the larger image had ended, its bars gone and every case out of view.
+    coltest::AddNumbers(*mCollection, "a", {1, 2, 3});
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zan_CScroller* scroller = frame.GetScroller()->GetScroller();
+    ASSERT_NE(scroller, nullptr);
+    const auto position = [&](std::int32_t iOrientation) {
+        return scroller->GetInfo(iOrientation)->GetPosition();
+    };
+    const zan_SPoint kept = mCollection->GetAppearances().GetCaseGeometry(2);
+    mCollection->GetAppearances().SetCaseGeometry(2, zan_SPoint(3000, 3000));
+    mCollection->NotifyCaseData(zo_kCaseValuesChanged, 2, 1);
+    (void)frame.GetCorral()->IsImageValid();
+    ASSERT_TRUE(scroller->ScrollToEnd(1));
+    ASSERT_TRUE(scroller->ScrollToEnd(2));
+    ASSERT_GT(position(1), 2000);
+    ASSERT_GT(position(2), 2000);
+    mCollection->GetAppearances().SetCaseGeometry(2, kept);
+    mCollection->NotifyCaseData(zo_kCaseValuesChanged, 2, 1);
+    EXPECT_TRUE(frame.GetCorral()->IsImageValid());
+    EXPECT_LE(position(1), 0);
+    EXPECT_LE(position(2), 0);
 }
 
 namespace {
