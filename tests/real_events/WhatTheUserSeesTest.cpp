@@ -76,6 +76,7 @@
 #include <fstream>
 #include <cstdlib>
 #include <string>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -777,4 +778,34 @@ TEST_F(WhatTheUserSees, AFilterStillBeingTypedIsSavedWithTheDocument) {
     EXPECT_FALSE(OnMain([&] { return mProgram->Document().IsModified(); }))
         << "the document holds a change that the file does not";
     std::remove(path.c_str());
+}
+
+TEST_F(WhatTheUserSees, AValueTypedInACellIsKeptWhenTheUserClicksElsewhere) {
+    // The typed value went when the edit ended by a click on another cell, a header or the page: only
+    // Return, Tab, the arrows and the menus kept it.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CAttributeReference mpg;
+    ASSERT_TRUE(OnMain([&] { return mCars->FindAttribute(zan_CString("mpg"), mpg, false); }));
+    const std::vector<std::pair<std::string, std::function<QPoint()>>> elsewhere = {
+        {"another cell", [&] { return OnMain([&] { return CellPoint(ColumnOf("cyl"), 8); }); }},
+        {"the page", [&] { return mProgram->PagePoint(900, 500); }},
+    };
+    std::int32_t row = 2;
+    for (const auto& [where, point] : elsewhere) {
+        SCOPED_TRACE(where);
+        const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("mpg"), row); });
+        mProgram->Input().Click(cell);
+        mProgram->Input().Click(cell);
+        ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }));
+        for (int i = 0; i < 6; ++i) {
+            mProgram->Input().Key(XK_BackSpace);
+            mProgram->Input().Key(XK_Delete);
+        }
+        mProgram->Input().Type("33");
+        CProgramUnderTest::Settle(200);
+        mProgram->Input().Click(point());
+        EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return mCars->GetCaseDouble(row, mpg); }) == 33.0; }))
+            << OnMain([&] { return mCars->GetCaseDouble(row, mpg); });
+        ++row;
+    }
 }

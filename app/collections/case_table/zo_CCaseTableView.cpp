@@ -246,8 +246,10 @@ void zo_CCaseTableView::PrivLayOutHeaderBand() {
 void zo_CCaseTableView::ReceiveTableNotification(zan_CNotification& ioNotification) {
     switch (ioNotification.GetCode()) {
     case zo_kCaseTableSelectionKind:
+        // A click on another cell or a header ends the edit with what was typed kept, as the editor's
+        // loss of the keys that follows would keep it.
         if (mModel.GetSharedLayout()->GetSelectionKind() != 1)
-            EndEditing();
+            PrivCommitEdits(true);
         break;
     case zo_kCaseTableCaseCount:
         EndEditing();

@@ -1,6 +1,8 @@
 // zo_CTableFrame: the frame on the page that shows a case table component.
 #include "zo_CTableFrame.h"
 
+#include "framework/ui/text/zan_CEditView.h"
+
 #include "zo_CCaseTableLayout.h"
 #include "zo_CCaseTableModel.h"
 #include "zo_CCaseTableSharedLayout.h"
@@ -281,14 +283,18 @@ bool zo_CTableFrame::DoMouseDown(zan_CMouseEvent& iEvent) {
     return handled;
 }
 
-void zo_CTableFrame::PrivEndEditing() {
+void zo_CTableFrame::PrivEndEditing(bool iCommit) {
     for (std::uint32_t id : {kColumnHeaderViewId, kBodyViewId})
-        if (auto* view = dynamic_cast<zan_CTableView*>(FindViewById(id)))
+        if (auto* view = dynamic_cast<zan_CTableView*>(FindViewById(id))) {
+            if (zan_CEditView* editor = iCommit ? view->GetCurrentEditView() : nullptr)
+                editor->CommitEditing();
             view->EndEdit();
+        }
 }
 
 void zo_CTableFrame::Deactivate() {
-    PrivEndEditing();
+    // A click on another frame or on the page keeps what was typed in the cell being edited.
+    PrivEndEditing(true);
     zo_CScrolledFilteredFrame::Deactivate();
 }
 

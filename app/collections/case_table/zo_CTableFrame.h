@@ -107,7 +107,8 @@ private:
     static SMakers& PrivMakers();
     /// Takes the component, content, filter and layout and listens to them; nothing for another kind.
     void PrivBind();
-    void PrivEndEditing();
+    /// Ends the edits of the header and the body, committing what was typed first when asked.
+    void PrivEndEditing(bool iCommit = false);
     /// The body's key handler when it has none, and the frame's own, both on the body view now shown.
     void PrivInstallKeyHandlers();
 
