@@ -6,6 +6,10 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/shell/windows/zo_CTitleBarView.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/components/zo_CFilteredFrame.h"
 #include "app/inference/zo_CControlTextView.h"
@@ -29,6 +33,7 @@
 #include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QClipboard>
@@ -126,6 +131,22 @@ QPoint CLessonFixture::RowHeaderPoint(std::int32_t iRow) {
     zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
     const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, iRow));
     return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+void CLessonFixture::EditTheFunctionOfANewFunctionPlot(zo_CGraphFrame*& oGraph) {
+    oGraph = NewGraph();
+    ASSERT_NE(oGraph, nullptr);
+    mProgram->Input().Click(OnMain([&] { return Middle(*oGraph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*oGraph->GetLayoutView()->GetGraphView()); }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kPlotFunction));
+    ASSERT_TRUE(WaitUntil([] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<zo_CFormulaEditWindow*>(window) != nullptr && window->isVisible())
+                return true;
+        return false;
+    })) << "no formula editor";
 }
 
 zo_CGraphFrame* CLessonFixture::NewGraph() {

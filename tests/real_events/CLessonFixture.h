@@ -36,6 +36,7 @@ constexpr std::uint32_t kRedo = 57644;
 constexpr std::uint32_t kSave = 57603;
 constexpr std::uint32_t kSaveAs = 57604;
 constexpr std::uint32_t kOpen = 57601;
+constexpr std::uint32_t kPlotFunction = 41230;
 } // namespace menu_id
 
 class CLessonFixture : public testing::Test {
@@ -113,6 +114,9 @@ protected:
     /// A new empty graph through its menu item: the last graph frame once one more is on the page; null
     /// when none comes.
     zo_CGraphFrame* NewGraph();
+    /// A new graph made a function plot through its pop-up, then Plot Function: the formula editor open on
+    /// the plot's function.
+    void EditTheFunctionOfANewFunctionPlot(zo_CGraphFrame*& oGraph);
     /// A new summary table with the cars' names dragged onto its rows, once it shows their 32 rows; null
     /// when it does not.
     zo_CMeasuresTableFrame* NewSummaryTableOfTheNames();

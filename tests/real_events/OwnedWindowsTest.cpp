@@ -40,7 +40,6 @@ namespace {
 constexpr std::uint32_t kNewSlider = 38956;
 constexpr std::uint32_t kViewInWindow = 38944;
 constexpr std::uint32_t kInspect = 38983;
-constexpr std::uint32_t kPlotFunction = 41230;
 constexpr std::uint32_t kEditFormula = 39032;
 
 /// The shown top-level window of the kind; null when none is shown.
@@ -89,22 +88,6 @@ protected:
             XCloseDisplay(mDisplay);
         CLessonFixture::TearDown();
     }
-    /// A new graph made a function plot through its pop-up, then Plot Function: the formula editor open on
-    /// the plot's function.
-    void EditTheFunctionOfANewFunctionPlot(zo_CGraphFrame*& oGraph) {
-        ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
-        ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
-        oGraph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
-        CProgramUnderTest::Settle(300);
-        mProgram->Input().Click(OnMain([&] { return Middle(*oGraph->GetTitleBar()->GetPopupView()); }));
-        ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
-        CProgramUnderTest::Settle(300);
-        mProgram->Input().Click(OnMain([&] { return Middle(*oGraph->GetLayoutView()->GetGraphView()); }));
-        ASSERT_TRUE(mProgram->Choose(kPlotFunction));
-        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CFormulaEditWindow>() != nullptr; }))
-            << "no formula editor";
-    }
-
     /// With a summary table of the names current, opens and closes a window of the program's own that
     /// disables the main window while it is up, then adds a filter with Ctrl+F, which begins its typing in
     /// the bar at once, and types it: the keys went to the toolbar, the first widget that takes them, once

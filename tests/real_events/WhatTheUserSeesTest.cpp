@@ -85,7 +85,6 @@ namespace {
 constexpr std::uint32_t kPaste = 57637;
 constexpr std::uint32_t kNewSlider = 38956;
 constexpr std::uint32_t kViewInWindow = 38944;
-constexpr std::uint32_t kPlotFunction = 41230;
 constexpr std::uint32_t kSelectAll = 57642;
 constexpr std::uint32_t kEstimateParameters = 38995;
 constexpr std::uint32_t kTestHypothesis = 38996;
@@ -431,16 +430,8 @@ TEST_F(WhatTheUserSees, DeselectingACollectionBoxLeavesItAsItWasBeforeItWasSelec
 }
 
 TEST_F(WhatTheUserSees, EachLetterTypedIntoTheFormulaEditorIsDrawnAtOnce) {
-    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
-    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
-    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
-    CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
-    ASSERT_TRUE(mProgram->ChoosePopupItem("Function Plot"));
-    CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
-    ASSERT_TRUE(mProgram->Choose(kPlotFunction));
-    ASSERT_TRUE(WaitUntil([] { return FormulaEditor() != nullptr; })) << "no formula editor";
+    zo_CGraphFrame* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EditTheFunctionOfANewFunctionPlot(graph));
     CProgramUnderTest::Settle(300);
     zo_CFormulaEditView* view = OnMain([] { return FormulaEditor()->GetFrameView()->GetFormulaView(); });
     const auto pixels = [&] { return OnMain([&] { return CProgramUnderTest::ViewPixels(*view); }); };

@@ -17,7 +17,6 @@
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
-#include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/table/zan_CTableNotification.h"
@@ -141,16 +140,10 @@ void zo_CCaseTableView::SubViewScrolled(zan_CView* iSubView) {
 void zo_CCaseTableView::PrivCommitEdits(bool iColumnsMoved) {
     // An editor left in place would show one cell's text over another row, and what is typed next would
     // go to a row out of sight: the edit ends as its editor ends it, with what was typed committed.
-    const auto commit = [](zan_CTableView* ioView) {
-        if (ioView == nullptr)
-            return;
-        if (zan_CEditView* editor = ioView->GetCurrentEditView())
-            editor->CommitEditing();
-        ioView->EndEdit();
-    };
-    commit(mBodyView);
-    if (iColumnsMoved)
-        commit(mColumnHeaderView);
+    if (mBodyView != nullptr)
+        mBodyView->CommitAndEndEdit();
+    if (iColumnsMoved && mColumnHeaderView != nullptr)
+        mColumnHeaderView->CommitAndEndEdit();
 }
 
 void zo_CCaseTableView::EndEditing() {

@@ -1,8 +1,6 @@
 // zo_CTableFrame: the frame on the page that shows a case table component.
 #include "zo_CTableFrame.h"
 
-#include "framework/ui/text/zan_CEditView.h"
-
 #include "zo_CCaseTableLayout.h"
 #include "zo_CCaseTableModel.h"
 #include "zo_CCaseTableSharedLayout.h"
@@ -286,9 +284,10 @@ bool zo_CTableFrame::DoMouseDown(zan_CMouseEvent& iEvent) {
 void zo_CTableFrame::PrivEndEditing(bool iCommit) {
     for (std::uint32_t id : {kColumnHeaderViewId, kBodyViewId})
         if (auto* view = dynamic_cast<zan_CTableView*>(FindViewById(id))) {
-            if (zan_CEditView* editor = iCommit ? view->GetCurrentEditView() : nullptr)
-                editor->CommitEditing();
-            view->EndEdit();
+            if (iCommit)
+                view->CommitAndEndEdit();
+            else
+                view->EndEdit();
         }
 }
 

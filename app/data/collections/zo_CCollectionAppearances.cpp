@@ -337,55 +337,51 @@ void zo_CCollectionAppearances::GetCaseOrigins(int32_t iFirst, int32_t iCount, d
         display->GetOrigin()->GetOrigins(row, iCount, oH, oV);
 }
 
+zo_CIconGeometry* zo_CCollectionAppearances::PrivPictureOf(int32_t iCase, int32_t& oRow, bool iForReading) {
+    const SHolderRecord record = PrivLocate(iCase, oRow);
+    if (record.mPicture && iForReading)
+        record.mPicture->PrepareCase(iCase, oRow);
+    return record.mPicture;
+}
+
 zan_SPoint zo_CCollectionAppearances::GetCasePictureOffset(int32_t iCase) {
     int32_t row;
-    SHolderRecord record = PrivLocate(iCase, row);
-    if (!record.mPicture)
-        return {};
-    record.mPicture->PrepareCase(iCase, row);
-    return record.mPicture->GetOffset(row);
+    const zo_CIconGeometry* picture = PrivPictureOf(iCase, row, true);
+    return picture ? picture->GetOffset(row) : zan_SPoint();
 }
 
 void zo_CCollectionAppearances::SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset) {
     int32_t row;
-    SHolderRecord record = PrivLocate(iCase, row);
-    if (record.mPicture)
-        record.mPicture->SetOffset(iOffset, row);
+    if (zo_CIconGeometry* picture = PrivPictureOf(iCase, row, false))
+        picture->SetOffset(iOffset, row);
 }
 
 zan_SPoint zo_CCollectionAppearances::GetCasePictureSize(int32_t iCase) {
     int32_t row;
-    SHolderRecord record = PrivLocate(iCase, row);
-    if (!record.mPicture)
-        return {};
-    record.mPicture->PrepareCase(iCase, row);
-    return record.mPicture->GetSize(row);
+    const zo_CIconGeometry* picture = PrivPictureOf(iCase, row, true);
+    return picture ? picture->GetSize(row) : zan_SPoint();
 }
 
 void zo_CCollectionAppearances::SetCasePictureSize(int32_t iCase, const zan_SPoint& iSize) {
     int32_t row;
-    SHolderRecord record = PrivLocate(iCase, row);
-    if (record.mPicture)
-        record.mPicture->SetSize(iSize, row);
+    if (zo_CIconGeometry* picture = PrivPictureOf(iCase, row, false))
+        picture->SetSize(iSize, row);
 }
 
 zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase) {
     int32_t row;
-    SHolderRecord record = PrivLocate(iCase, row);
-    if (!record.mPicture)
-        return mDefaultIcon;
-    record.mPicture->PrepareCase(iCase, row);
-    return record.mPicture->GetIcon(row);
+    const zo_CIconGeometry* picture = PrivPictureOf(iCase, row, true);
+    return picture ? picture->GetIcon(row) : mDefaultIcon;
 }
 
 void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon) {
     int32_t row;
-    SHolderRecord record = PrivLocate(iCase, row);
-    if (!record.mPicture)
+    zo_CIconGeometry* picture = PrivPictureOf(iCase, row, false);
+    if (!picture)
         return;
-    record.mPicture->SetIcon(iIcon, row);
+    picture->SetIcon(iIcon, row);
     const double size = iIcon.GetPixelSize();
-    record.mPicture->SetSize({size, size}, row);
+    picture->SetSize({size, size}, row);
 }
 
 void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon) {

@@ -136,6 +136,9 @@ public:
 private:
     /** The record of the case's holder and the case's row; the all-null record and -1 without location. */
     [[nodiscard]] SHolderRecord PrivLocate(int32_t iCase, int32_t& oRow);
+    /** The case's picture and its row (oRow), prepared when it is to be read; null when its holder shows
+     * none. */
+    [[nodiscard]] zo_CIconGeometry* PrivPictureOf(int32_t iCase, int32_t& oRow, bool iForReading);
     [[nodiscard]] SHolderRecord PrivMakeHolderRecord(zo_CCaseDataNode* iHolder);
     bool PrivFindDisplayMember(const char* iMember, zo_CAttributeReference& oReference);
     bool PrivFindMemberOf(const char* iMember, const char* iName, zo_CAttributeReference& oReference);

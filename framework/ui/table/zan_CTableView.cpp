@@ -215,6 +215,12 @@ void zan_CTableView::EndEdit() {
     editView->SetShown(false);
 }
 
+void zan_CTableView::CommitAndEndEdit() {
+    if (mEditView != nullptr)
+        mEditView->CommitEditing();
+    EndEdit();
+}
+
 bool zan_CTableView::GetEditCell(zan_CTableCell& oCell) const {
     oCell = mEditCell;
     return mEditView != nullptr;

@@ -61,6 +61,8 @@ public:
     virtual void CommitEdit(zan_CEditView& ioEditView, const zan_CTableCell& iCell);
     /// Ends the edit in progress, if any, without committing; the helper keeps its edit view.
     virtual void EndEdit();
+    /// Ends the edit in progress, if any, as its editor ends it: what was typed is committed first.
+    void CommitAndEndEdit();
     /// Whether an edit is in progress, with its cell.
     [[nodiscard]] bool GetEditCell(zan_CTableCell& oCell) const;
     [[nodiscard]] zan_CEditView* GetCurrentEditView() const { return mEditView; }

@@ -96,9 +96,7 @@ void zo_CCellPlotView::ClickCase(zo_CCaseDataNode& ioSource, const zan_SPoint& i
     } else if (!wasSelected) {
         zan_CRunSet selection;
         selection.Add(iCase);
-        // Through a filter, the cases it hides are deselected too.
-        if (ioSource.RemapsCaseIndices())
-            ioSource.ClearSelection();
+        DeselectWhatItHides(ioSource);
         ioSource.SetSelection(selection);
         if (auto* notifier = dynamic_cast<zan_MNotifier*>(mPrimaryAxisView))
             notifier->BroadcastCode(zo_kGraphNotifyEndCode);

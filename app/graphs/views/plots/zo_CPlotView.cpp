@@ -150,10 +150,9 @@ void zo_CPlotView::DragSelect(const zan_CMouseEvent& iEvent, zo_CCaseDataNode* i
     zan_CNotifierBracketGuard bracket(iCaseSource);
     zan_CMarqueeTracker tracker(*this, true, false, true);
     const bool extend = iEvent.IsShiftDown() || iEvent.IsControlDown();
-    // A press on the background deselects every case of the collection, also those a filter hides, which
-    // the selection set through the filter would keep.
-    if (!extend && iCaseSource != nullptr && iCaseSource->RemapsCaseIndices())
-        iCaseSource->ClearSelection();
+    // A press on the background deselects every case of the collection.
+    if (!extend && iCaseSource != nullptr)
+        DeselectWhatItHides(*iCaseSource);
     if (tracker.Track(iEvent)) {
         const bool many = iCaseSource != nullptr && iCaseSource->GetCaseCount() > 100;
         if (many)
@@ -166,6 +165,11 @@ void zo_CPlotView::DragSelect(const zan_CMouseEvent& iEvent, zo_CCaseDataNode* i
         if (selection != nullptr && !selection->IsEmpty())
             iCaseSource->SetSelection(zan_CRunSet());
     }
+}
+
+void zo_CPlotView::DeselectWhatItHides(zo_CCaseDataNode& ioSource) {
+    if (ioSource.RemapsCaseIndices())
+        ioSource.ClearSelection();
 }
 
 void zo_CPlotView::ShowValueInStatusBar(std::int32_t iCase, double iValue, double iSecond) const {

@@ -72,6 +72,9 @@ public:
     /// A background press: a marquee selects what it covers, in one bracket on the case source; a click
     /// without Shift or Control clears the selection.
     virtual void DragSelect(const zan_CMouseEvent& iEvent, zo_CCaseDataNode* iCaseSource);
+    /// Before a click replaces the selection: a source that filters its collection's cases deselects the
+    /// cases it hides too, which a selection set through it keeps.
+    static void DeselectWhatItHides(zo_CCaseDataNode& ioSource);
     /// Selects the marks in the rectangle (local coordinates); nothing in the base.
     virtual void SelectInRect(const zan_SRect& /*iRect*/, zo_CCaseDataNode* /*iCaseSource*/,
                               bool /*iExtend*/) {}

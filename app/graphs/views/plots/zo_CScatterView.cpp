@@ -849,9 +849,8 @@ bool zo_CScatterView::DoMouseDown(zan_CMouseEvent& iEvent) {
                 selection.Remove(found);
             else
                 selection.Add(found);
-            // Through a filter, the cases it hides are deselected too.
-            if (!extend && source->RemapsCaseIndices())
-                source->ClearSelection();
+            if (!extend)
+                DeselectWhatItHides(*source);
             source->SetSelection(selection);
         }
         zo_CAttributeReference xReference;
