@@ -116,6 +116,27 @@ TEST(BlockEvaluation, FormulaColumnsMatchCaseByCaseRuns)
     }
 }
 
+TEST(BlockEvaluation, TwoColumnsThatReadEachOtherGiveTheCircularReferenceInEveryCase) {
+    // Whichever column is read first, forwards in blocks or backwards case by case.
+    for (const bool firstReadFirst : {true, false})
+        for (const bool backward : {false, true}) {
+            SFixture data;
+            zo_CAttributeReference first;
+            zo_CAttributeReference second;
+            data.AddFormula(first, "f2", Node("plus", {Id("f3"), N(1)}));
+            data.AddFormula(second, "f3", Node("times", {Id("f2"), N(2)}));
+            const auto& readFirst = firstReadFirst ? first : second;
+            const auto& readThen = firstReadFirst ? second : first;
+            for (const auto* column : {&readFirst, &readThen}) {
+                const auto values = data.Read(*column, backward);
+                for (int32_t i = 0; i < kCases; ++i)
+                    ASSERT_EQ(ErrorCode(values[static_cast<size_t>(i)]), 9)
+                        << (column == &first ? "f2" : "f3") << ", case " << i
+                        << (backward ? ", backward" : ", forward");
+            }
+        }
+}
+
 TEST(BlockEvaluation, ReadingFromTheMiddleComputesTheRestLater)
 {
     SFixture data;
