@@ -135,8 +135,10 @@ void zo_CFreqDistAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     mCountsValid = false;
     if (ioNotification.GetCode() == zan_kValueChangedCode) {
         const zan_MNotifier* sender = ioNotification.GetSender();
-        if (sender == mBinWidth.get() && !(mBinWidth->GetValue() > 0.0) && GetCaseCount() > 0) {
-            // An unusable typed width is replaced at once, so that the fields showing it follow.
+        if (sender == mBinWidth.get() && GetCaseCount() > 0 &&
+            (!(mBinWidth->GetValue() > 0.0) || PrivNeedsTooManyBins())) {
+            // An unusable typed width, or one too narrow for the data, is replaced at once, so that the
+            // fields showing it follow.
             ComputeDefaultBins();
             if (mBinWidth->GetValue() > 0.0) {
                 mBinStart->BroadcastCode(mBinStart->GetValueChangeCode());
@@ -531,6 +533,22 @@ void zo_CFreqDistAnalysisEngine::PrivWiden(double& ioLow, double& ioHigh) {
         ioLow = 2.0 * ioLow;
         ioHigh = 0.0;
     }
+}
+
+bool zo_CFreqDistAnalysisEngine::PrivNeedsTooManyBins() {
+    double low = 0.0;
+    double high = 0.0;
+    bool allWhole = false;
+    zo_CAnalysisEngine::GetRange(0, low, high, allWhole);
+    if (std::isnan(low) || low > high)
+        return false;
+    PrivWiden(low, high);
+    // The count ComputeBins would ask for after realigning the start to the data.
+    const double width = mBinWidth->GetValue();
+    const double start = GetBinStart();
+    const double aligned = start - std::ceil((start - low) / width) * width;
+    const double count = std::trunc(std::ceil((high - aligned) / width)) + 1.0;
+    return std::isfinite(aligned) && count > kMaxBinCount;
 }
 
 void zo_CFreqDistAnalysisEngine::PrivSetBinCount(double iCount) {

@@ -101,6 +101,8 @@ private:
     static void PrivWiden(double& ioLow, double& ioHigh);
     /** The bin count of a double: what SetBinCount makes of it without overflowing the conversion. */
     void PrivSetBinCount(double iCount);
+    /** Whether the width held would need more than kMaxBinCount bins over the data. */
+    [[nodiscard]] bool PrivNeedsTooManyBins();
     void PrivChangeBinSelection(int32_t iCell, int32_t iBin, int32_t iMode);
 
     std::vector<std::vector<CBin>> mBins;

@@ -339,6 +339,33 @@ TEST(FreqDistEngine, FollowsTheDataAndItsNumberFields) {
     EXPECT_EQ(histogram.Bins(), (std::vector<int>{0, 0, 0, 1, 1}));
     EXPECT_DOUBLE_EQ(histogram.mEngine.GetBinStart(), -0.5);
 
+    // A width too narrow for the data (over 1000 bins) gives the default bins at once, and the fields
+    // showing the width and the start hear the values in use.
+    for (const double narrow : {0.001, 1e-300}) {
+        CHistogram fresh({0.5, 1.25, 2, 3.75});
+        CHistogram typed({0.5, 1.25, 2, 3.75});
+        const double defaultWidth = fresh.mEngine.GetBinWidth();
+        const double defaultStart = fresh.mEngine.GetBinStart();
+        (void)typed.Bins();
+        std::vector<double> widthsHeard;
+        std::vector<double> startsHeard;
+        CTrace width(typed.mEngine.GetBinWidthValue(), {"NVvc"});
+        width.mHook = [&](uint32_t) { widthsHeard.push_back(typed.mEngine.GetBinWidthValue().GetValue()); };
+        CTrace start(typed.mEngine.GetBinStartValue(), {"NVvc"});
+        start.mHook = [&](uint32_t) { startsHeard.push_back(typed.mEngine.GetBinStartValue().GetValue()); };
+        typed.mEngine.GetBinWidthValue().SetValue(narrow);
+        ASSERT_FALSE(widthsHeard.empty()) << narrow;
+        ASSERT_FALSE(startsHeard.empty()) << narrow;
+        EXPECT_EQ(widthsHeard.back(), defaultWidth) << narrow;
+        EXPECT_EQ(startsHeard.back(), defaultStart) << narrow;
+        EXPECT_EQ(typed.Bins(), fresh.Bins()) << narrow;
+    }
+    // A narrow width the data can take is kept.
+    CHistogram fine({0.5, 1.25, 2, 3.75});
+    fine.mEngine.GetBinWidthValue().SetValue(0.01);
+    EXPECT_EQ(fine.Bins().size(), 4u);
+    EXPECT_EQ(fine.mEngine.GetBinWidthValue().GetValue(), 0.01);
+
     // No cases: nothing to visit, and role 1 spans nothing.
     CHistogram empty({});
     CBinVisits visits;

@@ -369,7 +369,8 @@ TEST(HistogramView, ControlTextEditsTheBinsAndReplacesAnUnusableWidth) {
     numbers[0]->SetText(zan_CString("5"));
     numbers[0]->UpdateValueFromText();
     EXPECT_DOUBLE_EQ(engine->GetBinWidth(), 5.0);
-    for (const char* typed : {"0", "-3", "abc"}) {
+    // Zero, negative, not a number, and too narrow for the data (thousands of bins).
+    for (const char* typed : {"0", "-3", "abc", "0.001"}) {
         SCOPED_TRACE(typed);
         numbers[0]->SetText(zan_CString(typed));
         numbers[0]->UpdateValueFromText();
