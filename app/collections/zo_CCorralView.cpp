@@ -361,6 +361,9 @@ void zo_CCorralView::DropItem(zan_CDragClient& ioClient, std::int32_t iIndex) {
     if (mCollection == nullptr)
         return;
     if (IsDragFromSameFrame(ioClient)) {
+        // Icons dragged within their own box move there at most: the drag's source must not delete them as
+        // moved out, which a Ctrl-drag answers here.
+        ioClient.SetDropEffect(zan_kDropEffectCopy);
         const std::uint8_t* bytes = GetDragDescriptor(ioClient);
         const auto descriptor = bytes != nullptr
                                     ? zan_CDragDescriptor::Unpack(bytes, zan_CDragDescriptor::kByteSize)

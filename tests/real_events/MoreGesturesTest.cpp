@@ -22,7 +22,10 @@
 #include "app/summary_tables/zo_CMTCornerView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/inference/zo_CStatTestFrame.h"
+#include "app/shell/components/zan_CComponentWindow.h"
+#include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/components/zo_CDeleteComponentCommand.h"
+#include "app/shell/menus/zo_CViewInWindowItemHandler.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTRowHeaderLayout.h"
@@ -494,6 +497,69 @@ TEST_F(MoreGestures, CasesDraggedBetweenCollectionsAreRefusedAndMoveWithinTheirO
         return std::to_string(after.h - before.h) + "," + std::to_string(after.v - before.v);
     });
     EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+
+    // With Ctrl held, which makes a move of another box a copy and this one's a move, the icon moves
+    // within its box again and no case is deleted as moved out.
+    const zan_SPoint moved = OnMain([&] { return mCars->GetAppearances().GetCaseGeometry(dragged); });
+    const QPoint at = OnMain([&] { return CProgramUnderTest::Global(*cars->GetCorral(), moved.h, moved.v); });
+    input.Drag(at, at + QPoint(-30, 20), 16, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] {
+        const zan_SPoint after = mCars->GetAppearances().GetCaseGeometry(dragged);
+        return std::abs(after.h - moved.h + 30) <= 2 && std::abs(after.v - moved.v - 20) <= 2;
+    }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+}
+
+TEST_F(MoreGestures, CasesDraggedFromTheirCollectionsWindowIntoItsBoxOnThePageMoveThere) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    zo_CCollectionFrame* cars = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    OnMain([&] {
+        if (cars->IsCollapsed())
+            cars->Expand(zan_SPoint(300.0, 250.0));
+        mProgram->Frames().MoveFrameTo(*cars, zan_SPoint(40.0, 380.0));
+    });
+    CProgramUnderTest::Settle(300);
+    input.Click(OnMain([&] { return Middle(*cars->GetCorral()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(cars); }));
+    ASSERT_TRUE(mProgram->Choose(zo_CViewInWindowItemHandler::kCommandId));
+    const auto windowCorral = [&]() -> zo_CCorralView* {
+        zan_CComponentWindow* window = zan_CComponentWindow::Find(cars->GetContainerEntry());
+        auto* frame = window != nullptr ? dynamic_cast<zo_CCollectionFrame*>(window->GetFrame()) : nullptr;
+        return frame != nullptr && window->GetPlatformWindow().isVisible() ? frame->GetCorral() : nullptr;
+    };
+    ASSERT_TRUE(
+        WaitUntil([&] { return windowCorral() != nullptr && CaseIconPoint(*windowCorral()).second >= 0; }));
+    // Set to the right of the box, off the menu bar.
+    OnMain([&] {
+        zan_CComponentWindow::Find(cars->GetContainerEntry())
+            ->GetPlatformWindow()
+            .move(mProgram->PagePoint(700, 300));
+    });
+    CProgramUnderTest::Settle(400);
+    const auto [icon, dragged] = OnMain([&] { return CaseIconPoint(*windowCorral()); });
+    zo_CAttributeReference wt;
+    ASSERT_TRUE(OnMain([&] { return mCars->FindAttribute(zan_CString("wt"), wt, false); }));
+    const auto weights = [&] {
+        return OnMain([&] {
+            std::vector<double> values;
+            for (std::int32_t i = 0; i < mCars->GetCaseCount(); ++i)
+                values.push_back(mCars->GetCaseDouble(i, wt));
+            return values;
+        });
+    };
+    const std::vector<double> before = weights();
+    std::vector<double> moved = before;
+    moved.erase(moved.begin() + dragged);
+    moved.push_back(before[static_cast<std::size_t>(dragged)]);
+
+    // Out of the window's box into the page's: the case moves (its copy goes in at the end, the case
+    // goes), the collection keeps its 32 cases, and one undo gives back the cases as they were.
+    input.Drag(icon, OnMain([&] { return Middle(*cars->GetCorral()); }));
+    EXPECT_TRUE(WaitUntil([&] { return weights() == moved; })) << weights().size() << " cases";
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    EXPECT_TRUE(WaitUntil([&] { return weights() == before; })) << weights().size() << " cases";
 }
 
 TEST_F(MoreGestures, CollectMoreMeasuresOfATestCollectsTheTypedCount) {

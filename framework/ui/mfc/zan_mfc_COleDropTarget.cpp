@@ -125,6 +125,7 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         const std::uint32_t keys = PrivKeyState(drag->buttons(), drag->modifiers());
         const std::uint32_t effect = entering ? OnDragEnter(*mClient, keys, point.x(), point.y())
                                               : OnDragOver(*mClient, keys, point.x(), point.y());
+        mLastEffect = effect;
         PrivDragScroll(point, keys);
         if (effect != zan_kDropEffectNone) {
             drag->setDropAction(PrivAction(effect));
@@ -141,6 +142,7 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
     }
     case QEvent::DragLeave: {
         PrivStopDragScroll();
+        mLastEffect = zan_kDropEffectNone;
         const std::unique_ptr<zan_mfc_CInterchangeClient> client = std::move(mClient);
         OnDragLeave(client.get());
         mForeignData.reset();
@@ -161,9 +163,18 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         if (data != nullptr)
             client = std::make_unique<zan_mfc_CInterchangeClient>(data, drop->source() != nullptr);
         const QPointF point = drop->position();
-        const bool taken = OnDrop(client.get(), zan_mfc_DropEffectOf(drop->dropAction()), point.x(), point.y());
+        // A drag of this program's own gets the effect the target answered (a move of cases out of a box
+        // then deletes them there), and hears the one the drop made. Another program's hears what it
+        // proposed, so that nothing it offered is ever deleted on a move the keys did not ask for.
+        const bool ownDrag = drop->source() != nullptr && mLastEffect != zan_kDropEffectNone;
+        const std::uint32_t effect = ownDrag ? mLastEffect : zan_mfc_DropEffectOf(drop->dropAction());
+        mLastEffect = zan_kDropEffectNone;
+        const bool taken = OnDrop(client.get(), effect, point.x(), point.y());
         mForeignData.reset();
-        if (taken) {
+        if (taken && ownDrag) {
+            drop->setDropAction(PrivAction(client->GetDropEffect()));
+            drop->accept();
+        } else if (taken) {
             drop->acceptProposedAction();
         } else {
             drop->ignore();
@@ -217,5 +228,5 @@ void zan_mfc_COleDropTarget::PrivDragScrollStep() {
     mScrollTime = now;
     mScrollWait = kScrollInterval;
     // The page moved under a pointer that stood still: the frame under it is another now.
-    (void)OnDragOver(*mClient, mScrollKeys, mScrollPoint.x(), mScrollPoint.y());
+    mLastEffect = OnDragOver(*mClient, mScrollKeys, mScrollPoint.x(), mScrollPoint.y());
 }

@@ -60,6 +60,9 @@ private:
     /// What another program's drag offered while it moved over the window: the toolkit may fail to fetch
     /// it again once the drop comes.
     std::unique_ptr<QMimeData> mForeignData;
+    /// The effect the window last answered for the drag where it stands; the drop of a drag from this
+    /// program takes it, as the toolkit's own proposal follows the keys alone.
+    std::uint32_t mLastEffect = 0;
 
     /// Starts, keeps or stops the scrolling for a drag at the point, as it lies in the edge band or not.
     void PrivDragScroll(const QPointF& iPoint, std::uint32_t iKeyState);
