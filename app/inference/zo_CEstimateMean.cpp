@@ -59,8 +59,9 @@ void zo_CEstimateMean::Compute() {
         mDF->SetDoubleValue(n - 1);
     const double c = mConfidence->GetValue().GetDouble() / 100.0;
     const double w = CriticalT(n - 1.0, c) * se;
-    mLowerBound->SetDoubleValue(m - w);
-    mUpperBound->SetDoubleValue(m + w);
+    // An error in the width is the bounds' too, also beside a mean that is no number (no numeric value).
+    mLowerBound->SetDoubleValue(std::isnan(w) ? w : m - w);
+    mUpperBound->SetDoubleValue(std::isnan(w) ? w : m + w);
     mConfidenceWidth->SetDoubleValue(w);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/ui/table/zan_CTableControlText.h"
 #include "app/data/zo_DataCodes.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -47,7 +48,8 @@ void zo_CTestMean::Compute() {
     const double mu0 = mNullMean->GetValue().GetDouble();
     mStdError->SetDoubleValue(se);
     mDF->SetDoubleValue(n - 1);
-    mTValue->SetDoubleValue((m - mu0) / se);
+    // An error in the standard error is t's too, also beside a mean that is no number (no numeric value).
+    mTValue->SetDoubleValue(std::isnan(se) ? se : (m - mu0) / se);
     ComputePValue();
 }
 

@@ -298,6 +298,36 @@ TEST(MeanKindLevels, KeepTheTypedFormulasAndTheAlternativeAndResultsAreRecompute
     EXPECT_ANY_THROW(ReadBytes(cut, readKind));
 }
 
+TEST_F(MeanKinds, AnAttributeWithNoNumericValueGivesTheDomainErrorInEveryResult) {
+    zo_CCollection& sleep = mSleep->GetCollectionContent()->GetCollection();
+    zo_CAttributeReference names;
+    sleep.AddAttribute(names, zan_CString("names"), 0);
+    for (std::int32_t i = 0; i < sleep.GetCaseCount(); ++i) {
+        zo_CAttributeValue text;
+        text.SetText(zan_CString("abc"));
+        sleep.SetCaseValue(i, names, text);
+    }
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropAttribute(test, "names", 0);
+    auto* kind = dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind());
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(ValueOf(kind->GetSampleCount()), 0.0);
+    EXPECT_TRUE(IsDomainError(kind->GetStdError()));
+    EXPECT_TRUE(IsDomainError(kind->GetDF()));
+    EXPECT_TRUE(IsDomainError(kind->GetTValue())) << "the mean's plain NaN took the place of the error";
+
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    ASSERT_TRUE(ModelOf(estimate).SetKindByName(zan_CString("Estimate Mean")));
+    DropAttribute(estimate, "names", 0);
+    auto* interval = dynamic_cast<zo_CEstimateMean*>(ModelOf(estimate).GetKind());
+    ASSERT_NE(interval, nullptr);
+    EXPECT_TRUE(IsDomainError(interval->GetStdError()));
+    EXPECT_TRUE(IsDomainError(interval->GetConfidenceWidth()));
+    EXPECT_TRUE(IsDomainError(interval->GetLowerBound()));
+    EXPECT_TRUE(IsDomainError(interval->GetUpperBound()));
+}
+
 TEST_F(MeanKinds, FromTheCollectionTheSummariesAreComputedAndReadOnly)
 {
     auto& test = AddStat<zo_CStatTestComponent>();
