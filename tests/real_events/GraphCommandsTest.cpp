@@ -27,11 +27,17 @@
 #include "app/origins/slider/zo_CSliderModel.h"
 #include "app/origins/slider/zo_CSliderView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextFrame.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
+#include "app/graphs/model/plots/zo_CHistogram.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 #include <X11/keysym.h>
 
@@ -286,4 +292,69 @@ TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilter
     }));
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return mCars->GetSelectedCount(); }) == 0; }))
         << OnMain([&] { return mCars->GetSelectedCount(); }) << " cars still selected";
+}
+
+TEST_F(GraphCommands, AGraphsInfoReadBackWithItsDocumentIsTheOneHideGraphInfoTakesAway) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    CProgramUnderTest::Settle(300);
+    DragColumnTo("mpg",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    ASSERT_TRUE(WaitUntil([&] { return Plot(*graph) != nullptr && Plot(*graph)->GetCaseCount() == 32; }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Histogram"));
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CHistogram*>(Plot(*graph)) != nullptr; }));
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
+    CProgramUnderTest::Settle(150);
+    // On a scale of relative frequencies, whose text an opened document once showed empty.
+    constexpr std::uint32_t kRelativeFrequency = 41236;
+    ASSERT_TRUE(mProgram->Choose(kRelativeFrequency));
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
+    // The control-text frames on the page, and the text of the first.
+    const auto infoFrames = [&] {
+        return OnMain([&] {
+            std::vector<zan_CControlTextFrame*> frames;
+            for (const auto& frame : mProgram->Frames().GetFrames())
+                if (auto* text = dynamic_cast<zan_CControlTextFrame*>(frame.get()))
+                    frames.push_back(text);
+            return frames;
+        });
+    };
+    const auto infoText = [&] {
+        return OnMain([&] {
+            std::string joined;
+            for (const auto& frame : mProgram->Frames().GetFrames())
+                if (dynamic_cast<zan_CControlTextFrame*>(frame.get()) != nullptr)
+                    if (auto* text = dynamic_cast<zan_CControlTextComponent*>(frame->GetContainerEntry()))
+                        if (zan_CControlText* control = text->GetControlText())
+                            for (std::int32_t i = 0; i < control->GetNuggetCount(); ++i)
+                                joined += control->NuggetAt(i)->PeekText().ToStdString();
+            return joined;
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return infoFrames().size() == 1; }));
+    EXPECT_NE(infoText().find("Bin width: "), std::string::npos) << infoText();
+
+    const std::string path = testing::TempDir() + "/graph_info_" + std::to_string(::getpid()) + ".vlt";
+    ASSERT_NO_FATAL_FAILURE(SaveQuitAndStartAgain(path));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kOpen));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(
+        WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr && infoFrames().size() == 1; }));
+    graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    EXPECT_NE(infoText().find("Bin width: "), std::string::npos) << "read back: " << infoText();
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
+    CProgramUnderTest::Settle(150);
+    // The info read back is the graph's: it follows the graph, and Hide Graph Info takes it away rather
+    // than Show Graph Info adding a second.
+    ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
+    EXPECT_TRUE(WaitUntil([&] { return infoFrames().empty(); })) << infoFrames().size() << " info texts";
+    ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
+    EXPECT_TRUE(WaitUntil([&] { return infoFrames().size() == 1; })) << infoFrames().size() << " info texts";
+    EXPECT_NE(infoText().find("Bin width: "), std::string::npos) << infoText();
+    std::remove(path.c_str());
 }

@@ -8,6 +8,8 @@
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextContent.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/text/zan_MMakesControlText.h"
 
@@ -22,6 +24,19 @@ void zo_CGraphControlTextHandler::CreateTextComponent() {
     mMaker->FillControlText(*text);
     text->ListenTo(mNotifier, zo_kGraphDescriptionChangedCode);
     MakeTextComponent(*mView, mNotifier, std::move(text));
+}
+
+void zo_CGraphControlTextHandler::FindTextComponent() {
+    zan_CControlTextComponent* found = AdoptTextOf(*mView);
+    zan_CControlTextContent* content = found != nullptr ? found->GetControlTextContent() : nullptr;
+    if (content == nullptr)
+        return;
+    auto text = std::make_unique<zo_CGraphControlText>();
+    text->SetOwner(found);
+    mMaker->FillControlText(*text);
+    text->ListenTo(mNotifier, zo_kGraphDescriptionChangedCode);
+    text->ListenTo(mNotifier, zan_kNuggetValueChanged);
+    content->SetControlText(std::move(text));
 }
 
 void zo_CGraphControlTextHandler::DeleteTextComponent() {

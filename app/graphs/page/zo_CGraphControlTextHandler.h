@@ -19,13 +19,15 @@ public:
     zo_CGraphControlTextHandler(zan_CView& ioView, zan_MMakesControlText& ioMaker, zan_MNotifier& ioNotifier);
     ~zo_CGraphControlTextHandler() override;
 
-    [[nodiscard]] bool IsTextShown() const { return HasTextComponent(); }
+    [[nodiscard]] bool IsTextShown() { return IsTextComponentShown(); }
     void ToggleText() { ToggleTextComponent(); }
 
 protected:
     void CreateTextComponent() override;
     [[nodiscard]] double GetTextComponentHeight() const override { return kTextHeight; }
     void DeleteTextComponent() override;
+    /** The graph's text read back with the document, filled anew to follow the graph as a new one does. */
+    void FindTextComponent() override;
 
 private:
     zan_CView* mView;

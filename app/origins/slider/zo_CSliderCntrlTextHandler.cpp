@@ -12,6 +12,8 @@
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
+#include "framework/ui/text/zan_CControlTextContent.h"
 
 #include <memory>
 
@@ -27,6 +29,18 @@ void zo_CSliderCntrlTextHandler::CreateTextComponent() {
     auto text = std::make_unique<zan_CControlText>();
     mView->FillControlText(*text);
     MakeTextComponent(*mView, mView, std::move(text));
+}
+
+void zo_CSliderCntrlTextHandler::FindTextComponent() {
+    zan_CControlTextComponent* found = AdoptTextOf(*mView);
+    zan_CControlTextContent* content = found != nullptr ? found->GetControlTextContent() : nullptr;
+    if (content == nullptr)
+        return;
+    auto text = std::make_unique<zan_CControlText>();
+    text->SetOwner(found);
+    mView->FillControlText(*text);
+    text->ListenTo(mView, zan_kNuggetValueChanged);
+    content->SetControlText(std::move(text));
 }
 
 void zo_CSliderCntrlTextHandler::DeleteTextComponent() {

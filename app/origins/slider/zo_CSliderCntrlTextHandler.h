@@ -24,6 +24,8 @@ protected:
     void CreateTextComponent() override;
     [[nodiscard]] double GetTextComponentHeight() const override { return kTextHeight; }
     void DeleteTextComponent() override;
+    /** The slider's text read back with the document, filled anew to follow the slider as a new one does. */
+    void FindTextComponent() override;
 
 private:
     zo_CSliderView* mView;

@@ -28,6 +28,8 @@ zan_CControlTextHandler::~zan_CControlTextHandler() = default;
 bool zan_CControlTextHandler::DoMouseDown(zan_CMouseEvent& iEvent) {
     if (iEvent.GetClickCount() != 2 || (iEvent.GetModifiers() & zan_kModControl) != 0)
         return false;
+    if (!HasTextComponent())
+        FindTextComponent();
     if (HasTextComponent())
         ShowTextComponent();
     else
@@ -55,10 +57,29 @@ void zan_CControlTextHandler::ShowTextComponent() {
 }
 
 void zan_CControlTextHandler::ToggleTextComponent() {
+    if (!HasTextComponent())
+        FindTextComponent();
     if (HasTextComponent())
         DeleteTextComponent();
     else
         CreateTextComponent();
+}
+
+zan_CControlTextComponent* zan_CControlTextHandler::AdoptTextOf(zan_CView& iSourceView) {
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
+    zan_CComponent* source = zan_GetComponentOfView(iSourceView);
+    if (HasTextComponent() || face == nullptr || source == nullptr)
+        return nullptr;
+    zan_CControlTextComponent* text =
+        zan_CControlTextComponent::FindControlTextComponent(source->GetReference());
+    const zan_HWND window = face->GetDocumentWindow(source->GetReference().GetDocumentKey());
+    zan_CComponentFrame* frame =
+        text != nullptr && window != nullptr ? face->FindFrameOfComponent(window, text) : nullptr;
+    if (frame == nullptr)
+        return nullptr;
+    mTextFrame = frame;
+    mTextFrameAlive = frame->GetLifeToken();
+    return text;
 }
 
 void zan_CControlTextHandler::MakeTextComponent(zan_CView& iSourceView, zan_MNotifier* iSourceNotifier,

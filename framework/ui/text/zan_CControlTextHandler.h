@@ -7,6 +7,7 @@
 
 class zan_CComponentFrame;
 class zan_CControlText;
+class zan_CControlTextComponent;
 class zan_CView;
 class zan_MNotifier;
 struct zan_SRect;
@@ -36,6 +37,12 @@ public:
     void ShowTextComponent();
     /// Deletes the text component when there is one, else makes one.
     void ToggleTextComponent();
+    /// Whether the source shows its text, the one read back with the document among them.
+    [[nodiscard]] bool IsTextComponentShown() {
+        if (!HasTextComponent())
+            FindTextComponent();
+        return HasTextComponent();
+    }
 
 protected:
     /// Fills a new control text from the source and calls MakeTextComponent.
@@ -43,6 +50,12 @@ protected:
     /// The height of the text's frame, in page units.
     [[nodiscard]] virtual double GetTextComponentHeight() const = 0;
     virtual void DeleteTextComponent() = 0;
+    /// Takes on the text a document read back for the source, before the handler makes one of its own;
+    /// nothing by default.
+    virtual void FindTextComponent() {}
+    /// The control text component of the source view's component, read back with its document, its frame
+    /// taken on as this handler's text; none when there is none or the handler has its own.
+    zan_CControlTextComponent* AdoptTextOf(zan_CView& iSourceView);
 
     /// Makes the text component for the filled text below the source view's frame, lets the text follow
     /// the source notifier's 'NUcO' and shows it. Nothing happens when it cannot be made.
