@@ -223,7 +223,8 @@ zan_CString zo_CFormula::GetText() const
 
 void zo_CFormula::FillPlaceholders(const zan_CString& iName)
 {
-    if (iName.IsEmpty())
+    // An empty formula is one placeholder: filled, it would read the attribute itself.
+    if (iName.IsEmpty() || IsEmpty())
         return;
     if (ME_FillPlaceholders(mExpression->GetEditor()->root, iName.ToStdString().c_str()) > 0)
         MarkChanged();

@@ -79,10 +79,16 @@ TEST(FillPlaceholders, FillsEverySlotTheRootAndQuotedNames)
     EXPECT_EQ(written, Node("plus", {Id("x"), Node("times", {N(2), Id("x")})})) << "nothing changes";
     ME_FreeNode(root);
 
+    // A formula's slots take a quoted name; an empty formula stays empty (it would read the attribute).
     zo_CFormula empty;
     empty.FillPlaceholders(zan_CString("\"my name\""));
-    EXPECT_FALSE(empty.IsEmpty()) << "an empty formula's slot is filled too";
-    const ME_Node* filled = empty.GetExpression().GetEditor()->root;
+    EXPECT_TRUE(empty.IsEmpty());
+    zo_CFormula slot;
+    slot.SetText(zan_CString(Node("plus", {"prompt[]", N(1)})));
+    slot.FillPlaceholders(zan_CString("\"my name\""));
+    const ME_Node* sum = slot.GetExpression().GetEditor()->root;
+    ASSERT_EQ(sum->children.size(), 2u);
+    const ME_Node* filled = sum->children[0];
     EXPECT_EQ(filled->kind, ME_KIND_string);
     EXPECT_EQ(filled->name, "my name");
     EXPECT_EQ(filled->quoted, 1);
