@@ -230,6 +230,17 @@ bool zan_IsInActiveDocumentWindow(zan_HWND iWindow) {
     return true;
 }
 
+void zan_ActivateDocumentWindowOf(zan_HWND iWindow) {
+    for (QWidget* widget = zan_win_CWnd::FromHandle(iWindow); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (auto* document = qobject_cast<QMdiSubWindow*>(widget)) {
+            if (document->mdiArea() != nullptr && document->mdiArea()->activeSubWindow() != document)
+                document->mdiArea()->setActiveSubWindow(document);
+            return;
+        }
+    }
+}
+
 zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow) {
     zan_win_CWnd* start = zan_win_CWnd::FromHandle(iWindow);
     for (QWidget* widget = start; widget != nullptr; widget = widget->parentWidget()) {

@@ -93,6 +93,8 @@ void zan_SetMainWindow(zan_HWND iWindow);
 [[nodiscard]] zan_HWND zan_GetActiveWindow();
 /// Whether the window lies in the active document window of the main window's work area, or in none.
 [[nodiscard]] bool zan_IsInActiveDocumentWindow(zan_HWND iWindow);
+/// Makes the document window holding the window the active one of its work area (none: nothing).
+void zan_ActivateDocumentWindowOf(zan_HWND iWindow);
 /// The first window, walking up from the given one, that shows a document's views; else the given one.
 [[nodiscard]] zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow);
 /// The framework window under the screen point (the innermost one holding it), or null.

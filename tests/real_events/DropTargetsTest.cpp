@@ -395,3 +395,43 @@ TEST_F(DropTargets, ARedoneDeleteOfTheCollectionLeavesTheTestWithoutItAsTheDelet
     CProgramUnderTest::Settle(200);
     EXPECT_EQ(OnMain([&] { return Report(*test); }), deleted);
 }
+
+TEST_F(DropTargets, AToolDroppedOnTheDocumentBehindMakesItTheActiveOneWithItsMenusAndItsUndo) {
+    // The frame went to the page it was dropped on while the other document stayed active: the bar showed
+    // both documents' frame menus, and Undo took back the other document's last step.
+    zo_mfc_CChildFrame* const first = mProgram->Child();
+    ASSERT_NE(first, nullptr);
+    mProgram->Input().Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    zo_mfc_CChildFrame* const second = mProgram->Child();
+    constexpr std::uint32_t kTile = 57651;
+    ASSERT_TRUE(mProgram->Choose(kTile));
+    CProgramUnderTest::Settle(400);
+    ASSERT_NE(NewGraph(), nullptr);
+    const auto graphs = [&](zo_mfc_CChildFrame* iDocument) {
+        return OnMain([&] { return CountFrames<zo_CGraphFrame>(iDocument); });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return graphs(second) == 1; }));
+    ASSERT_EQ(mProgram->Child(), second);
+
+    int graphTool = 0;
+    while (zo_CToolbarFrame::GetTools()[graphTool].mCode != zan_FourCC("tfgb"))
+        ++graphTool;
+    const QPoint tool = OnMain([&] {
+        QWidget* toolbar = mProgram->Main().GetToolbarWindow();
+        return toolbar->mapToGlobal(QPoint(22 + 40 * graphTool, toolbar->height() / 2));
+    });
+    const QPoint page = OnMain([&] {
+        const QWidget* view = first->GetView();
+        return view->mapToGlobal(QPoint(view->width() / 2, view->height() / 2));
+    });
+    mProgram->Input().Drag(tool, page);
+    ASSERT_TRUE(WaitUntil([&] { return graphs(first) == 1; })) << "no graph where the tool was dropped";
+    EXPECT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }))
+        << "the document dropped on stays behind";
+    EXPECT_TRUE(WaitUntil([&] { return CountMenusOnTheBar("Graph") == 1; })) << CountMenusOnTheBar("Graph");
+    // Undo takes back the graph just placed, not the other document's.
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    EXPECT_TRUE(WaitUntil([&] { return graphs(first) == 0; }));
+    EXPECT_EQ(graphs(second), 1);
+}

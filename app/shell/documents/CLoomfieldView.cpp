@@ -479,6 +479,8 @@ void CLoomfieldView::PrivPlace(const zan_SPoint& iPoint) {
     SetInsertTool(kPointerTool);
     zan_SPoint point = iPoint;
     SnapInsertPoint(point);
+    // The document placed into becomes the active one first: its menus and its undo take the new frame.
+    zan_ActivateDocumentWindowOf(GetHandle());
     if (classCode != 0 && mInsertTools.makeComponent)
         mInsertTools.makeComponent(classCode, point);
 }
