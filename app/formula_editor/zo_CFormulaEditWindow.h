@@ -72,6 +72,9 @@ protected:
     void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) override;
     [[nodiscard]] bool OnCloseRequest() override;
     void OnResized() override;
+    /** Tab and Shift+Tab belong to the formula (its next and previous place): they never move the
+     * toolkit's focus among the window's children, which took the first Tab of every window. */
+    bool focusNextPrevChild(bool /*iNext*/) override { return false; }
 
 private:
     void PrivEndLoop(int iResult);

@@ -358,3 +358,21 @@ TEST_F(GraphCommands, AGraphsInfoReadBackWithItsDocumentIsTheOneHideGraphInfoTak
     EXPECT_NE(infoText().find("Bin width: "), std::string::npos) << infoText();
     std::remove(path.c_str());
 }
+
+TEST_F(GraphCommands, TheFirstTabInAFormulaEditorGoesToTheFormulasNextPlace) {
+    // The toolkit took the first Tab of every editor window to move its focus among the window's children:
+    // "x+1", Tab, "7" gave x + 17.
+    zo_CGraphFrame* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EditTheFunctionOfANewFunctionPlot(graph));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Type("x+1");
+    mProgram->Input().Key(XK_Tab);
+    mProgram->Input().Type("7");
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Click(OnMain([] { return OkButton(*Editor()); }));
+    ASSERT_TRUE(WaitUntil([] { return Editor() == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return FormulaKinds(*graph).size() == 1; }));
+    // Tab selected the first place, x, and the 7 took it.
+    EXPECT_EQ(OnMain([&] { return Plot(*graph)->GetFormula(0)->GetText().ToStdString(); }),
+              "plus[num[7,\"7\"],num[1,\"1\"]]");
+}
