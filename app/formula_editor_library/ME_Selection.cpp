@@ -371,8 +371,14 @@ void ME_DragTo(ME_Point iPoint, bool iFromAnchor) {
         return;
     if (a == s && a->kind == ME_KIND_string) {
         const int length = static_cast<int>(a->name.size());
-        int from = iFromAnchor ? ME_NameIndexAt(anchorPoint.h, a)
-                               : (editor->mode == 7 && editor->current == a ? editor->selStart : 0);
+        // Without the mouse's anchor the text caret is the anchor: after the name (mode 3) at its end.
+        int from = 0;
+        if (iFromAnchor)
+            from = ME_NameIndexAt(anchorPoint.h, a);
+        else if (editor->current == a && editor->mode == 7)
+            from = editor->selStart;
+        else if (editor->current == a && editor->mode == 3)
+            from = length;
         from = std::clamp(from, 0, length);
         const int to = std::clamp(ME_NameIndexAt(point.h, a), 0, length);
         PrivSetDirect(a, 7, from, to);

@@ -220,6 +220,32 @@ TEST(ME_Mouse, ShiftArrowsAndTermDragging) {
     EXPECT_EQ(e->mode, 1);
     EXPECT_EQ(e->selStart, 1);
     EXPECT_EQ(e->selEnd, 2);
+    // In a name, from the text caret: after the name its last letter, before it its first, inside it the
+    // letter before the caret.
+    f.Set(Node("plus", {Id("abcd"), Id("y")}));
+    struct SName {
+        std::int16_t mCode;
+        int mPosition;
+        std::int16_t mKey;
+        int mFrom;
+        int mTo;
+    } const names[] = {{3, -1, 0x25, 4, 3}, {4, -1, 0x27, 0, 1}, {7, 2, 0x25, 2, 1}};
+    for (const SName& n : names) {
+        ME_Node* name = Child(e->root, 0);
+        if (n.mPosition < 0) {
+            ME_SetCaret(name, n.mCode);
+        } else {
+            e->current = name;
+            e->mode = 7;
+            e->selStart = e->selEnd = static_cast<std::int16_t>(n.mPosition);
+        }
+        (void)ME_HandleKey(n.mKey, ME_kVirtualKey | ME_kShiftKey);
+        EXPECT_EQ(e->current, name) << n.mCode;
+        EXPECT_EQ(e->mode, 7) << n.mCode;
+        EXPECT_EQ(std::min(e->selStart, e->selEnd), std::min(n.mFrom, n.mTo)) << n.mCode;
+        EXPECT_EQ(std::max(e->selStart, e->selEnd), std::max(n.mFrom, n.mTo)) << n.mCode;
+    }
+    f.Set(Node("plus", {Id("a"), Id("b"), Id("c")}));
     // Term dragging moves in 12-pixel steps, sideways.
     ME_SetCaret(Child(e->root, 1), 0);
     EXPECT_TRUE(ME_CanMoveTerm());
