@@ -29,9 +29,14 @@ namespace {
 
 constexpr std::uint16_t kPlacedBinding = 0x35;
 
-/** A view's extent, or (0, 0) for a missing view or an extent with a zero side. */
-zan_SPoint SummarySize(const zan_CView* iView) {
+/** A summary view's extent, or (0, 0) for a missing view, a table without rows or columns (whose view may
+ * not have heard yet that its table emptied, as after an undo puts a state back) or an extent with a zero
+ * side. */
+zan_SPoint SummarySize(const zan_CTableView* iView) {
     if (iView == nullptr)
+        return {};
+    if (const zan_CTable* table = iView->GetTable();
+        table != nullptr && (table->GetRowCount() == 0 || table->GetColumnCount() == 0))
         return {};
     zan_SPoint extent;
     iView->GetExtent(extent);

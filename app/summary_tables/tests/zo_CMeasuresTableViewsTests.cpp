@@ -320,6 +320,34 @@ TEST_F(MeasuresTableViews, AfterAnUndoOrARedoOfTheTablesStateThePartsHaveTheSize
     expectTheViewsFollow("after the redo");
 }
 
+TEST_F(MeasuresTableViews, AnUndoBackToANumericColumnAxisHidesTheRowSummaryAgain) {
+    // The numeric height on the columns replaced by a categorical attribute, as a drop on its header does,
+    // then undone: the row summary and its caption went with the categorical table.
+    zo_CCollection& cases = mCollection->Collection();
+    zo_CAttributeReference team;
+    cases.AddAttribute(team, zan_CString("team"), 0);
+    const char* teams[] = {"a", "b", "a", "c"};
+    for (int32_t i = 0; i < 4; ++i)
+        cases.SetCaseValue(i, team, analysis_test::Text(teams[i]));
+    zo_CMTModel& model = *mTable->GetModel();
+    zo_CAttributeReference height;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("height"), height, false));
+    model.SetAttributeAt(height, 0, 0, 0);
+    mView->SetSize(zan_SPoint(1000, 1000));
+    const auto shown = [&] {
+        mPlatform.RunPosted();
+        return std::pair(mView->GetRowSummaryView()->IsShown(), mView->GetRowSummaryCaption()->IsShown());
+    };
+    ASSERT_EQ(shown(), std::pair(false, false));
+    (void)(new zo_CPreserveMTStateCmd(mTable, mTable->GetMeasuresContent(), 770, 6, 7))->Post(true);
+    model.SetAttributeAt(team, 0, 0, -1);
+    ASSERT_EQ(shown(), std::pair(true, true));
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(shown(), std::pair(true, true));
+}
+
 TEST_F(MeasuresTableViews, CollectionsAreAcceptedOnlyWithoutASourceAndAttributesOnlyFromTheDocument) {
     std::vector<uint32_t> formats;
     mView->GetCornerView()->GetAcceptedFormats(formats);
