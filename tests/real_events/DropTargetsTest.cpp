@@ -53,6 +53,17 @@ protected:
         ChooseStatKind(*test, iKind);
         return test;
     }
+    /// The screen point of the toolbar's tool of the code: tools are 36 pixels wide and 4 apart from the
+    /// toolbar's left edge.
+    QPoint ToolPoint(std::uint32_t iCode) {
+        int tool = 0;
+        while (zo_CToolbarFrame::GetTools()[tool].mCode != iCode)
+            ++tool;
+        return OnMain([&] {
+            QWidget* toolbar = mProgram->Main().GetToolbarWindow();
+            return toolbar->mapToGlobal(QPoint(22 + 40 * tool, toolbar->height() / 2));
+        });
+    }
 };
 
 } // namespace
@@ -343,14 +354,7 @@ TEST_F(DropTargets, AToolDraggedFromTheToolbarLandsInTheDocumentTheWindowMenuBro
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
     CProgramUnderTest::Settle(200);
 
-    // The estimate's tool is the sixth button, 36 pixels wide and 4 apart from the toolbar's left edge.
-    int estimateTool = 0;
-    while (zo_CToolbarFrame::GetTools()[estimateTool].mCode != zan_FourCC("tfes"))
-        ++estimateTool;
-    const QPoint tool = OnMain([&] {
-        QWidget* toolbar = mProgram->Main().GetToolbarWindow();
-        return toolbar->mapToGlobal(QPoint(22 + 40 * estimateTool, toolbar->height() / 2));
-    });
+    const QPoint tool = ToolPoint(zan_FourCC("tfes"));
     const QPoint page = OnMain([&] {
         const QWidget* view = first->GetView();
         return mProgram->PagePoint(view->width() / 2.0, view->height() / 2.0);
@@ -414,13 +418,7 @@ TEST_F(DropTargets, AToolDroppedOnTheDocumentBehindMakesItTheActiveOneWithItsMen
     ASSERT_TRUE(WaitUntil([&] { return graphs(second) == 1; }));
     ASSERT_EQ(mProgram->Child(), second);
 
-    int graphTool = 0;
-    while (zo_CToolbarFrame::GetTools()[graphTool].mCode != zan_FourCC("tfgb"))
-        ++graphTool;
-    const QPoint tool = OnMain([&] {
-        QWidget* toolbar = mProgram->Main().GetToolbarWindow();
-        return toolbar->mapToGlobal(QPoint(22 + 40 * graphTool, toolbar->height() / 2));
-    });
+    const QPoint tool = ToolPoint(zan_FourCC("tfgb"));
     const QPoint page = OnMain([&] {
         const QWidget* view = first->GetView();
         return view->mapToGlobal(QPoint(view->width() / 2, view->height() / 2));

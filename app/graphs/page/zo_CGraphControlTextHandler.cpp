@@ -9,7 +9,6 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/text/zan_CControlTextComponent.h"
-#include "framework/ui/text/zan_CControlTextContent.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/text/zan_MMakesControlText.h"
 
@@ -27,16 +26,11 @@ void zo_CGraphControlTextHandler::CreateTextComponent() {
 }
 
 void zo_CGraphControlTextHandler::FindTextComponent() {
-    zan_CControlTextComponent* found = AdoptTextOf(*mView);
-    zan_CControlTextContent* content = found != nullptr ? found->GetControlTextContent() : nullptr;
-    if (content == nullptr)
-        return;
-    auto text = std::make_unique<zo_CGraphControlText>();
-    text->SetOwner(found);
-    mMaker->FillControlText(*text);
-    text->ListenTo(mNotifier, zo_kGraphDescriptionChangedCode);
-    text->ListenTo(mNotifier, zan_kNuggetValueChanged);
-    content->SetControlText(std::move(text));
+    if (zan_CControlTextComponent* taken = AdoptTextOf(*mView)) {
+        auto text = std::make_unique<zo_CGraphControlText>();
+        text->ListenTo(mNotifier, zo_kGraphDescriptionChangedCode);
+        RefillTakenText(*taken, std::move(text), *mMaker, mNotifier);
+    }
 }
 
 void zo_CGraphControlTextHandler::DeleteTextComponent() {

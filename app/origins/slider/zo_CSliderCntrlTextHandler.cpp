@@ -13,7 +13,6 @@
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/text/zan_CControlTextComponent.h"
-#include "framework/ui/text/zan_CControlTextContent.h"
 
 #include <memory>
 
@@ -32,15 +31,8 @@ void zo_CSliderCntrlTextHandler::CreateTextComponent() {
 }
 
 void zo_CSliderCntrlTextHandler::FindTextComponent() {
-    zan_CControlTextComponent* found = AdoptTextOf(*mView);
-    zan_CControlTextContent* content = found != nullptr ? found->GetControlTextContent() : nullptr;
-    if (content == nullptr)
-        return;
-    auto text = std::make_unique<zan_CControlText>();
-    text->SetOwner(found);
-    mView->FillControlText(*text);
-    text->ListenTo(mView, zan_kNuggetValueChanged);
-    content->SetControlText(std::move(text));
+    if (zan_CControlTextComponent* taken = AdoptTextOf(*mView))
+        RefillTakenText(*taken, std::make_unique<zan_CControlText>(), *mView, mView);
 }
 
 void zo_CSliderCntrlTextHandler::DeleteTextComponent() {

@@ -6,6 +6,7 @@
 #include "zan_CControlText.h"
 #include "zan_CControlTextComponent.h"
 #include "zan_CControlTextContent.h"
+#include "zan_MMakesControlText.h"
 #include "framework/ui/zan_CMouseEvent.h"
 
 namespace {
@@ -80,6 +81,20 @@ zan_CControlTextComponent* zan_CControlTextHandler::AdoptTextOf(zan_CView& iSour
     mTextFrame = frame;
     mTextFrameAlive = frame->GetLifeToken();
     return text;
+}
+
+void zan_CControlTextHandler::RefillTakenText(zan_CControlTextComponent& ioTaken,
+                                              std::unique_ptr<zan_CControlText> iText,
+                                              zan_MMakesControlText& ioMaker,
+                                              zan_MNotifier* iSourceNotifier) {
+    zan_CControlTextContent* content = ioTaken.GetControlTextContent();
+    if (content == nullptr || !iText)
+        return;
+    iText->SetOwner(&ioTaken);
+    ioMaker.FillControlText(*iText);
+    if (iSourceNotifier != nullptr)
+        iText->ListenTo(iSourceNotifier, zan_kNuggetValueChanged);
+    content->SetControlText(std::move(iText));
 }
 
 void zan_CControlTextHandler::MakeTextComponent(zan_CView& iSourceView, zan_MNotifier* iSourceNotifier,

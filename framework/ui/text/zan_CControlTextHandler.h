@@ -8,6 +8,7 @@
 class zan_CComponentFrame;
 class zan_CControlText;
 class zan_CControlTextComponent;
+class zan_MMakesControlText;
 class zan_CView;
 class zan_MNotifier;
 struct zan_SRect;
@@ -56,6 +57,10 @@ protected:
     /// The control text component of the source view's component, read back with its document, its frame
     /// taken on as this handler's text; none when there is none or the handler has its own.
     zan_CControlTextComponent* AdoptTextOf(zan_CView& iSourceView);
+    /// Fills the text from the maker and puts it in the component taken on, following the source notifier's
+    /// 'NUcO' as a new text does.
+    static void RefillTakenText(zan_CControlTextComponent& ioTaken, std::unique_ptr<zan_CControlText> iText,
+                                zan_MMakesControlText& ioMaker, zan_MNotifier* iSourceNotifier);
 
     /// Makes the text component for the filled text below the source view's frame, lets the text follow
     /// the source notifier's 'NUcO' and shows it. Nothing happens when it cannot be made.
