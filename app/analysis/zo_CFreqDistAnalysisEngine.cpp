@@ -330,23 +330,14 @@ void zo_CFreqDistAnalysisEngine::ComputeBins() {
         mCountsValid = true;
         return;
     }
-    double low = 0.0;
-    double high = 0.0;
-    bool allWhole = false;
-    zo_CAnalysisEngine::GetRange(0, low, high, allWhole);
-    if (std::isnan(low) || low > high) {
+    double start = 0.0;
+    double count = 0.0;
+    if (!PrivAlignBins(start, count)) {
         mCountsValid = true;
         return;
     }
-    PrivWiden(low, high);
-    // Realigned always, also when the bins span the data exactly: the highest value then gets a bin of its
-    // own instead of lying on the upper edge of the last one, where it would not count.
-    const double width = GetBinWidth();
-    const double start = GetBinStart();
-    const double aligned = start - std::ceil((start - low) / width) * width;
-    if (std::isfinite(aligned))
-        mBinStart->StoreValue(aligned);
-    PrivSetBinCount(std::trunc(std::ceil((high - GetBinStart()) / width)) + 1.0);
+    mBinStart->StoreValue(start);
+    PrivSetBinCount(count);
     FillBins();
     mCountsValid = true;
 }
@@ -535,7 +526,7 @@ void zo_CFreqDistAnalysisEngine::PrivWiden(double& ioLow, double& ioHigh) {
     }
 }
 
-bool zo_CFreqDistAnalysisEngine::PrivNeedsTooManyBins() {
+bool zo_CFreqDistAnalysisEngine::PrivAlignBins(double& oStart, double& oCount) {
     double low = 0.0;
     double high = 0.0;
     bool allWhole = false;
@@ -543,12 +534,20 @@ bool zo_CFreqDistAnalysisEngine::PrivNeedsTooManyBins() {
     if (std::isnan(low) || low > high)
         return false;
     PrivWiden(low, high);
-    // The count ComputeBins would ask for after realigning the start to the data.
-    const double width = mBinWidth->GetValue();
-    const double start = GetBinStart();
-    const double aligned = start - std::ceil((start - low) / width) * width;
-    const double count = std::trunc(std::ceil((high - aligned) / width)) + 1.0;
-    return std::isfinite(aligned) && count > kMaxBinCount;
+    // Realigned always, also when the bins span the data exactly: the highest value then gets a bin of its
+    // own instead of lying on the upper edge of the last one, where it would not count.
+    const double width = GetBinWidth();
+    oStart = GetBinStart();
+    if (const double aligned = oStart - std::ceil((oStart - low) / width) * width; std::isfinite(aligned))
+        oStart = aligned;
+    oCount = std::trunc(std::ceil((high - oStart) / width)) + 1.0;
+    return true;
+}
+
+bool zo_CFreqDistAnalysisEngine::PrivNeedsTooManyBins() {
+    double start = 0.0;
+    double count = 0.0;
+    return PrivAlignBins(start, count) && count > kMaxBinCount;
 }
 
 void zo_CFreqDistAnalysisEngine::PrivSetBinCount(double iCount) {

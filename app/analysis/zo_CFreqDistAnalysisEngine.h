@@ -101,6 +101,9 @@ private:
     static void PrivWiden(double& ioLow, double& ioHigh);
     /** The bin count of a double: what SetBinCount makes of it without overflowing the conversion. */
     void PrivSetBinCount(double iCount);
+    /** The start realigned to the data's range (the start held when that is not finite) and the count of
+     * bins from it over the range; false without a range. */
+    bool PrivAlignBins(double& oStart, double& oCount);
     /** Whether the width held would need more than kMaxBinCount bins over the data. */
     [[nodiscard]] bool PrivNeedsTooManyBins();
     void PrivChangeBinSelection(int32_t iCell, int32_t iBin, int32_t iMode);

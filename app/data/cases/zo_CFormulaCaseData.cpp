@@ -201,18 +201,17 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         if (nanFree || !zo_AnyNotFinite(numbers, iCount))
             return;
         // Every NaN case is stale again before the first is computed: one computed alone may read another
-        // (through a column that reads this one), which must not find the block's NaN current.
-        std::vector<int32_t> alone;
+        // (through a column that reads this one), which must not find the block's NaN current. A case such
+        // a read computed is current already, and PrepareCase leaves it.
+        for (int32_t k = 0; k < iCount; ++k)
+            if (const double x = numbers[k]; x != x)
+                mState[static_cast<size_t>(iFirst + k)] = kStale;
         for (int32_t k = 0; k < iCount; ++k)
             if (const double x = numbers[k]; x != x) {
-                mState[static_cast<size_t>(iFirst + k)] = kStale;
-                alone.push_back(k);
+                PrepareCase(iEvalFirst + k, iFirst + k);
+                if (oNumbers)
+                    oNumbers[k] = kept[k];
             }
-        for (const int32_t k : alone) {
-            PrepareCase(iEvalFirst + k, iFirst + k);
-            if (oNumbers)
-                oNumbers[k] = kept[k];
-        }
         return;
     }
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(iCount));

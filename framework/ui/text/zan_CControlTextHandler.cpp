@@ -29,9 +29,7 @@ zan_CControlTextHandler::~zan_CControlTextHandler() = default;
 bool zan_CControlTextHandler::DoMouseDown(zan_CMouseEvent& iEvent) {
     if (iEvent.GetClickCount() != 2 || (iEvent.GetModifiers() & zan_kModControl) != 0)
         return false;
-    if (!HasTextComponent())
-        FindTextComponent();
-    if (HasTextComponent())
+    if (IsTextComponentShown())
         ShowTextComponent();
     else
         CreateTextComponent();
@@ -58,9 +56,7 @@ void zan_CControlTextHandler::ShowTextComponent() {
 }
 
 void zan_CControlTextHandler::ToggleTextComponent() {
-    if (!HasTextComponent())
-        FindTextComponent();
-    if (HasTextComponent())
+    if (IsTextComponentShown())
         DeleteTextComponent();
     else
         CreateTextComponent();
