@@ -389,15 +389,18 @@ TEST_F(EditCases, CopyingEveryCaseWritesWhatACopyOfTheCasesWrites) {
     mDocument.mHistory.Undo();
     EXPECT_EQ(other.GetCaseCount(), 0);
 
-    // A computed column, its values partly computed, and a computed caption.
+    // A computed column, its values partly computed, and a computed caption: the copy takes the values the
+    // column shows, which computes them and changes nothing else.
     zo_CAttributeReference twice;
     mCollection->AddAttribute(twice, zan_CString("twice"), 0);
     mCollection->SetAttributeFormula(twice, coltest::Formula("2 * x"));
     mCollection->GetAppearances().SetCaptionFormula(coltest::Formula("x"));
     ASSERT_EQ(mCollection->GetCaseDouble(3, twice), 26);
-    const std::vector<std::uint8_t> computed = coltest::Bytes(*mCollection);
-    EXPECT_EQ(copied({0, 1, 2, 3, 4, 5}), copyOf(all));
-    EXPECT_EQ(coltest::Bytes(*mCollection), computed);
+    (void)copied({0, 1, 2, 3, 4, 5});
+    EXPECT_EQ(ClipboardCases(), (std::vector<double>{10, 11, 12, 13, 14, 15}));
+    const std::vector<std::uint8_t> afterCopy = coltest::Bytes(*mCollection);
+    mCollection->GetCases().EvaluateAllFormulas();
+    EXPECT_EQ(coltest::Bytes(*mCollection), afterCopy);
 }
 
 TEST_F(EditCases, LooksKeptOnceCopyPasteAndSaveAsTheyDidCaseByCase) {
@@ -483,4 +486,39 @@ TEST_F(EditCases, ANewCaseTakesTheLooksOfTheOthersAndTheyStayKeptOnce) {
         mCollection->RemoveCases(at, 1);
         EXPECT_EQ(keptOnce(), before);
     }
+}
+
+TEST_F(EditCases, PastedCasesKeepTheValuesTheirFormulaShowedWhereTheTargetComputesNone) {
+    // The copied cases take a holder of their own in each target, which lacks z.
+    zo_CAttributeReference y, z;
+    mCollection->AddAttribute(y, zan_CString("y"), 0);
+    mCollection->SetAttributeFormula(y, coltest::Formula("x * 2"));
+    mCollection->AddAttribute(z, zan_CString("z"), 0);
+    zo_CEditCasesHandler handler(&mDocument, mCollection);
+    Select({0, 3});
+    ASSERT_TRUE(edittest::Command(handler, kCopy));
+    struct SCase {
+        const char* mTargetY; // null: no y; "": a plain y; else y's formula
+        double mFirst, mSecond;
+    };
+    for (const SCase& c : {SCase{nullptr, 20, 26}, SCase{"", 20, 26}, SCase{"x * 3", 30, 39}}) {
+        SCOPED_TRACE(c.mTargetY ? c.mTargetY : "no y");
+        zo_CCollection& other = NewCollection("Other");
+        coltest::AddNumbers(other, "x", {1});
+        if (c.mTargetY) {
+            zo_CAttributeReference targetY;
+            other.AddAttribute(targetY, zan_CString("y"), 0);
+            if (*c.mTargetY)
+                other.SetAttributeFormula(targetY, coltest::Formula(c.mTargetY));
+        }
+        zo_CEditCasesHandler target(&mDocument, &other);
+        ASSERT_TRUE(edittest::Command(target, kPaste));
+        ASSERT_EQ(other.GetCaseCount(), 3);
+        zo_CAttributeReference pastedY;
+        ASSERT_TRUE(other.FindAttribute(zan_CString("y"), pastedY, true));
+        EXPECT_EQ(other.GetCaseDouble(1, pastedY), c.mFirst);
+        EXPECT_EQ(other.GetCaseDouble(2, pastedY), c.mSecond);
+    }
+    // The source's own cases are as they were.
+    EXPECT_EQ(mCollection->GetCaseDouble(5, y), 30);
 }

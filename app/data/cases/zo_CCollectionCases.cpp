@@ -859,6 +859,8 @@ zo_CCollectionCases::NewCopyForWriting(const zo_CCollectionCases& iOther, const 
         iIndices.Count() != n || !(iIndices == all) ||
         HasFormulaAttribute(*iOther.mHolders.front()->GetAttributeList())) {
         copy->CopyCasesFrom(iOther, iIndices);
+        // Computing the shown values changes no case of the other.
+        copy->PrivTakeShownFormulaValues(const_cast<zo_CCollectionCases&>(iOther), iIndices);
         return copy;
     }
     // The only child's rows follow the order, so its copy would hold the same rows in the same places. A
@@ -930,6 +932,54 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
         }
     });
     flush();
+}
+
+void zo_CCollectionCases::PrivTakeShownFormulaValues(zo_CCollectionCases& ioSource,
+                                                     const zan_CRunSet& iIndices) {
+    // A copy's formula columns start stale and would be written as missing values; a case pasted where its
+    // attribute holds plain values keeps what was shown.
+    if (!HasFormulaAttribute(*ioSource.GetAttributeList()))
+        return;
+    std::vector<int32_t> members;
+    zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
+        const int32_t end =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count, ioSource.GetCaseCount()));
+        for (int32_t i = std::max(first, 0); i < end; ++i)
+            members.push_back(i);
+    });
+    if (static_cast<int32_t>(members.size()) != GetCaseCount())
+        return;
+    zo_CAttributeValue value;
+    std::function<void(zo_CAttributeList&, zo_CAttributeList&)> take = [&](zo_CAttributeList& iFrom,
+                                                                           zo_CAttributeList& ioTo) {
+        for (int32_t a = 0; a < iFrom.GetCount(); ++a) {
+            zo_CAttribute* from = iFrom.GetAt(a);
+            zo_CAttribute* to = nullptr;
+            for (int32_t b = 0; b < ioTo.GetCount() && to == nullptr; ++b)
+                if (ioTo.GetAt(b)->Name() == from->Name())
+                    to = ioTo.GetAt(b);
+            if (to == nullptr)
+                continue;
+            if (zo_CAttributeList* members = from->GetSubAttributes())
+                if (zo_CAttributeList* toMembers = to->GetSubAttributes())
+                    take(*members, *toMembers);
+            zo_MCollectionAttribute* columns = to->AsCollectionAttribute();
+            if (!from->HasFormula() || columns == nullptr)
+                continue;
+            const zo_CAttributeReference source(&iFrom, from);
+            for (int32_t k = 0; k < GetCaseCount(); ++k) {
+                const zo_SCaseLocation& location = mOrder.At(k);
+                zo_CAttributeReference* column = columns->FindColumnReference(location.node);
+                zo_CCaseAttribute* values =
+                    column && column->GetAttribute() ? column->GetAttribute()->AsCaseAttribute() : nullptr;
+                if (values == nullptr || location.index < 0 || location.index >= values->GetCaseCount())
+                    continue;
+                ioSource.GetCaseValue(members[static_cast<size_t>(k)], source, value);
+                values->SetValue(location.index, value);
+            }
+        }
+    };
+    take(*ioSource.GetAttributeList(), *GetAttributeList());
 }
 
 void zo_CCollectionCases::CopyCaseValues(zo_CCaseDataNode& iOther,

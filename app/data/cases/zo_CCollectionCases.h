@@ -220,6 +220,8 @@ public:
 private:
     /** Appends a new child (no merge): its attributes become parts and it gets the computed columns. */
     void PrivAdoptHolder(std::unique_ptr<zo_CHomoCaseArray> iArray);
+    /** The copy of the source's members, in order: each formula column takes the values the source shows. */
+    void PrivTakeShownFormulaValues(zo_CCollectionCases& ioSource, const zan_CRunSet& iIndices);
     /** How many cases before the position the child stores: the row a case at the position takes. */
     [[nodiscard]] int32_t PrivRowBefore(const zo_CCaseDataNode* iHolder, int32_t iPosition) const;
     /** Removes the cases at the positions of the set, child by child, and rebuilds the order once. */
