@@ -518,6 +518,11 @@ TEST_F(EditCases, PastedCasesKeepTheValuesTheirFormulaShowedWhereTheTargetComput
         ASSERT_TRUE(other.FindAttribute(zan_CString("y"), pastedY, true));
         EXPECT_EQ(other.GetCaseDouble(1, pastedY), c.mFirst);
         EXPECT_EQ(other.GetCaseDouble(2, pastedY), c.mSecond);
+        // Again, into the holder the first paste made.
+        ASSERT_TRUE(edittest::Command(target, kPaste));
+        ASSERT_EQ(other.GetCaseCount(), 5);
+        EXPECT_EQ(other.GetCaseDouble(3, pastedY), c.mFirst);
+        EXPECT_EQ(other.GetCaseDouble(4, pastedY), c.mSecond);
     }
     // The source's own cases are as they were.
     EXPECT_EQ(mCollection->GetCaseDouble(5, y), 30);

@@ -7,6 +7,7 @@
 #include "app/data/attributes/zo_CHomoCaseAttribute.h"
 #include "app/data/attributes/zo_UAttributeCases.h"
 #include "zo_CCopyRowsScope.h"
+#include "app/data/zo_MFormula.h"
 #include "zo_CGenericCaseData.h"
 #include "zo_LNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
@@ -70,7 +71,7 @@ void ForEachColumnPair(zo_CAttributeList& iTarget, const zo_CAttributeList& iSou
                        const Function& iFunction) {
     for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
         zo_CAttribute* target = iTarget.GetAt(i);
-        const zo_CAttribute* source = iSource.GetAt(j);
+        zo_CAttribute* source = iSource.GetAt(j);
         if (IsComputedColumnMissingFrom(*target, source))
             continue;
         ++j;
@@ -288,6 +289,14 @@ std::unique_ptr<zo_CCaseDataNode> zo_CHomoCaseArray::AbsorbCases(std::unique_ptr
     int32_t columns = 0;
     if (!other || !StructureMatches(*other, columns))
         return iOther;
+    // The other's computed columns whose place here holds values bring the values they hold, as a column a
+    // collection attribute without a formula takes over does: under this collection's namespace their
+    // formulas would compute rows of cases they are not at.
+    ForEachColumnPair(*GetAttributeList(), *other->GetAttributeList(),
+                      [](zo_CAttribute& iTarget, zo_CAttribute& iSource) {
+                          if (!iTarget.HasFormula() && iSource.HasFormula())
+                              iSource.SetFormula(nullptr);
+                      });
     const int32_t n = GetCaseCount();
     const int32_t m = other->GetCaseCount();
     InsertCases(n, m);
