@@ -91,6 +91,22 @@ bool IsWhole(double iValue) {
 
 } // namespace
 
+namespace {
+
+// The engine setting its own width or start, through the notifying values the fields share.
+class COwnSetting {
+public:
+    explicit COwnSetting(int32_t& ioDepth) : mDepth(ioDepth) { ++mDepth; }
+    ~COwnSetting() { --mDepth; }
+    COwnSetting(const COwnSetting&) = delete;
+    COwnSetting& operator=(const COwnSetting&) = delete;
+
+private:
+    int32_t& mDepth;
+};
+
+} // namespace
+
 zo_CFreqDistAnalysisEngine::zo_CFreqDistAnalysisEngine(uint32_t iDocumentKey)
     : zo_CDistributionAE(iDocumentKey), mBinStart(std::make_unique<zan_LNotifyingValue<double>>()),
       mBinWidth(std::make_unique<zan_LNotifyingValue<double>>()) {
@@ -147,6 +163,15 @@ void zo_CFreqDistAnalysisEngine::Receive(zan_CNotification& ioNotification) {
             }
         }
         if (sender == mBinStart.get() || sender == mBinWidth.get()) {
+            // A typed width or start realigns the start to the data: stored and announced here, so that
+            // the fields show the start the bins use.
+            double start = 0.0;
+            double count = 0.0;
+            if (mOwnSettings == 0 && GetCaseCount() > 0 && mBinWidth->GetValue() > 0.0 &&
+                PrivAlignBins(start, count) && start != mBinStart->GetValue()) {
+                mBinStart->SetValue(start);
+                return;
+            }
             BroadcastCode(zo_kEngineChangedCode);
             return;
         }
@@ -190,18 +215,21 @@ double zo_CFreqDistAnalysisEngine::GetBinWidth() {
 }
 
 void zo_CFreqDistAnalysisEngine::SetBinStart(double iStart) {
+    const COwnSetting own(mOwnSettings);
     mBinStart->SetValue(iStart);
     FillBins();
     BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CFreqDistAnalysisEngine::SetBinWidth(double iWidth) {
+    const COwnSetting own(mOwnSettings);
     mBinWidth->SetValue(iWidth);
     FillBins();
     BroadcastCode(zo_kEngineChangedCode);
 }
 
 void zo_CFreqDistAnalysisEngine::DragBinEdge(int32_t& ioBin, int32_t iSide, double iX) {
+    const COwnSetting own(mOwnSettings);
     const double start = GetBinStart();
     const double width = mBinWidth->GetValue();
     double x = iX;
@@ -246,6 +274,7 @@ void zo_CFreqDistAnalysisEngine::DragBinEdge(int32_t& ioBin, int32_t iSide, doub
 }
 
 void zo_CFreqDistAnalysisEngine::ShiftBins(double iDelta) {
+    const COwnSetting own(mOwnSettings);
     double low = 0.0;
     double high = 0.0;
     bool allWhole = false;
@@ -486,6 +515,7 @@ void zo_CFreqDistAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CFreqDistAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    const COwnSetting own(mOwnSettings);
     const int32_t readable = ioStream.GetSink().GetReadableCount();
     // A record from before the level existed has none; a part of one is damage.
     if (readable == 0)

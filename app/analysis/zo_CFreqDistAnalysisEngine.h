@@ -114,5 +114,7 @@ private:
     int32_t mBinCount = kDefaultBinCount;
     bool mCountsValid = false;
     bool mBinsInitialized = false;
+    /** Above zero while the engine sets its own width or start: those wait for the next count to realign. */
+    int32_t mOwnSettings = 0;
     int32_t mScaleKind = kCount;
 };

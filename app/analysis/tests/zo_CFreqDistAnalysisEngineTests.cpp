@@ -360,6 +360,30 @@ TEST(FreqDistEngine, FollowsTheDataAndItsNumberFields) {
         EXPECT_EQ(startsHeard.back(), defaultStart) << narrow;
         EXPECT_EQ(typed.Bins(), fresh.Bins()) << narrow;
     }
+    // A typed width or start that the data realigns: the fields hear the start the bins use.
+    {
+        CHistogram realigned({52, 60, 75});
+        (void)realigned.Bins();
+        realigned.mEngine.GetBinWidthValue().SetValue(20.0);
+        realigned.mEngine.GetBinStartValue().SetValue(50.0);
+        EXPECT_EQ(realigned.mEngine.GetBinStart(), 50.0);
+        std::vector<double> startsHeard;
+        CTrace start(realigned.mEngine.GetBinStartValue(), {"NVvc"});
+        start.mHook = [&](uint32_t) {
+            startsHeard.push_back(realigned.mEngine.GetBinStartValue().GetValue());
+        };
+        CTrace engine(realigned.mEngine, {"Aech"});
+        realigned.mEngine.GetBinWidthValue().SetValue(1.0);
+        EXPECT_EQ(startsHeard, (std::vector<double>{52.0}));
+        EXPECT_EQ(engine.Joined(), "Aech");
+        EXPECT_EQ(realigned.mEngine.GetBinEdge(0, 0, 1), 52.0);
+        startsHeard.clear();
+        realigned.mEngine.GetBinStartValue().SetValue(100.0);
+        ASSERT_FALSE(startsHeard.empty());
+        EXPECT_EQ(startsHeard.back(), 52.0);
+        EXPECT_EQ(realigned.mEngine.GetBinEdge(0, 0, 1), 52.0);
+    }
+
     // A narrow width the data can take is kept.
     CHistogram fine({0.5, 1.25, 2, 3.75});
     fine.mEngine.GetBinWidthValue().SetValue(0.01);
