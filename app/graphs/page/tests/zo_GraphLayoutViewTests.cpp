@@ -18,6 +18,8 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/plots/zo_CCellPlotView.h"
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
+#include "app/graphs/views/plots/zo_CScatterView.h"
+#include "app/data/cases/zo_CCollectionCases.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
@@ -431,4 +433,38 @@ TEST(GraphLayoutView, APlottedValuesStripGrowsWithTheTextAndShrinksBack) {
     useTextSize(14.0);
     EXPECT_EQ(height(), line);
     EXPECT_EQ(graphHeight(), graph);
+}
+
+TEST(GraphLayoutView, ALineTextShownAgainTakesItsPlaceBelowThePlot) {
+    // Deleting every case makes the plot views again, with the line's text hidden; putting the cases back
+    // shows it, and it must take its room above the margin as before.
+    CPageDocument d(6);
+    SLayout l(d, 400, 303);
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    auto* plot = dynamic_cast<zo_CScatterPlot*>(d.Graph().GetPlot());
+    ASSERT_NE(plot, nullptr);
+    plot->ToggleLeastSquaresLine();
+    const auto text = [&]() -> zan_COneLineTextView* {
+        auto* scatter = dynamic_cast<zo_CScatterView*>(l.view->GetGraphView()->GetPlotViews().at(0));
+        return scatter != nullptr ? scatter->GetLeastSquaresTextView() : nullptr;
+    };
+    ASSERT_NE(text(), nullptr);
+    const zan_SRect shownFrame = SLayout::Frame(text());
+    const zan_SRect graphFrame = SLayout::Frame(l.view->GetGraphView());
+    EXPECT_EQ(shownFrame.bottom, 300.0);
+    EXPECT_EQ(graphFrame.bottom, shownFrame.top);
+
+    zan_CRunSet all;
+    all.SetAll(6);
+    std::unique_ptr<zo_CCaseDataNode> kept = d.People().GetCases().NewCopyOfCases(all);
+    d.People().RemoveKeptCaseRuns(all);
+    ASSERT_NE(text(), nullptr);
+    EXPECT_FALSE(text()->IsShown());
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()).bottom, 300.0) << "the hidden text takes no room";
+    d.People().InsertCasesFromAtRuns(*kept, all);
+    ASSERT_NE(text(), nullptr);
+    EXPECT_TRUE(text()->IsShown());
+    EXPECT_EQ(SLayout::Frame(text()), shownFrame);
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), graphFrame);
 }

@@ -46,6 +46,7 @@
 #include "app/graphs/model/zo_GraphsCodes.h"
 #include "app/shell/zo_ShellCodes.h"
 
+#include <array>
 #include <algorithm>
 #include <bit>
 #include <iterator>
@@ -990,6 +991,19 @@ void zo_CScatterView::UpdateLineTexts() {
     if (mLeastSquaresText == nullptr || mMovableLineText == nullptr || mMedianMedianText == nullptr ||
         plot == nullptr)
         return;
+    const auto shown = [this] {
+        return std::array<bool, 3>{mLeastSquaresText->IsShown(), mMovableLineText->IsShown(),
+                                   mMedianMedianText->IsShown()};
+    };
+    const std::array<bool, 3> before = shown();
+    PrivSetLineTexts(*plot);
+    // A text shown or hidden takes or gives back its room in the layout, which lays out on this code.
+    if (shown() != before)
+        BroadcastCode(zo_kPlotChangedCode);
+}
+
+void zo_CScatterView::PrivSetLineTexts(zo_CScatterPlot& ioPlot) {
+    zo_CScatterPlot* plot = &ioPlot;
     const bool squares = plot->ShowsSquares();
     double slope = 0.0;
     double intercept = 0.0;

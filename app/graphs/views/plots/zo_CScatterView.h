@@ -114,6 +114,8 @@ protected:
                      const zan_SFillStyle& iFill);
 
 private:
+    /// The line texts' shown states and texts, for the plot's lines.
+    void PrivSetLineTexts(zo_CScatterPlot& ioPlot);
     /// The element's squares about the line kept as the pixels they cover, made again (oMade) where what
     /// they depend on changed or afresh is asked; null where they cannot be kept.
     struct SKeptSquares;
