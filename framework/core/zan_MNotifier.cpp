@@ -32,13 +32,21 @@ zan_MNotifier::~zan_MNotifier() {
     if (!mState) {
         return;
     }
+    AnnounceDying();
+    for (zan_MReceiver* receiver : mState->mLinked) {
+        receiver->PrivForget(this);
+    }
+}
+
+void zan_MNotifier::AnnounceDying() {
+    if (!mState || mDyingAnnounced) {
+        return;
+    }
+    mDyingAnnounced = true;
     try {
         BroadcastCode(zan_kNotifierDyingCode);
     } catch (...) {
         // A receiver's failure must not stop the notifier from detaching itself.
-    }
-    for (zan_MReceiver* receiver : mState->mLinked) {
-        receiver->PrivForget(this);
     }
 }
 

@@ -54,6 +54,11 @@ public:
     /// True when the receiver holds a registration for the code and is not waiting for removal.
     [[nodiscard]] bool IsRegistered(const zan_MReceiver* iReceiver, uint32_t iCode) const;
 
+protected:
+    /// Broadcasts zan_kNotifierDyingCode now, once: a derived destructor calls it while what its receivers
+    /// may read of it still stands. The destructor then only detaches.
+    void AnnounceDying();
+
 private:
     friend class zan_MReceiver;
 
@@ -118,4 +123,5 @@ private:
     // Null until a receiver links or registers; kept from then on for the notifier's life.
     std::unique_ptr<SState> mState;
     bool mInBracket = false;
+    bool mDyingAnnounced = false;
 };

@@ -13,6 +13,11 @@ zo_CGlobalValue::zo_CGlobalValue(const zan_CString& iName, const zo_CAttributeVa
 {
 }
 
+zo_CGlobalValue::~zo_CGlobalValue()
+{
+    AnnounceDying();
+}
+
 void zo_CGlobalValue::SetValue(const zo_CAttributeValue& iValue)
 {
     if (mNumbersOnly && !iValue.IsNumber()) {

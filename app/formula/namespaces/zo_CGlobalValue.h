@@ -19,6 +19,9 @@ public:
 
     zo_CGlobalValue();
     zo_CGlobalValue(const zan_CString& iName, const zo_CAttributeValue& iValue);
+    /** Tells its receivers it goes while it is still whole: a formula that computes on hearing it may
+        read it. */
+    ~zo_CGlobalValue() override;
 
     void SetValue(const zo_CAttributeValue& iValue) override;
     void SetName(const zan_CString& iName) override;

@@ -138,3 +138,39 @@ TEST_F(GlobalNamespace, DyingValueUnbindsItsIdentifiers)
     EXPECT_EQ(ErrorCode(value), 1);
     EXPECT_EQ(mScope->Find(zan_CString("a")), nullptr);
 }
+
+TEST_F(GlobalNamespace, AFormulaComputedAsTheValueGoesReadsItWhole)
+{
+    // The first namespace to hear that the value goes makes a formula of the second compute, whose
+    // namespace has not heard yet: it reads the value still whole, and after it the name is unbound.
+    zo_CGlobalNamespace first(kDocument);
+    zo_CGlobalNamespace second(kDocument);
+    class CReader : public zan_MReceiver {
+    public:
+        explicit CReader(zo_CGlobalNamespace& ioSpace) : mSpace(ioSpace) {}
+        void ReceiveNotification(zan_CNotification&) override
+        {
+            zo_CAttributeValue value;
+            mSpace.Evaluate(value, mIndex, 0);
+            mRead.push_back(value.IsNumber() ? value.GetDouble() : -1.0);
+        }
+        zo_CGlobalNamespace& mSpace;
+        int32_t mIndex = 0;
+        std::vector<double> mRead;
+    };
+    CReader reader(second);
+    int32_t index = 0;
+    {
+        zo_CGlobalValue slider(zan_CString("a"), Num(7));
+        mScope->AddGlobal(slider);
+        (void)first.Lookup("a");
+        index = second.Lookup("a");
+        reader.mIndex = index;
+        reader.ListenTo(first, zo_kNamespaceDataChanged);
+    }
+    ASSERT_FALSE(reader.mRead.empty());
+    EXPECT_EQ(reader.mRead.front(), 7.0);
+    zo_CAttributeValue value;
+    second.Evaluate(value, index, 0);
+    EXPECT_EQ(ErrorCode(value), 1);
+}
