@@ -12,6 +12,8 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/views/zan_CViewContext.h"
 
+#include <cmath>
+
 zo_CEquationView::zo_CEquationView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                    zo_MFormulaListOwner* iOwner, std::int32_t iListKey, std::int16_t iIndex,
                                    const zan_CString& iName, std::uint32_t iId, bool iShowName,
@@ -37,7 +39,8 @@ zan_CString zo_CEquationView::GetSuffixText() const {
         binding->SetDummyValue(0);
     zo_CAttributeValue value;
     formula->Evaluate(value, -1);
-    const bool error = value.IsNumber() && zo_ErrorCodeOf(value.GetDouble()) > 0;
+    const bool error =
+        value.IsNumber() && std::isnan(value.GetDouble()) && zo_ErrorCodeOf(value.GetDouble()) > 0;
     if (!error && !value.IsString())
         return {};
     zan_CString message;

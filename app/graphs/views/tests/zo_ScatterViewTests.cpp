@@ -748,6 +748,35 @@ TEST(ScatterView, APlottedValueNamingNothingShowsTheNameError) {
     }
 }
 
+TEST(ScatterView, APlottedFunctionWhoseValueIsANumberShowsNoMessage) {
+    // Whatever the low bits of the number at x = 0; an error value shows its message.
+    CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
+    zo_CScatterPlot& plot = d.Plot();
+    const char* const functions[] = {"x + 2.123456789", "x + 7.95238", "x + 3.5", "x + ln(0 - 1)"};
+    for (const char* text : functions) {
+        plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+        std::int16_t index = -1;
+        zo_CFormula* formula = plot.GetFormulaForEditing(index);
+        plot.SetNewFormulaKind(0);
+        ASSERT_NE(formula, nullptr);
+        formula->SetFromKeystrokes(zan_CString(text));
+    }
+    std::vector<zan_CView*> widgets;
+    d.mPlotView->AddLayoutViews(d.mRoot.get(), widgets);
+    for (zan_CView* widget : widgets) {
+        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+        d.mWidgets.push_back(widget);
+    }
+    (void)Render(*d.mRoot, 400, 300);
+    const zo_CPlotFormulaViews& views = d.mPlotView->GetFormulaViews();
+    ASSERT_EQ(views.Count(), 4);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        auto* equation = dynamic_cast<zo_CEquationView*>(views.GetView(i));
+        ASSERT_NE(equation, nullptr);
+        EXPECT_EQ(equation->GetSuffixText().IsEmpty(), i < 3) << functions[i];
+    }
+}
+
 TEST(MoveableLineTracker, EachNewPointSetsTheMovableValueUnderTheMouseAlongTheAxis) {
     CGraphDocument d(4);
     d.Graph().PlaceAttribute(d.mU, 0, -1);
