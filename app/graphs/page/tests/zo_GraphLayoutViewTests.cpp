@@ -19,6 +19,11 @@
 #include "app/graphs/views/plots/zo_CCellPlotView.h"
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula_editor/zo_CEquationView.h"
+#include "platform/zan_win_CWnd.h"
+#include "framework/ui/views/zan_CFrameView.h"
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
@@ -467,4 +472,56 @@ TEST(GraphLayoutView, ALineTextShownAgainTakesItsPlaceBelowThePlot) {
     EXPECT_TRUE(text()->IsShown());
     EXPECT_EQ(SLayout::Frame(text()), shownFrame);
     EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), graphFrame);
+}
+
+TEST(GraphLayoutView, APlottedFunctionsViewRedrawsWhenTheSliderItNamesIsRenamed) {
+    // The function's view lies outside the plot's view: a rename reaches it through the plot.
+    class CWindowedRoot : public zan_CFrameView {
+    public:
+        CWindowedRoot(zan_HWND iWindow, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
+            : zan_CFrameView(iWindow, iFrame), mOwner(iOwner) {}
+        [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
+
+    private:
+        zan_MCommandOwner* mOwner;
+    };
+    CPageDocument d(6);
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(d.Graph().GetDocumentKey());
+    zo_CAttributeValue two;
+    two.SetDouble(2.0);
+    zo_CGlobalValue slider(zan_CString("a"), two);
+    scope.AddGlobal(slider);
+    zan_win_CWnd window;
+    window.resize(400, 303);
+    const zan_SRect bounds(0, 0, 400, 303);
+    zan_CMenu menu(3072, zan_CString("&Graph"));
+    CWindowedRoot root(window.GetHandle(), bounds, d.mGraph);
+    auto* layout = new zo_CGraphLayoutView(&root, bounds, d.mGraph->GetGraphContent()->GetLayout(), menu);
+    root.FinishCreate();
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CPlot* plot = d.Graph().GetPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->SetNewFormulaKind(zo_kPlottedFunctionKey);
+    std::int16_t index = -1;
+    zo_CFormula* formula = plot->GetFormulaForEditing(index);
+    plot->SetNewFormulaKind(0);
+    ASSERT_NE(formula, nullptr);
+    formula->SetFromKeystrokes(zan_CString("a*x"));
+    zo_CEquationView* equation = nullptr;
+    for (zan_CView* widget : layout->GetLayoutViews())
+        if (auto* view = dynamic_cast<zo_CEquationView*>(widget))
+            equation = view;
+    ASSERT_NE(equation, nullptr);
+    window.UpdateNow();
+    ASSERT_TRUE(window.GetInvalidRegion().isEmpty());
+    zan_SRect rect;
+    equation->GetFrameInWindow(rect);
+    ASSERT_FALSE(rect.IsEmpty());
+    slider.SetName(zan_CString("slope"));
+    EXPECT_TRUE(window.GetInvalidRegion().intersects(
+        QRect(static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.Width()),
+              static_cast<int>(rect.Height()))));
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(d.Graph().GetDocumentKey());
 }
