@@ -69,12 +69,15 @@ void zo_CBarChart::GetAxisLabel(std::int32_t iAxis, zan_CString& oLabel) const {
 void zo_CBarChart::SetFormula(std::int16_t iIndex, const zo_CFormula& iFormula, bool iRemoveEmpty) {
     zo_CFormula copy;
     copy.CopyExpressionFrom(iFormula);
-    const bool useDefault = copy.IsEmpty();
-    if (useDefault) {
-        zan_CString text;
-        GetDefaultFormulaText(text);
+    // Counts mode lasts while the bar formula is the built-in one: an empty formula gives it, and so does the
+    // built-in formula set again (an undo puts it back).
+    zan_CString text;
+    GetDefaultFormulaText(text);
+    zo_CFormula builtIn;
+    builtIn.SetFromKeystrokes(text);
+    const bool useDefault = copy.IsEmpty() || copy.GetText() == builtIn.GetText();
+    if (copy.IsEmpty())
         copy.SetFromKeystrokes(text);
-    }
     zo_CCellPlot::SetFormula(iIndex, copy, iRemoveEmpty);
     if (iIndex == 0) {
         if (zo_CBreakdownAnalysisEngine* engine = GetBreakdownEngine())

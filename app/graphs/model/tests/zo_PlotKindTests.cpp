@@ -139,6 +139,16 @@ TEST(PlotKinds, BarChartCountsItsCategoriesAndStoresItsWidth) {
     chart.SetFormula(0, zo_CFormula(), false);
     EXPECT_TRUE(chart.ShowsDefaultCount());
     EXPECT_EQ(Label(chart, 0), zan_CString("Count"));
+    // The built-in formula set again, as the undo of a formula change sets it, is counts mode too.
+    chart.SetFormula(0, mean, false);
+    zo_CFormula count;
+    count.SetFromKeystrokes(zan_CString("count()"));
+    chart.SetFormula(0, count, false);
+    EXPECT_TRUE(chart.ShowsDefaultCount());
+    EXPECT_EQ(Label(chart, 0), zan_CString("Count"));
+    chart.GetValueRange(0, low, high);
+    EXPECT_EQ(low, 0.0);
+    EXPECT_EQ(high, 3.0);
 
     // A damaged width reads clamped.
     chart.SetBarWidthFraction(0.5);
