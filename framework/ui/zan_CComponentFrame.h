@@ -95,6 +95,8 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     virtual void Collapse();
     virtual void Expand(const zan_SPoint& iSize);
     virtual void RefreshCollapsed();
+    /// Told when every frame of the document page read with this one is on the page; nothing by default.
+    virtual void PageFramesRead() {}
     /// Asks the frame container to clamp and set the size; without one the frame clamps it itself.
     virtual void RequestResize(zan_SPoint& ioSize);
     void SetFrameSize(const zan_SPoint& iSize) override;

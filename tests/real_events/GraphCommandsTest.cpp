@@ -376,3 +376,47 @@ TEST_F(GraphCommands, TheFirstTabInAFormulaEditorGoesToTheFormulasNextPlace) {
     EXPECT_EQ(OnMain([&] { return Plot(*graph)->GetFormula(0)->GetText().ToStdString(); }),
               "plus[num[7,\"7\"],num[1,\"1\"]]");
 }
+
+TEST_F(GraphCommands, AGraphsInfoShowsItsTextWhenTheDocumentOpensAgain) {
+    // A dot plot's info shown, then a movable line: the text read back stayed empty until the graph
+    // changed, as nothing took it on before a menu asked.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    CProgramUnderTest::Settle(300);
+    DragColumnTo("cyl",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    ASSERT_TRUE(WaitUntil([&] { return Plot(*graph) != nullptr && Plot(*graph)->GetCaseCount() == 32; }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
+    CProgramUnderTest::Settle(150);
+    ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
+    CProgramUnderTest::Settle(150);
+    ASSERT_TRUE(mProgram->Choose(kMovableLine));
+    CProgramUnderTest::Settle(300);
+    const auto infoText = [&] {
+        return OnMain([&] {
+            std::string joined;
+            for (const auto& frame : mProgram->Frames().GetFrames())
+                if (dynamic_cast<zan_CControlTextFrame*>(frame.get()) != nullptr)
+                    if (auto* text = dynamic_cast<zan_CControlTextComponent*>(frame->GetContainerEntry()))
+                        if (zan_CControlText* control = text->GetControlText()) {
+                            zan_CString all;
+                            control->GetText(all);
+                            joined += all.ToStdString();
+                        }
+            return joined;
+        });
+    };
+    ASSERT_NE(infoText().find("Stacked Dot Plot"), std::string::npos) << infoText();
+    const std::string path = testing::TempDir() + "/graph_info_line_" + std::to_string(::getpid()) + ".vlt";
+    ASSERT_NO_FATAL_FAILURE(SaveQuitAndStartAgain(path));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kOpen));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_NE(infoText().find("Stacked Dot Plot"), std::string::npos) << "read back: " << infoText();
+    std::remove(path.c_str());
+}

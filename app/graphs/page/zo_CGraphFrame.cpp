@@ -150,6 +150,11 @@ bool zo_CGraphFrame::TakesControlShiftClickAt(const zan_SPoint& iPoint) {
     return false;
 }
 
+void zo_CGraphFrame::PageFramesRead() {
+    if (mTextHandler != nullptr)
+        (void)mTextHandler->IsTextComponentShown();
+}
+
 void zo_CGraphFrame::Activate() {
     zo_CFilteredFrame::Activate();
     if (mLayoutView == nullptr)

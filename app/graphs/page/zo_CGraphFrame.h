@@ -62,6 +62,8 @@ class zo_CGraphFrame : public zo_CFilteredFrame, public zan_MMakesControlText {
     [[nodiscard]] bool TakesControlShiftClickAt(const zan_SPoint& iPoint) override;
     /** The full Graph menu, put into the window's menu bar. */
     void Activate() override;
+    /// Takes on the information text read back with the page.
+    void PageFramesRead() override;
     /** The Graph menu out of the bar, left with the graph's five items. */
     void Deactivate() override;
     /** A pop-up copy of the Graph menu as it stands. */

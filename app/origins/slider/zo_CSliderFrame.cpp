@@ -42,6 +42,7 @@ void zo_CSliderFrame::PrivDropView() {
     if (zan_CControlTextView* text = mSliderView->GetTextView())
         if (const zan_HWND window = text->GetControlWindow())
             cdc_UnregisterNativeWindow(window);
+    mTextHandler = nullptr;
     delete mSliderView;
     mSliderView = nullptr;
 }
@@ -67,8 +68,15 @@ void zo_CSliderFrame::BuildTree() {
         if (const zan_HWND window = text->GetControlWindow())
             cdc_RegisterNativeWindow(this, window);
     // The text opens as a component on the page: only a frame on a document page gets the handler.
-    if (!IsInOwnWindow())
-        mSliderView->AttachHandler(new zo_CSliderCntrlTextHandler(*mSliderView));
+    if (!IsInOwnWindow()) {
+        mTextHandler = new zo_CSliderCntrlTextHandler(*mSliderView);
+        mSliderView->AttachHandler(mTextHandler);
+    }
+}
+
+void zo_CSliderFrame::PageFramesRead() {
+    if (mTextHandler != nullptr && mSliderView != nullptr)
+        (void)mTextHandler->IsTextComponentShown();
 }
 
 void zo_CSliderFrame::FitHeight() {

@@ -8,6 +8,7 @@
 
 class zo_CSliderContent;
 class zo_CSliderView;
+class zo_CSliderCntrlTextHandler;
 
 /**
  * Holds the slider view over its whole bounds. At least 65 wide, exactly as high as the view prefers; its
@@ -38,6 +39,8 @@ class zo_CSliderFrame : public zan_COffscreenFrame, public zan_MMakesControlText
     void Collapse() override {}
     void Expand(const zan_SPoint& /*iSize*/) override {}
     void RefreshCollapsed() override;
+    /** Takes on the slider's text read back with the page. */
+    void PageFramesRead() override;
     void FillControlText(zan_CControlText& ioText) override;
 
     [[nodiscard]] zo_CSliderView* GetSliderView() const { return mSliderView; }
@@ -52,4 +55,5 @@ private:
 
     mutable zo_CSliderContent* mContent = nullptr; // the component's, not owned
     zo_CSliderView* mSliderView = nullptr;         // a sub-view
+    zo_CSliderCntrlTextHandler* mTextHandler = nullptr; // attached to the view, which owns it
 };

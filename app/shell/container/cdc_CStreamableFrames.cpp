@@ -251,6 +251,12 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
         }
     }
     batch.End();
+    // A frame that takes on a frame read after it (a graph its information text) finds it now.
+    std::vector<zan_CComponentFrame*> read;
+    for (std::size_t i = held; i < mContainer->GetFrames().size(); ++i)
+        read.push_back(mContainer->GetFrames()[i].get());
+    for (zan_CComponentFrame* frame : read)
+        frame->PageFramesRead();
     if (count > 0 && mContainer->GetFrameCount() - before < count)
         throw zan_XFormatError(kShortError);
 }
