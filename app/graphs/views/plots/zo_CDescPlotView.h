@@ -40,6 +40,11 @@ public:
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     /// The engine changed (the movable value, the data): the texts follow.
     void GraphChanged() override { PrivUpdateTexts(); }
+    /// The movable line's digits follow the value axis's pixel scale, which changes with the plot's size.
+    void SizeChanged(const zan_SPoint& /*iOldSize*/) override {
+        if (mLineText != nullptr && IsPlottable())
+            UpdateMovableLineText();
+    }
 
     void Draw(zan_CCanvas& ioCanvas) override;
     /// This view only on the shown movable line, else none.

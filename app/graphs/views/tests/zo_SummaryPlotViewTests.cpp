@@ -281,6 +281,18 @@ TEST(DescPlotView, TheMovableLineClaimsTheMouseOnePixelBesideItNotTwo) {
     EXPECT_EQ(g.mDescView->ViewAt(zan_SPoint(origin.h + p, origin.v + v), true), nullptr) << "hidden";
 }
 
+TEST(DescPlotView, TheMovableLinesDigitsFollowTheAxisWhenTheViewIsLaidOut) {
+    // As a document opens: the text is made while the graph is small, then the graph takes its size.
+    CDescGraph g;
+    ASSERT_NE(g.mDescView, nullptr);
+    g.mView->SetSize(zan_SPoint(40.0, 30.0));
+    g.Desc().ToggleMovableValue();
+    g.Desc().SetMovableValue(2.25);
+    const std::string small = g.Text(g.mDescView->GetMovableLineText());
+    g.mView->SetSize(zan_SPoint(400.0, 300.0));
+    EXPECT_EQ(g.Text(g.mDescView->GetMovableLineText()), "Movable line is at 2.25") << "small: " << small;
+}
+
 TEST(DescPlotView, TheSumsTextShowsTheSquaresAloneAndSquaresAreDrawnOnTheResiduals) {
     CDescGraph g;
     ASSERT_NE(g.mDescView, nullptr);
