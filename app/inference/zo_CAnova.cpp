@@ -71,6 +71,8 @@ void zo_CAnova::GetDensityFormula(zan_CString& oText) const {
 void zo_CAnova::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
     if (iSlot != 0)
         mGroupEngine->SetCategoryAttribute(iReference);
+    else if (auto* engine = dynamic_cast<zo_CDescAnalysisEngine*>(GetEngine()))
+        engine->SetAttribute(iReference);
     zo_CStatTestHypothesis::SetSlot(iSlot, iReference);
 }
 

@@ -418,6 +418,42 @@ TEST_F(LinearKinds, AnalysisOfVarianceAgreesWithTheReference) {
         << report;
 }
 
+TEST_F(LinearKinds, AnAnalysisOfVarianceAnalysesTheResponseDroppedInPlaceOfAnother) {
+    // The response replaced once the test has computed: a numeric one, and the grouping attribute itself
+    // (no numeric value, so no case in any group). Either way the table is then the new response's:
+    // groups {1, 2, 3}, {4, 5, 6}, {7, 8, 9} give df 2 and 6, SS 54 and 6, F 27.
+    zo_CCollectionComponent& data = AddCollection("Groups");
+    zo_CCollection& cases = data.GetCollectionContent()->GetCollection();
+    (void)coltest::AddNumbers(cases, "x", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    (void)coltest::AddNumbers(cases, "y", {5, 1, 9, 2, 2, 8, 3, 7, 4});
+    zo_CAttributeReference group;
+    cases.AddAttribute(group, zan_CString("k"), 0);
+    for (int32_t i = 0; i < 9; ++i) {
+        zo_CAttributeValue name;
+        name.SetText(zan_CString(std::string(1, static_cast<char>('a' + i / 3)).c_str()));
+        cases.SetCaseValue(i, group, name);
+    }
+    for (const char* first : {"y", "k"}) {
+        SCOPED_TRACE(first);
+        zo_CStatModel& model = AddKind<zo_CStatTestComponent>("Analysis of Variance");
+        Drop(model, data, first, 0);
+        Drop(model, data, "k", 1);
+        auto* anova = dynamic_cast<zo_CAnova*>(model.GetKind());
+        ASSERT_NE(anova, nullptr);
+        Drop(model, data, "x", 0);
+        ASSERT_EQ(anova->GetProblem(), 0);
+        EXPECT_EQ(ValueOf(anova->GetDFTreatments()), 2.0);
+        EXPECT_EQ(ValueOf(anova->GetDFError()), 6.0);
+        EXPECT_EQ(ValueOf(anova->GetDFTotal()), 8.0);
+        ExpectClose(ValueOf(anova->GetSSTreatments()), 54, "SS groups");
+        ExpectClose(ValueOf(anova->GetSSError()), 6, "SS error");
+        ExpectClose(ValueOf(anova->GetF()), 27, "F");
+        const std::string report = TextOf(*model.GetReportText());
+        EXPECT_NE(report.find("The population means of x grouped by k"), std::string::npos) << report;
+        EXPECT_EQ(report.find("#Evaluation error#"), std::string::npos) << report;
+    }
+}
+
 TEST_F(LinearKinds, AnAnalysisOfVarianceWithAHugeFHasATinyPNotZero) {
     // Groups {1, 2, 3} and {100001, 100002, 100003}: F = 1.5e10 on (1, 4) df. mpmath at 50 digits gives
     // p = 2.6666666654814814819e-20, which 1 - P(F <= 1.5e10) rounds to 0.
