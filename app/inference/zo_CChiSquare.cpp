@@ -9,6 +9,7 @@
 #include "app/formula/evaluation/zo_COperand.h"
 #include "app/summary_tables/zo_CBreakdownEntryEngine.h"
 #include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMeasuresAnalysis.h"
 
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/table/zan_CTableNotification.h"
@@ -69,6 +70,14 @@ bool zo_CChiSquare::TakeEmptySlotOffTable(const zo_CAttributeReference& iReferen
     if (mTableModel && mTableModel->HasAttributes(iAxis))
         mTableModel->RemoveAttributeAt(iAxis, 0);
     return true;
+}
+
+void zo_CChiSquare::BeforeTypedTableShape(int32_t iRows, int32_t iColumns) {
+    const zo_CMeasuresAnalysis* analysis = mTableModel ? mTableModel->GetAnalysis() : nullptr;
+    if (analysis == nullptr || !analysis->IsEnteredTable())
+        return;
+    if (analysis->GetCellCount(1) > iRows || (iColumns >= 0 && analysis->GetCellCount(0) > iColumns))
+        BroadcastCode(kTypedTableShrinkingCode);
 }
 
 void zo_CChiSquare::SetSource(zo_CStatTestNode* iNode) {

@@ -10,12 +10,14 @@ class zo_CMTModel;
  * test (made at the first ResetEngine by CreateTableModel, kept in step with the node and heard for
  * 'TBcc'), and derives the upper-tail p-value (ComputeStatistics, the last step of each Compute). The
  * distribution plot is "chiSquaredensity(x,df)" over 0 to 15 by 0 to 0.35, shaded above the statistic.
- * Level 'Tchi': the table model's whole record.
+ * Level 'Tchi': the table model's whole record. Before a typed table loses rows or columns it broadcasts
+ * 'STtr'.
  */
 class zo_CChiSquare : public zo_CStatTestHypothesis {
     ZAN_STREAMABLE_CLASS(zo_CChiSquare, zo_CStatTestHypothesis, zan_FourCC("Tchi"))
 
     static constexpr uint32_t kSpecPanelID = zan_FourCC("csSP");
+    static constexpr uint32_t kTypedTableShrinkingCode = zo_kStatTypedTableShrinkingCode;
     /** The most rows or columns a typed table takes. */
     static constexpr int32_t kMaxTypedCategories = 100;
 
@@ -63,6 +65,9 @@ class zo_CChiSquare : public zo_CStatTestHypothesis {
     void ReadLevel(zan_CReadStream& ioStream);
 
 protected:
+    /** Before the typed table takes iRows rows and, unless iColumns is negative, iColumns columns:
+     *  'STtr' when it has more of either, so that the entries it loses can come back with an undo. */
+    void BeforeTypedTableShape(int32_t iRows, int32_t iColumns);
     /** An empty reference (a slot emptied by an undone drop) takes the axis's attribute off the table, so
      *  that no unnamed one stays there: true. A named one leaves the table to the kind: false. */
     bool TakeEmptySlotOffTable(const zo_CAttributeReference& iReference, int32_t iAxis);

@@ -90,6 +90,7 @@ void zo_CChiSquareGoodness::Compute() {
         mAttribute->GetValueText(name);
         table->SetRowAttributeName(name);
         const int32_t rows = TypedCategoryCount(*mCategoryCount);
+        BeforeTypedTableShape(rows, -1);
         zo_CMeasuresAnalysis* analysis = table->GetAnalysis();
         if (!analysis->IsEnteredTable() || analysis->GetCellCount(1) != rows)
             table->SetRowCategoryCount(rows);

@@ -124,6 +124,7 @@ void zo_CChiSquareInd::Compute() {
         table->SetColumnAttributeName(name);
         const int32_t rows = TypedCategoryCount(*mCategoryCount1);
         const int32_t columns = TypedCategoryCount(*mCategoryCount2);
+        BeforeTypedTableShape(rows, columns);
         zo_CMeasuresAnalysis* analysis = table->GetAnalysis();
         if (!analysis->IsEnteredTable() || analysis->GetCellCount(1) != rows)
             table->SetRowCategoryCount(rows);

@@ -2,10 +2,12 @@
 #include "zo_CStatComponent.h"
 
 #include "zo_CPreserveStatStateCmd.h"
+#include "zo_CPreserveTypedTableCmd.h"
 #include "zo_CStatContent.h"
 #include "zo_CStatModel.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/table/zan_CTableControlText.h"
 
 zo_CStatComponent::zo_CStatComponent(zan_MComponentOwner* iOwner) : zo_CComponent(iOwner) {}
@@ -19,8 +21,10 @@ void zo_CStatComponent::InstallContent()
 {
     InstallHelper();
     mContent = dynamic_cast<zo_CStatContent*>(GetContent());
-    if (mContent != nullptr)
+    if (mContent != nullptr) {
         ListenTo(&mContent->GetModel(), zo_CStatTest::kSlotAttributeRemovedCode);
+        ListenTo(&mContent->GetModel(), zo_kStatTypedTableShrinkingCode);
+    }
 }
 
 zo_CCaseDataNode* zo_CStatComponent::GetSourceNode() const
@@ -41,6 +45,15 @@ void zo_CStatComponent::PrivPreserveState(bool iMarked)
         (void)command->PostMarked(true);
     else
         (void)command->Post(true);
+}
+
+void zo_CStatComponent::PrivPreserveTypedTable()
+{
+    // Only a step being recorded keeps the table; its undo and redo then exchange it, and the table an
+    // undo or redo shrinks is put back by that exchange.
+    zan_CUndoHistory* history = GetUndoHistory();
+    if (history != nullptr && history->CountOpenGroupActions() > 0)
+        (void)(new zo_CPreserveTypedTableCmd(this, mContent))->Post(true);
 }
 
 void zo_CStatComponent::SourceDeleting()
@@ -77,6 +90,10 @@ void zo_CStatComponent::AttachDependentGraph(zo_CGraphContent& ioGraph)
 
 void zo_CStatComponent::ReceiveNotification(zan_CNotification& ioNotification)
 {
-    if (ioNotification.GetCode() == zo_CStatTest::kSlotAttributeRemovedCode && mContent != nullptr)
+    if (mContent == nullptr)
+        return;
+    if (ioNotification.GetCode() == zo_CStatTest::kSlotAttributeRemovedCode)
         PrivPreserveState(true);
+    else if (ioNotification.GetCode() == zo_kStatTypedTableShrinkingCode)
+        PrivPreserveTypedTable();
 }

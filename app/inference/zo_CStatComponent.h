@@ -12,8 +12,9 @@ class zo_CStatContent;
 /**
  * Holds nothing of its own: its source, case data and report come from its content (a zo_CStatContent the
  * family makes). When the kind reports that a slot's attribute went ('STar'), or its source goes, it keeps
- * the content's state in a preserve command so that the change undoes with the step that caused it. A
- * departing distribution graph is forgotten by the model. Level 'stat', empty.
+ * the content's state in a preserve command so that the change undoes with the step that caused it; when
+ * the kind's typed table is about to lose rows or columns ('STtr') inside a step being recorded, it keeps
+ * the table in that step. A departing distribution graph is forgotten by the model. Level 'stat', empty.
  */
 class zo_CStatComponent : public zo_CComponent, public zan_MControlTextOwner, public zan_MReceiver {
     ZAN_STREAMABLE_CLASS(zo_CStatComponent, zo_CComponent, zan_FourCC("stat"))
@@ -21,7 +22,7 @@ class zo_CStatComponent : public zo_CComponent, public zan_MControlTextOwner, pu
     explicit zo_CStatComponent(zan_MComponentOwner* iOwner);
     ~zo_CStatComponent() override;
 
-    /** Installs the content CreateContent makes, and listens to its model for 'STar'. */
+    /** Installs the content CreateContent makes, and listens to its model for 'STar' and 'STtr'. */
     void InstallContent();
     [[nodiscard]] zo_CStatContent* GetStatContent() const { return mContent; }
 
@@ -47,6 +48,7 @@ class zo_CStatComponent : public zo_CComponent, public zan_MControlTextOwner, pu
 
 private:
     void PrivPreserveState(bool iMarked);
+    void PrivPreserveTypedTable();
 
     zo_CStatContent* mContent = nullptr; // the inherited content, typed
 };

@@ -50,7 +50,7 @@ void zo_CStatModel::SetKind(std::unique_ptr<zo_CStatTest> iKind)
         return;
     for (uint32_t code : {zo_kSourceAttached, zo_kSourceRemoved, zo_kSourceChanged, zo_kAttributeNameChanged,
                           zo_kAttributeRemoved, zo_kAttributeInserted, zo_kAttributesReplaced,
-                          zo_CStatTest::kSlotAttributeRemovedCode})
+                          zo_CStatTest::kSlotAttributeRemovedCode, zo_kStatTypedTableShrinkingCode})
         ListenTo(iKind.get(), code);
     if (mKind) {
         StopListeningToAll(mKind.get());
@@ -283,6 +283,7 @@ void zo_CStatModel::ReceiveNotification(zan_CNotification& ioNotification)
     case zan_kTableRowsInserted:
     case zo_kAttributeInserted:
     case zo_CStatTest::kSlotAttributeRemovedCode:
+    case zo_kStatTypedTableShrinkingCode:
         BroadcastCode(code);
         break;
     case zo_kAttributeNameChanged:

@@ -28,10 +28,10 @@ class zo_CStatTestNode;
  * Owns one kind (never none once its family installed the first) and the slots, which outlive kind
  * changes; connects the kind to the content's node, relays the kind's notifications for the views, and
  * serves the attribute panel. Codes: 'STtc' kind replaced, 'STsc' slots or node changed, 'STvc' verbose
- * flag, 'STac' before a rename is passed on, 'STar' a slot's attribute went. Level 'STmd': slot count,
- * slot references, the kind record, the verbose flag; writing unresolves the slots first. A record's kind
- * code that no kind registered is skipped and the family's empty kind takes its place; a malformed record leaves the model as it
- * was.
+ * flag, 'STac' before a rename is passed on, 'STar' a slot's attribute went, 'STtr' the kind's typed table
+ * loses rows or columns. Level 'STmd': slot count, slot references, the kind record, the verbose flag;
+ * writing unresolves the slots first. A record's kind code that no kind registered is skipped and the
+ * family's empty kind takes its place; a malformed record leaves the model as it was.
  */
 class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, public zan_MReceiver {
     ZAN_STREAMABLE_CLASS(zo_CStatModel, zan_MStreamable, zan_FourCC("STmd"))

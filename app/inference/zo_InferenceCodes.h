@@ -7,6 +7,8 @@
 
 /// 'STar': an attribute in one of a statistics kind's slots was removed from the source.
 inline constexpr std::uint32_t zo_kStatSlotAttributeRemovedCode = zan_FourCC("STar");
+/// 'STtr': a statistics kind's typed table is about to lose rows or columns, and what was typed into them.
+inline constexpr std::uint32_t zo_kStatTypedTableShrinkingCode = zan_FourCC("STtr");
 /// 'STtg': a statistics model's kind is about to be replaced.
 inline constexpr std::uint32_t zo_kStatKindGoingCode = zan_FourCC("STtg");
 /// 'STvc': a statistics model's verbose flag changed.

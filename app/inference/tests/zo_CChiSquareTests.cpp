@@ -7,6 +7,7 @@
 #include "app/inference/zo_CChiSquareTableAnalysis.h"
 #include "app/inference/zo_CChiSquareTableModel.h"
 #include "app/inference/zo_CCreateStatTestCommand.h"
+#include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CStatEstimateComponent.h"
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 
@@ -123,6 +124,18 @@ std::string BodyText(const zo_CMTSharedLayout& iLayout) {
             text += (text.empty() ? "" : " | ") + cell.ToStdString();
         }
     return text;
+}
+
+/** Types the text over the report's nugget of the operand and commits it, as the report view does. */
+void TypeInto(zan_CControlText& ioReport, const zo_COperand* iOperand, const char* iText) {
+    zo_COperandNugget* found = nullptr;
+    for (int32_t i = 0; i < ioReport.GetNuggetCount() && found == nullptr; ++i)
+        if (auto* nugget = dynamic_cast<zo_COperandNugget*>(ioReport.NuggetAt(i));
+            nugget != nullptr && nugget->GetOperand() == iOperand)
+            found = nugget;
+    ASSERT_NE(found, nullptr);
+    found->ReplaceText(0, found->PeekText().GetLength(), zan_CString(iText));
+    ASSERT_TRUE(ioReport.CommitNugget(found));
 }
 
 } // namespace
@@ -678,6 +691,82 @@ TEST_F(CStatFixture, TheUndoOfTheFirstDropOnATypedGoodnessOfFitGivesBackItsTyped
     EXPECT_EQ(model.GetStoredSlotCount(), 1) << "the slot keeps its place";
     mDocument.mHistory.Redo();
     EXPECT_EQ(table(), "3 | 1");
+}
+
+TEST_F(CStatFixture, UndoingATypedChangeOfTheCategoryCountGivesBackTheRowsItTookAway) {
+    // 11, 7 and 14 typed over three categories, then two typed for the count: its undo, where the third
+    // row came back empty and a typed probability balanced in place of another.
+    const struct {
+        const char* mName;
+        bool mTypedProbabilities;
+        const char* mTable;
+        double mChiSquare;
+    } kCases[] = {
+        {"equal shares", false, "11 | 7 | 14", 2.3125},
+        {"typed shares", true, "11 | 0.500 | 7 | 0.250 | 14 | 0.250", 6.1875},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.mName);
+        auto& component = AddStat<zo_CStatTestComponent>();
+        zo_CStatModel& model = component.GetStatContent()->GetModel();
+        ASSERT_TRUE(model.SetKindByName(zan_CString("Goodness of Fit")));
+        auto* kind = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
+        ASSERT_NE(kind, nullptr);
+        zan_CControlText& report = *model.GetReportText();
+        report.SetOwner(&component);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(report, kind->GetCategoryCount(), "3"));
+        zo_CMeasuresAnalysis& analysis = *kind->GetTableModel()->GetAnalysis();
+        const double counts[] = {11, 7, 14};
+        for (int32_t i = 0; i < 3; ++i)
+            analysis.SetEnteredCount(zan_CTableCell(0, i), counts[i]);
+        if (c.mTypedProbabilities) {
+            kind->GetLikelihoodChoice()->SetIntegerValue(1);
+            analysis.SetEnteredCount(zan_CTableCell(1, 0), 0.5);
+            analysis.SetEnteredCount(zan_CTableCell(1, 1), 0.25);
+        }
+        kind->Recompute();
+        const auto table = [&] { return BodyText(kind->GetTableModel()->GetSharedLayout()); };
+        ASSERT_EQ(table(), c.mTable);
+        ExpectClose(ValueOf(kind->GetChiSquareValue()), c.mChiSquare, "before");
+
+        ASSERT_NO_FATAL_FAILURE(TypeInto(report, kind->GetCategoryCount(), "2"));
+        const std::string two = table();
+        const double twoChiSquare = ValueOf(kind->GetChiSquareValue());
+        for (const char* pass : {"undone", "redone and undone again"}) {
+            SCOPED_TRACE(pass);
+            mDocument.mHistory.Undo();
+            EXPECT_EQ(ValueOf(kind->GetCategoryCount()), 3.0);
+            EXPECT_EQ(table(), c.mTable);
+            ExpectClose(ValueOf(kind->GetChiSquareValue()), c.mChiSquare, "undone");
+            mDocument.mHistory.Redo();
+            EXPECT_EQ(ValueOf(kind->GetCategoryCount()), 2.0);
+            EXPECT_EQ(table(), two);
+            EXPECT_EQ(ValueOf(kind->GetChiSquareValue()), twoChiSquare);
+        }
+        report.SetOwner(nullptr);
+    }
+
+    // A test for independence whose typed columns go from 3 to 2.
+    auto& component = AddStat<zo_CStatTestComponent>();
+    zo_CStatModel& model = component.GetStatContent()->GetModel();
+    ASSERT_TRUE(model.SetKindByName(zan_CString("Test for Independence")));
+    auto* kind = dynamic_cast<zo_CChiSquareInd*>(model.GetKind());
+    ASSERT_NE(kind, nullptr);
+    zan_CControlText& report = *model.GetReportText();
+    report.SetOwner(&component);
+    ASSERT_NO_FATAL_FAILURE(TypeInto(report, kind->GetCategoryCount1(), "2"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(report, kind->GetCategoryCount2(), "3"));
+    for (int32_t i = 0; i < 6; ++i)
+        kind->GetTableModel()->GetAnalysis()->SetEnteredCount(zan_CTableCell(i % 3, i / 3), 4 + i);
+    kind->Recompute();
+    const std::string three = BodyText(kind->GetTableModel()->GetSharedLayout());
+    const double chiSquare = ValueOf(kind->GetChiSquareValue());
+    ASSERT_NO_FATAL_FAILURE(TypeInto(report, kind->GetCategoryCount2(), "2"));
+    ASSERT_EQ(kind->GetTableModel()->GetAnalysis()->GetCellCount(0), 2);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(BodyText(kind->GetTableModel()->GetSharedLayout()), three);
+    EXPECT_EQ(ValueOf(kind->GetChiSquareValue()), chiSquare);
+    report.SetOwner(nullptr);
 }
 
 TEST_F(CStatFixture, AnUndoThatReadsATestBackBringsItsTableBackWithItsCells) {
