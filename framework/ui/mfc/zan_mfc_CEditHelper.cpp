@@ -14,6 +14,7 @@
 #include "platform/zan_win_CWnd.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -100,6 +101,7 @@ zan_mfc_CEditHelper::zan_mfc_CEditHelper(zan_CEditView* iView, const zan_SRect& 
 zan_mfc_CEditHelper::~zan_mfc_CEditHelper() {
     if (mEditor != nullptr) {
         QObject::disconnect(mDocument, nullptr, this, nullptr);
+        QObject::disconnect(mDocument->documentLayout(), nullptr, this, nullptr);
         mEditor->removeEventFilter(this);
         mEditor->viewport()->removeEventFilter(this);
     }
@@ -144,6 +146,15 @@ void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor) {
             mCachedLength = -1;
         }
     });
+    // The editor lays its text out when it is first shown and sized, after the view was built with it,
+    // and a paste changes the text past the view: the view takes the text's height whenever the layout
+    // changes it, so that a scroller around it knows the text's extent.
+    QObject::connect(mDocument->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                     [this] {
+                         if (mView->GetHelper() == this) {
+                             mView->UpdateContentSize();
+                         }
+                     });
     mHost->setFocusProxy(mEditor);
 }
 

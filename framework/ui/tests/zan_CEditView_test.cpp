@@ -11,6 +11,7 @@
 #include "framework/ui/mfc/zan_mfc_CRichEdit.h"
 #include "framework/ui/mfc/zan_mfc_CSimpleEdit.h"
 #include "framework/ui/text/zan_CEditMenuHandler.h"
+#include "framework/ui/text/zan_CEditTextScrollerView.h"
 #include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/text/zan_CRichEditView.h"
 #include "framework/ui/text/zan_CSimpleEditView.h"
@@ -28,6 +29,9 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 using namespace zan_test;
 namespace UM = zan_win_UMessages;
@@ -288,6 +292,44 @@ TEST_F(EditViewTest, PasteAndCopyUndoAndRedoAsTheirTextsSay) {
     EXPECT_FALSE(Command(view, zan_kCmdCut));
     EXPECT_FALSE(Command(view, zan_kCmdSelectAll));
     EXPECT_EQ(Selection(view), std::make_pair(0, 5));
+}
+
+TEST_F(EditViewTest, AScrollerShowsItsBarForATextTheControlLaysOutAfterTheBuildAndForAPaste) {
+    // As a text box holds its text: a rich edit view with margins 4 in a scroller 173 by 48.
+    const auto box = [&](const char* iText) {
+        auto* scroller = new zan_CEditTextScrollerView(mOwnerView, zan_SRect(0, 0, 173, 48), 0x54785356);
+        auto* view = new zan_CRichEditView(scroller, zan_SRect(0, 0, 173, 48), S(iText),
+                                           zan_STextStyle("Arial", 14.0), zan_CTextAlignment(), 0x65646974,
+                                           0x7C00, zan_kEditAcceptsReturn | zan_kEditAutoScroll);
+        view->SetMargins(zan_SRect(4.0, 4.0, 4.0, 4.0));
+        scroller->SetScrolledView(view);
+        scroller->FinishCreate();
+        return std::make_pair(scroller, view);
+    };
+    const auto extent = [](const zan_CEditView* iView) {
+        zan_SPoint size;
+        iView->GetExtent(size);
+        return size.v;
+    };
+
+    // 127 letters wrap to several lines only once the control is shown at its width.
+    const auto [built, builtView] = box(std::string(127, 'a').c_str());
+    QApplication::processEvents();
+    const std::int32_t wrapped = builtView->GetHelper()->GetTextHeight();
+    EXPECT_GT(wrapped, 48);
+    EXPECT_EQ(extent(builtView), wrapped);
+    EXPECT_TRUE(built->IsVerticalBarShown());
+
+    // Four lines pasted into an empty box: the bar comes with the paste, not with the next key.
+    const auto [pasted, pastedView] = box("");
+    QApplication::processEvents();
+    EXPECT_FALSE(pasted->IsVerticalBarShown());
+    Begin(pastedView);
+    QApplication::clipboard()->setText("a\nb\nc\nd");
+    EXPECT_TRUE(Command(pastedView, zan_kCmdPaste));
+    EXPECT_GT(pastedView->GetHelper()->GetTextHeight(), 48);
+    EXPECT_EQ(extent(pastedView), pastedView->GetHelper()->GetTextHeight());
+    EXPECT_TRUE(pasted->IsVerticalBarShown());
 }
 
 TEST_F(EditViewTest, BackspaceAndDeleteTakeALineBreakAsOneAndReturnInsertsOne) {
