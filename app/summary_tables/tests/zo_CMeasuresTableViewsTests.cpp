@@ -195,6 +195,31 @@ TEST_F(MeasuresTableViews, WithoutSummariesTheirPartsAreHiddenAndTakeNoSpace) {
     EXPECT_EQ(ExtentOf(mView).h, rh.h + ch.h);
 }
 
+TEST_F(MeasuresTableViews, ATableScrolledToItsEndScrollsBackToItsCellsWhenAnAttributeIsRemoved) {
+    // Thirty categories down the frame, scrolled to the last one; without them the table fits.
+    zo_CCollection& cases = mCollection->Collection();
+    cases.AppendCases(26);
+    zo_CAttributeReference name;
+    cases.AddAttribute(name, zan_CString("name"), 0);
+    for (int32_t i = 0; i < 30; ++i)
+        cases.SetCaseValue(i, name, analysis_test::Text(("c" + std::to_string(i)).c_str()));
+    zo_CMTModel& model = *mTable->GetModel();
+    model.SetAttributeAt(name, 1, 0, -1);
+    mPlatform.RunPosted();
+    zo_CSumTableScrollerView& scroller = *mFrame->GetScrollerView();
+    zan_CScrollInfo& rows = *scroller.GetScroller()->GetInfo(2);
+    ASSERT_TRUE(scroller.IsVerticalBarShown());
+    ASSERT_TRUE(rows.ScrollTo(1e9));
+    ASSERT_GT(rows.GetPosition(), 200.0);
+
+    model.RemoveAttributeAt(1, 0);
+    mPlatform.RunPosted();
+    EXPECT_FALSE(scroller.IsVerticalBarShown());
+    EXPECT_EQ(rows.GetPosition(), 0.0);
+    for (zan_CView* part : std::initializer_list<zan_CView*>{mView->GetBodyView(), mView->GetRowHeaderView()})
+        EXPECT_EQ(part->GetTransform().GetOffsetV(), 0.0) << "the cells lie in sight";
+}
+
 TEST_F(MeasuresTableViews, TheCornersDiagonalSplitsColumnsFromRows) {
     zo_CMTCornerView& corner = *mView->GetCornerView();
     zan_SRect bounds;

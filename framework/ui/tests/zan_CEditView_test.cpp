@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -116,6 +117,17 @@ protected:
         return zan_MEventHandler::OfferMenuCommand(iView, event);
     }
     void Begin(zan_CEditView* iView) { ASSERT_TRUE(iView->BecomeTarget(false)); }
+    /// As a text box holds its text: a rich edit view with margins 4 in a scroller 173 by 48.
+    std::pair<zan_CEditTextScrollerView*, zan_CRichEditView*> TextBox(const char* iText) {
+        auto* scroller = new zan_CEditTextScrollerView(mOwnerView, zan_SRect(0, 0, 173, 48), 0x54785356);
+        auto* view = new zan_CRichEditView(scroller, zan_SRect(0, 0, 173, 48), S(iText),
+                                           zan_STextStyle("Arial", 14.0), zan_CTextAlignment(), 0x65646974,
+                                           0x7C00, zan_kEditAcceptsReturn | zan_kEditAutoScroll);
+        view->SetMargins(zan_SRect(4.0, 4.0, 4.0, 4.0));
+        scroller->SetScrolledView(view);
+        scroller->FinishCreate();
+        return {scroller, view};
+    }
     [[nodiscard]] std::string UndoText() const {
         zan_CString undo;
         zan_CString redo;
@@ -295,17 +307,6 @@ TEST_F(EditViewTest, PasteAndCopyUndoAndRedoAsTheirTextsSay) {
 }
 
 TEST_F(EditViewTest, AScrollerShowsItsBarForATextTheControlLaysOutAfterTheBuildAndForAPaste) {
-    // As a text box holds its text: a rich edit view with margins 4 in a scroller 173 by 48.
-    const auto box = [&](const char* iText) {
-        auto* scroller = new zan_CEditTextScrollerView(mOwnerView, zan_SRect(0, 0, 173, 48), 0x54785356);
-        auto* view = new zan_CRichEditView(scroller, zan_SRect(0, 0, 173, 48), S(iText),
-                                           zan_STextStyle("Arial", 14.0), zan_CTextAlignment(), 0x65646974,
-                                           0x7C00, zan_kEditAcceptsReturn | zan_kEditAutoScroll);
-        view->SetMargins(zan_SRect(4.0, 4.0, 4.0, 4.0));
-        scroller->SetScrolledView(view);
-        scroller->FinishCreate();
-        return std::make_pair(scroller, view);
-    };
     const auto extent = [](const zan_CEditView* iView) {
         zan_SPoint size;
         iView->GetExtent(size);
@@ -313,7 +314,7 @@ TEST_F(EditViewTest, AScrollerShowsItsBarForATextTheControlLaysOutAfterTheBuildA
     };
 
     // 127 letters wrap to several lines only once the control is shown at its width.
-    const auto [built, builtView] = box(std::string(127, 'a').c_str());
+    const auto [built, builtView] = TextBox(std::string(127, 'a').c_str());
     QApplication::processEvents();
     const std::int32_t wrapped = builtView->GetHelper()->GetTextHeight();
     EXPECT_GT(wrapped, 48);
@@ -321,7 +322,7 @@ TEST_F(EditViewTest, AScrollerShowsItsBarForATextTheControlLaysOutAfterTheBuildA
     EXPECT_TRUE(built->IsVerticalBarShown());
 
     // Four lines pasted into an empty box: the bar comes with the paste, not with the next key.
-    const auto [pasted, pastedView] = box("");
+    const auto [pasted, pastedView] = TextBox("");
     QApplication::processEvents();
     EXPECT_FALSE(pasted->IsVerticalBarShown());
     Begin(pastedView);
@@ -330,6 +331,23 @@ TEST_F(EditViewTest, AScrollerShowsItsBarForATextTheControlLaysOutAfterTheBuildA
     EXPECT_GT(pastedView->GetHelper()->GetTextHeight(), 48);
     EXPECT_EQ(extent(pastedView), pastedView->GetHelper()->GetTextHeight());
     EXPECT_TRUE(pasted->IsVerticalBarShown());
+}
+
+TEST_F(EditViewTest, ATextBoxScrolledByItsControlToTheCaretAtItsEndStaysThereWhenResized) {
+    // The control shows the caret's line a little past where the scroller's own range ends; the scroller
+    // leaves that place to the control.
+    const auto [scroller, view] = TextBox(std::string(127, 'a').c_str());
+    QApplication::processEvents();
+    Begin(view);
+    view->SetSelection(127, 127);
+    for (int line = 0; line < 3; ++line)
+        Key(view, Qt::Key_Return, "\r");
+    scroller->SetSize(zan_SPoint(175, 48));
+    auto* editor = static_cast<QTextEdit*>(Editor(view));
+    EXPECT_GT(editor->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(editor->viewport()->rect().contains(editor->cursorRect())) << "the caret's line is in sight";
+    EXPECT_EQ(view->GetTransform().GetOffsetV(), -editor->verticalScrollBar()->value());
+    EXPECT_TRUE(scroller->IsVerticalBarShown());
 }
 
 TEST_F(EditViewTest, BackspaceAndDeleteTakeALineBreakAsOneAndReturnInsertsOne) {

@@ -14,4 +14,7 @@ public:
     /// Also gives the edit view to the text scroll info (before the tree is built).
     void SetScrolledView(zan_CView* iView) override;
     void ReceiveNotification(zan_CNotification&) override { LayoutScrollBars(); }
+    /// Nothing: the edit control keeps its own scroll position within its text, and the edit view takes
+    /// the position from the control.
+    void KeepPositionsInRange() override {}
 };

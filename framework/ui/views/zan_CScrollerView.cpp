@@ -4,6 +4,7 @@
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "zan_CFixedScrollInfo.h"
+#include "zan_CScroller.h"
 #include "framework/ui/controls/zan_CScrollBar.h"
 #include "framework/ui/controls/zan_CScrollBarScroller.h"
 
@@ -190,6 +191,7 @@ void zan_CScrollerView::PrivLayoutScrollBarsOnce() {
     if (!(room == scrolledSize)) {
         mScrolledView->SetSize(room);
     }
+    KeepPositionsInRange();
     if (mHorizontalBar != nullptr) {
         mHorizontalBar->SetShown(horizontal);
     }
@@ -216,6 +218,17 @@ void zan_CScrollerView::UpdateExtent() {
         extent.h += bars.h;
     }
     SetExtent(extent);
+}
+
+void zan_CScrollerView::KeepPositionsInRange() {
+    if (!mScroller) {
+        return;
+    }
+    for (std::int32_t orientation : {1, 2}) {
+        if (zan_CScrollInfo* info = mScroller->GetInfo(orientation)) {
+            (void)info->ScrollTo(info->GetPosition());
+        }
+    }
 }
 
 void zan_CScrollerView::SizeChanged(const zan_SPoint& iOldSize) {

@@ -61,6 +61,9 @@ public:
     virtual void LayoutScrollBars();
     /// The scroller view's extent: the scrolled view's plus the shown bars.
     virtual void UpdateExtent();
+    /// Scrolls each info whose position lies past its end back to the end, so that content that shrank
+    /// under a view scrolled towards its end stays in sight.
+    virtual void KeepPositionsInRange();
 
     void CreateSubViews() override;
     void Initialize() override;

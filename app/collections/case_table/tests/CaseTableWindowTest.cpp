@@ -774,8 +774,8 @@ TEST_F(CaseTableWindow, TheWheelPassesToThePageWhenTheTableCanScrollNoFurther) {
     EXPECT_EQ(page(), 0.0) << "the wheel over the table at its top scrolls the page";
 }
 
-// A table scrolled to its end keeps its scroll position when cases go; the file holds the position that
-// reading gives back, which lies within what is left.
+// A table scrolled to its end when cases go: the file holds the position that reading gives back, which
+// lies within what is left.
 TEST_F(CaseTableWindow, TheScrollPositionWrittenIsTheOneReadingGivesBack) {
     zo_mfc_CLoomfieldApp app;
     ASSERT_TRUE(app.InitInstance({}, false));
@@ -824,6 +824,45 @@ TEST_F(CaseTableWindow, TheScrollPositionWrittenIsTheOneReadingGivesBack) {
     const double left = std::max(rows.GetMinimum(), rows.GetMaximum() - rows.GetVisibleSize());
     ASSERT_LT(left, end);
     EXPECT_EQ(written(), left);
+}
+
+// Cases deleted under a table scrolled to its end: the table scrolls back so that the cases left and the
+// new-case row show, with a bar only while they do not fit.
+TEST_F(CaseTableWindow, ATableScrolledToItsEndShowsTheCasesLeftAndTheNewCaseRowWhenCasesGo) {
+    zo_mfc_CLoomfieldApp app;
+    std::vector<double> values;
+    for (int i = 0; i < 32; ++i)
+        values.push_back(i);
+    zo_CTableFrame* frame = StartWithTable(app, {{"mpg", values}});
+    ASSERT_NE(frame, nullptr);
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(
+        static_cast<CLoomfieldView*>(mView)->GetFrames().GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    zo_CCollection& collection = *collectionFrame->GetCollection();
+    zan_CScrollerView& scroller = *frame->GetScroller();
+    zan_CScrollInfo& rows = *scroller.GetScroller()->GetInfo(2);
+    zan_CTableView& body = *mTableView->GetBodyView();
+    ASSERT_TRUE(scroller.IsVerticalBarShown());
+
+    const struct {
+        std::int32_t added;
+        std::int32_t removed;
+        bool bar;
+    } steps[] = {{0, 10, true}, {0, 15, false}, {25, 32, false}}; // 22 cases left, then 7, then none
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.removed);
+        collection.AppendCases(step.added);
+        QCoreApplication::processEvents();
+        (void)rows.ScrollTo(1e9);
+        const double before = rows.GetPosition();
+        collection.RemoveCases(0, step.removed);
+        QCoreApplication::processEvents();
+        const double end = std::max(rows.GetMinimum(), rows.GetMaximum() - rows.GetVisibleSize());
+        ASSERT_LT(end, before);
+        EXPECT_EQ(rows.GetPosition(), end);
+        EXPECT_EQ(body.GetTransform().GetOffsetV(), -end);
+        EXPECT_EQ(scroller.IsVerticalBarShown(), step.bar);
+    }
 }
 
 // The in-place editors of a header name and of a value show their line whole, where the cell shows its
