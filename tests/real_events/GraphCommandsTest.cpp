@@ -62,6 +62,46 @@ protected:
         CProgramUnderTest::Settle(300);
         return graph;
     }
+    /// The cars imported with a table, and a new graph with the column on its horizontal axis; null when the
+    /// graph or its plot of the 32 cars did not come.
+    zo_CGraphFrame* GraphOfCarsColumn(const char* iColumn) {
+        ImportCarsWithTable();
+        zo_CGraphFrame* graph = testing::Test::HasFatalFailure() ? nullptr : NewGraph();
+        if (graph == nullptr)
+            return nullptr;
+        CProgramUnderTest::Settle(300);
+        DragColumnTo(iColumn, OnMain([&] {
+                         return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0));
+                     }));
+        if (!WaitUntil([&] { return Plot(*graph) != nullptr && Plot(*graph)->GetCaseCount() == 32; }))
+            return nullptr;
+        CProgramUnderTest::Settle(300);
+        return graph;
+    }
+    /// How many information texts the page holds.
+    std::size_t InfoFrameCount() {
+        return OnMain([&] {
+            std::size_t count = 0;
+            for (const auto& frame : mProgram->Frames().GetFrames())
+                count += dynamic_cast<zan_CControlTextFrame*>(frame.get()) != nullptr ? 1 : 0;
+            return count;
+        });
+    }
+    /// The texts of the page's information texts, one after another.
+    std::string InfoTexts() {
+        return OnMain([&] {
+            std::string joined;
+            for (const auto& frame : mProgram->Frames().GetFrames())
+                if (dynamic_cast<zan_CControlTextFrame*>(frame.get()) != nullptr)
+                    if (auto* text = dynamic_cast<zan_CControlTextComponent*>(frame->GetContainerEntry()))
+                        if (zan_CControlText* control = text->GetControlText()) {
+                            zan_CString all;
+                            control->GetText(all);
+                            joined += all.ToStdString();
+                        }
+            return joined;
+        });
+    }
     static zo_CPlot* Plot(zo_CGraphFrame& iGraph) {
         return iGraph.GetContent()->GetLayout().GetGraph()->GetPlot();
     }
@@ -295,14 +335,8 @@ TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilter
 }
 
 TEST_F(GraphCommands, AGraphsInfoReadBackWithItsDocumentIsTheOneHideGraphInfoTakesAway) {
-    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    zo_CGraphFrame* graph = NewGraph();
+    zo_CGraphFrame* graph = GraphOfCarsColumn("mpg");
     ASSERT_NE(graph, nullptr);
-    CProgramUnderTest::Settle(300);
-    DragColumnTo("mpg",
-                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
-    ASSERT_TRUE(WaitUntil([&] { return Plot(*graph) != nullptr && Plot(*graph)->GetCaseCount() == 32; }));
-    CProgramUnderTest::Settle(300);
     mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
     ASSERT_TRUE(mProgram->ChoosePopupItem("Histogram"));
     ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CHistogram*>(Plot(*graph)) != nullptr; }));
@@ -313,49 +347,26 @@ TEST_F(GraphCommands, AGraphsInfoReadBackWithItsDocumentIsTheOneHideGraphInfoTak
     ASSERT_TRUE(mProgram->Choose(kRelativeFrequency));
     CProgramUnderTest::Settle(200);
     ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
-    // The control-text frames on the page, and the text of the first.
-    const auto infoFrames = [&] {
-        return OnMain([&] {
-            std::vector<zan_CControlTextFrame*> frames;
-            for (const auto& frame : mProgram->Frames().GetFrames())
-                if (auto* text = dynamic_cast<zan_CControlTextFrame*>(frame.get()))
-                    frames.push_back(text);
-            return frames;
-        });
-    };
-    const auto infoText = [&] {
-        return OnMain([&] {
-            std::string joined;
-            for (const auto& frame : mProgram->Frames().GetFrames())
-                if (dynamic_cast<zan_CControlTextFrame*>(frame.get()) != nullptr)
-                    if (auto* text = dynamic_cast<zan_CControlTextComponent*>(frame->GetContainerEntry()))
-                        if (zan_CControlText* control = text->GetControlText())
-                            for (std::int32_t i = 0; i < control->GetNuggetCount(); ++i)
-                                joined += control->NuggetAt(i)->PeekText().ToStdString();
-            return joined;
-        });
-    };
-    ASSERT_TRUE(WaitUntil([&] { return infoFrames().size() == 1; }));
-    EXPECT_NE(infoText().find("Bin width: "), std::string::npos) << infoText();
+    ASSERT_TRUE(WaitUntil([&] { return InfoFrameCount() == 1; }));
+    EXPECT_NE(InfoTexts().find("Bin width: "), std::string::npos) << InfoTexts();
 
     const std::string path = testing::TempDir() + "/graph_info_" + std::to_string(::getpid()) + ".vlt";
     ASSERT_NO_FATAL_FAILURE(SaveQuitAndStartAgain(path));
     ASSERT_TRUE(mProgram->Choose(menu_id::kOpen));
     ASSERT_TRUE(mProgram->AnswerFileDialog(path));
-    ASSERT_TRUE(
-        WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr && infoFrames().size() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr && InfoFrameCount() == 1; }));
     graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
     CProgramUnderTest::Settle(300);
-    EXPECT_NE(infoText().find("Bin width: "), std::string::npos) << "read back: " << infoText();
+    EXPECT_NE(InfoTexts().find("Bin width: "), std::string::npos) << "read back: " << InfoTexts();
     mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
     CProgramUnderTest::Settle(150);
     // The info read back is the graph's: it follows the graph, and Hide Graph Info takes it away rather
     // than Show Graph Info adding a second.
     ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
-    EXPECT_TRUE(WaitUntil([&] { return infoFrames().empty(); })) << infoFrames().size() << " info texts";
+    EXPECT_TRUE(WaitUntil([&] { return InfoFrameCount() == 0; })) << InfoFrameCount() << " info texts";
     ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
-    EXPECT_TRUE(WaitUntil([&] { return infoFrames().size() == 1; })) << infoFrames().size() << " info texts";
-    EXPECT_NE(infoText().find("Bin width: "), std::string::npos) << infoText();
+    EXPECT_TRUE(WaitUntil([&] { return InfoFrameCount() == 1; })) << InfoFrameCount() << " info texts";
+    EXPECT_NE(InfoTexts().find("Bin width: "), std::string::npos) << InfoTexts();
     std::remove(path.c_str());
 }
 
@@ -380,14 +391,8 @@ TEST_F(GraphCommands, TheFirstTabInAFormulaEditorGoesToTheFormulasNextPlace) {
 TEST_F(GraphCommands, AGraphsInfoShowsItsTextWhenTheDocumentOpensAgain) {
     // A dot plot's info shown, then a movable line: the text read back stayed empty until the graph
     // changed, as nothing took it on before a menu asked.
-    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    zo_CGraphFrame* graph = NewGraph();
+    zo_CGraphFrame* graph = GraphOfCarsColumn("cyl");
     ASSERT_NE(graph, nullptr);
-    CProgramUnderTest::Settle(300);
-    DragColumnTo("cyl",
-                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
-    ASSERT_TRUE(WaitUntil([&] { return Plot(*graph) != nullptr && Plot(*graph)->GetCaseCount() == 32; }));
-    CProgramUnderTest::Settle(300);
     mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
     CProgramUnderTest::Settle(150);
     ASSERT_TRUE(mProgram->Choose(kShowGraphInfo));
@@ -396,27 +401,13 @@ TEST_F(GraphCommands, AGraphsInfoShowsItsTextWhenTheDocumentOpensAgain) {
     CProgramUnderTest::Settle(150);
     ASSERT_TRUE(mProgram->Choose(kMovableLine));
     CProgramUnderTest::Settle(300);
-    const auto infoText = [&] {
-        return OnMain([&] {
-            std::string joined;
-            for (const auto& frame : mProgram->Frames().GetFrames())
-                if (dynamic_cast<zan_CControlTextFrame*>(frame.get()) != nullptr)
-                    if (auto* text = dynamic_cast<zan_CControlTextComponent*>(frame->GetContainerEntry()))
-                        if (zan_CControlText* control = text->GetControlText()) {
-                            zan_CString all;
-                            control->GetText(all);
-                            joined += all.ToStdString();
-                        }
-            return joined;
-        });
-    };
-    ASSERT_NE(infoText().find("Stacked Dot Plot"), std::string::npos) << infoText();
+    ASSERT_NE(InfoTexts().find("Stacked Dot Plot"), std::string::npos) << InfoTexts();
     const std::string path = testing::TempDir() + "/graph_info_line_" + std::to_string(::getpid()) + ".vlt";
     ASSERT_NO_FATAL_FAILURE(SaveQuitAndStartAgain(path));
     ASSERT_TRUE(mProgram->Choose(menu_id::kOpen));
     ASSERT_TRUE(mProgram->AnswerFileDialog(path));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
     CProgramUnderTest::Settle(300);
-    EXPECT_NE(infoText().find("Stacked Dot Plot"), std::string::npos) << "read back: " << infoText();
+    EXPECT_NE(InfoTexts().find("Stacked Dot Plot"), std::string::npos) << "read back: " << InfoTexts();
     std::remove(path.c_str());
 }

@@ -23,7 +23,6 @@
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula_editor/zo_CEquationView.h"
 #include "platform/zan_win_CWnd.h"
-#include "framework/ui/views/zan_CFrameView.h"
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
@@ -476,15 +475,6 @@ TEST(GraphLayoutView, ALineTextShownAgainTakesItsPlaceBelowThePlot) {
 
 TEST(GraphLayoutView, APlottedFunctionsViewRedrawsWhenTheSliderItNamesIsRenamed) {
     // The function's view lies outside the plot's view: a rename reaches it through the plot.
-    class CWindowedRoot : public zan_CFrameView {
-    public:
-        CWindowedRoot(zan_HWND iWindow, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
-            : zan_CFrameView(iWindow, iFrame), mOwner(iOwner) {}
-        [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
-
-    private:
-        zan_MCommandOwner* mOwner;
-    };
     CPageDocument d(6);
     zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(d.Graph().GetDocumentKey());
     zo_CAttributeValue two;

@@ -18,6 +18,7 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/views/zan_CFrameView.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "platform/zan_win_CImageSurface.h"
 
@@ -40,6 +41,18 @@ class CRootView : public zan_CSuperView {
 public:
     CRootView(const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
         : zan_CSuperView(nullptr, iFrame, 0), mOwner(iOwner) {}
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
+
+private:
+    zan_MCommandOwner* mOwner;
+};
+
+/** A root view sitting in a window of its own, so that a press can be tracked and what it invalidates is
+    kept by the window; commands go to the owner. */
+class CWindowedRoot : public zan_CFrameView {
+public:
+    CWindowedRoot(zan_HWND iWindow, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
+        : zan_CFrameView(iWindow, iFrame), mOwner(iOwner) {}
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
 
 private:

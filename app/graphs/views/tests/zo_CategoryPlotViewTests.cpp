@@ -69,17 +69,6 @@ struct CBarGraph : CGraphDocument {
     zo_CBarChartView* mPlotView = nullptr;
 };
 
-/** A root view sitting in a window of its own, so that a press can be tracked; commands go to the owner. */
-class CWindowedRoot : public zan_CFrameView {
-public:
-    CWindowedRoot(zan_HWND iWindow, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
-        : zan_CFrameView(iWindow, iFrame), mOwner(iOwner) {}
-    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
-
-private:
-    zan_MCommandOwner* mOwner;
-};
-
 /**
  * A bar or ribbon chart of g, g on the horizontal axis (slot 0) or the vertical one (slot 1), in a 400 × 300
  * view in a window; a drag is fed to the view's tracker through the queued mouse input.

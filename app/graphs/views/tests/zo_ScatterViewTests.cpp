@@ -121,6 +121,30 @@ struct CScatterGraph : CGraphDocument {
     std::vector<zan_CView*> mWidgets;
 };
 
+/** Types each formula as a new one of the kind, makes their views among the widgets and draws once; false
+    when the plot gave no formula to edit. */
+bool TypeFormulasAndDraw(CScatterGraph& ioGraph, std::uint32_t iKind,
+                         const std::vector<const char*>& iTexts) {
+    zo_CScatterPlot& plot = ioGraph.Plot();
+    for (const char* text : iTexts) {
+        plot.SetNewFormulaKind(iKind);
+        std::int16_t index = -1;
+        zo_CFormula* formula = plot.GetFormulaForEditing(index);
+        plot.SetNewFormulaKind(0);
+        if (formula == nullptr)
+            return false;
+        formula->SetFromKeystrokes(zan_CString(text));
+    }
+    std::vector<zan_CView*> widgets;
+    ioGraph.mPlotView->AddLayoutViews(ioGraph.mRoot.get(), widgets);
+    for (zan_CView* widget : widgets) {
+        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+        ioGraph.mWidgets.push_back(widget);
+    }
+    (void)Render(*ioGraph.mRoot, 400, 300);
+    return true;
+}
+
 } // namespace
 
 TEST(ScatterView, FindsTheFirstVisitedCaseWithinItsHitBoxAndSkipsMissingValues) {
@@ -722,22 +746,7 @@ TEST(ScatterView, PlottedValuesAndFunctionsDrawInTheirColoursAndTheirViewsPickTh
 TEST(ScatterView, APlottedValueNamingNothingShowsTheNameError) {
     // A value has no free variable: the name that nothing resolves is not taken for one (and read as 0).
     CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
-    zo_CScatterPlot& plot = d.Plot();
-    for (const char* text : {"mean(u)+zzz", "mean(u)"}) {
-        plot.SetNewFormulaKind(zo_kPlottedValueKey);
-        std::int16_t index = -1;
-        zo_CFormula* formula = plot.GetFormulaForEditing(index);
-        plot.SetNewFormulaKind(0);
-        ASSERT_NE(formula, nullptr);
-        formula->SetFromKeystrokes(zan_CString(text));
-    }
-    std::vector<zan_CView*> widgets;
-    d.mPlotView->AddLayoutViews(d.mRoot.get(), widgets);
-    for (zan_CView* widget : widgets) {
-        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
-        d.mWidgets.push_back(widget);
-    }
-    (void)Render(*d.mRoot, 400, 300);
+    ASSERT_TRUE(TypeFormulasAndDraw(d, zo_kPlottedValueKey, {"mean(u)+zzz", "mean(u)"}));
     const zo_CPlotFormulaViews& views = d.mPlotView->GetFormulaViews();
     ASSERT_EQ(views.Count(), 2);
     const char* const shown[] = {" = #Name not recognized#", " = 5"};
@@ -751,29 +760,14 @@ TEST(ScatterView, APlottedValueNamingNothingShowsTheNameError) {
 TEST(ScatterView, APlottedFunctionWhoseValueIsANumberShowsNoMessage) {
     // Whatever the low bits of the number at x = 0; an error value shows its message.
     CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
-    zo_CScatterPlot& plot = d.Plot();
-    const char* const functions[] = {"x + 2.123456789", "x + 7.95238", "x + 3.5", "x + ln(0 - 1)"};
-    for (const char* text : functions) {
-        plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
-        std::int16_t index = -1;
-        zo_CFormula* formula = plot.GetFormulaForEditing(index);
-        plot.SetNewFormulaKind(0);
-        ASSERT_NE(formula, nullptr);
-        formula->SetFromKeystrokes(zan_CString(text));
-    }
-    std::vector<zan_CView*> widgets;
-    d.mPlotView->AddLayoutViews(d.mRoot.get(), widgets);
-    for (zan_CView* widget : widgets) {
-        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
-        d.mWidgets.push_back(widget);
-    }
-    (void)Render(*d.mRoot, 400, 300);
+    const std::vector<const char*> functions = {"x + 2.123456789", "x + 7.95238", "x + 3.5", "x + ln(0 - 1)"};
+    ASSERT_TRUE(TypeFormulasAndDraw(d, zo_kPlottedFunctionKey, functions));
     const zo_CPlotFormulaViews& views = d.mPlotView->GetFormulaViews();
     ASSERT_EQ(views.Count(), 4);
     for (std::int32_t i = 0; i < 4; ++i) {
         auto* equation = dynamic_cast<zo_CEquationView*>(views.GetView(i));
         ASSERT_NE(equation, nullptr);
-        EXPECT_EQ(equation->GetSuffixText().IsEmpty(), i < 3) << functions[i];
+        EXPECT_EQ(equation->GetSuffixText().IsEmpty(), i < 3) << functions[static_cast<std::size_t>(i)];
     }
 }
 
