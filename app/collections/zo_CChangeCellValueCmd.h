@@ -4,6 +4,8 @@
 #include "framework/core/zan_CCommand.h"
 #include "framework/ui/table/zan_CTableCell.h"
 
+#include <memory>
+
 class zo_MTypedCellStore;
 
 /// Exchanges the cell's value with the pending one, so undo and redo alternate between the two. A negative
@@ -11,7 +13,9 @@ class zo_MTypedCellStore;
 /// "Undo Frequency Change" / "Redo Frequency Change" (list 770 items 0, 1).
 class zo_CChangeCellValueCmd : public zan_CCommand {
 public:
-    /// The store is not owned and outlives the command.
+    /// The store is not owned. Should it go first (an undo put another table in its place), the owner, when
+    /// it is a zo_MTypedCellStoreOwner, gives the store that holds the cells then; without one the command
+    /// does nothing.
     zo_CChangeCellValueCmd(zan_MCommandOwner* iOwner, zo_MTypedCellStore& ioStore, const zan_CTableCell& iCell,
                            double iValue);
     ~zo_CChangeCellValueCmd() override;
@@ -21,7 +25,10 @@ public:
     void RedoIt() override { DoIt(); }
 
 private:
-    zo_MTypedCellStore& mStore;
+    [[nodiscard]] zo_MTypedCellStore* PrivStore();
+
+    zo_MTypedCellStore* mStore;
+    std::weak_ptr<const char> mStoreAlive;
     zan_CTableCell mCell;
     double mPending;
 };

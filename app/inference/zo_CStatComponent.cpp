@@ -1,10 +1,14 @@
 // The component base of hypothesis tests and parameter estimates.
 #include "zo_CStatComponent.h"
 
+#include "zo_CChiSquare.h"
 #include "zo_CPreserveStatStateCmd.h"
 #include "zo_CPreserveTypedTableCmd.h"
 #include "zo_CStatContent.h"
 #include "zo_CStatModel.h"
+
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTSharedLayout.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CUndoHistory.h"
@@ -86,6 +90,12 @@ void zo_CStatComponent::AttachDependentGraph(zo_CGraphContent& ioGraph)
 {
     if (mContent != nullptr)
         mContent->AttachDependentGraph(ioGraph);
+}
+
+zo_MTypedCellStore* zo_CStatComponent::FindTypedCellStore() {
+    auto* kind = mContent != nullptr ? dynamic_cast<zo_CChiSquare*>(mContent->GetModel().GetKind()) : nullptr;
+    zo_CMTModel* table = kind != nullptr ? kind->GetTableModel() : nullptr;
+    return table != nullptr ? &table->GetSharedLayout() : nullptr;
 }
 
 void zo_CStatComponent::ReceiveNotification(zan_CNotification& ioNotification)

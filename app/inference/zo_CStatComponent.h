@@ -1,6 +1,7 @@
 // The component base of hypothesis tests and parameter estimates.
 #pragma once
 
+#include "app/collections/zo_MTypedCellStoreOwner.h"
 #include "app/shell/components/zo_CComponent.h"
 
 #include "framework/core/zan_MReceiver.h"
@@ -16,7 +17,10 @@ class zo_CStatContent;
  * the kind's typed table is about to lose rows or columns ('STtr') inside a step being recorded, it keeps
  * the table in that step. A departing distribution graph is forgotten by the model. Level 'stat', empty.
  */
-class zo_CStatComponent : public zo_CComponent, public zan_MControlTextOwner, public zan_MReceiver {
+class zo_CStatComponent : public zo_CComponent,
+                          public zan_MControlTextOwner,
+                          public zan_MReceiver,
+                          public zo_MTypedCellStoreOwner {
     ZAN_STREAMABLE_CLASS(zo_CStatComponent, zo_CComponent, zan_FourCC("stat"))
 
     explicit zo_CStatComponent(zan_MComponentOwner* iOwner);
@@ -41,6 +45,8 @@ class zo_CStatComponent : public zo_CComponent, public zan_MControlTextOwner, pu
     /** A new distribution graph draws from this test. */
     void AttachDependentGraph(zo_CGraphContent& ioGraph);
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+    /** The typed cells of the kind's table, which an undo that reads the test back makes anew. */
+    [[nodiscard]] zo_MTypedCellStore* FindTypedCellStore() override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

@@ -3,6 +3,10 @@
 
 #include "app/collections/zo_CChangeCellValueCmd.h"
 #include "app/collections/zo_MTypedCellStore.h"
+#include "app/collections/zo_MTypedCellStoreOwner.h"
+#include "framework/core/zan_MCommandOwner.h"
+
+#include <memory>
 
 #include <cmath>
 #include <map>
@@ -66,4 +70,33 @@ TEST_F(CellValues, ANegativeCountIsRefusedWithTheAlertAndLeavesNoStep) {
     EXPECT_EQ(mAlerts, (std::vector<int>{77101}));
     EXPECT_EQ(mStore.mStores, stores);
     EXPECT_FALSE(mDocument.mHistory.CanUndo());
+}
+
+TEST_F(CellValues, AStoreMadeAnewByAnUndoTakesTheRedoneCount) {
+    // An undo that reads a test back puts a new table in place of the one the count was typed into: the
+    // command's owner gives the store that holds the cells then; with none to give, nothing happens.
+    class COwner : public zan_MCommandOwner, public zo_MTypedCellStoreOwner {
+    public:
+        explicit COwner(zan_CUndoHistory& ioHistory) : mHistory(ioHistory) {}
+        zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+        zo_MTypedCellStore* FindTypedCellStore() override { return mStore.get(); }
+        zan_CUndoHistory& mHistory;
+        std::unique_ptr<CStore> mStore = std::make_unique<CStore>();
+    };
+    for (const bool findsOne : {true, false}) {
+        SCOPED_TRACE(findsOne ? "the owner finds the new store" : "no store to find");
+        COwner owner(mDocument.mHistory);
+        (void)(new zo_CChangeCellValueCmd(&owner, *owner.mStore, mCell, 10))->Post(true);
+        ASSERT_EQ(owner.mStore->GetCellValue(mCell), 10);
+        mDocument.mHistory.Undo();
+        ASSERT_EQ(owner.mStore->GetCellValue(mCell), 0);
+        owner.mStore = findsOne ? std::make_unique<CStore>() : nullptr;
+        mDocument.mHistory.Redo();
+        if (findsOne) {
+            EXPECT_EQ(owner.mStore->GetCellValue(mCell), 10);
+            mDocument.mHistory.Undo();
+            EXPECT_EQ(owner.mStore->GetCellValue(mCell), 0);
+        }
+        mDocument.mHistory.DisposeAll();
+    }
 }
