@@ -954,10 +954,8 @@ void zo_CCollectionCases::PrivTakeShownFormulaValues(zo_CCollectionCases& ioSour
                                                                            zo_CAttributeList& ioTo) {
         for (int32_t a = 0; a < iFrom.GetCount(); ++a) {
             zo_CAttribute* from = iFrom.GetAt(a);
-            zo_CAttribute* to = nullptr;
-            for (int32_t b = 0; b < ioTo.GetCount() && to == nullptr; ++b)
-                if (ioTo.GetAt(b)->Name() == from->Name())
-                    to = ioTo.GetAt(b);
+            zo_CAttributeReference found;
+            zo_CAttribute* to = ioTo.Find(from->Name(), found) ? found.GetAttribute() : nullptr;
             if (to == nullptr)
                 continue;
             if (zo_CAttributeList* members = from->GetSubAttributes())
