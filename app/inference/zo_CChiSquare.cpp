@@ -1,6 +1,8 @@
 // The base of the chi-square test kinds.
 #include "zo_CChiSquare.h"
 
+#include "zo_CStatContent.h"
+#include "zo_CStatModel.h"
 #include "zo_CStatTestNode.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
@@ -70,6 +72,11 @@ bool zo_CChiSquare::TakeEmptySlotOffTable(const zo_CAttributeReference& iReferen
     if (mTableModel && mTableModel->HasAttributes(iAxis))
         mTableModel->RemoveAttributeAt(iAxis, 0);
     return true;
+}
+
+zo_CMTModel* zo_CChiSquare::TableOfContent(zo_CStatContent* iContent) {
+    auto* kind = iContent != nullptr ? dynamic_cast<zo_CChiSquare*>(iContent->GetModel().GetKind()) : nullptr;
+    return kind != nullptr ? kind->GetTableModel() : nullptr;
 }
 
 void zo_CChiSquare::BeforeTypedTableShape(int32_t iRows, int32_t iColumns) {

@@ -3,6 +3,8 @@
 
 #include "zo_CStatTestHypothesis.h"
 
+class zo_CStatContent;
+
 class zo_CMTModel;
 
 /**
@@ -59,6 +61,9 @@ class zo_CChiSquare : public zo_CStatTestHypothesis {
     [[nodiscard]] zo_COperand* GetDF() const { return mDegreesOfFreedom; }
     [[nodiscard]] zo_COperand* GetChiSquareValue() const { return mChiSquareValue; }
     [[nodiscard]] zo_CMTModel* GetTableModel() const { return mTableModel.get(); }
+    /// The table of the content's kind when it is a chi-square test; null otherwise. An undo that reads the
+    /// test back makes it anew, so holders of a table ask again.
+    [[nodiscard]] static zo_CMTModel* TableOfContent(zo_CStatContent* iContent);
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;

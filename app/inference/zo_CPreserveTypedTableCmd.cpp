@@ -28,8 +28,7 @@ void zo_CPreserveTypedTableCmd::RedoIt()
 
 zo_CMTModel* zo_CPreserveTypedTableCmd::PrivTable() const
 {
-    auto* kind = mContent != nullptr ? dynamic_cast<zo_CChiSquare*>(mContent->GetModel().GetKind()) : nullptr;
-    return kind != nullptr ? kind->GetTableModel() : nullptr;
+    return zo_CChiSquare::TableOfContent(mContent);
 }
 
 void zo_CPreserveTypedTableCmd::PrivExchange()

@@ -93,8 +93,7 @@ void zo_CStatComponent::AttachDependentGraph(zo_CGraphContent& ioGraph)
 }
 
 zo_MTypedCellStore* zo_CStatComponent::FindTypedCellStore() {
-    auto* kind = mContent != nullptr ? dynamic_cast<zo_CChiSquare*>(mContent->GetModel().GetKind()) : nullptr;
-    zo_CMTModel* table = kind != nullptr ? kind->GetTableModel() : nullptr;
+    zo_CMTModel* table = zo_CChiSquare::TableOfContent(mContent);
     return table != nullptr ? &table->GetSharedLayout() : nullptr;
 }
 
