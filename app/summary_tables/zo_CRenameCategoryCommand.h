@@ -5,12 +5,15 @@
 #include "framework/core/zan_CString.h"
 
 #include <cstdint>
+#include <memory>
 
 class zo_CMTSharedLayout;
 
 /**
  * Swaps the category's label with the stored name on every run, so undo and redo are the same step.
- * Reaches the table through its shared layout (not owned). Texts "Undo Category Change" / "Redo Category
+ * Reaches the table through its shared layout (not owned). Should the layout go first (an undo put another
+ * table in its place), the owner, when it is a zo_MTypedCellStoreOwner, gives the layout that holds the
+ * categories then; without one the step does nothing. Texts "Undo Category Change" / "Redo Category
  * change". The header layout refuses empty and duplicate names before it posts one.
  */
 class zo_CRenameCategoryCommand : public zan_CCommand {
@@ -24,7 +27,10 @@ public:
     void RedoIt() override { DoIt(); }
 
 private:
+    [[nodiscard]] zo_CMTSharedLayout* PrivLayout();
+
     zo_CMTSharedLayout* mLayout;
+    std::weak_ptr<const char> mLayoutAlive;
     int32_t mAxis;
     int32_t mCategory;
     zan_CString mName;

@@ -14,6 +14,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
 #include "app/summary_tables/zo_CMTLayout.h"
+#include "app/summary_tables/zo_CMTRowHeaderLayout.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTSharedLayout.h"
 
@@ -809,4 +810,42 @@ TEST_F(CStatFixture, AnUndoThatReadsATestBackBringsItsTableBackWithItsCells) {
         ASSERT_NE(dynamic_cast<zo_CChiSquare*>(model.GetKind()), nullptr);
         EXPECT_EQ(body(), before) << kind << ", its kind changed and back";
     }
+}
+
+TEST_F(CStatFixture, ARenamedCategoryOfATypedTableReadBackByAnUndoTakesTheUndoAndRedo) {
+    // The undo of a change of kind reads the test back, with a new table: the rename's undo and redo that
+    // follow reach the table the test has then.
+    auto& component = AddStat<zo_CStatTestComponent>();
+    zo_CStatModel& model = component.GetStatContent()->GetModel();
+    ASSERT_TRUE(model.SetKindByName(zan_CString("Goodness of Fit")));
+    auto* typed = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
+    ASSERT_NE(typed, nullptr);
+    typed->GetCategoryCount()->SetIntegerValue(3);
+    typed->Recompute();
+    const auto rows = [&model]() -> zo_CMTRowHeaderLayout& {
+        return dynamic_cast<zo_CChiSquare*>(model.GetKind())->GetTableModel()->GetRowHeaderLayout();
+    };
+    const zan_CTableCell cell(rows().GetSharedLayout()->GetHeaderColumnCount() - 1, 0);
+    ASSERT_TRUE(rows().CanEditCell(cell));
+    const auto name = [&] {
+        zan_CString text;
+        rows().GetCellText(cell, text);
+        return text.ToStdString();
+    };
+    const std::string before = name();
+    rows().CommitText(cell, zan_CString("top"), &component);
+    ASSERT_EQ(name(), "top");
+
+    (void)(new zo_CCreateStatTestCommand(&component, &model, zan_CString("Test Mean")))->Post(true);
+    mDocument.mHistory.Undo();
+    ASSERT_NE(dynamic_cast<zo_CChiSquare*>(model.GetKind()), nullptr);
+    EXPECT_EQ(name(), "top") << "the kind changed and back";
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(name(), before) << "the rename undone";
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(name(), "top") << "the rename redone";
+    mDocument.mHistory.Redo();
+    mDocument.mHistory.Undo();
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(name(), before) << "the rename undone after the kind's change was redone and undone";
 }
