@@ -47,16 +47,20 @@ void zo_CEstimateDiffProps::Compute() {
     double upper = kMissing;
     zan_CString warning;
     if (normal) {
-        if (level >= 0 && level <= 1) {
+        // The quantile's probability (1 + level) / 2 lies in [0, 1] for a confidence in [-100, 100]: a
+        // negative one gives a lower bound above the upper, and -100 the whole support the other way round.
+        if (level >= -1 && level <= 1) {
             const double se = std::sqrt(counts.mP1 * (1 - counts.mP1) / counts.mN1 +
                                         counts.mP2 * (1 - counts.mP2) / counts.mN2);
             const double tail = (1 - level) * 0.5;
-            const double z = tail <= 0 ? std::numeric_limits<double>::infinity() : -zan_Ndtri(tail);
+            const double z = tail <= 0   ? std::numeric_limits<double>::infinity()
+                             : tail >= 1 ? -std::numeric_limits<double>::infinity()
+                                         : -zan_Ndtri(tail);
             const double difference = counts.mP1 - counts.mP2;
             lower = level == 0 ? difference : difference - z * se;
             upper = level == 0 ? difference : difference + z * se;
         } else {
-            // A confidence outside [0, 100] has no interval.
+            // A confidence outside [-100, 100] has no interval.
             lower = zo_DomainErrorValue();
             upper = lower;
         }

@@ -168,20 +168,38 @@ TEST(TwoProportions, TooFewObservationsAndBadCountsWarnInsteadOfComputing) {
         EXPECT_EQ(TextValue(estimate.GetWarning()), kTooFewForEstimate);
         EXPECT_EQ(IsDomainError(estimate.GetStatValue()), c.mProportionBad);
     }
-    // 15 of 20 passes; a confidence outside [0, 100] has no interval; 0 gives the point itself.
-    for (double level : {-50.0, 150.0, 0.0}) {
+    // 15 of 20 passes. The quantiles at (1 + level) / 2 and its complement (statistics.NormalDist): 0 gives
+    // the point itself, a negative level the bounds the other way round, -100 the whole support reversed;
+    // outside [-100, 100] there is no interval.
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        double mLevel, mLower, mUpper;
+        bool mNone;
+    } levels[] = {
+        {0.0, 0.25, 0.25, false},     {-50.0, 0.34975837937607374, 0.15024162062392626, false},
+        {-100.0, kInf, -kInf, false}, {100.0, -kInf, kInf, false},
+        {150.0, 0, 0, true},          {-150.0, 0, 0, true},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(testing::Message() << "level " << l.mLevel);
         zo_CEstimateDiffProps estimate(kDocument);
         TypeCounts(estimate.GetSamples(), 15, 20, 10, 20);
-        Type(estimate.GetConfidence(), level);
+        Type(estimate.GetConfidence(), l.mLevel);
         estimate.Compute();
-        EXPECT_EQ(TextValue(estimate.GetWarning()), "") << level;
-        if (level == 0) {
-            EXPECT_DOUBLE_EQ(ValueOf(estimate.GetLowerBound()), 0.25);
-            EXPECT_EQ(ValueOf(estimate.GetConfidenceWidth()), 0.0);
-        } else {
-            EXPECT_TRUE(IsDomainError(estimate.GetLowerBound())) << level;
-            EXPECT_TRUE(IsDomainError(estimate.GetUpperBound())) << level;
+        EXPECT_EQ(TextValue(estimate.GetWarning()), "");
+        if (l.mNone) {
+            EXPECT_TRUE(IsDomainError(estimate.GetLowerBound()));
+            EXPECT_TRUE(IsDomainError(estimate.GetUpperBound()));
+            continue;
         }
+        if (std::isinf(l.mLower)) {
+            EXPECT_EQ(ValueOf(estimate.GetLowerBound()), l.mLower);
+            EXPECT_EQ(ValueOf(estimate.GetUpperBound()), l.mUpper);
+            continue;
+        }
+        ExpectClose(ValueOf(estimate.GetLowerBound()), l.mLower, "lower");
+        ExpectClose(ValueOf(estimate.GetUpperBound()), l.mUpper, "upper");
+        ExpectClose(ValueOf(estimate.GetConfidenceWidth()), (l.mUpper - l.mLower) / 2, "half width");
     }
 }
 
