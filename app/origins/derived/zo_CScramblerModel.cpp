@@ -18,6 +18,7 @@
 #include "app/data/attributes/zo_UAttributeCases.h"
 #include "app/data/appearance/zo_UDisplaySetup.h"
 #include "app/distributions/zan_CRandomGenerator.h"
+#include "app/formula/zo_UAttributeRename.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CString.h"
 #include "framework/graphics/zan_CCursor.h"
@@ -298,6 +299,14 @@ void zo_CScramblerModel::ReceiveNotification(zan_CNotification& ioNotification) 
         return;
     zan_CString name;
     GetAttributeName(name);
+    // The scrambled attribute's new name keeps naming it; another attribute's rename changes nothing.
+    zan_CString oldName;
+    zan_CString newName;
+    if (code == zo_kAttributeNameChanged && zo_GetRename(ioNotification, oldName, newName) &&
+        oldName == name) {
+        SetAttributeName(newName);
+        name = newName;
+    }
     zo_CAttributeReference attribute;
     if (name.IsEmpty() || !source->FindAttribute(name, attribute, true) || !IsScramblable(attribute))
         ChooseDefaultAttribute();

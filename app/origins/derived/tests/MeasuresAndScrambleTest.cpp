@@ -213,6 +213,40 @@ TEST_F(MeasuresAndScramble, ScramblePermutesOneAttributeAndAnnouncesOnce) {
     EXPECT_EQ(copy.GetCaseCount(), 30);
 }
 
+TEST_F(MeasuresAndScramble, TheScrambledAttributeKeepsItsChoiceUnderANewName) {
+    // The choice followed the scrambled attribute's rename only when it was the first attribute: any other
+    // fell back to the first, which the next run scrambled in its place.
+    zo_CCollectionComponent& source = Source("Pairs", 30, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollection& copy = CollectionOf(target);
+    zo_CScramblerModel model(&copy, source.GetReference());
+    model.SetAttributeName(zan_CString("y"));
+    const auto chosen = [&model] {
+        zan_CString name;
+        model.GetAttributeName(name);
+        return name.ToStdString();
+    };
+    const auto rename = [&](const char* iOld, const char* iNew) {
+        zo_CAttributeReference attribute;
+        ASSERT_TRUE(CollectionOf(source).FindAttribute(zan_CString(iOld), attribute, false));
+        CollectionOf(source).RenameAttribute(attribute, zan_CString(iNew));
+    };
+    rename("y", "gas");
+    EXPECT_EQ(chosen(), "gas");
+    rename("x", "z");
+    EXPECT_EQ(chosen(), "gas") << "another attribute's rename";
+    model.Run(nullptr, nullptr);
+    EXPECT_EQ(Column(copy, "z"), Column(CollectionOf(source), "z"));
+    std::vector<double> scrambled = Column(copy, "gas");
+    EXPECT_NE(scrambled, Column(CollectionOf(source), "gas"));
+    std::sort(scrambled.begin(), scrambled.end());
+    std::vector<double> values = Column(CollectionOf(source), "gas");
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(scrambled, values);
+    rename("gas", "y");
+    EXPECT_EQ(chosen(), "y") << "the rename's undo";
+}
+
 TEST_F(MeasuresAndScramble, AOneCaseOrEmptySourceIsCopiedAsItIs) {
     zo_CCollectionComponent& single = Source("One", 1, true);
     zo_CCollectionComponent& target = NewCollection();
