@@ -4,10 +4,10 @@
 #include "zo_CAttributeTableLayout.h"
 #include "zo_CAttributeTableModel.h"
 
-#include "app/collections/zo_CChangeValueCommand.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_CThing.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
@@ -93,8 +93,12 @@ void zo_CCommentsPanelView::StoreComment() {
     old.GetText(oldText);
     if (oldText == text)
         return;
-    zan_MCommandOwner* owner = mModel->GetLayout() != nullptr ? mModel->GetLayout()->GetCommandOwner() : nullptr;
-    (new zo_CChangeValueCommand(owner, *mModel->GetThing(), comment, value))->Post(true);
+    // Stored directly, outside the undo history: an Undo goes on to the user's last command. The owner
+    // still learns of the change, so that the document is saved with it.
+    mModel->GetThing()->SetValue(comment, value);
+    if (zan_MCommandOwner* owner =
+            mModel->GetLayout() != nullptr ? mModel->GetLayout()->GetCommandOwner() : nullptr)
+        owner->SetChanged();
 }
 
 void zo_CCommentsPanelView::ReceiveEditNotification(zan_CNotification& ioNotification) {

@@ -213,15 +213,18 @@ TEST_F(InspectorWindow, DeleteInspectedCaseDeletesExactlyThatCaseAndIsGreyWhereI
     EXPECT_EQ(frame.GetCasesModel()->GetCaseIndex(), 5) << "the case that took its place";
 }
 
-TEST_F(InspectorWindow, TheCommentKeepsLettersAndLineBreaksAndIsStoredUndoably) {
+TEST_F(InspectorWindow, TheCommentKeepsLettersAndLineBreaksAndIsStoredOutsideTheUndoHistory) {
     zo_CInspectorWindow* window = Open();
     ASSERT_NE(window, nullptr);
     auto* panel = dynamic_cast<zo_CCommentsPanelView*>(
         window->GetInspectorFrame()->FindViewInTree(zo_CInspectorTabView::kCommentsPageId));
     ASSERT_NE(panel, nullptr);
+    const std::string undo = UndoText();
+    mDocument.ClearModified();
     panel->SetCommentText(zan_CString("M\xC3\xBCller\nzweite\x01 Zeile"));
     panel->StoreComment();
-    EXPECT_EQ(UndoText(), "&Undo Value Change");
+    EXPECT_EQ(UndoText(), undo) << "no command";
+    EXPECT_TRUE(mDocument.IsModified()) << "the document is saved with it";
     zo_CAttributeReference comment;
     ASSERT_TRUE(window->GetInspectorFrame()->GetMeasuresModel()->FindCommentAttribute(comment));
     zo_CAttributeValue value;
@@ -232,7 +235,7 @@ TEST_F(InspectorWindow, TheCommentKeepsLettersAndLineBreaksAndIsStoredUndoably) 
     mDocument.mHistory.Undo();
     mCollection->GetThing()->GetValue(comment, value);
     value.GetText(text);
-    EXPECT_EQ(text.ToStdString(), "");
+    EXPECT_EQ(text.ToStdString(), "M\xC3\xBCller\r\nzweite Zeile") << "an Undo leaves the comment";
 
     // A megabyte with invalid UTF-8 is stored whole and shown again when the inspector reopens, the bad
     // byte as the replacement character.
