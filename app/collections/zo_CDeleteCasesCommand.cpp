@@ -6,6 +6,7 @@
 #include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "app/data/cases/zo_CCollectionCases.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
 
 #include <algorithm>
 
@@ -96,6 +97,10 @@ void zo_CDeleteCasesCommand::UndoIt() {
     if (mCollection == nullptr || mRows.IsEmpty())
         return;
     mCollection->ClearSelection();
-    mCollection->InsertCasesFromAtRuns(*mDeletedCases, mRows);
+    {
+        // One batch, as the removal was: followers that gather a batch's changes act on them at its end.
+        const zan_CNotifierBracketGuard batch(mCollection);
+        mCollection->InsertCasesFromAtRuns(*mDeletedCases, mRows);
+    }
     mCollection->SetSelection(mRows);
 }

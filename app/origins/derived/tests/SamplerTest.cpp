@@ -2,6 +2,8 @@
 // and the Sample Cases and become-sample commands with their undo.
 #include "DerivedTestSupport.h"
 
+#include "app/collections/zo_CDeleteCasesCommand.h"
+
 #include "app/collections/zo_CCollectionDropFactory.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -206,6 +208,26 @@ TEST_F(Sampler, ReRunsOncePerBatchOfSourceChangesWhenAsked) {
     EXPECT_EQ(runs.Count(zo_kCasesInserted), 1);
     for (const double v : Column(*model->GetCollection(), "x"))
         EXPECT_GE(v, 100);
+}
+
+TEST_F(Sampler, ReRunsAfterTheUndoOfADeleteCaseInTheSource) {
+    // The undo put the cases back outside a batch, which a sample that follows its source never heard.
+    zo_CCollectionComponent& source = Source("S", 8);
+    auto model = Sample(source, 4, false);
+    model->SetRerunOnSourceChange(true);
+    model->Run(nullptr, nullptr);
+    derivedtest::CRecorder runs(*model->GetCollection(), {zo_kCasesInserted});
+    zo_CCollection& cases = CollectionOf(source);
+    zan_CRunSet first;
+    first.Add(0);
+    (new zo_CDeleteCasesCommand(&mDocument, cases, first, 0))->Post(true);
+    ASSERT_EQ(cases.GetCaseCount(), 7);
+    EXPECT_EQ(runs.Count(zo_kCasesInserted), 1) << "the deletion";
+    mDocument.GetUndoHistory()->Undo();
+    ASSERT_EQ(cases.GetCaseCount(), 8);
+    EXPECT_EQ(runs.Count(zo_kCasesInserted), 2) << "its undo";
+    mDocument.GetUndoHistory()->Redo();
+    EXPECT_EQ(runs.Count(zo_kCasesInserted), 3) << "its redo";
 }
 
 TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo) {
