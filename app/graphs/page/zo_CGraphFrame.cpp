@@ -12,6 +12,7 @@
 #include "zo_CGraphHandler.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "zo_CGraphPopupHandler.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 
@@ -145,7 +146,8 @@ bool zo_CGraphFrame::HandleMouseDown(zan_CMouseEvent& iEvent) {
 
 bool zo_CGraphFrame::TakesControlShiftClickAt(const zan_SPoint& iPoint) {
     for (zan_CView* view = ViewAt(WindowToFrame(iPoint), true); view != nullptr; view = view->GetSuperView())
-        if (dynamic_cast<zo_CPlotView*>(view) != nullptr)
+        if (dynamic_cast<zo_CPlotView*>(view) != nullptr ||
+            dynamic_cast<zo_CCellLinearAxisView*>(view) != nullptr)
             return true;
     return false;
 }

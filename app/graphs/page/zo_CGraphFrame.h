@@ -58,7 +58,7 @@ class zo_CGraphFrame : public zo_CFilteredFrame, public zan_MMakesControlText {
     /** A click that leaves the frame itself the target hands the target on to the layout view, on whose
      *  chain the plots' menu handlers are. */
     bool HandleMouseDown(zan_CMouseEvent& iEvent) override;
-    /** Over a plot: Ctrl+Shift-click shrinks the plot. */
+    /** Over a plot or a numeric axis: Ctrl+Shift-click shrinks the plot or the axis. */
     [[nodiscard]] bool TakesControlShiftClickAt(const zan_SPoint& iPoint) override;
     /** The full Graph menu, put into the window's menu bar. */
     void Activate() override;

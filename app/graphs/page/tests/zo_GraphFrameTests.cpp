@@ -9,6 +9,8 @@
 #include "app/graphs/page/zo_CGraphControlTextHandler.h"
 #include "app/graphs/page/zo_CGraphHandler.h"
 #include "app/graphs/page/zo_CGraphPopupHandler.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
@@ -17,8 +19,12 @@
 #include "framework/ui/text/zan_CControlTextComponent.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
+#include "platform/zan_win_CInputState.h"
+#include "platform/zan_win_UMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace page_test;
 
@@ -162,4 +168,57 @@ TEST(GraphFrame, GraphInfoOpensOneTextHidesItAndUndoBringsItBack) {
     EXPECT_EQ(infoText(), "Show Graph Info");
     d.History().Undo();
     EXPECT_EQ(texts(), 1) << "undo brings the text back";
+}
+
+TEST(GraphFrame, ControlShiftClickOnANumericAxisThroughThePageShrinksTheAxis) {
+    CPageDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CGraphFrame& frame = d.MakeFrame();
+    frame.Activate();
+    zo_CGraphView& graph = *frame.GetLayoutView()->GetGraphView();
+    const struct {
+        std::int32_t axis;
+        std::uint32_t held;
+        double factor;
+        const char* undo;
+    } cases[] = {{0, zan_win_CInputState::kControl, 0.5, "Undo Dilate Axis"},
+                 {0, zan_win_CInputState::kControl | zan_win_CInputState::kShift, 2.0, "Undo Shrink Axis"},
+                 {1, zan_win_CInputState::kControl | zan_win_CInputState::kShift, 2.0, "Undo Shrink Axis"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.undo + std::string(c.axis == 0 ? " horizontal" : " vertical"));
+        auto* view = dynamic_cast<zo_CCellLinearAxisView*>(graph.GetAxisWrapper(c.axis)->GetAxisView());
+        ASSERT_NE(view, nullptr);
+        auto& axis = dynamic_cast<zo_CCellLinearAxis&>(*view->GetAxis());
+        const double lower = axis.GetLowerBound();
+        const double upper = axis.GetUpperBound();
+        // The middle of the scale, on the tick labels.
+        zan_SRect bounds;
+        view->GetLocalBounds(bounds);
+        const double middle = (view->GetLowPixel() + view->GetHighPixel()) / 2.0;
+        zan_SPoint at = c.axis == 0 ? zan_SPoint(middle, 3.0) : zan_SPoint(bounds.right - 3.0, middle);
+        view->LocalToWindow(at);
+        at = zan_SPoint(std::round(at.h), std::round(at.v));
+        zan_SPoint local = at;
+        view->WindowToLocal(local);
+        const double value = view->PixelToValue(0, c.axis == 0 ? local.h - view->GetLowPixel()
+                                                               : local.v - view->GetHighPixel());
+        zan_win_SMessage message;
+        message.message = zan_win_UMessages::kLButtonDown;
+        message.wParam = zan_kModLeftButton | zan_kModControl |
+                         ((c.held & zan_win_CInputState::kShift) != 0 ? zan_kModShift : 0);
+        message.lParam = zan_win_UMessages::MakePointParam(static_cast<std::int32_t>(at.h),
+                                                           static_cast<std::int32_t>(at.v));
+        zan_win_CInputState::Get().PrivSetModifiers(c.held);
+        EXPECT_TRUE(
+            d.mDocument.mPage.DispatchToFrameAt(zan_kEventMouseDown, message, d.mDocument.mWindow, at));
+        zan_win_CInputState::Get().PrivSetModifiers(0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(20, 20, 420, 340)) << "the frame stays";
+        EXPECT_NEAR(axis.GetLowerBound(), value + c.factor * (lower - value), 1e-9 * (upper - lower));
+        EXPECT_NEAR(axis.GetUpperBound(), value + c.factor * (upper - value), 1e-9 * (upper - lower));
+        EXPECT_EQ(d.UndoText(), c.undo);
+        d.History().Undo();
+        EXPECT_DOUBLE_EQ(axis.GetLowerBound(), lower);
+        EXPECT_DOUBLE_EQ(axis.GetUpperBound(), upper);
+    }
 }
