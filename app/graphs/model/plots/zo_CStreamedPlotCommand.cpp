@@ -31,7 +31,10 @@ void zo_CStreamedPlotCommand::RestoreBefore() {
     if (plot == nullptr)
         return;
     zan_CStreamedObjectCommand::RestoreBefore();
-    // The read gave the plot a new engine: it takes its source, roles and category engines again.
-    mLayout->GetGraph()->ConnectToCaseSource();
+    // The read gave the plot a new engine: it takes its source, roles and category engines again, and the
+    // graph's views, which heard the old one, rebuild over it.
+    zo_CGraph& graph = *mLayout->GetGraph();
+    graph.ConnectToCaseSource();
+    graph.BroadcastCode(zo_kGraphPlotsRefreshedCode);
     plot->BroadcastCode(zo_kPlotSettingChangedCode);
 }

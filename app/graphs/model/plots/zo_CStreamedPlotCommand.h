@@ -13,8 +13,8 @@ class zo_CPlot;
 /**
  * Built before a plot is changed by hand (a bar boundary drag), posted, then the change is made. Undo and
  * redo find the plot again at its index in the layout's main graph, skip it when it is now of another
- * class, exchange its record with the kept one, connect the graph's plots again and send 'PLch' from the
- * plot; the owner sends 'CTCC' either way.
+ * class, exchange its record with the kept one, connect the graph's plots again, send 'ASch' from the graph
+ * (its views follow the engine the plot read) and 'PLch' from the plot; the owner sends 'CTCC' either way.
  */
 class zo_CStreamedPlotCommand : public zan_CStreamedObjectCommand {
 public:

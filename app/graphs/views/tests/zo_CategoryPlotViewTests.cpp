@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -559,4 +560,36 @@ TEST(CategoryChartSides, TheSideCursorFollowsTheCategoriesAndAPressOnASideDragsT
         EXPECT_EQ(d.mDocument.People().GetSelectedCount(), 1);
     }
     EXPECT_EQ(orientations.size(), 4u) << "each kind with upright and lying sides";
+}
+
+TEST(CategoryChartSides, AfterAnUndoneSideDragTheChartStillRedrawsForSelectionsAndValues) {
+    CWindowedCategoryGraph d("Bar Chart", 0, "aaabbbbccc");
+    ASSERT_NE(d.mPlotView, nullptr);
+    zo_CBarChartView& view = *d.mPlotView;
+    zo_CCellAxisView& categories = *view.GetCategoryAxisView();
+    const zan_SRect part = RowPart(view);
+    const zan_SPoint side(part.right - 1.0, part.top + part.Height() * 0.25);
+    const zan_SPoint to(categories.CellToPixel(1) + 0.25 * categories.GetBarWidth(), side.v);
+    ASSERT_TRUE(d.Drag({side, zan_SPoint((side.h + to.h) / 2, side.v), to}));
+    ASSERT_LT(view.GetBarChart()->GetBarWidthFraction(), 1.0);
+    ASSERT_EQ(d.mDocument.UndoText(), "Undo Drag Bar Boundary");
+    d.mDocument.History().Undo();
+    ASSERT_EQ(d.mPlotView, dynamic_cast<zo_CBarChartView*>(d.mDocument.mView->GetPlotViews().at(0)));
+    EXPECT_DOUBLE_EQ(view.GetBarChart()->GetBarWidthFraction(), 1.0);
+
+    // The plot read back has a new engine: a selection and a changed value still redraw the chart.
+    zan_SRect frame;
+    view.GetFrameInWindow(frame);
+    const QRect plot(static_cast<int>(frame.left), static_cast<int>(frame.top),
+                     static_cast<int>(frame.Width()), static_cast<int>(frame.Height()));
+    const auto redrawn = [&](const std::function<void()>& iChange) {
+        d.mWindow.UpdateNow();
+        EXPECT_TRUE(d.mWindow.GetInvalidRegion().isEmpty());
+        iChange();
+        return d.mWindow.GetInvalidRegion().intersects(plot);
+    };
+    EXPECT_TRUE(redrawn([&] { d.mDocument.People().SetCasesSelected(4, true, 2); })) << "a selection";
+    EXPECT_TRUE(redrawn([&] { d.mDocument.People().SetCaseValue(0, d.mDocument.mG, Text("b")); }))
+        << "a value";
+    EXPECT_EQ(view.GetBarChart()->GetCellCaseCount(1, 0), 5);
 }
