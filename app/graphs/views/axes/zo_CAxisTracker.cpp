@@ -8,6 +8,8 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "platform/zan_UWindowHelpers.h"
 
+#include <cmath>
+
 zo_CAxisTracker::zo_CAxisTracker(zo_CCellLinearAxisView& ioView, zo_CCellLinearAxis& ioAxis, bool iHorizontal,
                                  double iLowPixel, double iHighPixel, zan_CCursor* iLowCursor,
                                  zan_CCursor* iMiddleCursor, zan_CCursor* iHighCursor)
@@ -20,6 +22,13 @@ zo_CAxisTracker::~zo_CAxisTracker() = default;
 
 double zo_CAxisTracker::PrivPosition(const zan_SPoint& iPoint) const {
     return mHorizontal ? iPoint.h - mLowPixel : iPoint.v - mHighPixel;
+}
+
+double zo_CAxisTracker::PrivDilationFactor(double iCentre, double iShown, double iRequested, double iFactor) {
+    // The axis scales its requested bound, which pinning or a typed bound may leave apart from the shown
+    // one: the factor is taken so that the shown bound is the one that lands where the drag needs it.
+    const double factor = iFactor * (iShown - iCentre) / (iRequested - iCentre);
+    return std::isfinite(factor) && factor > 0.0 ? factor : iFactor;
 }
 
 void zo_CAxisTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
@@ -57,7 +66,8 @@ void zo_CAxisTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& /*iStart*
     const double upper = mAxis->GetUpperBound();
     if (mMode == 1) {
         if (v < mUpper) {
-            mAxis->Dilate(mUpper, (mGrabbed - mUpper) / (v - mUpper));
+            mAxis->Dilate(mUpper, PrivDilationFactor(mUpper, mLower, mAxis->GetRequestedLower(),
+                                                     (mGrabbed - mUpper) / (v - mUpper)));
             mLower = mAxis->GetLowerBound();
         }
     } else if (mMode == 2) {
@@ -66,7 +76,8 @@ void zo_CAxisTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& /*iStart*
         mUpper = mAxis->GetUpperBound();
     } else if (mMode == 3) {
         if (v > mLower) {
-            mAxis->Dilate(mLower, (mGrabbed - mLower) / (v - mLower));
+            mAxis->Dilate(mLower, PrivDilationFactor(mLower, mUpper, mAxis->GetRequestedUpper(),
+                                                     (mGrabbed - mLower) / (v - mLower)));
             mUpper = mAxis->GetUpperBound();
         }
     }

@@ -41,6 +41,9 @@ public:
 
 private:
     [[nodiscard]] double PrivPosition(const zan_SPoint& iPoint) const;
+    /// The factor for the axis's dilation about the centre that scales the shown far bound by iFactor.
+    [[nodiscard]] static double PrivDilationFactor(double iCentre, double iShown, double iRequested,
+                                                   double iFactor);
 
     zo_CCellLinearAxis* mAxis;
     zo_CCellLinearAxisView* mAxisView;

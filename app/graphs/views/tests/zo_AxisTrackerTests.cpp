@@ -24,10 +24,12 @@ std::uint32_t TestClock() {
 
 /** A numeric axis 0 .. 10 shown horizontally over 400 pixels (or vertically, its high end at the top). */
 struct CDragAxis {
-    explicit CDragAxis(bool iHorizontal = true) {
+    explicit CDragAxis(bool iHorizontal = true, bool iPinned = false) {
         EnsureViewsRegistered();
-        // Fitted to 0 .. 10: the bounds shown are the requested ones, -1 .. 13.
+        // Fitted to 0 .. 10: the bounds shown are the requested ones, -1 .. 13. Pinned at zero afterwards,
+        // as a count axis is, it shows 0 .. 13 and asks for -1 .. 15.
         mAxis.SetBounds(0.0, 10.0);
+        mAxis.SetPinnedAtZero(iPinned);
         mLower = mAxis.GetLowerBound();
         mUpper = mAxis.GetUpperBound();
         mAxis.SetAnimationFactor(1.0, false);
@@ -176,6 +178,35 @@ TEST(AxisTracker, AnAxisPinnedAtZeroMovesOnlyItsHighEnd) {
         d.MoveTo(to);
         EXPECT_DOUBLE_EQ(d.mAxis.GetLowerBound(), 0.0);
         EXPECT_GT(d.mAxis.GetUpperBound(), d.mUpper);
+    }
+}
+
+TEST(AxisTracker, AnAxisPinnedAtZeroKeepsTheGrabbedValueUnderTheMouse) {
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal);
+        CDragAxis d(horizontal, true);
+        ASSERT_EQ(d.mLower, 0.0);
+        ASSERT_NE(d.mAxis.GetRequestedUpper(), d.mUpper) << "the fixture's pinned axis asks for more";
+        // The value 5 dragged towards 0 to where 4 was, in a few moves, then back out beyond its start.
+        const auto at = [&](double iValue) {
+            const double pixel = d.mView.ValueToPixel(0, iValue);
+            return horizontal ? zan_SPoint(pixel, 5.0) : zan_SPoint(5.0, pixel);
+        };
+        const auto valueAt = [&](const zan_SPoint& iPoint) {
+            return horizontal ? d.ValueAt(iPoint.h) : d.mView.PixelToValue(0, iPoint.v);
+        };
+        const zan_SPoint press = at(5.0);
+        const zan_SPoint four = at(4.0);
+        const zan_SPoint six = at(6.0);
+        d.Begin(press);
+        EXPECT_EQ(d.mTracker->GetMode(), 3);
+        for (const zan_SPoint& to : {at(4.6), at(4.2), four, six}) {
+            gNow += 30;
+            d.MoveTo(to);
+            EXPECT_NEAR(valueAt(to), 5.0, 1e-9) << "the grabbed value follows the mouse";
+            EXPECT_EQ(d.mAxis.GetLowerBound(), 0.0);
+        }
+        EXPECT_NEAR(d.mAxis.GetUpperBound(), d.mUpper * 5.0 / 6.0, 1e-9);
     }
 }
 
