@@ -195,6 +195,36 @@ TEST_F(FramesGoingAway, TheTypingOfATextFollowsTheTextWhenItIsMadeAgain) {
     EXPECT_TRUE(WaitUntil([&] { return shownText().empty(); })) << shownText();
 }
 
+TEST_F(FramesGoingAway, KeysAfterAnotherFrameIsMadeActiveStayOutOfTheTextLeftBehind) {
+    // Tab handed the toolkit's focus to the text's control once another frame was the active one, and the
+    // keys typed then went into the text behind its view's back: no undo step, no change marked, and not
+    // the text that Save wrote.
+    ASSERT_NO_FATAL_FAILURE(NewText());
+    CXTestInjector& input = mProgram->Input();
+    const auto shownText = [&] {
+        return OnMain([&] {
+            zan_CString text;
+            if (zan_CTextFrame* frame = FindFrame<zan_CTextFrame>())
+                frame->GetEditView()->GetText(text);
+            return text.ToStdString();
+        });
+    };
+    input.Type("one");
+    ASSERT_TRUE(WaitUntil([&] { return shownText() == "one"; }));
+    const int frames = FrameCount();
+    input.Key(XK_u, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return FrameCount() == frames + 1; }));
+    const auto summaryMade = [&] { return UndoText().find("New Summary Table") != std::string::npos; };
+    ASSERT_TRUE(WaitUntil(summaryMade)) << UndoText();
+    for (int i = 0; i < 3; ++i) {
+        input.Key(XK_Tab);
+        input.Type("two");
+    }
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(shownText(), "one");
+    EXPECT_TRUE(summaryMade()) << UndoText();
+}
+
 TEST_F(FramesGoingAway, ACaseTablesContextMenuDeletesTheTable) {
     // The context menus' Delete and View In Window items were never enabled: the document's own
     // handlers did not take part in a context menu's update.

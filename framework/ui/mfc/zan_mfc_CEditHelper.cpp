@@ -114,6 +114,10 @@ void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor) {
     layout->addWidget(mEditor);
     mEditor->setFrameStyle(QFrame::NoFrame);
     mEditor->setContextMenuPolicy(Qt::NoContextMenu);
+    // A native control takes the focus when the view gives it or a press lands in it, never by Tab: the
+    // toolkit's Tab chain would hand the keys to a text whose frame is not the active one.
+    mHost->setFocusPolicy(Qt::ClickFocus);
+    mEditor->setFocusPolicy(Qt::ClickFocus);
     mEditor->setAcceptDrops(false);
     mEditor->setVerticalScrollBarPolicy(
         (mEditFlags & zan_kEditVerticalScrollBar) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -578,6 +582,17 @@ bool zan_mfc_CEditHelper::PrivKeyPress(QEvent* iEvent) {
     message.hwnd = GetWindowHandle();
     message.message = UM::kKeyDown;
     message.wParam = zan_win_VirtualKeyFromQt(key->key());
+    if (mView->GetTargetOwner() != nullptr && !mView->IsTarget()) {
+        // The focus stayed in the control of a view that is no longer the target: the key is the target's,
+        // and the text must not change behind the view's back.
+        if (QWidget* window = zan_win_CWnd::FromHandle(mView->GetWindowHandle())) {
+            window->setFocus(Qt::OtherFocusReason);
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                           static_cast<quint16>(key->count()));
+            QApplication::sendEvent(window, &copy);
+        }
+        return true;
+    }
     // The editor goes with this helper when a key ends the edit.
     const QPointer<QAbstractScrollArea> editor(mEditor);
     if (message.wParam != 0 && DispatchEvent(zan_kEventKeyDown, message)) {
