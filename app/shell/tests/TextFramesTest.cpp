@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -409,4 +410,50 @@ TEST_F(TextFrames, AnEmptyInactiveTextFrameShowsAGreyOutline) {
     frame.GetEditView()->SetText(zan_CString());
     frame.Activate();
     EXPECT_EQ(edgePixel(), window) << "an active frame shows none";
+}
+
+namespace {
+
+/// A text frame that keeps the rectangles it invalidates of its own.
+class CInvalidationTextFrame : public zan_CTextFrame {
+public:
+    using zan_CTextFrame::zan_CTextFrame;
+    void InvalidateRect(const zan_SRect& iRect) override {
+        mInvalidated.push_back(iRect);
+        zan_CTextFrame::InvalidateRect(iRect);
+    }
+    std::vector<zan_SRect> mInvalidated;
+};
+
+} // namespace
+
+TEST_F(TextFrames, UndoAndRedoOfAnInactiveFramesTextRedrawItsOutline) {
+    auto& component = New<zan_CTextComponent>(mDocument);
+    auto made = std::make_unique<CInvalidationTextFrame>(component, mWindow, zan_SRect(0, 0, 100, 60));
+    made->RebuildContent();
+    CInvalidationTextFrame& frame = *made;
+    mPage.AddFrame(std::move(made));
+    zan_CRichEditView* edit = frame.GetEditView();
+    ASSERT_NE(edit, nullptr);
+    const zan_SRect whole(0, 0, 100, 60);
+    const auto redrawnWhole = [&] {
+        return std::find(frame.mInvalidated.begin(), frame.mInvalidated.end(), whole) !=
+               frame.mInvalidated.end();
+    };
+
+    // The clear empties the active frame; the frame is left, and undo and redo fill and empty it again.
+    frame.Activate();
+    edit->SetText(zan_CString("abc"));
+    edit->SetSelection(0, 3);
+    ASSERT_TRUE(edit->DoEditCommand(zan_kCmdClear));
+    ASSERT_EQ(Shown(*edit), "");
+    frame.Deactivate();
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        frame.mInvalidated.clear();
+        undo ? mDocument.mHistory.Undo() : mDocument.mHistory.Redo();
+        EXPECT_EQ(Shown(*edit), undo ? "abc" : "");
+        EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(), undo ? "abc" : "");
+        EXPECT_TRUE(redrawnWhole());
+    }
 }

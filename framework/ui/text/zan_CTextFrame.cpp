@@ -124,6 +124,9 @@ void zan_CTextFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     if (mEditView == nullptr || (code != zan_kEditAccepted && code != zan_kEditCommandDone &&
                                  code != zan_kEditCancelled && code != zan_kEditTextChanged))
         return;
+    // Undo and redo change the text of a frame that is not active, whose outline comes or goes with it.
+    if (!IsActive())
+        Invalidate();
     zan_CTextContent* content = PrivTextContent();
     if (content == nullptr)
         return;
