@@ -32,6 +32,7 @@
 #include "platform/zan_win_CPrintedDocument.h"
 #include "platform/zan_win_UGdi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -357,14 +358,28 @@ void CLoomfieldView::OnPrint(zan_win_CDeviceContext& ioPrinter) {
     mFrames->DrawFrames(canvas);
 }
 
-void CLoomfieldView::PrintPages(zan_win_CDeviceContext& ioPrinter, const std::function<bool()>& iNewPage) {
+std::int32_t CLoomfieldView::GetPrintPageCount(const zan_win_CDeviceContext& iPrinter) {
+    OnPreparePrinting();
+    OnBeginPrinting(iPrinter);
+    const std::int32_t count = mPrintInfo->GetPageCount();
+    OnEndPrinting();
+    return count;
+}
+
+void CLoomfieldView::PrintPages(zan_win_CDeviceContext& ioPrinter, const std::function<bool()>& iNewPage,
+                                const SPrintRange& iRange) {
     OnPreparePrinting();
     OnBeginPrinting(ioPrinter);
     const std::int32_t count = mPrintInfo->GetPageCount();
-    for (std::int32_t page = 1; page <= count; ++page) {
-        if (page > 1 && !iNewPage())
+    const std::int32_t first = std::max(iRange.first, 1);
+    const std::int32_t last = iRange.last > 0 ? std::min(iRange.last, count) : count;
+    const std::int64_t pages = std::max(std::int64_t{last} - first + 1, std::int64_t{0});
+    const std::int64_t copies = std::max(iRange.copies, 1);
+    for (std::int64_t printed = 0; printed < pages * copies; ++printed) {
+        if (printed > 0 && !iNewPage())
             break;
-        (void)OnPrepareDC(ioPrinter, page);
+        const std::int64_t offset = iRange.collate ? printed % pages : printed / copies;
+        (void)OnPrepareDC(ioPrinter, static_cast<std::int32_t>(first + offset));
         OnPrint(ioPrinter);
     }
     ioPrinter.SetViewportOrg(0, 0);
@@ -372,7 +387,8 @@ void CLoomfieldView::PrintPages(zan_win_CDeviceContext& ioPrinter, const std::fu
 }
 
 void CLoomfieldView::PrintDocument(zan_win_CPrintedDocument& ioDocument) {
-    PrintPages(ioDocument.GetDevice(), [&ioDocument] { return ioDocument.NewPage(); });
+    PrintPages(
+        ioDocument.GetDevice(), [&ioDocument] { return ioDocument.NewPage(); }, SPrintRange());
 }
 
 bool CLoomfieldView::PrivPrintToFile() {

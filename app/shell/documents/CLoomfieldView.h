@@ -98,9 +98,21 @@ public:
     void OnPrint(zan_win_CDeviceContext& ioPrinter);
     void OnEndPrinting() { mPrintInfo.reset(); }
     [[nodiscard]] const zan_mfc_CPrintInfo* GetPrintInfo() const noexcept { return mPrintInfo.get(); }
-    /// The whole job on a printer: every page of the grid, one printer page each; iNewPage ends a page and
-    /// starts the next (false stops the job).
-    void PrintPages(zan_win_CDeviceContext& ioPrinter, const std::function<bool()>& iNewPage);
+    /// The pages of a print job: from first to last of the grid (0 for either: from the first, or to the
+    /// last), and the copies the program makes itself, collated (the run of pages again for each copy) or
+    /// each page that many times in turn.
+    struct SPrintRange {
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        int copies = 1;
+        bool collate = true;
+    };
+    /// The number of printer pages the page takes on the printer.
+    [[nodiscard]] std::int32_t GetPrintPageCount(const zan_win_CDeviceContext& iPrinter);
+    /// The job on a printer: the range's pages of the grid, held within the page count, one printer page
+    /// each; iNewPage ends a page and starts the next (false stops the job).
+    void PrintPages(zan_win_CDeviceContext& ioPrinter, const std::function<bool()>& iNewPage,
+                    const SPrintRange& iRange);
     /// PrintPages on a printed document.
     void PrintDocument(zan_win_CPrintedDocument& ioDocument);
     /// The number of pages print preview shows at a time: 2 when there is more than one page.

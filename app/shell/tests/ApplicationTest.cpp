@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -652,6 +653,62 @@ TEST_F(AppWindow, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
     EXPECT_EQ(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()))
                   .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
               6);
+    std::filesystem::remove(path);
+}
+
+TEST_F(AppWindow, PrintOffersThePagesOfTheGridAndPrintsTheChosenOnesWithTheirCopies) {
+    // The 3 x 2 grid of the test above.
+    AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));
+    AddFramedComponent(*child, zan_SRect(1800, 1000, 2000, 1200));
+    const auto fitPrinter = [](QPrinter& ioPrinter) {
+        ioPrinter.setOutputFormat(QPrinter::PdfFormat);
+        ioPrinter.setResolution(600);
+        ioPrinter.setPageLayout(QPageLayout(QPageSize(QSizeF(8.0, 11.0), QPageSize::Inch),
+                                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    };
+    fitPrinter(app.GetPrinter());
+    int minPage = -1;
+    int maxPage = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            minPage = dialog->minPage();
+            maxPage = dialog->maxPage();
+            dialog->reject();
+        }
+    });
+    poll.start(5);
+    EXPECT_TRUE(child->DoCommand(CLoomfieldView::kPrintCommand));
+    poll.stop();
+    EXPECT_EQ(minPage, 1);
+    EXPECT_EQ(maxPage, 6);
+
+    struct Case {
+        int from, to, copies;
+        bool collate;
+        int pages;
+    };
+    const Case cases[] = {
+        {0, 0, 1, true, 6}, {2, 3, 1, true, 2}, {2, 2, 1, true, 1}, {2, 3, 2, false, 4}, {0, 0, 2, true, 12}};
+    const std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / ("veltra_range_" + std::to_string(::getpid()) + ".pdf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << ", " << c.copies << " copies");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            fitPrinter(printer);
+            printer.setOutputFileName(QString::fromStdString(path.string()));
+            printer.setFromTo(c.from, c.to);
+            printer.setCopyCount(c.copies);
+            printer.setCollateCopies(c.collate);
+            child->PrintTo(printer);
+        }
+        std::ifstream in(path, std::ios::binary);
+        const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()))
+                      .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+                  c.pages);
+    }
     std::filesystem::remove(path);
 }
 

@@ -302,6 +302,46 @@ TEST_F(DocumentView, ThePagePrintsAsAGridOfPrinterPages) {
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 6);
 }
 
+TEST_F(DocumentView, APrintJobPrintsItsRangeOfPagesAndItsCopies) {
+    // The 3 x 2 grid of the test above; each page break tells the page just printed by the viewport.
+    AddFrame(zan_SRect(100, 100, 300, 300));
+    AddFrame(zan_SRect(1800, 1000, 2000, 1200));
+    struct Case {
+        CLoomfieldView::SPrintRange range;
+        int pages;
+        std::vector<std::int32_t> ended;
+    };
+    const Case cases[] = {
+        {{}, 6, {1, 2, 3, 4, 5}},
+        {{2, 3}, 2, {2}},
+        {{2, 2}, 1, {}},
+        {{5, 0}, 2, {5}},    // to the last page
+        {{4, 9}, 3, {4, 5}}, // held to the page count
+        {{2, 3, 2, true}, 4, {2, 3, 2}},
+        {{2, 3, 2, false}, 4, {2, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.range.first << " to " << c.range.last << ", " << c.range.copies
+                                        << (c.range.collate ? " collated" : ""));
+        zan_win_CPrintedDocument printed(600, 8.0, 11.0);
+        std::vector<std::int32_t> ended;
+        mView->PrintPages(
+            printed.GetDevice(),
+            [&] {
+                const auto origin = printed.GetDevice().GetViewportOrg();
+                ended.push_back(1 - origin.x / 4800 - 3 * (origin.y / 6600));
+                return printed.NewPage();
+            },
+            c.range);
+        EXPECT_EQ(ended, c.ended);
+        const std::vector<std::uint8_t> bytes = printed.Finish();
+        const QByteArray pdf(reinterpret_cast<const char*>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size()));
+        EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+                  c.pages);
+    }
+}
+
 TEST_F(DocumentView, PlacingAComponentFollowsTheMouseWithAnOutlineAndMakesItOnTheRelease) {
     std::uint32_t tool = CLoomfieldView::kPointerTool;
     std::vector<std::pair<std::uint32_t, zan_SPoint>> made;

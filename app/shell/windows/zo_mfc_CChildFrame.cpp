@@ -221,6 +221,10 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
     if (printer != nullptr &&
         (iCommandId == CLoomfieldView::kPrintCommand || iCommandId == CLoomfieldView::kPrintDirectCommand)) {
         QPrintDialog dialog(printer, this);
+        {
+            const zan_win_CDeviceContext device(*printer, zan_win_UGdi::kRasterPrinter, true);
+            dialog.setMinMax(1, mView->GetPrintPageCount(device));
+        }
         if (iCommandId == CLoomfieldView::kPrintDirectCommand || dialog.exec() == QDialog::Accepted)
             PrintTo(*printer);
         return true;
@@ -265,5 +269,15 @@ void zo_mfc_CChildFrame::PrintTo(QPrinter& ioPrinter) {
     // The job begins with the painter: a page with nothing on it is still a page of the job.
     if (device.GetPreparedPainter() == nullptr)
         return;
-    mView->PrintPages(device, [&] { return device.GetPreparedPainter() != nullptr && ioPrinter.newPage(); });
+    // From and to are 0 when every page is to be printed. A printer that cannot make copies itself, PDF
+    // output among them, leaves them to the program.
+    CLoomfieldView::SPrintRange range;
+    range.first = ioPrinter.fromPage();
+    range.last = ioPrinter.toPage();
+    if (!ioPrinter.supportsMultipleCopies()) {
+        range.copies = ioPrinter.copyCount();
+        range.collate = ioPrinter.collateCopies();
+    }
+    mView->PrintPages(
+        device, [&] { return device.GetPreparedPainter() != nullptr && ioPrinter.newPage(); }, range);
 }

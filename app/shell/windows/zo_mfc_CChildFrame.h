@@ -44,7 +44,8 @@ public:
     /// The printer that Print and Print Preview use (the application's, set up by Print Setup); without
     /// one, Print writes the page to a PDF file.
     static void SetPrinterSource(std::function<QPrinter*()> iSource);
-    /// Prints the view's page on the printer, as a grid of printer pages.
+    /// Prints the view's page on the printer, as a grid of printer pages: the printer's range of them (all
+    /// when it has none), with the copies that the printer does not make itself.
     void PrintTo(QPrinter& ioPrinter);
     /// The preview paints the page with PrintTo and then shows two pages at a time when the page takes
     /// more than one, else one.
