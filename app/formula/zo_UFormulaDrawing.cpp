@@ -12,6 +12,7 @@
 #include "app/formula_editor_library/ME_Editor.h"
 #include "app/formula_editor_library/ME_Fonts.h"
 #include "app/formula_editor_library/ME_Layout.h"
+#include "app/formula_editor_library/ME_ViewState.h"
 
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CTemporaryCanvas.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -66,11 +68,18 @@ void zo_DrawFormula(zan_CGraphicsContext& iContext, zo_CFormula& iFormula, const
     zo_CCurrentFormulaScope formula(iFormula);
     zo_CFormulaFontScope fonts(set);
     zo_CFormulaDCScope dc(iContext);
+    // The library keeps one scroll offset for all its expressions, which an edit view scrolled to its
+    // caret leaves behind: a formula drawn whole in its rectangle draws unscrolled.
+    ME_ViewState& view = ME_View();
+    const std::int32_t scrollH = std::exchange(view.scrollH, 0);
+    const std::int32_t scrollV = std::exchange(view.scrollV, 0);
     ME_Layout();
     // Text cells must not paint over their neighbours: exponents and limits overlap their bases.
     const bool opaque = ME_SetOpaque(false);
     ME_Draw(nullptr);
     (void)ME_SetOpaque(opaque);
+    view.scrollH = scrollH;
+    view.scrollV = scrollV;
 }
 
 void zo_MeasureFormula(zan_SPoint& oSize, zan_CGraphicsContext& iContext, zo_CFormula& iFormula) {

@@ -5,6 +5,7 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFormulaFontSet.h"
 #include "app/formula/zo_UFormulaDrawing.h"
+#include "app/formula_editor_library/ME_ViewState.h"
 
 #include "app/formula_editor_library/ME_Device.h"
 #include "app/formula_editor_library/ME_Editor.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 #include <string>
 
 namespace {
@@ -43,8 +45,9 @@ public:
         oWidth = static_cast<std::int32_t>(iText.size()) * 5 * 65536;
         return true;
     }
-    bool DrawText(std::int32_t, std::int32_t, std::string_view iText) override {
+    bool DrawText(std::int32_t, std::int32_t iY, std::string_view iText) override {
         mDrawn += iText;
+        mTextYs.push_back(iY);
         return true;
     }
     void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
@@ -55,6 +58,7 @@ public:
     std::int32_t mPoints = 0;
     std::set<std::int32_t> mTextSizes;
     std::string mDrawn;
+    std::vector<std::int32_t> mTextYs;
 };
 
 class PrinterCanvas final : public zan_CBitmapCanvas {
@@ -120,6 +124,29 @@ TEST_F(FormulaDrawing, TheFontSetFollowsThePlainStyleAndThePrinter) {
     zan_SPoint measured;
     zo_MeasureFormula(measured, formula);
     EXPECT_EQ(measured.h, size.h) << "on the shared temporary canvas";
+}
+
+TEST_F(FormulaDrawing, AFormulaDrawsInItsRectangleWhateverScrollAnEditViewLeft) {
+    // An edit view scrolled to its caret left the library's one scroll offset behind, and every formula
+    // drawn after it (a summary table's, a legend's) drew that far up, out of its rectangle: "S1 =" with
+    // nothing after it.
+    zo_CFormula formula;
+    formula.SetText(zan_CString("plus[string[(**)\"x\"],num[1,\"1\"]]"));
+    zan_win_CImageSurface surface(80, 40);
+    zan_CBitmapCanvas canvas(nullptr, surface);
+    zan_CGraphicsContext context(canvas);
+    zo_DrawFormula(context, formula, zan_SRect(0, 0, 80, 40));
+    const std::vector<std::int32_t> unscrolled = mDevice.mTextYs;
+    ASSERT_FALSE(unscrolled.empty());
+    ME_View().scrollV = 604;
+    ME_View().scrollH = 30;
+    mDevice.mTextYs.clear();
+    zo_DrawFormula(context, formula, zan_SRect(0, 0, 80, 40));
+    EXPECT_EQ(mDevice.mTextYs, unscrolled);
+    EXPECT_EQ(ME_View().scrollV, 604) << "the edit view's offset is its own again";
+    EXPECT_EQ(ME_View().scrollH, 30);
+    ME_View().scrollV = 0;
+    ME_View().scrollH = 0;
 }
 
 TEST_F(FormulaDrawing, APrintedFormulaLeavesTheDeviceWithTheFontItHad) {
