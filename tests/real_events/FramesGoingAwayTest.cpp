@@ -56,6 +56,15 @@ protected:
         return selection != nullptr ? selection->Count() : 0;
     }
     QPoint EmptyPage() { return OnMain([&] { return mProgram->PagePoint(1100, 700); }); }
+    /// The text of the page's text frame, empty without one.
+    std::string ShownText() {
+        return OnMain([&] {
+            zan_CString text;
+            if (zan_CTextFrame* frame = FindFrame<zan_CTextFrame>())
+                frame->GetEditView()->GetText(text);
+            return text.ToStdString();
+        });
+    }
     /// Insert > Text with the empty page clicked; waits for the text's frame.
     void NewText() {
         mProgram->Input().Click(EmptyPage());
@@ -161,27 +170,19 @@ TEST_F(FramesGoingAway, TheTypingOfATextFollowsTheTextWhenItIsMadeAgain) {
     // while the menu showed it done (the typed words were lost).
     ASSERT_NO_FATAL_FAILURE(NewText());
     CXTestInjector& input = mProgram->Input();
-    const auto shownText = [&] {
-        return OnMain([&] {
-            zan_CString text;
-            if (zan_CTextFrame* frame = FindFrame<zan_CTextFrame>())
-                frame->GetEditView()->GetText(text);
-            return text.ToStdString();
-        });
-    };
     input.Type("abc def");
-    ASSERT_TRUE(WaitUntil([&] { return shownText() == "abc def"; }));
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abc def"; }));
     input.Click(EmptyPage());
     ASSERT_TRUE(WaitUntil([&] { return UndoText().find("Typing") != std::string::npos; })) << UndoText();
 
     input.Key(XK_z, CXTestInjector::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return shownText().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return ShownText().empty(); }));
     input.Key(XK_z, CXTestInjector::kControl);
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() == nullptr; }));
     input.Key(XK_r, CXTestInjector::kControl);
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
     input.Key(XK_r, CXTestInjector::kControl);
-    EXPECT_TRUE(WaitUntil([&] { return shownText() == "abc def"; })) << shownText();
+    EXPECT_TRUE(WaitUntil([&] { return ShownText() == "abc def"; })) << ShownText();
 
     // The frame selected by a click on its top edge, then deleted from the Edit menu.
     input.Click(OnMain([&] { return CProgramUnderTest::Global(*FindFrame<zan_CTextFrame>(), 40, 3); }));
@@ -190,9 +191,9 @@ TEST_F(FramesGoingAway, TheTypingOfATextFollowsTheTextWhenItIsMadeAgain) {
     input.Click(EmptyPage());
     input.Key(XK_z, CXTestInjector::kControl);
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
-    ASSERT_TRUE(WaitUntil([&] { return shownText() == "abc def"; })) << shownText();
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abc def"; })) << ShownText();
     input.Key(XK_z, CXTestInjector::kControl);
-    EXPECT_TRUE(WaitUntil([&] { return shownText().empty(); })) << shownText();
+    EXPECT_TRUE(WaitUntil([&] { return ShownText().empty(); })) << ShownText();
 }
 
 TEST_F(FramesGoingAway, KeysAfterAnotherFrameIsMadeActiveStayOutOfTheTextLeftBehind) {
@@ -201,16 +202,8 @@ TEST_F(FramesGoingAway, KeysAfterAnotherFrameIsMadeActiveStayOutOfTheTextLeftBeh
     // the text that Save wrote.
     ASSERT_NO_FATAL_FAILURE(NewText());
     CXTestInjector& input = mProgram->Input();
-    const auto shownText = [&] {
-        return OnMain([&] {
-            zan_CString text;
-            if (zan_CTextFrame* frame = FindFrame<zan_CTextFrame>())
-                frame->GetEditView()->GetText(text);
-            return text.ToStdString();
-        });
-    };
     input.Type("one");
-    ASSERT_TRUE(WaitUntil([&] { return shownText() == "one"; }));
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "one"; }));
     const int frames = FrameCount();
     input.Key(XK_u, CXTestInjector::kControl);
     ASSERT_TRUE(WaitUntil([&] { return FrameCount() == frames + 1; }));
@@ -221,7 +214,7 @@ TEST_F(FramesGoingAway, KeysAfterAnotherFrameIsMadeActiveStayOutOfTheTextLeftBeh
         input.Type("two");
     }
     CProgramUnderTest::Settle(300);
-    EXPECT_EQ(shownText(), "one");
+    EXPECT_EQ(ShownText(), "one");
     EXPECT_TRUE(summaryMade()) << UndoText();
 }
 

@@ -139,6 +139,18 @@ void TypeInto(zan_CControlText& ioReport, const zo_COperand* iOperand, const cha
     ASSERT_TRUE(ioReport.CommitNugget(found));
 }
 
+/// The model's kind made a Goodness of Fit with a typed table of three categories; null when it can't be.
+zo_CChiSquareGoodness* TypedGoodnessOfFit(zo_CStatModel& ioModel) {
+    if (!ioModel.SetKindByName(zan_CString("Goodness of Fit")))
+        return nullptr;
+    auto* typed = dynamic_cast<zo_CChiSquareGoodness*>(ioModel.GetKind());
+    if (typed == nullptr)
+        return nullptr;
+    typed->GetCategoryCount()->SetIntegerValue(3);
+    typed->Recompute();
+    return typed;
+}
+
 } // namespace
 
 TEST(ChiSquare, TypedTablesAgreeWithTheReference) {
@@ -669,11 +681,8 @@ TEST_F(CStatFixture, TheUndoOfTheFirstDropOnATypedGoodnessOfFitGivesBackItsTyped
     (void)AddTexts(cases, "row", {"x", "y", "x", "x"});
     auto& component = AddStat<zo_CStatTestComponent>();
     zo_CStatModel& model = component.GetStatContent()->GetModel();
-    ASSERT_TRUE(model.SetKindByName(zan_CString("Goodness of Fit")));
-    auto* typed = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
+    zo_CChiSquareGoodness* typed = TypedGoodnessOfFit(model);
     ASSERT_NE(typed, nullptr);
-    typed->GetCategoryCount()->SetIntegerValue(3);
-    typed->Recompute();
     for (int32_t i = 0; i < 3; ++i)
         typed->GetTableModel()->GetAnalysis()->SetEnteredCount(zan_CTableCell(0, i), 5 + i);
     typed->Recompute();
@@ -817,11 +826,8 @@ TEST_F(CStatFixture, ARenamedCategoryOfATypedTableReadBackByAnUndoTakesTheUndoAn
     // follow reach the table the test has then.
     auto& component = AddStat<zo_CStatTestComponent>();
     zo_CStatModel& model = component.GetStatContent()->GetModel();
-    ASSERT_TRUE(model.SetKindByName(zan_CString("Goodness of Fit")));
-    auto* typed = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
+    zo_CChiSquareGoodness* typed = TypedGoodnessOfFit(model);
     ASSERT_NE(typed, nullptr);
-    typed->GetCategoryCount()->SetIntegerValue(3);
-    typed->Recompute();
     const auto rows = [&model]() -> zo_CMTRowHeaderLayout& {
         return dynamic_cast<zo_CChiSquare*>(model.GetKind())->GetTableModel()->GetRowHeaderLayout();
     };
