@@ -677,11 +677,14 @@ TEST_F(AppWindow, PrintOffersThePagesOfTheGridAndPrintsTheChosenOnesWithTheirCop
             dialog->reject();
         }
     });
+    app.GetPrinter().setFromTo(2, 3);
     poll.start(5);
     EXPECT_TRUE(child->DoCommand(CLoomfieldView::kPrintCommand));
     poll.stop();
     EXPECT_EQ(minPage, 1);
     EXPECT_EQ(maxPage, 6);
+    EXPECT_EQ(app.GetPrinter().fromPage(), 0) << "a range is its job's alone: the preview takes every page";
+    EXPECT_EQ(app.GetPrinter().toPage(), 0);
 
     struct Case {
         int from, to, copies;

@@ -227,6 +227,10 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         }
         if (iCommandId == CLoomfieldView::kPrintDirectCommand || dialog.exec() == QDialog::Accepted)
             PrintTo(*printer);
+        // The range chosen is this job's: the next print without the dialog, and the preview, take every
+        // page.
+        printer->setPrintRange(QPrinter::AllPages);
+        printer->setFromTo(0, 0);
         return true;
     }
     if (printer != nullptr && iCommandId == CLoomfieldView::kPrintPreviewCommand) {
