@@ -1,12 +1,10 @@
 // zo_CChangeCellValueCmd: the undoable change of one typed count of a summary table.
 #pragma once
 
+#include "zo_CTypedCellStoreLink.h"
+
 #include "framework/core/zan_CCommand.h"
 #include "framework/ui/table/zan_CTableCell.h"
-
-#include <memory>
-
-class zo_MTypedCellStore;
 
 /// Exchanges the cell's value with the pending one, so undo and redo alternate between the two. A negative
 /// value (minus zero passes) is refused with list 771 item 1 and the command records nothing. Texts
@@ -25,10 +23,7 @@ public:
     void RedoIt() override { DoIt(); }
 
 private:
-    [[nodiscard]] zo_MTypedCellStore* PrivStore();
-
-    zo_MTypedCellStore* mStore;
-    std::weak_ptr<const char> mStoreAlive;
+    zo_CTypedCellStoreLink mStore;
     zan_CTableCell mCell;
     double mPending;
 };

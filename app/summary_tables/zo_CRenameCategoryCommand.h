@@ -1,11 +1,11 @@
 // The undoable renaming of a typed-in category of a summary table.
 #pragma once
 
+#include "app/collections/zo_CTypedCellStoreLink.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CString.h"
 
 #include <cstdint>
-#include <memory>
 
 class zo_CMTSharedLayout;
 
@@ -27,10 +27,7 @@ public:
     void RedoIt() override { DoIt(); }
 
 private:
-    [[nodiscard]] zo_CMTSharedLayout* PrivLayout();
-
-    zo_CMTSharedLayout* mLayout;
-    std::weak_ptr<const char> mLayoutAlive;
+    zo_CTypedCellStoreLink mLayout;
     int32_t mAxis;
     int32_t mCategory;
     zan_CString mName;
