@@ -2,6 +2,7 @@
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/attributes/zo_CCaseAttribute.h"
 #include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
@@ -34,8 +35,8 @@ public:
     int64_t mCount = 0;
 };
 
-/** a0 .. a9 over a million cases; column values set straight in the one holder. */
-std::unique_ptr<zo_CCollection> MakeCollection() {
+/** a0 .. a9 over a million cases (or iCases); column values set straight in the one holder. */
+std::unique_ptr<zo_CCollection> MakeCollection(int32_t iCases = kCases) {
     static const bool sRegistered = [] {
         zo_RegisterDataModel();
         return true;
@@ -46,11 +47,11 @@ std::unique_ptr<zo_CCollection> MakeCollection() {
         zo_CAttributeReference ref;
         collection->AddAttribute(ref, zan_CString(("a" + std::to_string(c)).c_str()), 0);
     }
-    collection->InsertCases(0, kCases);
+    collection->InsertCases(0, iCases);
     zo_CHomoCaseArray* holder = collection->GetCases().GetHolder(0);
     for (int32_t c = 0; c < kColumns; ++c) {
         zo_CCaseAttribute* column = holder->GetAttributeList()->GetAt(c)->AsCaseAttribute();
-        for (int32_t i = 0; i < kCases; ++i)
+        for (int32_t i = 0; i < iCases; ++i)
             column->SetDouble(i, (i % 1000) * 0.5 + c);
     }
     return collection;
@@ -328,5 +329,55 @@ void BM_FilterFlipsEveryCase(benchmark::State& state) {
     state.counters["removal notices/iteration"] = double(removals.mCount) / double(state.iterations());
 }
 BENCHMARK(BM_FilterFlipsEveryCase)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// A case table sorted by a1 (its order scattered against the cases'), under a filter that takes every other
+// case out and then lets them all back: half the cases change, in as many runs; against a stable sort of the
+// column's values, what sorting the table itself costs.
+void BM_FilterOnASortedTable(benchmark::State& state) {
+    const auto cases = static_cast<int32_t>(state.range(0));
+    auto collection = MakeCollection(cases);
+    zo_CAttributeReference a1;
+    collection->FindAttribute(zan_CString("a1"), a1, false);
+    bool even = true;
+    zo_CCaseDataFilter filter;
+    filter.SetSource(collection.get());
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    sorter.Sort(a1, true);
+    CCounter removals(sorter, zo_kCasesRemoved);
+    std::vector<double> column(static_cast<size_t>(cases));
+    collection->GetCaseDoubles(0, cases, a1, column.data());
+    double filterSeconds = 0;
+    double sortSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        filter.SetFilterFormula(std::make_unique<CParityFormula>(*collection, even));
+        const int32_t shown = sorter.GetCaseCount();
+        filter.SetFilterFormula(nullptr);
+        benchmark::DoNotOptimize(sorter.ToSourceIndex(0));
+        const auto middle = std::chrono::steady_clock::now();
+        std::vector<double> values = column;
+        std::stable_sort(values.begin(), values.end());
+        benchmark::DoNotOptimize(values.data());
+        const auto end = std::chrono::steady_clock::now();
+        if (shown != cases / 2 || sorter.GetCaseCount() != cases)
+            state.SkipWithError("the filter did not take half the cases out and back");
+        filterSeconds += std::chrono::duration<double>(middle - start).count();
+        sortSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ns_per_case"] = 1e9 * filterSeconds / iterations / cases;
+    state.counters["sort_ms"] = 1000 * sortSeconds / iterations;
+    state.counters["ratio_to_sort"] = filterSeconds / sortSeconds;
+    state.counters["removal notices/iteration"] = double(removals.mCount) / iterations;
+}
+BENCHMARK(BM_FilterOnASortedTable)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -158,6 +158,11 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
     if (iCount <= 0)
         return;
     PrivBeginEdit();
+    if (!iReportUnchanged) {
+        if (!PrivEvaluateRangeAsSets(iFirst, iCount) && GetSource())
+            EvaluateRange(0, PrivListedCount(), false);
+        return;
+    }
     const int32_t end = iFirst + iCount;
     // The range's old entries move behind a gap as large as the number of the range's cases that did not
     // pass; the new entries are written in front of the gap as the cases are evaluated, so the list seen
@@ -225,6 +230,78 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
     // means is unknown, so every case is brought up to date.
     if (GetSource())
         EvaluateRange(0, PrivListedCount(), iReportUnchanged);
+}
+
+bool zo_CCaseDataFilter::PrivEvaluateRangeAsSets(int32_t iFirst, int32_t iCount) {
+    const int32_t end = iFirst + iCount;
+    std::vector<int32_t> now;
+    std::array<uint8_t, kBlock> passing;
+    for (int32_t first = iFirst; first < end; first += kBlock) {
+        const int32_t count = std::min(kBlock, end - first);
+        PassesBlock(first, count, passing.data());
+        for (int32_t k = 0; k < count; ++k)
+            if (passing[static_cast<size_t>(k)] != 0)
+                now.push_back(first + k);
+    }
+    const uint64_t edits = mEdits;
+    const auto base = std::lower_bound(mPassing.begin(), mPassing.end(), iFirst) - mPassing.begin();
+    const auto old = std::lower_bound(mPassing.begin() + base, mPassing.end(), end) - mPassing.begin() - base;
+    // The old entries that stop passing, at their places in the old list; those that start, at their places
+    // in the new one; and the entries of both.
+    zan_CRunSet removed;
+    zan_CRunSet inserted;
+    std::vector<int32_t> kept;
+    auto add = [](zan_CRunSet& ioRuns, std::pair<int32_t, int32_t>& ioRun, int32_t iPlace) {
+        if (ioRun.second > 0 && ioRun.first + ioRun.second == iPlace) {
+            ++ioRun.second;
+            return;
+        }
+        if (ioRun.second > 0)
+            ioRuns.AddRange(ioRun.first, ioRun.first + ioRun.second - 1);
+        ioRun = {iPlace, 1};
+    };
+    std::pair<int32_t, int32_t> removedRun{0, 0};
+    std::pair<int32_t, int32_t> insertedRun{0, 0};
+    size_t i = 0;
+    size_t j = 0;
+    const auto oldCount = static_cast<size_t>(old);
+    while (i < oldCount || j < now.size()) {
+        const int32_t was = i < oldCount ? mPassing[static_cast<size_t>(base) + i] : end;
+        const int32_t is = j < now.size() ? now[j] : end;
+        if (was == is) {
+            kept.push_back(was);
+            ++i;
+            ++j;
+        } else if (was < is) {
+            add(removed, removedRun, static_cast<int32_t>(base + static_cast<std::ptrdiff_t>(i)));
+            ++i;
+        } else {
+            add(inserted, insertedRun, static_cast<int32_t>(base + static_cast<std::ptrdiff_t>(j)));
+            ++j;
+        }
+    }
+    if (removedRun.second > 0)
+        removed.AddRange(removedRun.first, removedRun.first + removedRun.second - 1);
+    if (insertedRun.second > 0)
+        inserted.AddRange(insertedRun.first, insertedRun.first + insertedRun.second - 1);
+    const auto range = [&](std::ptrdiff_t iCountNow) {
+        return std::pair{mPassing.begin() + base, mPassing.begin() + base + iCountNow};
+    };
+    if (!removed.IsEmpty()) {
+        const auto [from, to] = range(old);
+        mPassing.insert(mPassing.erase(from, to), kept.begin(), kept.end());
+        NotifyCaseRuns(zo_kCasesRemoved, removed);
+        if (mEdits != edits)
+            return false;
+    }
+    if (!inserted.IsEmpty()) {
+        const auto [from, to] = range(static_cast<std::ptrdiff_t>(kept.size()));
+        mPassing.insert(mPassing.erase(from, to), now.begin(), now.end());
+        NotifyCaseRuns(zo_kCasesInserted, inserted);
+        if (mEdits != edits)
+            return false;
+    }
+    return true;
 }
 
 int32_t zo_CCaseDataFilter::PrivListedCount() const {

@@ -80,7 +80,13 @@ private:
     void Recompute();
     void Update() const;
     void RebuildAll() const;
+    /** Unchanged cases reported, the changes go out in place order as they are found; else as two sets. */
     void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
+    /**
+     * The range evaluated whole, then its cases that stop passing announced as one set of removals and
+     * those that start passing as one set of insertions; false when a receiver changed the list meanwhile.
+     */
+    bool PrivEvaluateRangeAsSets(int32_t iFirst, int32_t iCount);
     /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list).
      */
     void PrivBeginEdit() const;

@@ -89,8 +89,10 @@ void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
 
 bool zo_CCaseDataSorter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) {
     const zan_CRunSet& runs = iNotification.GetRuns();
-    if (mSorted || runs.IsEmpty() || runs.First() < 0)
+    if (runs.IsEmpty() || runs.First() < 0)
         return false;
+    if (mSorted)
+        return iNotification.IsInsertion() ? PrivInsertSortedRuns(runs) : PrivRemoveSortedRuns(runs);
     const int64_t count = GetCaseCount();
     const int64_t moved = runs.Count();
     if (iNotification.IsInsertion() ? runs.Last() >= count + moved : runs.Last() >= count)
@@ -100,6 +102,164 @@ bool zo_CCaseDataSorter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotifi
     mOrder.Clear();
     PrivInvalidateInverse();
     NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), runs);
+    return true;
+}
+
+namespace {
+
+/** Counts at positions 0..n-1 with sums of those before a position in O(log n) (a Fenwick tree). */
+class CPositionCounts {
+public:
+    explicit CPositionCounts(int32_t iCount) : mTree(static_cast<size_t>(iCount) + 1, 0) {}
+    void Add(int32_t iPosition, int32_t iAmount) {
+        for (auto i = static_cast<size_t>(iPosition) + 1; i < mTree.size(); i += i & (~i + 1))
+            mTree[i] += iAmount;
+    }
+    /** The sum of the counts at the positions before iPosition. */
+    [[nodiscard]] int32_t Before(int32_t iPosition) const {
+        int32_t sum = 0;
+        for (auto i = static_cast<size_t>(iPosition); i > 0; i -= i & (~i + 1))
+            sum += mTree[i];
+        return sum;
+    }
+
+private:
+    std::vector<int32_t> mTree;
+};
+
+} // namespace
+
+bool zo_CCaseDataSorter::PrivPositionsOfSourceCases(std::vector<int32_t>& oPositions) const {
+    const zo_CCollectionOrder& order = PrivOrder();
+    const int32_t n = order.GetCount();
+    oPositions.assign(static_cast<size_t>(n), -1);
+    for (int32_t p = 0; p < n; ++p) {
+        const zo_SCaseLocation& location = order.At(p);
+        if (location.node != GetSource() || location.index < 0 || location.index >= n ||
+            oPositions[static_cast<size_t>(location.index)] != -1)
+            return false;
+        oPositions[static_cast<size_t>(location.index)] = p;
+    }
+    return true;
+}
+
+bool zo_CCaseDataSorter::PrivRemoveSortedRuns(const zan_CRunSet& iRuns) {
+    std::vector<int32_t> positions;
+    if (!PrivPositionsOfSourceCases(positions) || iRuns.Last() >= static_cast<int32_t>(positions.size()))
+        return false;
+    const auto n = static_cast<int32_t>(positions.size());
+    // Each source case's run, counted from the first up, or -1; and how many removed cases come before it.
+    std::vector<int32_t> runOf(static_cast<size_t>(n), -1);
+    int32_t runCount = 0;
+    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+        std::fill_n(runOf.begin() + iFirst, iCount, runCount++);
+    });
+    std::vector<int32_t> removedBefore(static_cast<size_t>(n));
+    for (int32_t i = 0, removed = 0; i < n; ++i) {
+        removedBefore[static_cast<size_t>(i)] = removed;
+        removed += runOf[static_cast<size_t>(i)] >= 0 ? 1 : 0;
+    }
+    // The removed cases' positions, grouped by run and ascending in each; the kept entries, renumbered.
+    std::vector<int32_t> runStart(static_cast<size_t>(runCount) + 1, 0);
+    for (int32_t p = 0; p < n; ++p)
+        if (const int32_t run = runOf[static_cast<size_t>(mOrder.At(p).index)]; run >= 0)
+            ++runStart[static_cast<size_t>(run) + 1];
+    for (size_t r = 1; r < runStart.size(); ++r)
+        runStart[r] += runStart[r - 1];
+    std::vector<int32_t> byRun(static_cast<size_t>(runStart.back()));
+    std::vector<int32_t> next(runStart.begin(), runStart.end() - 1);
+    std::vector<zo_SCaseLocation> kept;
+    kept.reserve(static_cast<size_t>(n) - byRun.size());
+    for (int32_t p = 0; p < n; ++p) {
+        zo_SCaseLocation location = mOrder.At(p);
+        if (const int32_t run = runOf[static_cast<size_t>(location.index)]; run >= 0) {
+            byRun[static_cast<size_t>(next[static_cast<size_t>(run)]++)] = p;
+            continue;
+        }
+        location.index -= removedBefore[static_cast<size_t>(location.index)];
+        kept.push_back(location);
+    }
+    mOrder.Assign(std::move(kept));
+    PrivInvalidateInverse();
+    // Run by run from the last, as the runs one at a time announce them: each run's positions as they
+    // stand once the runs after it are gone, from the highest down.
+    CPositionCounts gone(n);
+    std::vector<int32_t> shown;
+    zan_CNotifierBracketGuard bracket(this);
+    for (int32_t r = runCount - 1; r >= 0; --r) {
+        const auto begin = byRun.begin() + runStart[static_cast<size_t>(r)];
+        const auto end = byRun.begin() + runStart[static_cast<size_t>(r) + 1];
+        shown.clear();
+        for (auto it = begin; it != end; ++it)
+            shown.push_back(*it - gone.Before(*it));
+        for (auto it = begin; it != end; ++it)
+            gone.Add(*it, 1);
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            NotifyCaseData(zo_kCasesRemoved, *it, 1);
+    }
+    return true;
+}
+
+bool zo_CCaseDataSorter::PrivInsertSortedRuns(const zan_CRunSet& iRuns) {
+    std::vector<int32_t> positions;
+    if (!PrivPositionsOfSourceCases(positions))
+        return false;
+    const auto n = static_cast<int32_t>(positions.size());
+    if (int64_t{iRuns.Last()} >= int64_t{n} + iRuns.Count())
+        return false;
+    // Run by run upwards, each run's cases go in one block before the old case that stands at the run's
+    // first place at its turn, or last when none does.
+    struct SBlock {
+        int32_t first;
+        int32_t count;
+        int32_t before; // the old source case the block goes before, n for none
+        int32_t shownAt;
+    };
+    std::vector<SBlock> blocks;
+    CPositionCounts inserted(n);
+    int32_t insertedSoFar = 0;
+    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+        const int32_t before = std::min(iFirst - insertedSoFar, n);
+        int32_t shownAt = n + insertedSoFar;
+        if (before < n) {
+            const int32_t position = positions[static_cast<size_t>(before)];
+            shownAt = position + inserted.Before(position);
+            inserted.Add(position, iCount);
+        }
+        blocks.push_back(SBlock{iFirst, iCount, before, shownAt});
+        insertedSoFar += iCount;
+    });
+    // Each old case's index grows by the cases inserted at or before its place.
+    std::vector<int32_t> shift(static_cast<size_t>(n));
+    std::vector<int32_t> blockAt(static_cast<size_t>(n), -1);
+    size_t b = 0;
+    for (int32_t i = 0, grown = 0; i < n; ++i) {
+        for (; b < blocks.size() && blocks[b].before == i; ++b) {
+            grown += blocks[b].count;
+            blockAt[static_cast<size_t>(positions[static_cast<size_t>(i)])] = static_cast<int32_t>(b);
+        }
+        shift[static_cast<size_t>(i)] = grown;
+    }
+    std::vector<zo_SCaseLocation> locations;
+    locations.reserve(static_cast<size_t>(n) + static_cast<size_t>(insertedSoFar));
+    zo_CCaseDataNode* source = GetSource();
+    auto append = [&](const SBlock& iBlock) {
+        for (int32_t k = 0; k < iBlock.count; ++k)
+            locations.push_back(zo_SCaseLocation{source, iBlock.first + k});
+    };
+    for (int32_t p = 0; p < n; ++p) {
+        if (const int32_t block = blockAt[static_cast<size_t>(p)]; block >= 0)
+            append(blocks[static_cast<size_t>(block)]);
+        zo_SCaseLocation location = mOrder.At(p);
+        location.index += shift[static_cast<size_t>(location.index)];
+        locations.push_back(location);
+    }
+    for (; b < blocks.size(); ++b)
+        append(blocks[b]);
+    mOrder.Assign(std::move(locations));
+    PrivInvalidateInverse();
+    for (const SBlock& block : blocks)
+        NotifyCaseData(zo_kCasesInserted, block.shownAt, block.count);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/data/collections/zo_CCollectionOrder.h"
 
 #include <utility>
+#include <vector>
 
 /**
  * Keeps, for each of its positions, the source case shown there: the source's order until sorted, then
@@ -27,7 +28,10 @@ public:
     /** Unsorted, cases inserted at the source are followed at once; everything else as a client does. */
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
-    /** Unsorted, the set in one pass; sorted, run by run. */
+    /**
+     * The set in one pass. Sorted, the notices are those the runs would give one at a time, each position
+     * as it stands at its run's turn; an order that is no permutation of the source's cases goes run by run.
+     */
     bool ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) override;
     void CasesInserted(zo_CCaseDataNotification& ioNotification) override;
     void CasesRemoved(zo_CCaseDataNotification& ioNotification) override;
@@ -45,6 +49,10 @@ private:
     void PrivResetToSource();
     /** Unsorted, shows the source's new cases at its places and passes the notice on; false when sorted. */
     bool PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification);
+    /** Each source case's position; false when the order holds some source case other than once. */
+    bool PrivPositionsOfSourceCases(std::vector<int32_t>& oPositions) const;
+    bool PrivRemoveSortedRuns(const zan_CRunSet& iRuns);
+    bool PrivInsertSortedRuns(const zan_CRunSet& iRuns);
     void PrivInvalidateInverse() { mInverseValid = false; }
     /** The order, built when it stands for the source's own order. */
     const zo_CCollectionOrder& PrivOrder() const;

@@ -39,6 +39,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1118,17 +1119,20 @@ TEST(CollectionPlacement, CasesAloneInTheirRunsPutBackRaiseTheKeptCellAsAScanFin
 
 namespace {
 
-/** A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter. */
+/**
+ * A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter;
+ * or of iCount cases whose x values are a shuffle of 0, 1, ..., so that the sorted order is no reversal.
+ */
 struct SChain {
-    explicit SChain(bool iSorted) {
+    explicit SChain(bool iSorted, int32_t iCount = 12, bool iShuffled = false) {
         EnsureDataModelRegistered();
         zo_CAttributeReference x;
         zo_CAttributeReference t;
         collection.AddAttribute(x, zan_CString("x"), 0);
         collection.AddAttribute(t, zan_CString("t"), 0);
-        collection.InsertCases(0, 12);
-        for (int32_t i = 0; i < 12; ++i) {
-            collection.SetCaseValue(i, x, MakeInt(i));
+        collection.InsertCases(0, iCount);
+        for (int32_t i = 0; i < iCount; ++i) {
+            collection.SetCaseValue(i, x, MakeInt(iShuffled ? (i * 37 + 11) % iCount : i));
             collection.SetCaseValue(i, t, MakeText(("a" + std::to_string(i)).c_str()));
         }
         filter.SetSource(&collection);
@@ -1319,6 +1323,135 @@ TEST(CollectionRuns, ASetOfRunsAtOnceLeavesEveryReceiverAsOneRunAtATimeDoes) {
                           slow.collection.GetAppearances().GetCaseGeometry(12));
             }
         }
+    }
+}
+
+TEST(CollectionRuns, ASortedTableTakesASetOfRunsAsItTakesTheRunsOneAtATime) {
+    // 200 cases in a shuffled sorted order: removed and put back at once, the sorter announces each run's
+    // places as they stand at the run's turn, as it does when the runs come one at a time.
+    std::mt19937 random(1151);
+    std::vector<zan_CRunSet> sets(4);
+    for (int32_t i = 0; i < 200; ++i) {
+        if (random() % 10 < 3)
+            sets[0].Add(i);
+        if (i % 3 == 1)
+            sets[1].Add(i);
+    }
+    sets[2].AddRange(0, 0);
+    sets[2].AddRange(40, 120);
+    sets[2].AddRange(199, 199);
+    sets[3].AddRange(150, 199);
+    for (const zan_CRunSet& runs : sets) {
+        SCOPED_TRACE(std::to_string(runs.GetRunCount()) + " runs of " + std::to_string(runs.Count()));
+        SChain fast(true, 200, true);
+        SChain slow(true, 200, true);
+        zo_CCollectionCases fastCopies;
+        zo_CCollectionCases slowCopies;
+        fastCopies.CopyCasesFrom(fast.collection.GetCases(), runs);
+        slowCopies.CopyCasesFrom(slow.collection.GetCases(), runs);
+        CLog fastSorter(fast.sorter);
+        CLog slowSorter(slow.sorter);
+        fast.collection.RemoveCaseRuns(runs);
+        slow.collection.BeginBracket();
+        zan_CRunSetRunIterator it(runs);
+        for (zan_CRunSet::SRun run = it.Last(); it.IsValid(); run = it.Previous())
+            slow.collection.RemoveCases(run.mFirst, run.mCount);
+        slow.collection.EndBracket();
+        EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
+        ASSERT_EQ(fast.sorter.GetCaseCount(), 200 - runs.Count());
+        EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
+
+        fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
+        slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
+        EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
+        ASSERT_EQ(fast.sorter.GetCaseCount(), 200);
+        EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
+        for (int32_t i = 0; i < 200; ++i) {
+            EXPECT_EQ(fast.sorter.ToSourceIndex(i), slow.sorter.ToSourceIndex(i)) << i;
+            EXPECT_EQ(fast.sorter.FromSourceIndex(fast.sorter.ToSourceIndex(i)), i) << i;
+        }
+    }
+}
+
+namespace {
+
+/** What a view shows of a node, kept only from its insertion and removal notices, one run at a time. */
+class CMirror : public zan_MReceiver {
+public:
+    CMirror(SChain& ioChain, zo_CCaseDataNode& iNode) : mChain(ioChain), mNode(iNode) {
+        ListenTo(iNode, zo_kCasesInserted);
+        ListenTo(iNode, zo_kCasesRemoved);
+        Refresh();
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        const auto* n = zo_CCaseDataNotification::From(ioNotification);
+        ASSERT_GE(n->GetFirst(), 0);
+        if (n->GetCode() == zo_kCasesInserted) {
+            ASSERT_LE(n->GetFirst(), static_cast<int32_t>(mRows.size()));
+            mRows.insert(mRows.begin() + n->GetFirst(), static_cast<size_t>(n->GetCount()), "?");
+        } else {
+            ASSERT_LE(n->GetFirst() + n->GetCount(), static_cast<int32_t>(mRows.size()));
+            mRows.erase(mRows.begin() + n->GetFirst(), mRows.begin() + n->GetFirst() + n->GetCount());
+        }
+    }
+    /** The rows kept through the notices, each where the node now shows it; then the view drawn again. */
+    void ExpectInStep() {
+        ASSERT_EQ(static_cast<int32_t>(mRows.size()), mNode.GetCaseCount());
+        const std::vector<std::string> now = Rows();
+        for (size_t p = 0; p < now.size(); ++p) {
+            if (mRows[p] != "?") {
+                EXPECT_EQ(mRows[p], now[p]) << p;
+            }
+        }
+        mRows = now;
+    }
+
+private:
+    std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        std::istringstream all(mChain.Texts(mNode));
+        for (std::string row; all >> row;)
+            rows.push_back(row);
+        return rows;
+    }
+    void Refresh() { mRows = Rows(); }
+
+    SChain& mChain;
+    zo_CCaseDataNode& mNode;
+    std::vector<std::string> mRows;
+};
+
+} // namespace
+
+TEST(CollectionRuns, AFilterOnASortedTableKeepsItsViewsInStep) {
+    // Filters that take cases out, let some back while taking others out, and let every case back: the
+    // sorted table's notices, run by run, leave a view of it showing what it shows.
+    for (bool sorted : {true, false}) {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        SChain chain(sorted, 200, true);
+        CMirror sorterView(chain, chain.sorter);
+        CMirror filterView(chain, chain.filter);
+        zo_CCollection& collection = chain.collection;
+        const auto filterBy = [&](const char* iText, std::function<bool(int32_t)> iPasses) {
+            chain.filter.SetFilterFormula(std::make_unique<CTestFormula>(
+                iText, [&collection, iPasses](zo_CAttributeValue& v, int32_t i) {
+                    v.SetBoolean(iPasses(static_cast<int32_t>(NumberAt(collection, "x", i))));
+                }));
+        };
+        filterBy("x % 3 > 0", [](int32_t x) { return x % 3 > 0; });
+        EXPECT_EQ(chain.sorter.GetCaseCount(), 133);
+        sorterView.ExpectInStep();
+        filterView.ExpectInStep();
+        filterBy("x < 120", [](int32_t x) { return x < 120; });
+        EXPECT_EQ(chain.sorter.GetCaseCount(), 120);
+        sorterView.ExpectInStep();
+        filterView.ExpectInStep();
+        chain.filter.SetFilterFormula(nullptr);
+        EXPECT_EQ(chain.sorter.GetCaseCount(), 200);
+        sorterView.ExpectInStep();
+        filterView.ExpectInStep();
+        for (int32_t i = 0; i < 200; ++i)
+            EXPECT_EQ(chain.sorter.FromSourceIndex(chain.sorter.ToSourceIndex(i)), i) << i;
     }
 }
 
