@@ -1144,6 +1144,14 @@ struct SChain {
         sorter.SetSource(nullptr);
         filter.SetSource(nullptr);
     }
+    /** The runs removed one at a time, from the last, inside one bracket. */
+    void RemoveRunByRun(const zan_CRunSet& iRuns) {
+        collection.BeginBracket();
+        zan_CRunSetRunIterator it(iRuns);
+        for (zan_CRunSet::SRun run = it.Last(); it.IsValid(); run = it.Previous())
+            collection.RemoveCases(run.mFirst, run.mCount);
+        collection.EndBracket();
+    }
     std::string Texts(zo_CCaseDataNode& iNode) {
         std::string all;
         for (int32_t i = 0; i < iNode.GetCaseCount(); ++i) {
@@ -1289,11 +1297,7 @@ TEST(CollectionRuns, ASetOfRunsAtOnceLeavesEveryReceiverAsOneRunAtATimeDoes) {
                 CRunSetLog fastSets(fast.sorter);
 
                 fast.collection.RemoveCaseRuns(runs);
-                slow.collection.BeginBracket();
-                zan_CRunSetRunIterator it(runs);
-                for (zan_CRunSet::SRun run = it.Last(); it.IsValid(); run = it.Previous())
-                    slow.collection.RemoveCases(run.mFirst, run.mCount);
-                slow.collection.EndBracket();
+                slow.RemoveRunByRun(runs);
                 EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
                 EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
                 EXPECT_EQ(RunsText(fast.collection.GetSelection()), RunsText(slow.collection.GetSelection()));
@@ -1352,11 +1356,7 @@ TEST(CollectionRuns, ASortedTableTakesASetOfRunsAsItTakesTheRunsOneAtATime) {
         CLog fastSorter(fast.sorter);
         CLog slowSorter(slow.sorter);
         fast.collection.RemoveCaseRuns(runs);
-        slow.collection.BeginBracket();
-        zan_CRunSetRunIterator it(runs);
-        for (zan_CRunSet::SRun run = it.Last(); it.IsValid(); run = it.Previous())
-            slow.collection.RemoveCases(run.mFirst, run.mCount);
-        slow.collection.EndBracket();
+        slow.RemoveRunByRun(runs);
         EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
         ASSERT_EQ(fast.sorter.GetCaseCount(), 200 - runs.Count());
         EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
