@@ -9,6 +9,7 @@
 #include "zan_win_CWnd.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -214,6 +215,11 @@ zan_HWND zan_GetMainWindow() {
 
 zan_HWND zan_WindowFromScreenPoint(const zan_win_SIntPoint& iPoint) {
     return PrivHandleOf(QApplication::widgetAt(QPoint(iPoint.x, iPoint.y)));
+}
+
+zan_win_SIntPoint zan_GetPointerScreenPoint() {
+    const QPoint pointer = QCursor::pos();
+    return zan_win_SIntPoint{pointer.x(), pointer.y()};
 }
 
 zan_HWND zan_GetActiveWindow() {

@@ -99,6 +99,9 @@ void zan_ActivateDocumentWindowOf(zan_HWND iWindow);
 [[nodiscard]] zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow);
 /// The framework window under the screen point (the innermost one holding it), or null.
 [[nodiscard]] zan_HWND zan_WindowFromScreenPoint(const zan_win_SIntPoint& iPoint);
+/// Where the pointer is now, in screen coordinates, as the window system tells it: also while it is over no
+/// window of the program, where no input event tells the last one's position.
+[[nodiscard]] zan_win_SIntPoint zan_GetPointerScreenPoint();
 /// The window with the keyboard focus, or null.
 [[nodiscard]] zan_HWND zan_GetFocusWindow();
 void zan_SetFocusWindow(zan_HWND iWindow);

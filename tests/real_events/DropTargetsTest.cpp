@@ -32,6 +32,7 @@
 #include "framework/ui/table/zan_CTable.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QApplication>
 #include <QMenuBar>
 
@@ -367,6 +368,32 @@ TEST_F(DropTargets, AToolDraggedFromTheToolbarLandsInTheDocumentTheWindowMenuBro
         << "the estimate is not on the page it was dropped on";
     EXPECT_EQ(estimates(second), 0);
     EXPECT_EQ(mProgram->Child(), first);
+}
+
+TEST_F(DropTargets, AToolsOutlineGoesOnceThePointerLeavesTheProgramsWindow) {
+    // The graph tool's outline follows the pointer over the page. Past the main window the program hears of
+    // no move, and its outline timer read the last one it had heard of: the outline stayed.
+    CLoomfieldView* page = OnMain([&] { return mProgram->Child()->GetView(); });
+    CXTestInjector& input = mProgram->Input();
+    input.Click(ToolPoint(zan_FourCC("tfgb")));
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return page->IsPlacing(); }); }));
+    const QPoint over =
+        OnMain([&] { return mProgram->PagePoint(page->width() / 2.0, page->height() / 2.0); });
+    input.MoveTo(over);
+    input.MoveTo(over + QPoint(12, 8));
+    const auto outlined = [&] { return OnMain([&] { return page->GetInsertFeedbackRect().IsFinite(); }); };
+    ASSERT_TRUE(WaitUntil(outlined));
+    const QRect window = OnMain([&] { return mProgram->Main().frameGeometry(); });
+    const QRect screen = OnMain([&] { return mProgram->Main().screen()->geometry(); });
+    const QPoint outside = window.right() + 40 < screen.right() ? QPoint(window.right() + 40, over.y())
+                                                                : QPoint(over.x(), window.bottom() + 40);
+    ASSERT_TRUE(screen.contains(outside)) << "no room beside the main window";
+    input.MoveTo(outside);
+    EXPECT_TRUE(WaitUntil([&] { return !outlined(); })) << "the outline stayed on the page";
+    EXPECT_TRUE(OnMain([&] { return page->IsPlacing(); }));
+    input.MoveTo(over);
+    input.Key(XK_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return !page->IsPlacing(); }); }));
 }
 
 TEST_F(DropTargets, ARedoneDeleteOfTheCollectionLeavesTheTestWithoutItAsTheDeleteDid) {

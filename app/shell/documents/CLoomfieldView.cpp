@@ -26,7 +26,6 @@
 #include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CTempMenuBar.h"
-#include "platform/zan_win_CInputState.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CPrintedDocument.h"
@@ -502,10 +501,8 @@ void CLoomfieldView::PrivPlace(const zan_SPoint& iPoint) {
 }
 
 void CLoomfieldView::timerEvent(QTimerEvent* iEvent) {
-    zan_win_SIntPoint cursor = zan_win_CInputState::Get().GetCursorPos();
-    zan_ScreenToClientPoint(GetHandle(), cursor);
-    const bool inside = cursor.x >= 0 && cursor.y >= 0 && cursor.x < width() && cursor.y < height();
-    if (!inside) {
+    // The pointer as it is now: once it has left the program's windows no input event tells where it went.
+    if (zan_WindowFromScreenPoint(zan_GetPointerScreenPoint()) != GetHandle()) {
         PrivEraseFeedback();
         PrivStopFeedbackTimer();
     }

@@ -15,6 +15,7 @@
 #include "framework/ui/controls/zan_CStatusBar.h"
 
 #include <QByteArray>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
@@ -391,7 +392,7 @@ TEST_F(DocumentView, PlacingAComponentFollowsTheMouseWithAnOutlineAndMakesItOnTh
     deliver(UM::kMouseMove, 40, 40);
     zan_win_SIntPoint outside{-50, -50};
     zan_ClientToScreenPoint(mView->GetHandle(), outside);
-    zan_win_CInputState::Get().PrivSet(0, 0, outside);
+    QCursor::setPos(outside.x, outside.y);
     QElapsedTimer clock;
     clock.start();
     while (mView->IsFeedbackTimerRunning() && clock.elapsed() < 2000)
