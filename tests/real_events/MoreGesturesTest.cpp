@@ -422,6 +422,39 @@ TEST_F(MoreGestures, AFrameMovedToThePagesBottomEdgeScrollsThePageAndGoesDownWit
     })) << OnMain([&] { return graph->GetFrameRect().top + page->GetScrollOrigin().v; });
 }
 
+TEST_F(MoreGestures, AFrameResizedToThePagesBottomEdgeScrollsThePageAndKeepsItsTopLeftOnThePage) {
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsSelected(graph); }));
+    CLoomfieldView* page = OnMain([&] { return mProgram->Child()->GetView(); });
+    const QRect view = OnMain([&] { return QRect(page->mapToGlobal(QPoint(0, 0)), page->size()); });
+    const zan_SRect before = OnMain([&] { return graph->GetFrameRect(); });
+    const zan_SPoint corner(before.right + 2, before.bottom + 2);
+    ASSERT_EQ(OnMain([&] { return mProgram->Frames().HitHandle(corner, *graph); }), 8);
+    const QPoint from = OnMain([&] { return mProgram->PagePoint(corner.h, corner.v); });
+    const QPoint edge(from.x() + 40, view.bottom() - 4);
+    CXTestInjector& input = mProgram->Input();
+    // The bottom-right handle held in the band along the bottom edge: the page scrolls under the frame.
+    input.Press(from);
+    for (int i = 1; i <= 12; ++i)
+        input.MoveTo(from + (edge - from) * i / 12);
+    const bool scrolled = WaitUntil([&] {
+        input.MoveTo(edge + QPoint(1, 0));
+        input.MoveTo(edge);
+        return OnMain([&] { return page->GetScrollOrigin().v; }) > 100.0;
+    });
+    input.Release(edge);
+    ASSERT_TRUE(scrolled) << "the page did not scroll";
+    CProgramUnderTest::Settle(300);
+    const auto [after, origin] =
+        OnMain([&] { return std::pair(graph->GetFrameRect(), page->GetScrollOrigin()); });
+    EXPECT_EQ(after.left + origin.h, before.left) << "the left edge stayed on the page";
+    EXPECT_EQ(after.top + origin.v, before.top) << "the top edge stayed on the page";
+    // The bottom edge followed the pointer down the scrolled page.
+    EXPECT_GT(after.bottom + origin.v, before.bottom + (edge.y() - from.y()) + 50.0)
+        << before.bottom << " -> " << after.bottom << " at scroll " << origin.v;
+}
+
 TEST_F(MoreGestures, TheDragSourceGoingAwayDuringTheDragLeavesTheProgramRunning) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));

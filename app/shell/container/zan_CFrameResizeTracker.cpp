@@ -28,6 +28,25 @@ SEdges PrivEdgesOf(std::int32_t iHandle) {
 
 } // namespace
 
+zan_CFrameResizeTracker::zan_CFrameResizeTracker(cdc_CFrameContainer& ioContainer,
+                                                 zan_CComponentFrame& ioFrame, std::int32_t iHandle,
+                                                 bool iRequireDrag, bool iAutoScroll)
+    : zan_CFrameLocationTracker(ioContainer, ioFrame, iRequireDrag, iAutoScroll), mHandle(iHandle),
+      mStartOrigin(ioContainer.GetPageOrigin()) {}
+
+void zan_CFrameResizeTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
+    zan_CFrameLocationTracker::OnBegin(oPoint, iPoint);
+    mStartOrigin = GetContainer().GetPageOrigin();
+}
+
+zan_SRect zan_CFrameResizeTracker::PrivStartRectNow() const {
+    // Scrolling moves every frame with the page origin.
+    const zan_SPoint origin = GetContainer().GetPageOrigin();
+    zan_SRect rect = GetStartRect();
+    rect.Offset(origin.h - mStartOrigin.h, origin.v - mStartOrigin.v);
+    return rect;
+}
+
 void zan_CFrameResizeTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint&,
                                          const zan_SPoint& iPoint) {
     oPoint = iPoint;
@@ -36,9 +55,11 @@ void zan_CFrameResizeTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& i
     if (frame == nullptr || !(edges.left || edges.top || edges.right || edges.bottom)) {
         return;
     }
-    const zan_SRect& start = GetStartRect();
-    const double dh = iPoint.h - iStart.h;
-    const double dv = iPoint.v - iStart.v;
+    // The mouse's way on the page: what it moved in the window plus what the page scrolled under it.
+    const zan_SRect start = PrivStartRectNow();
+    const zan_SRect& first = GetStartRect();
+    const double dh = iPoint.h - iStart.h - (start.left - first.left);
+    const double dv = iPoint.v - iStart.v - (start.top - first.top);
     zan_SRect limits;
     frame->GetSizeLimits(limits);
     zan_SPoint size(start.right - start.left, start.bottom - start.top);
@@ -90,10 +111,11 @@ bool zan_CFrameResizeTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& 
     const zan_SRect rect = frame->GetFrameRect();
     const zan_SPoint size(rect.right - rect.left, rect.bottom - rect.top);
     const bool atMinimum = size.h == limits.left && size.v == limits.top;
-    if (!frame->IsCollapsed() && atMinimum && !(rect == GetStartRect())) {
+    const zan_SRect start = PrivStartRectNow();
+    if (!frame->IsCollapsed() && atMinimum && !(rect == start)) {
         frame->Collapse();
     } else if (frame->IsCollapsed() && !atMinimum) {
         frame->Expand(size);
     }
-    return frame->IsCollapsed() != wasCollapsed || !(frame->GetFrameRect() == GetStartRect());
+    return frame->IsCollapsed() != wasCollapsed || !(frame->GetFrameRect() == start);
 }

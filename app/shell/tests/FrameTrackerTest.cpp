@@ -151,6 +151,38 @@ TEST_F(FrameTracking, EachHandleMovesItsEdgesAndKeepsTheOppositeOnes) {
     }
 }
 
+TEST_F(FrameTracking, APageScrolledDuringAResizeKeepsTheEdgesThatStayInTheirPlaceOnThePage) {
+    // The page scrolls under a held mouse as auto-scrolling does; the frames move with it.
+    struct Case {
+        std::int32_t handle;
+        zan_SPoint from;
+        zan_SPoint to;
+        zan_SPoint scroll;
+        zan_SRect expected; // in the window, after the scroll
+    };
+    // From (100, 100, 300, 300).
+    const Case cases[] = {
+        {8, {300, 300}, {350, 340}, {40, 60}, {60, 40, 350, 340}},
+        {9, {200, 300}, {200, 340}, {0, 60}, {100, 40, 300, 340}},
+        {2, {100, 100}, {80, 70}, {-30, -20}, {80, 70, 330, 320}},
+        // Back to its old size on the page: no change.
+        {8, {300, 300}, {300, 260}, {0, 40}, {100, 60, 300, 260}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handle);
+        mPage->ScrollBy(zan_SPoint(100, 100)); // room to scroll back
+        zan_CComponentFrame& frame = NewFramed(zan_SRect(100, 100, 300, 300));
+        zan_CFrameResizeTracker tracker(*mPage, frame, c.handle, false, false);
+        tracker.Begin(c.from);
+        tracker.Continue(c.to);
+        mPage->ScrollBy(c.scroll);
+        tracker.Continue(c.to);
+        const bool changed = tracker.End(c.to);
+        EXPECT_EQ(frame.GetFrameRect(), c.expected);
+        EXPECT_EQ(changed, !(c.expected.Width() == 200 && c.expected.Height() == 200));
+    }
+}
+
 TEST_F(FrameTracking, AResizeStaysWithinTheLimitsAndTheSmallestSizeCollapses) {
     zan_CComponentFrame& bounded = NewFramed<CBoundedFrame>(zan_SRect(100, 100, 200, 200));
     EXPECT_TRUE(Resize(bounded, 8, zan_SPoint(200, 200), zan_SPoint(300, 300)));
