@@ -384,7 +384,9 @@ void zo_CCaseDataSorter::WriteLevel(zan_CWriteStream& iStream) const {
 }
 
 void zo_CCaseDataSorter::ReadLevel(zan_CReadStream& iStream) {
+    // The order read (an undone or redone sort among them) shows other cases at the kept places.
     PrivInvalidateInverse();
+    MarkSelectionStale();
     const bool sorted = iStream.GetSink().GetReadableCount() > 0 && iStream.ReadBool();
     if (!sorted) {
         PrivResetToSource();

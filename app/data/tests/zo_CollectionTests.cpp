@@ -582,6 +582,31 @@ TEST_F(CollectionTest, SortCommandUndoAndRedoRestoreTheOrderWithoutSorting) {
     EXPECT_EQ(SorterValues(sorter), (std::vector<double>{40, 30, 20, 10, 99}));
 }
 
+TEST_F(CollectionTest, TheSelectionSeenThroughASorterFollowsTheOrderUndoAndRedoBringBack) {
+    // Sorted twice, then cases selected: undoing the second sort and redoing it show the selected cases
+    // where they now stand, not at the places they had in the order before.
+    CDocument document;
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&mCollection);
+    ASSERT_TRUE((new zo_CSortAttributeCommand(&document, sorter, Ref(mCollection, "x"), true))->Post(true));
+    ASSERT_TRUE((new zo_CSortAttributeCommand(&document, sorter, Ref(mCollection, "x"), false))->Post(true));
+    mCollection.SetCasesSelected(3, true, 2);
+    const auto selected = [&] {
+        // The set of selected places, as views read it.
+        std::vector<double> values;
+        zo_ForEachMember(*sorter.GetSelection(),
+                         [&](int32_t i) { values.push_back(NumberAt(sorter, "x", i)); });
+        for (int32_t i = 0; i < sorter.GetCaseCount(); ++i)
+            EXPECT_EQ(sorter.IsCaseSelected(i), mCollection.IsCaseSelected(sorter.ToSourceIndex(i))) << i;
+        return values;
+    };
+    EXPECT_EQ(selected(), (std::vector<double>{40, 30}));
+    document.GetUndoHistory()->Undo();
+    EXPECT_EQ(selected(), (std::vector<double>{30, 40}));
+    document.GetUndoHistory()->Redo();
+    EXPECT_EQ(selected(), (std::vector<double>{40, 30}));
+}
+
 TEST_F(CollectionTest, BoundCaseFollowsItsRowAndDetaches) {
     mCollection.InsertCases(5, 3);
     zo_CCase row5(&mCollection, 5, true);
