@@ -149,7 +149,10 @@ CLoomfieldDoc::~CLoomfieldDoc() {
 }
 
 void CLoomfieldDoc::SetModified() {
+    const bool was = IsModified();
     cdc_CComponentContainer::SetModified();
+    if (!was && mModifiedListener)
+        mModifiedListener();
 }
 
 void CLoomfieldDoc::SetPathName(const std::string& iPath) {

@@ -29,8 +29,11 @@ public:
     ~CLoomfieldDoc() override;
 
     zan_CUndoHistory* GetUndoHistory() override { return mUndoHistory.get(); }
-    /// Any change of the document: sets the modified flag.
+    /// Any change of the document: sets the modified flag; the first change after an open or a save tells
+    /// the modified listener.
     void SetModified() override;
+    /// Called when the document turns modified (its window's title marks it).
+    void SetModifiedListener(std::function<void()> iListener) { mModifiedListener = std::move(iListener); }
     /// Closes the component's own window first.
     std::unique_ptr<zan_CComponent> RemoveComponent(zan_CComponent& ioComponent) override;
     /// A document-level command changed the document.
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<zan_CUndoHistory> mUndoHistory;
     cdc_CFrameContainer* mFrames = nullptr;
     Reporter mReporter;
+    std::function<void()> mModifiedListener;
     Confirmer mConfirmer;
     std::string mPathName;
     std::string mTitle;

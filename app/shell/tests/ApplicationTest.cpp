@@ -143,8 +143,11 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         CLoomfieldDoc& document = child->GetDocument();
+        EXPECT_EQ(child->windowTitle().toStdString(), "Document1");
         AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
         EXPECT_TRUE(document.IsModified());
+        // The title marks the change at once, not at the next save.
+        EXPECT_EQ(child->windowTitle().toStdString(), "Document1*");
         // Save on a new document asks for a name.
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
         EXPECT_FALSE(document.IsModified());

@@ -64,6 +64,7 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     setWidget(mHolder);
     mView->setMinimumSize(100, 100);
     mView->OnInitialUpdate(*mDocument);
+    mDocument->SetModifiedListener([this] { UpdateTitle(); });
     mView->SetScrollListener([this] { PrivSyncScrollBars(); });
     mView->installEventFilter(this);
     mView->SetCommandRouter([this](std::uint16_t iCommandId) { return DoCommand(iCommandId); });
@@ -100,6 +101,7 @@ zo_mfc_CChildFrame::~zo_mfc_CChildFrame() {
     mHandlers.reset();
     mView->SetScrollListener(nullptr);
     mView->SetCommandRouter(nullptr);
+    mDocument->SetModifiedListener(nullptr);
     delete mHolder;
     mDocument.reset();
 }
