@@ -305,6 +305,57 @@ TEST(ApplicationTest, CraftedFilesOpenedByFileOpenOrNamedAtStartAreRefusedAndOth
     }
 }
 
+TEST(ApplicationTest, SaveAsOntoTheFileOfAnotherWindowIsRefusedAndTheFileStays) {
+    // Two windows on one file would each save over the other's changes, a hard link to it as well.
+    shelltest::RegisterTestKinds();
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_app_twice_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string first = (folder / "first.vlt").string();
+    const std::string linked = (folder / "linked.vlt").string();
+    std::vector<std::string> reports;
+    std::string chosen;
+    zo_mfc_CLoomfieldApp app;
+    app.mReportError = [&](const std::string& iText) { reports.push_back(iText); };
+    app.mPromptFileName = [&](bool, const std::string&) { return chosen; };
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CChildFrame* one = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(one, nullptr);
+    AddFramedComponent(*one, zan_SRect(10, 20, 210, 120));
+    chosen = first;
+    ASSERT_TRUE(app.OnFileSaveAs());
+    std::filesystem::create_hard_link(first, linked);
+    const auto bytes = [&] {
+        std::ifstream file(first, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string saved = bytes();
+
+    ASSERT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileNew));
+    zo_mfc_CChildFrame* two = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(two, one);
+    AddFramedComponent(*two, zan_SRect(30, 40, 330, 240));
+    AddFramedComponent(*two, zan_SRect(300, 40, 600, 240));
+    for (const std::string& path : {first, linked}) {
+        SCOPED_TRACE(path);
+        reports.clear();
+        chosen = path;
+        EXPECT_FALSE(app.OnFileSaveAs());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("is open in another window"), std::string::npos) << reports[0];
+        EXPECT_EQ(bytes(), saved);
+        EXPECT_FALSE(two->GetDocument().HasPathName());
+        EXPECT_TRUE(two->GetDocument().IsModified());
+    }
+    // Its own file the window saves as before.
+    chosen = first;
+    app.GetMainFrame()->GetMdiArea()->setActiveSubWindow(one);
+    reports.clear();
+    EXPECT_TRUE(app.OnFileSaveAs());
+    EXPECT_TRUE(reports.empty());
+    std::filesystem::remove_all(folder);
+}
+
 class CCountingTask : public zan_CTask {
 public:
     explicit CCountingTask(int iSteps) : mLeft(iSteps) {}

@@ -194,8 +194,12 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::PrivFindOpenDocument(const std::string
     const std::filesystem::path wanted = canonical(iPath);
     for (QMdiSubWindow* window : mMainFrame->GetMdiArea()->subWindowList()) {
         auto* child = dynamic_cast<zo_mfc_CChildFrame*>(window);
-        if (child != nullptr && child->GetDocument().HasPathName() &&
-            canonical(child->GetDocument().GetPathName()) == wanted)
+        if (child == nullptr || !child->GetDocument().HasPathName())
+            continue;
+        const std::string& open = child->GetDocument().GetPathName();
+        // A hard link is the same file under another name.
+        std::error_code error;
+        if (canonical(open) == wanted || std::filesystem::equivalent(open, iPath, error))
             return child;
     }
     return nullptr;
@@ -255,6 +259,17 @@ bool zo_mfc_CLoomfieldApp::PrivSave(zo_mfc_CChildFrame& ioChild, bool iAskForPat
         if (path.empty()) {
             return false;
         }
+    }
+    // Saved over the file of another window, the two would each save over the other's changes.
+    if (zo_mfc_CChildFrame* other = PrivFindOpenDocument(path); other != nullptr && other != &ioChild) {
+        const std::string text = "The document \"" + path +
+                                 "\" is open in another window. Close that window first, or save under "
+                                 "another name.";
+        if (mReportError)
+            mReportError(text);
+        else
+            zan_AlertError(zan_CString(text.c_str()));
+        return false;
     }
     const bool saved = document.OnSaveDocument(path);
     ioChild.UpdateTitle();
