@@ -175,6 +175,8 @@ void zo_CGraphLayoutView::PrivMoveLegendsToWrapper() {
         }
     }
     mLayoutViews = std::move(others);
+    // The new legend may be hidden in an area that keeps its frame: what the old one drew has to go.
+    mLegendWrapper->Invalidate();
     mLegendWrapper->DeleteSubViews();
     if (kept != nullptr)
         mLegendWrapper->AddSubView(kept);

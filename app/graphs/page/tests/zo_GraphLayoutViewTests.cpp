@@ -515,3 +515,35 @@ TEST(GraphLayoutView, APlottedFunctionsViewRedrawsWhenTheSliderItNamesIsRenamed)
     scope.RemoveGlobal(slider);
     zo_CGlobalValueScope::DestroyForDocument(d.Graph().GetDocumentKey());
 }
+
+TEST(GraphLayoutView, APlotKindWithoutItsLegendRedrawsTheLegendAreaTheOldKindsLegendFilled) {
+    // The box plot's legend is hidden in an area that keeps its place: the dot plot's entries must go.
+    CPageDocument d(6);
+    zan_win_CWnd window;
+    window.resize(400, 303);
+    const zan_SRect bounds(0, 0, 400, 303);
+    zan_CMenu menu(3072, zan_CString("&Graph"));
+    CWindowedRoot root(window.GetHandle(), bounds, d.mGraph);
+    auto* layout = new zo_CGraphLayoutView(&root, bounds, d.mGraph->GetGraphContent()->GetLayout(), menu);
+    root.FinishCreate();
+    d.Graph().PlaceAttribute(d.mG, 0, 1);
+    d.Graph().PlaceAttribute(d.mU, 1, 0);
+    d.Graph().PlaceAttribute(d.mG, 2, -1);
+    ASSERT_EQ(d.Graph().GetPlot()->GetKind(), zo_kDotPlotKind);
+    zo_CLegendWrapperView* area = layout->GetLegendWrapper();
+    ASSERT_TRUE(area->IsShown());
+    ASSERT_TRUE(area->GetLegend()->IsShown());
+    window.UpdateNow();
+    ASSERT_TRUE(window.GetInvalidRegion().isEmpty());
+
+    d.Graph().SetPlotKindByName(zan_CString("Box Plot"));
+    ASSERT_EQ(d.Graph().GetPlot()->GetKind(), zo_kBoxPlotKind);
+    ASSERT_NE(area->GetLegend(), nullptr);
+    EXPECT_FALSE(area->GetLegend()->IsShown());
+    zan_SRect rect;
+    area->GetFrameInWindow(rect);
+    ASSERT_FALSE(rect.IsEmpty());
+    const QRegion entries(QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
+                                static_cast<int>(rect.Width()), static_cast<int>(rect.Height())));
+    EXPECT_TRUE(entries.subtracted(window.GetInvalidRegion()).isEmpty());
+}
