@@ -69,7 +69,8 @@ public:
 
     void operator()(std::int32_t iCell, std::int32_t /*iBin*/, double iLower, double iUpper, double iHeight,
                     double iSelected) override {
-        if (!(iHeight > 0.0))
+        // A bin of zero width has an infinite height: it has no bar to draw within its cell.
+        if (!(iHeight > 0.0) || std::isinf(iHeight))
             return;
         *mDrew = true;
         const SBinPixels p = PlaceBin(mPrimary, mSecondary, iCell, iLower, iUpper, iHeight);

@@ -243,6 +243,24 @@ TEST(BinnedPlotView, OnTheVerticalAxisBarsGrowRightWithTheirRedPartAtTheRightEnd
     EXPECT_FALSE(IsRed(at(d.Y(1.5))));
 }
 
+TEST(BinnedPlotView, AnNtigramBinOfZeroWidthDrawsNothing) {
+    // Edges 4, 4, 4, 5.5, 7: two bins of zero width at 4, whose height is infinite, then two real bars.
+    CBinnedGraph d({4.0, 4.0, 4.0, 7.0}, "Ntigram");
+    ASSERT_NE(dynamic_cast<zo_CNtigramView*>(d.mPlotView), nullptr);
+    d.mPlotView->GetValueAxisView()->GetLinearAxis()->SetBounds(0.0, 10.0);
+    d.mPlotView->GetCountAxisView()->GetLinearAxis()->SetBounds(0.0, 2.0);
+    auto image = Render(*d.mView, 400, 300);
+    const zan_SPoint o = d.Origin();
+    const auto darkIn = [&](double iValue, double iLow, double iHigh) {
+        const auto h = static_cast<std::int32_t>(o.h + d.X(iValue));
+        return CountPixels(*image, h, static_cast<std::int32_t>(o.v + d.Y(iHigh)) + 2, h + 1,
+                           static_cast<std::int32_t>(o.v + d.Y(iLow)) - 2);
+    };
+    const double bar = 1.0 / 1.5;
+    ASSERT_GT(darkIn(4.0, 0.0, bar), 0) << "the left edge of the bar from 4 to 5.5";
+    EXPECT_EQ(darkIn(4.0, bar, 2.0), 0) << "nothing above that bar";
+}
+
 TEST(BinnedPlotView, APlotValueChangeIsPassedOnAsAPlotAreaChangeThenARedraw) {
     CBinnedGraph d(kTens, "Histogram");
     CTrace trace(*d.mPlotView, {"PWch", "GRne"});
