@@ -75,7 +75,7 @@ bool zo_CCaseTableSelection::GetNextCell(zan_CTableCell& ioCell) const {
     }
     if (mSharedLayout->IsAttributeSelectionEmpty())
         return false;
-    if (++ioCell.row >= PrivRows()) {
+    if (++ioCell.row >= PrivCaseRows()) {
         zan_CTableRange run;
         if (!PrivColumnRun(ioCell.column + 1, run)) {
             ioCell.SetUndefined();
@@ -160,8 +160,10 @@ std::int32_t zo_CCaseTableSelection::PrivColumns() const {
     return GetTable() != nullptr ? GetTable()->GetColumnCount() : mSharedLayout->GetColumnCount();
 }
 
-std::int32_t zo_CCaseTableSelection::PrivRows() const {
-    return GetTable() != nullptr ? GetTable()->GetRowCount() : mSharedLayout->GetRowCount();
+std::int32_t zo_CCaseTableSelection::PrivCaseRows() const {
+    const std::int32_t rows =
+        GetTable() != nullptr ? GetTable()->GetRowCount() : mSharedLayout->GetRowCount();
+    return rows > 0 && mSharedLayout->IsNewCaseRow(rows - 1) ? rows - 1 : rows;
 }
 
 zan_CTableRange zo_CCaseTableSelection::PrivCaseRun(std::int32_t iFirst) const {
@@ -182,9 +184,14 @@ bool zo_CCaseTableSelection::PrivColumnRun(std::int32_t iFrom, zan_CTableRange& 
         oRange = zan_CTableRange();
         return false;
     }
+    const std::int32_t rows = PrivCaseRows();
+    if (rows <= 0) {
+        oRange = zan_CTableRange();
+        return false;
+    }
     std::int32_t right = column;
     while (right + 1 < columns && mSharedLayout->IsColumnSelected(right + 1))
         ++right;
-    oRange = zan_CTableRange(column, 0, right, PrivRows() - 1);
+    oRange = zan_CTableRange(column, 0, right, rows - 1);
     return true;
 }

@@ -37,10 +37,12 @@ private:
     [[nodiscard]] zo_CCaseDataNode* PrivCaseNode() const;
     [[nodiscard]] std::int32_t PrivSelectedCaseCount() const;
     [[nodiscard]] std::int32_t PrivColumns() const;
-    [[nodiscard]] std::int32_t PrivRows() const;
+    /// The body rows that show cases: the new-case row is never part of a selected column.
+    [[nodiscard]] std::int32_t PrivCaseRows() const;
     /// The run of adjacent selected cases from iFirst, as a full-width range.
     [[nodiscard]] zan_CTableRange PrivCaseRun(std::int32_t iFirst) const;
-    /// The run of adjacent selected columns from the first selected one at or after iFrom; false if none.
+    /// The run of adjacent selected columns from the first selected one at or after iFrom, down the case
+    /// rows; false if none or when no row shows a case.
     bool PrivColumnRun(std::int32_t iFrom, zan_CTableRange& oRange) const;
 
     zo_CCaseTableSharedLayout* mSharedLayout;

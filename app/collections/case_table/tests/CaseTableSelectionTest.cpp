@@ -54,8 +54,8 @@ TEST_F(CaseTableSelectionTest, SelectedCasesWalkAsFullWidthRuns) {
     EXPECT_FALSE(mSelection->Contains(zan_CTableCell(1, 5)));
 }
 
-TEST_F(CaseTableSelectionTest, SelectedColumnsWalkAsFullHeightRuns) {
-    Show(4, 3); // four body rows: three cases and the new-case row
+TEST_F(CaseTableSelectionTest, SelectedColumnsWalkAsRunsDownTheCases) {
+    Show(4, 4); // five body rows: four cases and the new-case row
     zo_CCaseTableSharedLayout& layout = *mModel->GetSharedLayout();
     for (int column : {0, 1, 3})
         layout.SelectColumn(column, true);
@@ -76,6 +76,38 @@ TEST_F(CaseTableSelectionTest, TheNewColumnAndNewCaseRowAreNeverSelected) {
     layout.SelectColumn(0, true);
     EXPECT_TRUE(mSelection->Contains(zan_CTableCell(0, 1)));
     EXPECT_FALSE(mSelection->Contains(zan_CTableCell(0, 3)));
+
+    // The highlight is filled from the range walk, so both walks keep to the cells that Contains answers.
+    const auto walkedCells = [this] {
+        std::vector<zan_CTableCell> cells;
+        for (const zan_CTableRange& range : Ranges())
+            for (int row = range.top; row <= range.bottom; ++row)
+                for (int column = range.left; column <= range.right; ++column)
+                    cells.emplace_back(column, row);
+        return cells;
+    };
+    for (const bool byColumns : {false, true}) {
+        SCOPED_TRACE(byColumns ? "all columns" : "all cases");
+        if (byColumns) {
+            layout.SelectColumn(0, true);
+            layout.SelectColumn(1, true);
+        } else {
+            mSorter.SetCasesSelected(0, true, 3);
+        }
+        for (const std::vector<zan_CTableCell>& walked : {walkedCells(), Cells()}) {
+            EXPECT_EQ(walked.size(), 6u);
+            for (const zan_CTableCell& cell : walked)
+                EXPECT_TRUE(mSelection->Contains(cell)) << cell.column << "," << cell.row;
+        }
+    }
+}
+
+TEST_F(CaseTableSelectionTest, ASelectedColumnOfAnEmptyCollectionWalksNoCell) {
+    Show(2, 0);
+    mModel->GetSharedLayout()->SelectColumn(1, true);
+    EXPECT_FALSE(mSelection->IsEmpty());
+    EXPECT_TRUE(Ranges().empty());
+    EXPECT_TRUE(Cells().empty());
 }
 
 TEST_F(CaseTableSelectionTest, SelectingCellsOnlyClearsCasesAndColumns) {
