@@ -3,10 +3,11 @@
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UTextUtilities.h"
+#include "framework/core/zan_XPlatformError.h"
+#include "framework/graphics/zan_CFile.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "platform/zan_CUrl.h"
 
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -76,10 +77,16 @@ bool zo_ReadUrlFromShortcutFile(const zan_CFileSpec& iFile, zan_CUrl& oUrl, zan_
         oMessage->Clear();
     if (!zo_IsUrlFileName(iFile))
         return false;
-    std::string text(kMaxShortcutBytes, '\0');
-    std::ifstream in(iFile.GetPathText().ToStdString(), std::ios::binary);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(in ? text.size() : static_cast<std::size_t>(in.gcount()));
+    // A file that cannot be read (missing, a FIFO, a device) holds no location.
+    std::string text;
+    try {
+        zan_CFile file(iFile, zan_CFile::kAccessRead, 1, false);
+        text.resize(kMaxShortcutBytes);
+        text.resize(static_cast<std::size_t>(
+            file.ReadAvailable(text.data(), static_cast<std::int32_t>(kMaxShortcutBytes))));
+    } catch (const zan_XPlatformError&) {
+        text.clear();
+    }
     const std::string value = PrivIniValue(text, "InternetShortcut", "URL");
     zan_CString name;
     iFile.GetName(name);

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 zan_CFile::zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int32_t iShare, bool iCreate,
@@ -29,9 +30,29 @@ zan_CFile::zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int3
     if (path.IsEmpty()) {
         throw zan_XPlatformError(ENOENT);
     }
-    const int handle = ::open(path.CStr(), flags | O_CLOEXEC, static_cast<mode_t>(iCreateMode & 07777));
+    // Not blocking: opening a FIFO waits for the other end, which may never come.
+    const int handle =
+        ::open(path.CStr(), flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(iCreateMode & 07777));
     if (handle < 0) {
         throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+    }
+    struct stat status {};
+    int error = 0;
+    if (::fstat(handle, &status) != 0) {
+        error = errno;
+    } else if (S_ISDIR(status.st_mode)) {
+        error = EISDIR;
+    } else if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) ||
+               (flags == O_RDONLY && !S_ISREG(status.st_mode))) {
+        // Only written devices (such as /dev/full) are taken; a read one may never end or answer.
+        error = ENXIO;
+    } else if (const int state = ::fcntl(handle, F_GETFL);
+               state < 0 || ::fcntl(handle, F_SETFL, state & ~O_NONBLOCK) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::close(handle);
+        throw zan_XPlatformError(static_cast<std::uint32_t>(error));
     }
     PrivSetHandle(handle);
 }

@@ -17,7 +17,8 @@ public:
 
     /// Opens the file: with the create flag it is made or emptied, without it it must exist; a file made
     /// gets the permission bits of the create mode, less the process's umask. Throws zan_XPlatformError
-    /// with the errno value (ENOENT for a missing file) when it cannot be opened.
+    /// with the errno value (ENOENT for a missing file) when it cannot be opened: EISDIR for a folder, ENXIO
+    /// at once for a FIFO or socket, and for a device opened only for reading.
     zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int32_t iShare, bool iCreate,
               std::uint32_t iCreateMode = 0666);
     /// Closes the file, ignoring failures; call Close to learn of them.

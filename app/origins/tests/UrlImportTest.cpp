@@ -18,6 +18,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
@@ -229,6 +236,24 @@ TEST_F(UrlImportTest, ShortcutFilesGiveTheirLocationOrSayWhatIsWrong) {
             << test.mName;
         EXPECT_EQ(message.ToStdString(), test.mMessage);
     }
+    // A FIFO is not waited on for a writer (one is let in after five seconds so that a wait ends).
+    const std::string fifo = (mFolder / "g.url").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> read{false};
+    std::thread writer([&] {
+        for (int tick = 0; tick < 500 && !read; ++tick)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!read) {
+            ADD_FAILURE() << "reading the FIFO waited for a writer";
+            ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+    });
+    zan_CUrl url;
+    zan_CString message;
+    EXPECT_FALSE(zo_ReadUrlFromShortcutFile(zan_CFileSpec(fifo.c_str()), url, &message));
+    read = true;
+    writer.join();
+    EXPECT_EQ(message.ToStdString(), "No URL found in g.url");
 
     // Dropped on a collection: the location is imported; a shortcut without one alerts.
     zo_CCollectionComponent& component = NewCollection();

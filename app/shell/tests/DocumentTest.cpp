@@ -6,17 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 #include <grp.h>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -201,6 +205,26 @@ TEST_F(DocumentTest, OpenFailuresAreReported) {
     EXPECT_FALSE(mDocument.OnOpenDocument(PathOf("absent.vlt")));
     ASSERT_EQ(mReports.size(), 2u);
     EXPECT_EQ(mReports[1], "Failed to open document.");
+
+    // A FIFO answers at once, without waiting for a writer; one is let in after five seconds so that an
+    // open that waits ends.
+    const std::string fifo = PathOf("fifo.vlt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> opened{false};
+    std::thread writer([&] {
+        for (int tick = 0; tick < 500 && !opened; ++tick)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!opened) {
+            ADD_FAILURE() << "opening the FIFO waited for a writer";
+            ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+    });
+    EXPECT_FALSE(mDocument.OnOpenDocument(fifo));
+    opened = true;
+    writer.join();
+    ASSERT_EQ(mReports.size(), 3u);
+    EXPECT_EQ(mReports[2], "Failed to open document.");
+    EXPECT_FALSE(mDocument.HasPathName());
 }
 
 TEST_F(DocumentTest, AFileCutShortOpensInPartAndIsModified) {

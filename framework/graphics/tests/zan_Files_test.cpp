@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -20,10 +22,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +76,58 @@ TEST_F(FileTest, OpeningAMissingFileFailsWithNotFoundAndCreateEmptiesAnExistingO
         EXPECT_EQ(file.GetLength(), 0);
     }
     EXPECT_EQ(fs::file_size(path), 0U);
+}
+
+/// Runs the action; should it still run after five seconds, both ends of the FIFO are opened so that an
+/// open waiting there for a partner returns. Answers whether that was needed.
+bool WaitedForAPartner(const std::string& iFifo, const std::function<void()>& iAction) {
+    std::atomic<bool> done{false};
+    std::atomic<bool> waited{false};
+    std::thread partner([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done)
+            return;
+        waited = true;
+        const int writer = ::open(iFifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const int reader = ::open(iFifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        while (!done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (const int end : {writer, reader})
+            if (end >= 0)
+                ::close(end);
+    });
+    iAction();
+    done = true;
+    partner.join();
+    return waited;
+}
+
+TEST_F(FileTest, WhatIsNoRegularFileIsRefusedAtOnceExceptAWrittenDevice) {
+    const std::string fifo = PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::int32_t access;
+        std::uint32_t error;
+    };
+    const Case cases[] = {
+        {fifo, zan_CFile::kAccessRead, ENXIO},        {fifo, zan_CFile::kAccessWrite, ENXIO},
+        {fifo, zan_CFile::kAccessReadWrite, ENXIO},   {mDir.string(), zan_CFile::kAccessRead, EISDIR},
+        {"/dev/null", zan_CFile::kAccessRead, ENXIO}, {"/dev/null", zan_CFile::kAccessWrite, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.access));
+        std::uint32_t error = 0;
+        EXPECT_FALSE(WaitedForAPartner(fifo, [&] {
+            error = CodeOf([&] { zan_CFile file(zan_CFileSpec(c.path.c_str()), c.access, 0, false); });
+        }));
+        EXPECT_EQ(error, c.error);
+    }
+    // A device taken for writing blocks as any file does.
+    zan_CFile null(zan_CFileSpec("/dev/null"), zan_CFile::kAccessWrite, 0, false);
+    EXPECT_EQ(::fcntl(null.GetHandle(), F_GETFL) & O_NONBLOCK, 0);
 }
 
 TEST_F(FileTest, ReadingPastTheEndDeliversTheRestThenFailsWithNoMoreData) {
