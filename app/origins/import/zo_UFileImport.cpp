@@ -27,6 +27,7 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_CFileTypeGroup.h"
+#include "framework/graphics/zan_USaveFiles.h"
 #include "framework/graphics/zan_COpenFileDialog.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_UFileDialog.h"
@@ -36,6 +37,7 @@
 #include <cstring>
 #include <cstdio>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <fcntl.h>
@@ -291,7 +293,11 @@ bool zo_RunImportFileDialog(zan_HWND iWindow, zan_CFileSpec& ioFile) {
 }
 
 void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath) {
-    const std::string temporary = iPath + ".veltra-export";
+    const std::size_t slash = iPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : iPath.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? iPath : iPath.substr(slash + 1);
+    zan_RemoveSaveLeftovers(folder, name);
+    const std::string temporary = zan_GetSaveTemporaryPath(folder, name);
     try {
         zo_CBufferedFileSink sink(temporary);
         zan_CWriteStream stream(sink, false);
@@ -321,7 +327,8 @@ bool zo_ExportCollectionText(zan_HWND iWindow, zo_CCollection& ioCollection) {
         zo_WriteCasesTextFile(ioCollection, *path);
     } catch (const zan_XPlatformError& error) {
         zo_GetComponentDialogs().mAlertError(
-            zan_CString("The cases could not be written to " + *path +
+            zan_CString("The cases could not be written to " + *path + ": " +
+                        std::generic_category().message(static_cast<int>(error.GetErrorCode())) +
                         ".\nError Code: " + std::to_string(error.GetErrorCode())));
         return false;
     } catch (const std::exception&) {

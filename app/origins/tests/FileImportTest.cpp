@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(FileImportTest, AnExportedCollectionImportsBackIdentically) {
     zo_CCollection& original = source.GetCollectionContent()->GetCollection();
     const std::string exported = (mFolder / "out.txt").string();
     zo_WriteCasesTextFile(original, exported);
-    EXPECT_FALSE(std::filesystem::exists(exported + ".veltra-export"));
+    EXPECT_FALSE(std::filesystem::exists(mFolder / (".out.txt." + std::to_string(::getpid()) + ".tmp")));
 
     zo_CCollectionComponent& copy = NewCollection();
     ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(exported.c_str()), &copy,
@@ -144,10 +145,18 @@ TEST_F(FileImportTest, AnExportedCollectionImportsBackIdentically) {
     // A file that cannot be written leaves an existing one as it was.
     EXPECT_THROW(zo_WriteCasesTextFile(original, (mFolder / "no" / "such.txt").string()), zan_XPlatformError);
     std::ofstream(mFolder / "keep.txt") << "old";
-    std::filesystem::create_directory(mFolder / "keep.txt.veltra-export");
+    std::filesystem::create_directory(mFolder / (".keep.txt." + std::to_string(::getpid()) + ".tmp"));
     EXPECT_THROW(zo_WriteCasesTextFile(original, (mFolder / "keep.txt").string()), zan_XPlatformError);
     std::ifstream kept(mFolder / "keep.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+
+    // A name as long as the folder takes.
+    const std::string longest = (mFolder / (std::string(246, 'L') + ".txt")).string();
+    zo_WriteCasesTextFile(original, longest);
+    std::ifstream written(longest, std::ios::binary);
+    std::ifstream first(exported, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+              std::string(std::istreambuf_iterator<char>(first), {}));
 }
 
 TEST_F(FileImportTest, AnExportOfManyBlocksIsTheTextItWasImportedFrom) {
@@ -171,7 +180,7 @@ TEST_F(FileImportTest, AnExportOfManyBlocksIsTheTextItWasImportedFrom) {
     zo_WriteCasesTextFile(source.GetCollectionContent()->GetCollection(), exported);
     std::ifstream in(exported, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == text);
-    EXPECT_FALSE(std::filesystem::exists(exported + ".veltra-export"));
+    EXPECT_FALSE(std::filesystem::exists(mFolder / (".many-out.txt." + std::to_string(::getpid()) + ".tmp")));
 }
 
 /// Every value of the cases: numbers by their bits, texts as they are, "" for missing.

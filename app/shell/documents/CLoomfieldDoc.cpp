@@ -20,6 +20,7 @@
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CFile.h"
 #include "framework/graphics/zan_CFileSpec.h"
+#include "framework/graphics/zan_USaveFiles.h"
 #include "platform/zan_UPromptDialogs.h"
 
 #include <algorithm>
@@ -29,10 +30,8 @@
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <system_error>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,27 +96,6 @@ mode_t PrivNewFileMode() {
     const mode_t mask = ::umask(077);
     (void)::umask(mask);
     return 0666 & ~mask;
-}
-
-/// Removes the temporary files that saves of the document by processes no longer running left in its
-/// folder (".<name>.<process id>.tmp").
-void PrivRemoveLeftovers(const std::string& iFolder, const std::string& iName) {
-    const std::string prefix = "." + iName + ".";
-    std::error_code error;
-    const std::filesystem::path folder =
-        iFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(iFolder);
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string file = entry.path().filename().string();
-        if (file.size() <= prefix.size() + 4 || !file.starts_with(prefix) || !file.ends_with(".tmp"))
-            continue;
-        const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - 4);
-        if (digits.empty() || digits.size() > 9 ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        const auto process = static_cast<pid_t>(std::stol(digits));
-        if (process == ::getpid() || (::kill(process, 0) != 0 && errno == ESRCH))
-            ::unlink(entry.path().c_str());
-    }
 }
 
 /// Syncs the folder, so that a rename in it reaches the device. The document is saved by then: a folder
@@ -283,8 +261,8 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
                 return false;
             }
         }
-        PrivRemoveLeftovers(folder, name);
-        temporary = folder + "." + name + "." + std::to_string(::getpid()) + ".tmp";
+        zan_RemoveSaveLeftovers(folder, name);
+        temporary = zan_GetSaveTemporaryPath(folder, name);
         step(ESaveStep::kStarted);
         {
             ::unlink(temporary.c_str());

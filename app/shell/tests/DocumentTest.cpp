@@ -283,6 +283,30 @@ TEST_F(DocumentTest, SavingKeepsThePermissionsAndWritesThroughALink) {
     Attach(mDocument, mPage);
 }
 
+TEST_F(DocumentTest, AnyNameTheFolderTakesCanBeSavedAndReplaced) {
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    std::string accents;
+    for (int i = 0; i < 125; ++i)
+        accents += "\xc3\xa9";
+    const std::string names[] = {std::string(246, 'L') + ".vlt", std::string(255, 'M'), accents + ".vlt"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const std::string path = PathOf(name.c_str());
+        mReports.clear();
+        ASSERT_TRUE(mDocument.OnSaveDocument(path)) << (mReports.empty() ? "" : mReports[0]);
+        AddFramed(mDocument, mPage, zan_SRect(0, 0, 100, 100));
+        ASSERT_TRUE(mDocument.OnSaveDocument(path)) << (mReports.empty() ? "" : mReports[0]);
+        CLoomfieldDoc reopened;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        Attach(reopened, page);
+        ASSERT_TRUE(reopened.OnOpenDocument(path));
+        EXPECT_EQ(reopened.GetComponentCount(), mDocument.GetComponentCount());
+        Attach(mDocument, mPage);
+        std::filesystem::remove(path);
+        EXPECT_TRUE(std::filesystem::is_empty(mFolder)) << "no temporary file is left";
+    }
+}
+
 TEST_F(DocumentTest, TheTemporaryFileIsNeverOpenToMoreThanTheDocument) {
     using Step = CLoomfieldDoc::ESaveStep;
     namespace fs = std::filesystem;
