@@ -21,8 +21,10 @@ constexpr std::int64_t kWritebackSize = std::int64_t(8) << 20;
 
 } // namespace
 
-zo_CBufferedFileSink::zo_CBufferedFileSink(const std::string& iPath)
-    : mFd(::open(iPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)), mBuffer(kBufferSize) {
+zo_CBufferedFileSink::zo_CBufferedFileSink(const std::string& iPath, unsigned iCreateMode)
+    : mFd(::open(iPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                 static_cast<mode_t>(iCreateMode & 07777))),
+      mBuffer(kBufferSize) {
     if (mFd < 0)
         throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
 }

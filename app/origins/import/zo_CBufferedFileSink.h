@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-/// Creates (or empties) the file and collects what is written in a 1 MiB buffer; large writes go to the
-/// file at once. The disk starts writing the file's pages while more are written. Close flushes, syncs
-/// and closes, throwing zan_XPlatformError on any failure; the destructor closes without reporting.
+/// Creates (or empties) the file, with the permission bits of the create mode less the umask, and collects
+/// what is written in a 1 MiB buffer; large writes go to the file at once. The disk starts writing the file's
+/// pages while more are written. Close flushes, syncs and closes, throwing zan_XPlatformError on any failure;
+/// the destructor closes without reporting.
 class zo_CBufferedFileSink : public zan_CSink {
 public:
-    explicit zo_CBufferedFileSink(const std::string& iPath);
+    explicit zo_CBufferedFileSink(const std::string& iPath, unsigned iCreateMode = 0644);
     zo_CBufferedFileSink(const zo_CBufferedFileSink&) = delete;
     zo_CBufferedFileSink& operator=(const zo_CBufferedFileSink&) = delete;
     ~zo_CBufferedFileSink() override;
@@ -23,6 +24,8 @@ public:
     void Write(const void* iBuffer, std::int32_t iByteCount) override;
     void Flush() override;
     void Close();
+    /// The file's descriptor while it is open.
+    [[nodiscard]] int GetHandle() const noexcept { return mFd; }
 
 private:
     void PrivWriteAll(const char* iBytes, std::size_t iCount);

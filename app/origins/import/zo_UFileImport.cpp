@@ -293,25 +293,41 @@ bool zo_RunImportFileDialog(zan_HWND iWindow, zan_CFileSpec& ioFile) {
 }
 
 void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath) {
-    const std::size_t slash = iPath.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : iPath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? iPath : iPath.substr(slash + 1);
+    // Written as a document is saved: through a link to its target, keeping the old file's permissions.
+    std::string target;
+    if (const int error = zan_FollowLinks(iPath, target); error != 0)
+        throw zan_XPlatformError(static_cast<std::uint32_t>(error));
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
     zan_RemoveSaveLeftovers(folder, name);
     const std::string temporary = zan_GetSaveTemporaryPath(folder, name);
     try {
-        zo_CBufferedFileSink sink(temporary);
+        ::unlink(temporary.c_str());
+        // Private until it has the old file's owner, group and permissions.
+        zo_CBufferedFileSink sink(temporary, 0600);
+        // Cases are written whatever of the owner and group could be kept.
+        bool ownerKept = true;
+        bool groupKept = true;
+        if (replacing)
+            zan_KeepOwnerAndMode(sink.GetHandle(), old, ownerKept, groupKept);
         zan_CWriteStream stream(sink, false);
         zo_CCaseTextWriter writer;
         writer.SetFullPrecision(true);
         writer.CollectColumns(ioSource);
         writer.WriteTable(ioSource, stream);
+        if (!replacing && ::fchmod(sink.GetHandle(), zan_GetNewFileMode()) != 0)
+            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
         sink.Close();
-        if (std::rename(temporary.c_str(), iPath.c_str()) != 0)
+        if (std::rename(temporary.c_str(), target.c_str()) != 0)
             throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
     } catch (...) {
         std::remove(temporary.c_str());
         throw;
     }
+    zan_SyncFolder(folder);
 }
 
 bool zo_ExportCollectionText(zan_HWND iWindow, zo_CCollection& ioCollection) {

@@ -159,6 +159,53 @@ TEST_F(FileImportTest, AnExportedCollectionImportsBackIdentically) {
               std::string(std::istreambuf_iterator<char>(first), {}));
 }
 
+TEST_F(FileImportTest, AnExportWritesThroughALinkAndKeepsTheOldFilesPermissions) {
+    namespace fs = std::filesystem;
+    zo_CCollectionComponent& source = NewCollection();
+    const std::string text = "Name\tHeight\r\nAnn\t150\r\n";
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("s.txt", text).c_str()), &source,
+                                                *source.GetCollectionContent()));
+    zo_CCollection& cases = source.GetCollectionContent()->GetCollection();
+    const auto modeOf = [](const fs::path& iPath) {
+        struct stat status {};
+        return ::stat(iPath.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+    };
+    const auto contents = [](const fs::path& iPath) {
+        std::ifstream in(iPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const int mode : {0600, 0444, 0640}) {
+        SCOPED_TRACE(mode);
+        const fs::path old = mFolder / "old.txt";
+        std::ofstream(old) << "old";
+        ::chmod(old.c_str(), static_cast<mode_t>(mode));
+        zo_WriteCasesTextFile(cases, old.string());
+        EXPECT_EQ(contents(old), text);
+        EXPECT_EQ(modeOf(old), mode);
+        fs::remove(old);
+    }
+
+    // A link in another folder, relative to its own: the target is written, the link stays a link.
+    const fs::path target = mFolder / "target.txt";
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0600);
+    fs::create_directories(mFolder / "links");
+    const fs::path link = mFolder / "links" / "link.txt";
+    fs::create_symlink("../target.txt", link);
+    zo_WriteCasesTextFile(cases, link.string());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(contents(target), text);
+    EXPECT_EQ(modeOf(target), 0600);
+    EXPECT_EQ(std::distance(fs::directory_iterator(mFolder / "links"), fs::directory_iterator()), 1);
+
+    // A new file gets the permissions of any new file.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const fs::path fresh = mFolder / "new.txt";
+    zo_WriteCasesTextFile(cases, fresh.string());
+    EXPECT_EQ(modeOf(fresh), static_cast<int>(0666 & ~mask));
+}
+
 TEST_F(FileImportTest, AnExportOfManyBlocksIsTheTextItWasImportedFrom) {
     // Written as the export writes: names, tabs, CR LF, shortest numbers, empty missing values.
     std::string text = "Name\tx\ty\r\n";

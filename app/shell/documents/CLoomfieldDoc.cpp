@@ -26,10 +26,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <optional>
 #include <system_error>
 #include <sys/stat.h>
@@ -62,51 +60,6 @@ public:
     [[nodiscard]] std::int32_t GetFrameCount() const override { return 0; }
     [[nodiscard]] std::int32_t GetFramesSize() const override { return 0; }
 };
-
-/// The file a path names once its symbolic links are followed (at most 40 of them); the path itself when
-/// it is no link. A relative target is taken from the link's folder. Answers 0, or ELOOP for links that
-/// go on past the limit, or the error of a link that cannot be read.
-int PrivFollowLinks(const std::string& iPath, std::string& oTarget) {
-    std::string path = iPath;
-    for (int links = 0; links <= 40; ++links) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            oTarget = path;
-            return 0;
-        }
-        if (links == 40)
-            break;
-        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0)
-            return errno;
-        if (length == 0 || static_cast<std::size_t>(length) >= target.size())
-            return ENAMETOOLONG;
-        target.resize(static_cast<std::size_t>(length));
-        const std::size_t slash = path.rfind('/');
-        path =
-            target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
-    }
-    return ELOOP;
-}
-
-/// The permission bits a new file gets (0666 less the umask). The umask is read by setting it, to a mask
-/// that only narrows what another thread might create meanwhile.
-mode_t PrivNewFileMode() {
-    const mode_t mask = ::umask(077);
-    (void)::umask(mask);
-    return 0666 & ~mask;
-}
-
-/// Syncs the folder, so that a rename in it reaches the device. The document is saved by then: a folder
-/// that cannot be synced does not make the save a failure.
-void PrivSyncFolder(const std::string& iFolder) {
-    const int handle = ::open(iFolder.empty() ? "." : iFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0) {
-        (void)::fsync(handle);
-        ::close(handle);
-    }
-}
 
 } // namespace
 
@@ -246,7 +199,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
     };
     try {
         // Through a symbolic link the link's target is saved, in its own folder; the link stays.
-        if (const int error = PrivFollowLinks(iPath, target); error != 0) {
+        if (const int error = zan_FollowLinks(iPath, target); error != 0) {
             throw zan_XPlatformError(static_cast<std::uint32_t>(error));
         }
         const std::size_t slash = target.rfind('/');
@@ -271,26 +224,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
             step(ESaveStep::kFileCreated);
             const int handle = file.GetHandle();
             if (replacing) {
-                if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-                    // Another user's file keeps at least its group where the saver belongs to it.
-                    if (::fchown(handle, old.st_uid, old.st_gid) != 0) {
-                        (void)::fchown(handle, static_cast<uid_t>(-1), old.st_gid);
-                    }
-                }
-                struct stat made {};
-                if (::fstat(handle, &made) != 0) {
-                    throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
-                }
-                ownerKept = made.st_uid == old.st_uid;
-                groupKept = made.st_gid == old.st_gid;
-                // Group access is for the document's group, not for the saver's.
-                mode_t mode = old.st_mode & 07777;
-                if (!groupKept) {
-                    mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
-                }
-                if (::fchmod(handle, mode) != 0) {
-                    throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
-                }
+                zan_KeepOwnerAndMode(handle, old, ownerKept, groupKept);
             }
             step(ESaveStep::kPermissionsSet);
             if (mFrames != nullptr) {
@@ -302,7 +236,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
             }
             step(ESaveStep::kDocumentWritten);
             // A new document gets the permissions of any new file once it is whole.
-            if (!replacing && ::fchmod(handle, PrivNewFileMode()) != 0) {
+            if (!replacing && ::fchmod(handle, zan_GetNewFileMode()) != 0) {
                 throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
             }
             file.Close(); // flushes to the device; a failure throws
@@ -312,7 +246,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
             throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
         }
         step(ESaveStep::kRenamed);
-        PrivSyncFolder(folder);
+        zan_SyncFolder(folder);
         step(ESaveStep::kFolderSynced);
     } catch (const zan_XPlatformError& error) {
         errorCode = error.GetErrorCode();
