@@ -141,8 +141,14 @@ void zo_CStatModel::SetSlotAttribute(int32_t iSlot, const zo_CAttributeReference
     zan_CNotifierBracketGuard bracket(this);
     if (iSlot >= GetStoredSlotCount())
         mSlots.resize(static_cast<size_t>(iSlot) + 1);
-    mSlots[static_cast<size_t>(iSlot)] = iReference;
-    mKind->SetSlot(static_cast<uint32_t>(iSlot), iReference);
+    zo_CAttributeReference& slot = mSlots[static_cast<size_t>(iSlot)];
+    slot = iReference;
+    // A reference kept by an undo may hold its name only (a save unresolves the slots): the kind needs
+    // the attribute to tell a grouping attribute from a sample.
+    zo_CCaseDataNode* source = GetSourceCollection();
+    if (source != nullptr && !slot.Name().IsEmpty())
+        (void)source->ResolveAttribute(slot);
+    mKind->SetSlot(static_cast<uint32_t>(iSlot), slot);
     mKind->Recompute();
     BroadcastCode(kSlotsChangedCode);
 }

@@ -4,6 +4,7 @@
 
 #include "app/inference/zo_CCompareMeans.h"
 #include "app/inference/zo_CFormulaValue.h"
+#include "app/inference/zo_CRemoveTestAttrCmd.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_ErrorValues.h"
@@ -277,6 +278,42 @@ TEST_F(CompareMeansData, AFormulaResponseGivesTheSameGroups) {
     ExpectClose(ValueOf(kind->GetMean1()), groups.mMean1, "mean female");
     ExpectClose(ValueOf(kind->GetStdDev2()), groups.mStdDev2, "sd male");
     ExpectClose(ValueOf(kind->GetTValue()), groups.mT, "t");
+}
+
+TEST_F(CompareMeansData, AnUndoAndRedoAfterASaveGroupTheResponseAgain) {
+    // A save leaves the slots holding names only; the grouping slot that an undo or redo puts back from
+    // such a name still groups the response.
+    const auto save = [this] {
+        (void)CaptureBytes([&](zan_CWriteStream& ioOut) { mComponent->GetStatContent()->Write(ioOut); });
+    };
+    const auto expectGrouped = [this](const char* iStep) {
+        SCOPED_TRACE(iStep);
+        zo_CCompareMeans* kind = Kind();
+        ASSERT_NE(kind, nullptr);
+        ASSERT_TRUE(kind->IsGroupMode());
+        EXPECT_EQ(kind->GetProblem(), 0);
+        EXPECT_EQ(ValueOf(kind->GetCount1()), kCompareMeansDataCases[0].mCount1);
+        ExpectClose(ValueOf(kind->GetTValue()), kCompareMeansDataCases[0].mT, "t");
+    };
+    ASSERT_NE(MakeTest(), nullptr);
+    Drop("Height", 0);
+    Drop("Sex", 1);
+    expectGrouped("dropped");
+
+    save();
+    mDocument.mHistory.Undo();
+    zo_CAttributeReference slot;
+    Model().GetSlotAttribute(1, slot);
+    EXPECT_TRUE(slot.Name().IsEmpty());
+    mDocument.mHistory.Redo();
+    expectGrouped("the drop's redo after a save");
+
+    save();
+    Model().SetHighlightedSlot(1);
+    (void)(new zo_CRemoveTestAttrCmd(mComponent, mComponent))->Post(true);
+    EXPECT_EQ(Kind()->GetProblem(), 2) << "one attribute of two";
+    mDocument.mHistory.Undo();
+    expectGrouped("the removal's undo after a save");
 }
 
 TEST_F(CompareMeansData, AHundredChangesInABracketComputeOnce) {
