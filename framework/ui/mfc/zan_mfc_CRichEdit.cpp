@@ -53,6 +53,19 @@ zan_mfc_CRichEdit::~zan_mfc_CRichEdit() {
     QObject::disconnect(mEdit, nullptr, this, nullptr);
 }
 
+void zan_mfc_CRichEdit::SetFrame(const zan_SRect& iRect) {
+    zan_mfc_CEditHelper::SetFrame(iRect);
+    // A frame set from inside the control's own layout of its text (a change of the text's height while
+    // the control is being shown) resizes the control, but the toolkit keeps the lines at the old width.
+    if (mEdit->lineWrapMode() != QTextEdit::WidgetWidth || !mEdit->isVisible()) {
+        return;
+    }
+    const int width = mEdit->viewport()->width();
+    if (mEdit->document()->textWidth() != width) {
+        mEdit->document()->setTextWidth(width);
+    }
+}
+
 void zan_mfc_CRichEdit::PrivSelectionMoved() {
     // Compared in the editor's own units: converting to byte positions costs a walk over the text.
     const QTextCursor cursor = mEdit->textCursor();

@@ -15,6 +15,8 @@ public:
                       std::uint16_t iEditFlags);
     ~zan_mfc_CRichEdit() override;
 
+    /// The base's, then a shown control that wraps at its width lays its text out at that width.
+    void SetFrame(const zan_SRect& iRect) override;
     void SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor) override;
     void SetSelectionFont(const zan_STextStyle& iStyle) override;
     void SetTextStyle(const zan_STextStyle& iStyle) override;

@@ -333,6 +333,21 @@ TEST_F(EditViewTest, AScrollerShowsItsBarForATextTheControlLaysOutAfterTheBuildA
     EXPECT_TRUE(pasted->IsVerticalBarShown());
 }
 
+TEST_F(EditViewTest, ATextWhoseBarComesWhenTheControlIsShownWrapsBesideTheBar) {
+    // Laid out at its shown width, the text needs the bar, and the control narrows for it while the toolkit
+    // is still showing it: the lines wrap at the narrower width, none runs on under the bar.
+    const auto [scroller, view] = TextBox(std::string(127, 'a').c_str());
+    QApplication::processEvents();
+    ASSERT_TRUE(scroller->IsVerticalBarShown());
+    const auto* editor = static_cast<QTextEdit*>(Editor(view));
+    const zan_SRect control = view->GetControlFrame();
+    EXPECT_EQ(editor->viewport()->width(), static_cast<int>(control.right - control.left));
+    EXPECT_EQ(editor->document()->textWidth(), editor->viewport()->width());
+    zan_SPoint extent;
+    view->GetExtent(extent);
+    EXPECT_EQ(extent.v, view->GetHelper()->GetTextHeight()) << "the height of the text as it wraps";
+}
+
 TEST_F(EditViewTest, ATextBoxScrolledByItsControlToTheCaretAtItsEndStaysThereWhenResized) {
     // The control shows the caret's line a little past where the scroller's own range ends; the scroller
     // leaves that place to the control.
