@@ -28,6 +28,14 @@
 
 namespace {
 constexpr std::uint32_t kClosedHandCursor = 28671;
+// Room of the axis line and ticks and the gap to the labels.
+constexpr double kTickRoom = 7.0;
+
+// The strip's extent across the axis that the axis view may take: its labels give way to the name and are
+// cut short, but the axis keeps its tick room and one line of labels (the name is in the same style).
+double AxisRoom(double iAcross, double iLabelAcross) {
+    return std::min(iAcross, std::max(iAcross - iLabelAcross, kTickRoom + iLabelAcross));
+}
 
 zo_CAxisWrapperView::RenamePrompt& Prompt() {
     static zo_CAxisWrapperView::RenamePrompt sPrompt;
@@ -157,13 +165,13 @@ void zo_CAxisWrapperView::LayoutSubViews() {
     mAxisView->GetPixelRange(lowEnd, highEnd);
     const double thickness = mAxisView->GetThickness();
     if (mOrientation == 0) {
-        const double width = std::min(thickness, size.h);
+        const double width = std::min(thickness, AxisRoom(size.h, label.h));
         mAxisView->SetOrigin(zan_SPoint(size.h - width, 0.0));
         mAxisView->SetSize(zan_SPoint(width, std::max(size.v - 1.0, 0.0)));
         mLabelView->SetOrigin(zan_SPoint(2.0, 0.0));
         mLabelView->SetSize(zan_SPoint(label.h, std::max(lowEnd, 0.0)));
     } else {
-        const double height = std::min(thickness, size.v);
+        const double height = std::min(thickness, AxisRoom(size.v, label.v));
         mAxisView->SetOrigin(zan_SPoint(0.0, 0.0));
         mAxisView->SetSize(zan_SPoint(size.h, height));
         mLabelView->SetOrigin(zan_SPoint(lowEnd, height));

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace views_test;
 
 namespace {
@@ -210,4 +213,59 @@ TEST(GraphViews, TheRegistriesHoldEveryAxisKindAndTheEmptyPlot) {
                                      zo_kProportionalAxisViewKind})
         EXPECT_NE(zo_CreateAxisView(kind), nullptr) << CodeText(kind);
     EXPECT_NE(zo_CreatePlotView(zo_kNullPlotKind), nullptr);
+}
+
+TEST(GraphView, LongCategoryNamesLeaveRoomForTheAttributesName) {
+    // Names far wider than the strip can hold: the strip takes half the view and its axis view gives the
+    // attribute's name its room, however tall the graph.
+    for (const bool horizontal : {true, false}) {
+        for (const double height : {300.0, 500.0}) {
+            SCOPED_TRACE(std::string(horizontal ? "horizontal " : "vertical ") + std::to_string(height));
+            // Three cells leave turned names across the horizontal axis; thirty crowd the vertical one into
+            // level names.
+            const std::int32_t cases = horizontal ? 3 : 30;
+            CGraphDocument d(cases);
+            for (std::int32_t i = 0; i < cases; ++i) {
+                const std::string name = std::string(40, static_cast<char>('a' + i % 26)) + std::to_string(i);
+                d.People().SetCaseValue(i, d.mG, Text(name.c_str()));
+            }
+            d.Graph().PlaceAttribute(d.mG, horizontal ? 0 : 1, -1);
+            zo_CGraphView& view = d.MakeView(400.0, height);
+            zo_CAxisWrapperView& strip = *view.GetAxisWrapper(horizontal ? 0 : 1);
+            ASSERT_EQ(strip.GetLabelView()->GetFullText().ToStdString(), "g");
+            const zan_SRect s = FrameOf(strip);
+            const zan_SRect axis = FrameOf(*strip.GetAxisView());
+            const zan_SRect name = FrameOf(*strip.GetLabelView());
+            auto surface = Render(*d.mRoot, 400, static_cast<std::int32_t>(height));
+            const auto at = [](double iValue) { return static_cast<std::int32_t>(iValue); };
+            if (horizontal) {
+                EXPECT_DOUBLE_EQ(s.bottom - s.top, height * 0.5);
+                EXPECT_DOUBLE_EQ(name.bottom - name.top, strip.GetLabelSize().v);
+                EXPECT_LE(axis.bottom, name.top) << "the axis view stops above the name";
+                EXPECT_LE(name.bottom, s.bottom - s.top) << "the name lies inside the strip";
+                EXPECT_GT(CountPixels(*surface, 0, at(s.top) + 10, 400, at(s.top + axis.bottom) - 5), 0)
+                    << "turned names, cut short";
+                EXPECT_GT(CountPixels(*surface, at(name.left), at(s.top + name.top), at(name.right),
+                                      at(std::min(s.top + name.bottom, s.bottom))),
+                          0)
+                    << "the attribute's name is drawn";
+            } else {
+                EXPECT_DOUBLE_EQ(s.right - s.left, 200.0);
+                EXPECT_GE(axis.left, strip.GetLabelSize().h - 2.0)
+                    << "the axis view stands right of the name";
+                EXPECT_GT(axis.right - axis.left, 100.0);
+                EXPECT_GT(CountPixels(*surface, 0, 0, at(axis.left), at(name.bottom)), 0)
+                    << "the attribute's name is drawn left of the axis's level names";
+            }
+        }
+    }
+    // A short graph: numbers cannot be cut short, so the numeric axis keeps its one line of labels.
+    CGraphDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, -1);
+    zo_CGraphView& view = d.MakeView(400.0, 50.0);
+    zo_CAxisWrapperView& strip = *view.GetAxisWrapper(0);
+    const zan_SRect axis = FrameOf(*strip.GetAxisView());
+    EXPECT_LT(FrameOf(strip).bottom - FrameOf(strip).top,
+              strip.GetAxisView()->GetThickness() + strip.GetLabelSize().v);
+    EXPECT_DOUBLE_EQ(axis.bottom - axis.top, strip.GetAxisView()->GetThickness());
 }
