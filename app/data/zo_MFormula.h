@@ -46,6 +46,8 @@ public:
     [[nodiscard]] virtual bool IsEmpty() const { return mText.IsEmpty(); }
     virtual void Clear();
     virtual void Check() {}
+    /** Compiles again, resolving its names afresh, before the next evaluation (this base: nothing). */
+    virtual void MarkChanged() {}
     [[nodiscard]] virtual bool HasAggregate() { return false; }
     /** A name the formula reads, and whether it is read within the arguments of an aggregate. */
     struct SNameRead {

@@ -50,7 +50,7 @@ public:
     void CopyExpressionFrom(const zo_CFormula& iOther);
     [[nodiscard]] bool IsEmpty() const override;
     void Clear() override;
-    void MarkChanged() { mNeedsCompile = true; }
+    void MarkChanged() override { mNeedsCompile = true; }
     [[nodiscard]] bool NeedsCompile() const { return mNeedsCompile; }
     /** Parses the text form; a text that does not parse gives an empty formula. */
     void SetText(const zan_CString& iText) override;

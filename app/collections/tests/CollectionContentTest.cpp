@@ -353,3 +353,49 @@ TEST_F(CollectionContent, ACollectionReadBackGivesTheCasesItMakesItsOriginsIconA
     EXPECT_EQ(looks.GetCaseIcon(3).GetRep()->mId, originIcon.GetRep()->mId);
     EXPECT_EQ(DataBytes(back, kDocumentSpec), DataBytes(*mContent, kDocumentSpec));
 }
+
+TEST_F(CollectionContent, AColumnFormulaOverACollectionMeasureComputesAndFollowsItsRenameAfterADocumentRead) {
+    // The cases are stored before the measures they use.
+    zo_CCollection& collection = mContent->GetCollection();
+    zo_CComplexThing& thing = *collection.GetThing();
+    zo_CAttributeReference measure;
+    thing.AddAttribute(measure, zan_CString("m"), 0);
+    thing.SetAttributeFormula(measure, coltest::Formula("mean(height)"));
+    zo_CAttributeReference centred;
+    collection.AddAttribute(centred, zan_CString("f"), 0);
+    collection.SetAttributeFormula(centred, coltest::Formula("height-m"));
+    const auto column = [](zo_CCollection& ioCollection) {
+        zo_CAttributeReference f;
+        std::vector<double> values;
+        if (!ioCollection.FindAttribute(zan_CString("f"), f, false))
+            return values;
+        for (std::int32_t i = 0; i < ioCollection.GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            ioCollection.GetCaseValue(i, f, value);
+            values.push_back(value.IsNumber() ? value.GetDouble() : -999);
+        }
+        return values;
+    };
+    ASSERT_EQ(column(collection), (std::vector<double>{-1, 0, 1}));
+
+    zo_CCollectionContent back(7);
+    ReadData(back, DataBytes(*mContent, kDocumentSpec));
+    back.PostRestore(kDocumentSpec);
+    EXPECT_EQ(column(back.GetCollection()), (std::vector<double>{-1, 0, 1}));
+    // The column follows the measure's data from then on.
+    zo_CAttributeReference height;
+    ASSERT_TRUE(back.GetCollection().FindAttribute(zan_CString("height"), height, false));
+    zo_CAttributeValue value;
+    value.SetDouble(6.5);
+    back.GetCollection().SetCaseValue(2, height, value);
+    EXPECT_EQ(column(back.GetCollection()), (std::vector<double>{-2, -1, 3}));
+    // A rename of the measure reaches the formula as the header shows it.
+    zo_CAttributeReference readMeasure;
+    ASSERT_TRUE(back.GetCollection().GetThing()->FindAttribute(zan_CString("m"), readMeasure, false));
+    back.GetCollection().GetThing()->RenameAttribute(readMeasure, zan_CString("mm"));
+    zo_CAttributeReference readCentred;
+    ASSERT_TRUE(back.GetCollection().FindAttribute(zan_CString("f"), readCentred, false));
+    const zo_MFormula* shown = back.GetCollection().GetAttributeFormula(readCentred);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->GetText().ToStdString().find("\"mm\""), std::string::npos) << shown->GetText().CStr();
+}

@@ -198,6 +198,10 @@ void zo_CAttrFormulaRegistry::SetChangedAttributes(const zo_CAttribute* iFirst, 
 }
 
 void zo_CAttrFormulaRegistry::RecompileAll() {
+    // Names compiled while the document was read may have missed attributes read after them.
+    for (auto& [owner, entry] : mEntries)
+        if (zo_MFormula* formula = entry.mAttribute->GetFormula())
+            formula->MarkChanged();
     RecomputeAll();
     PrivAnnounce();
 }

@@ -48,7 +48,8 @@ public:
     void RecomputeAll();
     /** The collection's cases first .. first + count - 1 go stale in their holders' formula columns. */
     void RecomputeRange(int32_t iFirst, int32_t iCount);
-    /** RecomputeAll, then the collection announces 'Ccvl' over all its cases. */
+    /** Every formula compiles again, then RecomputeAll, then the collection announces 'Ccvl' over all its
+     * cases. */
     void RecompileAll();
     /**
      * Names the attributes whose values the collection's next 'Ccvl' announces as changed (null ones are

@@ -620,8 +620,9 @@ void zo_CCollection::ReadLevel(zan_CReadStream& iStream) {
     // Icon values read as this document's pictures.
     zo_CIconRegistry::CDocumentKeySetter documentKey(static_cast<uint32_t>(mDocumentKey));
     mCases->Read(iStream);
-    mCases->AdoptNamespaceForAll(NewNamespace());
     mThing->Read(iStream);
+    // Formulas of either part may name attributes of the other: both are read before any compiles.
+    mCases->AdoptNamespaceForAll(NewNamespace());
     mThing->AdoptNamespaceForAll(NewNamespace());
     SetLocked(iStream.ReadBool());
 }
