@@ -10,6 +10,7 @@
 #include "app/data/attributes/zo_CAttrFormulaRegistry.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/formula/zo_UAttributeRename.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -84,6 +85,11 @@ void zo_CCaseTableModel::SetCaseDataNode(zo_CCaseDataNode* iNode) {
         for (std::uint32_t code : kNodeCodes)
             ListenTo(iNode, code);
     }
+    PrivFollowSourceThing();
+}
+
+void zo_CCaseTableModel::PrivFollowSourceThing() {
+    mSourceThing = zo_FollowSourceThing(*this, mSourceThing, GetCaseDataNode());
 }
 
 void zo_CCaseTableModel::SetShowFormulas(bool iShow) {
@@ -130,6 +136,22 @@ void zo_CCaseTableModel::ResetIfDisconnected() {
 }
 
 void zo_CCaseTableModel::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (mSourceThing != nullptr && ioNotification.GetSender() == mSourceThing) {
+        if (ioNotification.GetCode() == zan_kNotifierDyingCode)
+            mSourceThing = nullptr;
+        else
+            PrivNotifyCells(*mColumnHeaderTable); // a renamed measure, in the formulas of the header
+        return;
+    }
+    switch (ioNotification.GetCode()) {
+    case zo_kSourceAttached:
+    case zo_kSourceChanged:
+    case zo_kSourceRemoved:
+        PrivFollowSourceThing();
+        break;
+    default:
+        break;
+    }
     if (const auto* data = zo_CCaseDataNotification::From(ioNotification)) {
         PrivHandleCaseDataNotification(*data);
     } else if (const auto* table = dynamic_cast<const zan_CTableNotification*>(&ioNotification)) {

@@ -89,6 +89,8 @@ private:
     [[nodiscard]] bool PrivHasAggregate() const;
     [[nodiscard]] std::int32_t PrivRowOfCase(std::int32_t iCase) const;
     static void PrivNotifyCells(zan_CTable& ioTable);
+    /// Follows the measures of the node's collection, whose renames reach the formulas the header shows.
+    void PrivFollowSourceThing();
 
     std::unique_ptr<zan_CTable> mCornerTable;
     std::unique_ptr<zan_CTable> mColumnHeaderTable;
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<zo_CCaseTableCornerLayout> mCornerLayout;
     std::unique_ptr<zo_CCaseTableColHeaderLayout> mColumnHeaderLayout;
     std::unique_ptr<zo_CCaseTableRowHeaderLayout> mRowHeaderLayout;
+    zan_MNotifier* mSourceThing = nullptr;
     bool mShowFormulas = false;
     bool mCaseCountPending = false;
 };

@@ -484,6 +484,33 @@ TEST_F(CaseTableModelTest, ChangedValuesRedrawTheirRowsOrTheWholeBodyUnderAnAggr
     EXPECT_EQ(mBody.mEntries.back(), (Entry{zan_kTableCellsChanged, 0, 6, 0}));
 }
 
+TEST_F(CaseTableModelTest, RenamingAnAttributeOrAMeasureRedrawsTheHeaderWhoseFormulasShowTheName) {
+    zo_CCaseTableModel& model = Show(3, 2);
+    zo_CComplexThing& thing = *mCollection.GetThing();
+    zo_CAttributeReference measure;
+    thing.AddAttribute(measure, zan_CString("m"), 0);
+    thing.SetAttributeFormula(measure, coltest::Formula("mean(a)"));
+    zo_CAttributeReference centred;
+    mCollection.AddAttribute(centred, zan_CString("f"), 0);
+    mCollection.SetAttributeFormula(centred, coltest::Formula("a-m"));
+    CTableRecorder header;
+    header.Watch(*model.GetColumnHeaderTable(), {zan_kTableCellsChanged});
+    const zan_CTableRange all = model.GetColumnHeaderTable()->GetBounds();
+    const Entry whole{zan_kTableCellsChanged, all.top, all.bottom, all.left};
+
+    mCollection.RenameAttribute(mReferences[0], zan_CString("aa"));
+    EXPECT_EQ(header.mEntries, std::vector<Entry>{whole}) << "a case attribute";
+    header.mEntries.clear();
+    thing.RenameAttribute(measure, zan_CString("mm"));
+    EXPECT_EQ(header.mEntries, std::vector<Entry>{whole}) << "a measure";
+
+    // A table shown on nothing no longer hears the collection's measures.
+    model.SetCaseDataNode(nullptr);
+    header.mEntries.clear();
+    thing.RenameAttribute(measure, zan_CString("m3"));
+    EXPECT_TRUE(header.mEntries.empty());
+}
+
 TEST_F(CaseTableModelTest, ColumnsFollowTheLayoutAndHeaderWidthsReachTheBodyOnly) {
     zo_CCaseTableModel& model = Show(3, 2);
     zo_CCaseTableSharedLayout& layout = *model.GetSharedLayout();
