@@ -360,9 +360,13 @@ TEST_F(MoreGestures, AnAttributeHeldAtThePagesBottomEdgeScrollsToAGraphBelowAndD
     // Held still in the band along the bottom edge, the drag scrolls the page until the graph shows.
     const bool shown = WaitUntil([&] { return view.adjusted(0, 0, 0, -40).contains(axis()); },
                                  std::chrono::milliseconds(10000));
+    // Out of the band first: the page stops before the axis is aimed at.
+    const QPoint above = edge - QPoint(0, 40);
+    input.MoveTo(above);
+    CProgramUnderTest::Settle(200);
     const QPoint to = axis();
     for (int i = 1; i <= 6; ++i)
-        input.MoveTo(edge + (to - edge) * i / 6);
+        input.MoveTo(above + (to - above) * i / 6);
     CProgramUnderTest::Settle(200);
     input.Release(to);
     ASSERT_TRUE(shown) << "the page did not scroll to the graph";

@@ -119,7 +119,9 @@ void CLoomfieldView::UpdateScrollSizes() {
         extent = PrivFramesExtent();
     extent.h = std::max(extent.h, kMinimumExtentWidth);
     extent.v = std::max(extent.v, kMinimumExtentHeight);
-    if (extent == mLastExtent)
+    // Until the view shows, its size is not yet that of its maximized document window: the range is kept
+    // for an unchanged extent only once it has the size it is seen with.
+    if (extent == mLastExtent && isVisible())
         return;
     mLastExtent = extent;
     SetTotalSize(zan_SPoint(std::trunc(mPageSize.h + extent.h), std::trunc(mPageSize.v + extent.v)));

@@ -75,7 +75,7 @@ public:
 
     /// Recomputes the page size (nine tenths of the client size) and the page extent (the frames' extent
     /// on the page, at least 1200 by 2000); applies the total size (page size plus extent) only when the
-    /// extent changed since the last time.
+    /// extent changed since the last time, or while the view is not shown.
     void UpdateScrollSizes();
     [[nodiscard]] const zan_SPoint& GetLastExtent() const noexcept { return mLastExtent; }
     [[nodiscard]] const zan_SPoint& GetPageSize() const noexcept { return mPageSize; }

@@ -37,6 +37,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QEventLoop>
 #include <QTimer>
@@ -685,6 +686,35 @@ TEST_F(AppWindow, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
     ASSERT_EQ(child->GetDocument().GetComponentCount(), 1);
     ASSERT_EQ(view->GetFrames().GetFrameCount(), 1);
     EXPECT_EQ(view->GetFrames().GetFrames()[0]->GetLocation(), zan_SPoint(100, 100));
+}
+
+TEST_F(AppWindow, ANewDocumentScrollsThePageOfItsMaximizedWindow) {
+    const auto expectMaximizedTotal = [](const zo_mfc_CChildFrame& iWindow) {
+        SCOPED_TRACE(iWindow.windowTitle().toStdString());
+        ASSERT_TRUE(iWindow.isMaximized());
+        const CLoomfieldView* view = iWindow.GetView();
+        const int width = view->width();
+        const int height = view->height();
+        ASSERT_GT(width, 640);
+        const zan_SPoint total(std::floor(0.9 * width) + 1200, std::floor(0.9 * height) + 2000);
+        EXPECT_EQ(view->GetTotalSize(), total);
+        EXPECT_EQ(iWindow.GetScrollBar(false)->maximum(), static_cast<int>(total.h) - width);
+        EXPECT_EQ(iWindow.GetScrollBar(true)->maximum(), static_cast<int>(total.v) - height);
+    };
+    // The first document is made before the main window shows, the next one after it.
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    expectMaximizedTotal(*child);
+    zo_mfc_CChildFrame* next = app.OnFileNew();
+    QCoreApplication::processEvents();
+    expectMaximizedTotal(*next);
+
+    // A later resize leaves the total to the next change of the frames' extent.
+    const zan_SPoint total = next->GetView()->GetTotalSize();
+    app.GetMainFrame()->resize(900, 650);
+    QCoreApplication::processEvents();
+    ASSERT_LT(next->GetView()->width(), 900);
+    EXPECT_EQ(next->GetView()->GetTotalSize(), total);
 }
 
 TEST_F(AppWindow, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
