@@ -73,6 +73,21 @@ template <class View> View* FindView(zan_CView* iView) {
 
 class MoreGestures : public CLessonFixture {
 protected:
+    /// Presses at `iFrom`, moves to `iEdge` in the band along the page's edge and holds there until the
+    /// page has scrolled down more than 100 pixels, then lets go: whether it scrolled.
+    bool DragIntoTheBandUntilThePageScrolls(CLoomfieldView& iPage, QPoint iFrom, QPoint iEdge) {
+        CXTestInjector& input = mProgram->Input();
+        input.Press(iFrom);
+        for (int i = 1; i <= 12; ++i)
+            input.MoveTo(iFrom + (iEdge - iFrom) * i / 12);
+        const bool scrolled = WaitUntil([&] {
+            input.MoveTo(iEdge + QPoint(1, 0));
+            input.MoveTo(iEdge);
+            return OnMain([&] { return iPage.GetScrollOrigin().v; }) > 100.0;
+        });
+        input.Release(iEdge);
+        return scrolled;
+    }
     /// The row header's text of the cell at the header level and row.
     static std::string RowHeaderText(zo_CMTModel& ioModel, std::int32_t iLevel, std::int32_t iRow) {
         zan_CString text;
@@ -402,15 +417,7 @@ TEST_F(MoreGestures, AFrameMovedToThePagesBottomEdgeScrollsThePageAndGoesDownWit
     // Control and Shift held, a drag on the title bar moves the frame; held in the band along the bottom
     // edge, it scrolls the page, the frame following the pointer down the page.
     input.HoldModifiers(CXTestInjector::kControl | CXTestInjector::kShift, true);
-    input.Press(from);
-    for (int i = 1; i <= 12; ++i)
-        input.MoveTo(from + (edge - from) * i / 12);
-    const bool scrolled = WaitUntil([&] {
-        input.MoveTo(edge + QPoint(1, 0));
-        input.MoveTo(edge);
-        return OnMain([&] { return page->GetScrollOrigin().v; }) > 100.0;
-    });
-    input.Release(edge);
+    const bool scrolled = DragIntoTheBandUntilThePageScrolls(*page, from, edge);
     input.HoldModifiers(CXTestInjector::kControl | CXTestInjector::kShift, false);
     ASSERT_TRUE(scrolled) << "the page did not scroll";
     CProgramUnderTest::Settle(300);
@@ -437,17 +444,8 @@ TEST_F(MoreGestures, AFrameResizedToThePagesBottomEdgeScrollsThePageAndKeepsItsT
     ASSERT_EQ(OnMain([&] { return mProgram->Frames().HitHandle(corner, *graph); }), 8);
     const QPoint from = OnMain([&] { return mProgram->PagePoint(corner.h, corner.v); });
     const QPoint edge(from.x() + 40, view.bottom() - 4);
-    CXTestInjector& input = mProgram->Input();
     // The bottom-right handle held in the band along the bottom edge: the page scrolls under the frame.
-    input.Press(from);
-    for (int i = 1; i <= 12; ++i)
-        input.MoveTo(from + (edge - from) * i / 12);
-    const bool scrolled = WaitUntil([&] {
-        input.MoveTo(edge + QPoint(1, 0));
-        input.MoveTo(edge);
-        return OnMain([&] { return page->GetScrollOrigin().v; }) > 100.0;
-    });
-    input.Release(edge);
+    const bool scrolled = DragIntoTheBandUntilThePageScrolls(*page, from, edge);
     ASSERT_TRUE(scrolled) << "the page did not scroll";
     CProgramUnderTest::Settle(300);
     const auto [after, origin] =

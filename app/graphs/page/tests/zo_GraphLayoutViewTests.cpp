@@ -113,6 +113,25 @@ zo_CExpressionView* PlotSevenOnAScatter(CPageDocument& ioDocument) {
     return shown;
 }
 
+/** The graph's layout view in a window of its own, 400 × 303, whose invalid region shows what it redraws. */
+struct SWindowedLayout {
+    explicit SWindowedLayout(CPageDocument& ioDocument)
+        : root(Sized(window).GetHandle(), kBounds, ioDocument.mGraph),
+          view(new zo_CGraphLayoutView(&root, kBounds, ioDocument.mGraph->GetGraphContent()->GetLayout(),
+                                       menu)) {
+        root.FinishCreate();
+    }
+    static zan_win_CWnd& Sized(zan_win_CWnd& ioWindow) {
+        ioWindow.resize(400, 303);
+        return ioWindow;
+    }
+    static constexpr zan_SRect kBounds{0, 0, 400, 303};
+    zan_win_CWnd window;
+    zan_CMenu menu{3072, zan_CString("&Graph")};
+    CWindowedRoot root;
+    zo_CGraphLayoutView* view;
+};
+
 } // namespace
 
 TEST(GraphLayoutView, MainViewAboveABottomMarginAndTheResidualViewBelowIt) {
@@ -481,13 +500,9 @@ TEST(GraphLayoutView, APlottedFunctionsViewRedrawsWhenTheSliderItNamesIsRenamed)
     two.SetDouble(2.0);
     zo_CGlobalValue slider(zan_CString("a"), two);
     scope.AddGlobal(slider);
-    zan_win_CWnd window;
-    window.resize(400, 303);
-    const zan_SRect bounds(0, 0, 400, 303);
-    zan_CMenu menu(3072, zan_CString("&Graph"));
-    CWindowedRoot root(window.GetHandle(), bounds, d.mGraph);
-    auto* layout = new zo_CGraphLayoutView(&root, bounds, d.mGraph->GetGraphContent()->GetLayout(), menu);
-    root.FinishCreate();
+    SWindowedLayout shown(d);
+    zan_win_CWnd& window = shown.window;
+    zo_CGraphLayoutView* layout = shown.view;
     d.Graph().PlaceAttribute(d.mU, 0, 0);
     d.Graph().PlaceAttribute(d.mW, 1, 0);
     zo_CPlot* plot = d.Graph().GetPlot();
@@ -519,13 +534,9 @@ TEST(GraphLayoutView, APlottedFunctionsViewRedrawsWhenTheSliderItNamesIsRenamed)
 TEST(GraphLayoutView, APlotKindWithoutItsLegendRedrawsTheLegendAreaTheOldKindsLegendFilled) {
     // The box plot's legend is hidden in an area that keeps its place: the dot plot's entries must go.
     CPageDocument d(6);
-    zan_win_CWnd window;
-    window.resize(400, 303);
-    const zan_SRect bounds(0, 0, 400, 303);
-    zan_CMenu menu(3072, zan_CString("&Graph"));
-    CWindowedRoot root(window.GetHandle(), bounds, d.mGraph);
-    auto* layout = new zo_CGraphLayoutView(&root, bounds, d.mGraph->GetGraphContent()->GetLayout(), menu);
-    root.FinishCreate();
+    SWindowedLayout shown(d);
+    zan_win_CWnd& window = shown.window;
+    zo_CGraphLayoutView* layout = shown.view;
     d.Graph().PlaceAttribute(d.mG, 0, 1);
     d.Graph().PlaceAttribute(d.mU, 1, 0);
     d.Graph().PlaceAttribute(d.mG, 2, -1);
