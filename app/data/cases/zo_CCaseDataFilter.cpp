@@ -251,20 +251,10 @@ bool zo_CCaseDataFilter::PrivEvaluateRangeAsSets(int32_t iFirst, int32_t iCount)
     zan_CRunSet removed;
     zan_CRunSet inserted;
     std::vector<int32_t> kept;
-    auto add = [](zan_CRunSet& ioRuns, std::pair<int32_t, int32_t>& ioRun, int32_t iPlace) {
-        if (ioRun.second > 0 && ioRun.first + ioRun.second == iPlace) {
-            ++ioRun.second;
-            return;
-        }
-        if (ioRun.second > 0)
-            ioRuns.AddRange(ioRun.first, ioRun.first + ioRun.second - 1);
-        ioRun = {iPlace, 1};
-    };
-    std::pair<int32_t, int32_t> removedRun{0, 0};
-    std::pair<int32_t, int32_t> insertedRun{0, 0};
     size_t i = 0;
     size_t j = 0;
     const auto oldCount = static_cast<size_t>(old);
+    // Members come in increasing order, each joining its set's last run or starting the next.
     while (i < oldCount || j < now.size()) {
         const int32_t was = i < oldCount ? mPassing[static_cast<size_t>(base) + i] : end;
         const int32_t is = j < now.size() ? now[j] : end;
@@ -273,17 +263,13 @@ bool zo_CCaseDataFilter::PrivEvaluateRangeAsSets(int32_t iFirst, int32_t iCount)
             ++i;
             ++j;
         } else if (was < is) {
-            add(removed, removedRun, static_cast<int32_t>(base + static_cast<std::ptrdiff_t>(i)));
+            removed.Add(static_cast<int32_t>(base + static_cast<std::ptrdiff_t>(i)));
             ++i;
         } else {
-            add(inserted, insertedRun, static_cast<int32_t>(base + static_cast<std::ptrdiff_t>(j)));
+            inserted.Add(static_cast<int32_t>(base + static_cast<std::ptrdiff_t>(j)));
             ++j;
         }
     }
-    if (removedRun.second > 0)
-        removed.AddRange(removedRun.first, removedRun.first + removedRun.second - 1);
-    if (insertedRun.second > 0)
-        inserted.AddRange(insertedRun.first, insertedRun.first + insertedRun.second - 1);
     const auto range = [&](std::ptrdiff_t iCountNow) {
         return std::pair{mPassing.begin() + base, mPassing.begin() + base + iCountNow};
     };
