@@ -63,6 +63,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -799,4 +800,39 @@ TEST_F(WhatTheUserSees, AValueTypedInACellIsKeptWhenTheUserClicksElsewhere) {
             << OnMain([&] { return mCars->GetCaseDouble(row, mpg); });
         ++row;
     }
+}
+
+TEST_F(WhatTheUserSees, TheStatusBarLetsGoOfAnotherDocumentsCountsWhenADocumentIsOpenedByItsKey) {
+    // Ctrl+O closes no menu: the document it opened (here the one already open in the other window) came up
+    // with the counts of the case table that the user had clicked in the other document in the status bar.
+    ASSERT_TRUE(mProgram->Choose(menu_id::kImportFile));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(FixturePath("origins.csv")));
+    ASSERT_TRUE(WaitUntil([&] {
+        zo_CCollectionFrame* box = FindFrame<zo_CCollectionFrame>();
+        return box != nullptr && box->GetCollection()->GetCaseCount() == 6;
+    }));
+    const std::string path = testing::TempDir() + "/six_origins_" + std::to_string(::getpid()) + ".vlt";
+    std::remove(path.c_str());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kSaveAs));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] { return std::ifstream(path).good(); }));
+    QWidget* six = OnMain([&] { return static_cast<QWidget*>(mProgram->Child()); });
+
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdFileNew));
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<QWidget*>(mProgram->Child()) != six; }));
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const auto status = [&] {
+        return OnMain([&] { return mProgram->Main().statusBar()->currentMessage().toStdString(); });
+    };
+    mProgram->Input().Click(OnMain([&] { return RowHeaderPoint(2); }));
+    ASSERT_TRUE(WaitUntil([&] { return status().rfind("Cases: 32 ", 0) == 0; })) << status();
+
+    mProgram->Input().Key(XK_o, CXTestInjector::kControl);
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<QWidget*>(mProgram->Child()) == six; }));
+    CProgramUnderTest::Settle(400);
+    // The idle text, or the counts of the document now active when the pointer lies over its table.
+    const std::string shown = status();
+    EXPECT_TRUE(shown == "Ready" || shown.rfind("Cases: 6 ", 0) == 0) << shown;
+    std::remove(path.c_str());
 }

@@ -20,6 +20,7 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 
@@ -47,6 +48,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <unistd.h>
 
@@ -501,6 +503,54 @@ TEST_F(AppWindow, AHighlightedMenuItemShowsItsPromptInTheStatusBarUntilTheMenuCl
     popup->hide();
     QCoreApplication::processEvents();
     EXPECT_EQ(status->currentMessage().toStdString(), "Ready");
+}
+
+TEST_F(AppWindow, AWindowBecomingTheActiveDocumentDropsTheStatusTextWrittenForAnother) {
+    // The keys of New, Open and Close, and another document window made active, change the active document
+    // window without any menu closing: the text a frame of the window left before must not stay.
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_status_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string saved = (folder / "saved.vlt").string();
+    const std::string copy = (folder / "copy.vlt").string();
+    app.mPromptFileName = [&](bool, const std::string&) { return saved; };
+    ASSERT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    std::filesystem::copy_file(saved, copy);
+    QMdiArea& area = *app.GetMainFrame()->GetMdiArea();
+    const QStatusBar& status = *app.GetMainFrame()->statusBar();
+    const auto countsOfTheActiveWindow = [&] {
+        zo_mfc_CChildFrame* active = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(active, nullptr);
+        zan_GetStatusBar()->SetText(active->GetView()->GetHandle(), "Cases: 32    Selected: 1");
+    };
+    const struct {
+        const char* mGesture;
+        std::function<void()> mDo;
+    } gestures[] = {
+        {"New", [&] { ASSERT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileNew)); }},
+        {"Open of a file not open",
+         [&] {
+             app.mPromptFileName = [&](bool, const std::string&) { return copy; };
+             ASSERT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileOpen));
+         }},
+        {"Open of the file of another window",
+         [&] {
+             app.mPromptFileName = [&](bool, const std::string&) { return saved; };
+             ASSERT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileOpen));
+         }},
+        {"a window chosen", [&] { area.setActiveSubWindow(area.subWindowList().back()); }},
+        {"Close", [&] { ASSERT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileClose)); }},
+    };
+    for (const auto& gesture : gestures) {
+        SCOPED_TRACE(gesture.mGesture);
+        const QMdiSubWindow* before = area.activeSubWindow();
+        countsOfTheActiveWindow();
+        gesture.mDo();
+        QCoreApplication::processEvents();
+        ASSERT_NE(area.activeSubWindow(), before);
+        EXPECT_EQ(status.currentMessage().toStdString(), "Ready");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AppWindow, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably) {

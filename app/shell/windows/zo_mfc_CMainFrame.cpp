@@ -7,6 +7,7 @@
 #include "zo_mfc_CChildFrame.h"
 
 #include "app/shell/documents/CLoomfieldView.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CNestedLoopScope.h"
@@ -202,6 +203,10 @@ void zo_mfc_CMainFrame::PrivTellDocumentsOfActivation(QMdiSubWindow* iActive) {
     mActiveDocument = iActive;
     if (previous != nullptr)
         tell(previous, false);
+    // What the status bar shows was written for the window under the mouse before: the idle text until
+    // the pointer moves over the window now active.
+    if (zan_CStatusBar* bar = zan_GetStatusBar())
+        bar->ClearText(nullptr);
     if (iActive != nullptr)
         tell(iActive, true);
 }
