@@ -380,4 +380,60 @@ BENCHMARK(BM_FilterOnASortedTable)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// The same sorted table under a filter that shows half the cases: every third case deleted at once, then put
+// back as an undo does, a third of the shown cases going and coming in as many runs; against a stable sort of
+// the column's values.
+void BM_DeleteScatteredFromASortedFilteredTable(benchmark::State& state) {
+    const auto cases = static_cast<int32_t>(state.range(0));
+    auto collection = MakeCollection(cases);
+    zo_CAttributeReference a1;
+    collection->FindAttribute(zan_CString("a1"), a1, false);
+    const bool even = true;
+    zo_CCaseDataFilter filter;
+    filter.SetSource(collection.get());
+    filter.SetFilterFormula(std::make_unique<CParityFormula>(*collection, even));
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    sorter.Sort(a1, true);
+    zan_CRunSet everyThird;
+    for (int32_t i = 0; i < cases; i += 3)
+        everyThird.Add(i);
+    const int32_t shown = sorter.GetCaseCount();
+    int32_t kept = shown;
+    zo_ForEachMember(everyThird, [&](int32_t i) { kept -= filter.IsSourceCasePassing(i) ? 1 : 0; });
+    std::vector<double> column(static_cast<size_t>(cases));
+    collection->GetCaseDoubles(0, cases, a1, column.data());
+    double editSeconds = 0;
+    double sortSeconds = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<zo_CCaseDataNode> copies = collection->GetCases().NewCopyOfCases(everyThird);
+        const auto start = std::chrono::steady_clock::now();
+        collection->RemoveCaseRuns(everyThird);
+        const int32_t left = sorter.GetCaseCount();
+        collection->InsertCasesFromAtRuns(*copies, everyThird);
+        benchmark::DoNotOptimize(sorter.ToSourceIndex(0));
+        const auto middle = std::chrono::steady_clock::now();
+        std::vector<double> values = column;
+        std::stable_sort(values.begin(), values.end());
+        benchmark::DoNotOptimize(values.data());
+        const auto end = std::chrono::steady_clock::now();
+        if (left != kept || sorter.GetCaseCount() != shown)
+            state.SkipWithError("the delete and its undo did not take the shown cases out and back");
+        editSeconds += std::chrono::duration<double>(middle - start).count();
+        sortSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ns_per_case"] = 1e9 * editSeconds / iterations / cases;
+    state.counters["sort_ms"] = 1000 * sortSeconds / iterations;
+    state.counters["ratio_to_sort"] = editSeconds / sortSeconds;
+}
+BENCHMARK(BM_DeleteScatteredFromASortedFilteredTable)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace

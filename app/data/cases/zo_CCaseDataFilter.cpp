@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -387,13 +388,96 @@ void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
 }
 
 bool zo_CCaseDataFilter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) {
-    if (!mFormulaEmpty)
+    const zan_CRunSet& runs = iNotification.GetRuns();
+    if (!GetSource() || runs.IsEmpty() || runs.First() < 0)
         return false;
     mFormula->InvalidateCachedResults();
-    mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
+    if (mFormulaEmpty) {
+        mListedCount = GetSource()->GetCaseCount();
+        mDirty = false;
+        NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), runs,
+                       iNotification.GetRunList());
+        return true;
+    }
+    const int64_t listed = mListedCount;
+    if (iNotification.IsInsertion() ? runs.Last() >= listed + runs.Count() : runs.Last() >= listed)
+        return false;
+    PrivBeginEdit();
+    std::vector<zan_CRunSet::SRun> placeList;
+    zan_CRunSet places;
+    if (iNotification.IsInsertion())
+        PrivInsertRuns(iNotification, placeList, places);
+    else
+        PrivRemoveRuns(iNotification, placeList, places);
     mDirty = false;
-    NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), iNotification.GetRuns());
+    // Runs of places that touch stay apart, as the source's runs one at a time give them.
+    const bool touching = placeList.size() > static_cast<size_t>(places.GetRunCount());
+    NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), places,
+                   touching ? &placeList : nullptr);
+    if (PrivReadsAggregate() && GetSource())
+        EvaluateRange(0, PrivListedCount(), false);
     return true;
+}
+
+void zo_CCaseDataFilter::PrivRemoveRuns(const zo_CCaseRunsNotification& iNotification,
+                                        std::vector<zan_CRunSet::SRun>& oPlaceList, zan_CRunSet& oPlaces) {
+    // One pass over the list: the entries of each run go, at their places before the removal, and those
+    // after it are renumbered.
+    size_t read = 0;
+    size_t write = 0;
+    int32_t removed = 0;
+    auto keepBelow = [&](int64_t iEnd) {
+        for (; read < mPassing.size() && mPassing[read] < iEnd; ++read)
+            mPassing[write++] = mPassing[read] - removed;
+    };
+    iNotification.ForEachRun([&](int32_t iFirst, int32_t iCount) {
+        keepBelow(iFirst);
+        const auto place = static_cast<int32_t>(read);
+        while (read < mPassing.size() && mPassing[read] < int64_t{iFirst} + iCount)
+            ++read;
+        if (const auto count = static_cast<int32_t>(read) - place; count > 0) {
+            oPlaceList.push_back(zan_CRunSet::SRun{place, count});
+            oPlaces.AddRange(place, place + count - 1);
+        }
+        removed += iCount;
+    });
+    keepBelow(std::numeric_limits<int64_t>::max());
+    mPassing.resize(write);
+    mListedCount = std::max(mListedCount - removed, 0);
+}
+
+void zo_CCaseDataFilter::PrivInsertRuns(const zo_CCaseRunsNotification& iNotification,
+                                        std::vector<zan_CRunSet::SRun>& oPlaceList, zan_CRunSet& oPlaces) {
+    // The old entries, renumbered, and each run's cases that pass, evaluated as they come, merged in one
+    // pass; a run's passing cases stand together, before the entries that follow the run.
+    std::vector<int32_t> merged;
+    merged.reserve(mPassing.size() + static_cast<size_t>(iNotification.GetRuns().Count()));
+    size_t read = 0;
+    int32_t inserted = 0;
+    auto keepBelow = [&](int64_t iEnd) {
+        for (; read < mPassing.size() && int64_t{mPassing[read]} + inserted < iEnd; ++read)
+            merged.push_back(mPassing[read] + inserted);
+    };
+    std::array<uint8_t, kBlock> passing;
+    iNotification.ForEachRun([&](int32_t iFirst, int32_t iCount) {
+        keepBelow(iFirst);
+        const auto place = static_cast<int32_t>(merged.size());
+        for (int32_t first = iFirst; first < iFirst + iCount; first += kBlock) {
+            const int32_t count = std::min(kBlock, iFirst + iCount - first);
+            PassesBlock(first, count, passing.data());
+            for (int32_t k = 0; k < count; ++k)
+                if (passing[static_cast<size_t>(k)] != 0)
+                    merged.push_back(first + k);
+        }
+        if (const auto count = static_cast<int32_t>(merged.size()) - place; count > 0) {
+            oPlaceList.push_back(zan_CRunSet::SRun{place, count});
+            oPlaces.AddRange(place, place + count - 1);
+        }
+        inserted += iCount;
+    });
+    keepBelow(std::numeric_limits<int64_t>::max());
+    mPassing.swap(merged);
+    mListedCount += inserted;
 }
 
 void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification) {

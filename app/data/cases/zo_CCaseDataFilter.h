@@ -49,7 +49,11 @@ public:
     void SourceChanged() override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
-    /** While every case passes, the set in one pass; otherwise run by run. */
+    /**
+     * The set in one pass: while every case passes, passed on; else each source run's passing cases leave
+     * or join the list, announced as the runs one at a time announce them (places of runs whose cases
+     * between do not pass touch and stay apart), and a formula with an aggregate is evaluated again once.
+     */
     bool ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotification) override;
     void CasesInserted(zo_CCaseDataNotification& ioNotification) override;
     void CasesRemoved(zo_CCaseDataNotification& ioNotification) override;
@@ -87,6 +91,18 @@ private:
      * those that start passing as one set of insertions; false when a receiver changed the list meanwhile.
      */
     bool PrivEvaluateRangeAsSets(int32_t iFirst, int32_t iCount);
+    /**
+     * Takes the removed source runs' entries out of the list; gives their places, each run's apart, and as
+     * a set.
+     */
+    void PrivRemoveRuns(const zo_CCaseRunsNotification& iNotification,
+                        std::vector<zan_CRunSet::SRun>& oPlaceList, zan_CRunSet& oPlaces);
+    /**
+     * Puts the inserted source runs' passing cases in the list; gives their places, each run's apart, and
+     * as a set.
+     */
+    void PrivInsertRuns(const zo_CCaseRunsNotification& iNotification,
+                        std::vector<zan_CRunSet::SRun>& oPlaceList, zan_CRunSet& oPlaces);
     /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list).
      */
     void PrivBeginEdit() const;

@@ -81,15 +81,16 @@ void zo_CCaseDataNode::NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iC
     Notify(notification);
 }
 
-void zo_CCaseDataNode::NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns) {
+void zo_CCaseDataNode::NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns,
+                                      const std::vector<zan_CRunSet::SRun>* iRunList) {
     if (iRuns.IsEmpty())
         return;
-    if (iRuns.GetRunCount() == 1) {
+    const uint32_t batchCode = zo_CCaseRunsNotification::BatchCodeOf(iPerRunCode);
+    zo_CCaseRunsNotification batch(batchCode, iRuns, iRunList);
+    if (batch.GetRunCount() == 1) {
         NotifyCaseData(iPerRunCode, iRuns.First(), iRuns.Count());
         return;
     }
-    const uint32_t batchCode = zo_CCaseRunsNotification::BatchCodeOf(iPerRunCode);
-    zo_CCaseRunsNotification batch(batchCode, iRuns);
     Notify(batch);
     if (!HasReceiverUnregisteredFor(iPerRunCode, batchCode))
         return;

@@ -190,9 +190,11 @@ public:
      * Announces cases inserted (zo_kCasesInserted, runs in the numbering after) or removed
      * (zo_kCasesRemoved, runs in the numbering before) at the runs: a set of one run as one range
      * notification; more as one zo_CCaseRunsNotification to the receivers that listen to its code, then one
-     * range notification per run, in turn, to those that do not.
+     * range notification per run, in turn, to those that do not. iRunList, when given, keeps touching runs
+     * of the set apart, as zo_CCaseRunsNotification takes it.
      */
-    void NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns);
+    void NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns,
+                        const std::vector<zan_CRunSet::SRun>* iRunList = nullptr);
     /** Broadcasts an attribute notification from this node, inside a bracket. */
     void NotifyCaseDataAttribute(uint32_t iCode, const zo_CAttributeReference& iReference);
     /** Broadcasts 'Tanc' for the attribute, with the name it had before, inside a bracket. */

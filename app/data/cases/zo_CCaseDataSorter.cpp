@@ -92,7 +92,8 @@ bool zo_CCaseDataSorter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotifi
     if (runs.IsEmpty() || runs.First() < 0)
         return false;
     if (mSorted)
-        return iNotification.IsInsertion() ? PrivInsertSortedRuns(runs) : PrivRemoveSortedRuns(runs);
+        return iNotification.IsInsertion() ? PrivInsertSortedRuns(iNotification)
+                                           : PrivRemoveSortedRuns(iNotification);
     const int64_t count = GetCaseCount();
     const int64_t moved = runs.Count();
     if (iNotification.IsInsertion() ? runs.Last() >= count + moved : runs.Last() >= count)
@@ -101,7 +102,8 @@ bool zo_CCaseDataSorter::ReceiveCaseRuns(const zo_CCaseRunsNotification& iNotifi
     mIdentityCount = static_cast<int32_t>(iNotification.IsInsertion() ? count + moved : count - moved);
     mOrder.Clear();
     PrivInvalidateInverse();
-    NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), runs);
+    NotifyCaseRuns(zo_CCaseRunsNotification::PerRunCodeOf(iNotification.GetCode()), runs,
+                   iNotification.GetRunList());
     return true;
 }
 
@@ -143,17 +145,17 @@ bool zo_CCaseDataSorter::PrivPositionsOfSourceCases(std::vector<int32_t>& oPosit
     return true;
 }
 
-bool zo_CCaseDataSorter::PrivRemoveSortedRuns(const zan_CRunSet& iRuns) {
+bool zo_CCaseDataSorter::PrivRemoveSortedRuns(const zo_CCaseRunsNotification& iNotification) {
     std::vector<int32_t> positions;
-    if (!PrivPositionsOfSourceCases(positions) || iRuns.Last() >= static_cast<int32_t>(positions.size()))
+    if (!PrivPositionsOfSourceCases(positions) ||
+        iNotification.GetRuns().Last() >= static_cast<int32_t>(positions.size()))
         return false;
     const auto n = static_cast<int32_t>(positions.size());
     // Each source case's run, counted from the first up, or -1; and how many removed cases come before it.
     std::vector<int32_t> runOf(static_cast<size_t>(n), -1);
     int32_t runCount = 0;
-    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
-        std::fill_n(runOf.begin() + iFirst, iCount, runCount++);
-    });
+    iNotification.ForEachRun(
+        [&](int32_t iFirst, int32_t iCount) { std::fill_n(runOf.begin() + iFirst, iCount, runCount++); });
     std::vector<int32_t> removedBefore(static_cast<size_t>(n));
     for (int32_t i = 0, removed = 0; i < n; ++i) {
         removedBefore[static_cast<size_t>(i)] = removed;
@@ -200,15 +202,16 @@ bool zo_CCaseDataSorter::PrivRemoveSortedRuns(const zan_CRunSet& iRuns) {
     return true;
 }
 
-bool zo_CCaseDataSorter::PrivInsertSortedRuns(const zan_CRunSet& iRuns) {
+bool zo_CCaseDataSorter::PrivInsertSortedRuns(const zo_CCaseRunsNotification& iNotification) {
+    const zan_CRunSet& runs = iNotification.GetRuns();
     std::vector<int32_t> positions;
     if (!PrivPositionsOfSourceCases(positions))
         return false;
     const auto n = static_cast<int32_t>(positions.size());
-    if (int64_t{iRuns.Last()} >= int64_t{n} + iRuns.Count())
+    if (int64_t{runs.Last()} >= int64_t{n} + runs.Count())
         return false;
     // Run by run upwards, each run's cases go in one block before the old case that stands at the run's
-    // first place at its turn, or last when none does.
+    // first place at its turn, or last when none does; runs that touch go before the same case, in turn.
     struct SBlock {
         int32_t first;
         int32_t count;
@@ -218,26 +221,27 @@ bool zo_CCaseDataSorter::PrivInsertSortedRuns(const zan_CRunSet& iRuns) {
     std::vector<SBlock> blocks;
     CPositionCounts inserted(n);
     int32_t insertedSoFar = 0;
-    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+    iNotification.ForEachRun([&](int32_t iFirst, int32_t iCount) {
         const int32_t before = std::min(iFirst - insertedSoFar, n);
         int32_t shownAt = n + insertedSoFar;
         if (before < n) {
             const int32_t position = positions[static_cast<size_t>(before)];
-            shownAt = position + inserted.Before(position);
+            shownAt = position + inserted.Before(position + 1);
             inserted.Add(position, iCount);
         }
         blocks.push_back(SBlock{iFirst, iCount, before, shownAt});
         insertedSoFar += iCount;
     });
-    // Each old case's index grows by the cases inserted at or before its place.
+    // Each old case's index grows by the cases inserted at or before its place; each position keeps the
+    // first of the blocks that go before its case.
     std::vector<int32_t> shift(static_cast<size_t>(n));
     std::vector<int32_t> blockAt(static_cast<size_t>(n), -1);
     size_t b = 0;
     for (int32_t i = 0, grown = 0; i < n; ++i) {
-        for (; b < blocks.size() && blocks[b].before == i; ++b) {
-            grown += blocks[b].count;
+        if (b < blocks.size() && blocks[b].before == i)
             blockAt[static_cast<size_t>(positions[static_cast<size_t>(i)])] = static_cast<int32_t>(b);
-        }
+        for (; b < blocks.size() && blocks[b].before == i; ++b)
+            grown += blocks[b].count;
         shift[static_cast<size_t>(i)] = grown;
     }
     std::vector<zo_SCaseLocation> locations;
@@ -247,10 +251,15 @@ bool zo_CCaseDataSorter::PrivInsertSortedRuns(const zan_CRunSet& iRuns) {
         for (int32_t k = 0; k < iBlock.count; ++k)
             locations.push_back(zo_SCaseLocation{source, iBlock.first + k});
     };
+    // The blocks that go before an old case, in turn, from the first of them.
+    auto appendBefore = [&](int32_t iCase, size_t iBlock) {
+        for (; iBlock < blocks.size() && blocks[iBlock].before == iCase; ++iBlock)
+            append(blocks[iBlock]);
+    };
     for (int32_t p = 0; p < n; ++p) {
-        if (const int32_t block = blockAt[static_cast<size_t>(p)]; block >= 0)
-            append(blocks[static_cast<size_t>(block)]);
         zo_SCaseLocation location = mOrder.At(p);
+        if (const int32_t block = blockAt[static_cast<size_t>(p)]; block >= 0)
+            appendBefore(location.index, static_cast<size_t>(block));
         location.index += shift[static_cast<size_t>(location.index)];
         locations.push_back(location);
     }

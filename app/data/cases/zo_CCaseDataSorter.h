@@ -51,8 +51,8 @@ private:
     bool PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification);
     /** Each source case's position; false when the order holds some source case other than once. */
     bool PrivPositionsOfSourceCases(std::vector<int32_t>& oPositions) const;
-    bool PrivRemoveSortedRuns(const zan_CRunSet& iRuns);
-    bool PrivInsertSortedRuns(const zan_CRunSet& iRuns);
+    bool PrivRemoveSortedRuns(const zo_CCaseRunsNotification& iNotification);
+    bool PrivInsertSortedRuns(const zo_CCaseRunsNotification& iNotification);
     void PrivInvalidateInverse() { mInverseValid = false; }
     /** The order, built when it stands for the source's own order. */
     const zo_CCollectionOrder& PrivOrder() const;

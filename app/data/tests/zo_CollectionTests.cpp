@@ -35,10 +35,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,6 +95,16 @@ public:
 private:
     std::vector<std::string> mLog;
 };
+
+/** A log's entries without brackets (a filter that evaluates runs one at a time brackets each). */
+std::string WithoutBrackets(const std::string& iLog) {
+    std::istringstream entries(iLog);
+    std::string kept;
+    for (std::string entry; entries >> entry;)
+        if (entry != CodeText(zan_kBracketBeginCode) && entry != CodeText(zan_kBracketEndCode))
+            kept += (kept.empty() ? "" : " ") + entry;
+    return kept;
+}
 
 zo_CAttributeReference Ref(zo_CCaseDataNode& iNode, const char* iName) {
     zo_CAttributeReference ref;
@@ -1336,7 +1349,7 @@ TEST(CollectionRuns, ASetOfRunsAtOnceLeavesEveryReceiverAsOneRunAtATimeDoes) {
 
                 fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
                 slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
-                EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
+                EXPECT_EQ(WithoutBrackets(fastSorter.Take()), WithoutBrackets(slowSorter.Take()));
                 EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
                 EXPECT_EQ(RunsText(fast.collection.GetSelection()), RunsText(slow.collection.GetSelection()));
                 for (int32_t i = 0; i < fast.sorter.GetCaseCount(); ++i)
@@ -1477,6 +1490,99 @@ TEST(CollectionRuns, AFilterOnASortedTableKeepsItsViewsInStep) {
         filterView.ExpectInStep();
         for (int32_t i = 0; i < 200; ++i)
             EXPECT_EQ(chain.sorter.FromSourceIndex(chain.sorter.ToSourceIndex(i)), i) << i;
+    }
+}
+
+TEST(CollectionRuns, DeletingScatteredCasesOfASortedFilteredTableKeepsItsViewsInStep) {
+    // 200 cases in a shuffled sorted order under a filter: scattered runs deleted at once and put back reach
+    // the sorter as one set from the filter. Without an aggregate its notices are those of the runs one at a
+    // time (places of runs whose cases between do not pass touch); with one, the filter is evaluated again
+    // once and its views follow. Every way, a view kept by the notices shows what the table shows.
+    std::mt19937 random(2207);
+    std::vector<zan_CRunSet> sets(4);
+    for (int32_t i = 0; i < 200; ++i) {
+        if (random() % 10 < 3)
+            sets[0].Add(i);
+        if (i % 3 == 1)
+            sets[1].Add(i);
+        if (i % 2 == 0)
+            sets[2].Add(i);
+    }
+    sets[3].AddRange(0, 0);
+    sets[3].AddRange(40, 120);
+    sets[3].AddRange(150, 160);
+    sets[3].AddRange(199, 199);
+    for (bool aggregate : {false, true}) {
+        for (const zan_CRunSet& runs : sets) {
+            SCOPED_TRACE(std::string(aggregate ? "x < mean(x), " : "x % 3 > 0, ") +
+                         std::to_string(runs.GetRunCount()) + " runs of " + std::to_string(runs.Count()));
+            SChain fast(true, 200, true);
+            SChain slow(true, 200, true);
+            for (SChain* chain : {&fast, &slow}) {
+                zo_CCollection& collection = chain->collection;
+                auto formula = std::make_unique<CTestFormula>(
+                    aggregate ? "x < mean(x)" : "x % 3 > 0",
+                    [&collection, aggregate](zo_CAttributeValue& v, int32_t i) {
+                        const double x = NumberAt(collection, "x", i);
+                        if (!aggregate) {
+                            v.SetBoolean(static_cast<int32_t>(x) % 3 > 0);
+                            return;
+                        }
+                        std::vector<double> all(static_cast<size_t>(collection.GetCaseCount()));
+                        collection.GetCaseDoubles(0, collection.GetCaseCount(), Ref(collection, "x"),
+                                                  all.data());
+                        v.SetBoolean(x < std::accumulate(all.begin(), all.end(), 0.0) /
+                                             static_cast<double>(all.size()));
+                    });
+                formula->mAggregate = aggregate;
+                chain->filter.SetFilterFormula(std::move(formula));
+            }
+            const std::string shownBefore = fast.Texts(fast.filter);
+            CMirror sorterView(fast, fast.sorter);
+            CMirror filterView(fast, fast.filter);
+            CLog fastSorter(fast.sorter);
+            CLog slowSorter(slow.sorter);
+            CRunSetLog fastSets(fast.filter);
+            zo_CCollectionCases fastCopies;
+            zo_CCollectionCases slowCopies;
+            fastCopies.CopyCasesFrom(fast.collection.GetCases(), runs);
+            slowCopies.CopyCasesFrom(slow.collection.GetCases(), runs);
+            const auto expectInStep = [&](const std::string& iSetCode) {
+                sorterView.ExpectInStep();
+                filterView.ExpectInStep();
+                EXPECT_EQ(fast.Texts(fast.filter), slow.Texts(slow.filter));
+                ASSERT_EQ(fast.sorter.GetCaseCount(), fast.filter.GetCaseCount());
+                if (!aggregate) {
+                    EXPECT_EQ(WithoutBrackets(fastSorter.Take()), WithoutBrackets(slowSorter.Take()));
+                    for (int32_t p = 0; p < fast.sorter.GetCaseCount(); ++p)
+                        EXPECT_EQ(fast.sorter.ToSourceIndex(p), slow.sorter.ToSourceIndex(p)) << p;
+                }
+                for (int32_t p = 0; p < fast.sorter.GetCaseCount(); ++p)
+                    EXPECT_EQ(fast.sorter.FromSourceIndex(fast.sorter.ToSourceIndex(p)), p) << p;
+                // The table shows the cases that pass, each once.
+                const auto rows = [&](zo_CCaseDataNode& iNode) {
+                    std::istringstream all(fast.Texts(iNode));
+                    std::vector<std::string> sorted{std::istream_iterator<std::string>(all), {}};
+                    std::sort(sorted.begin(), sorted.end());
+                    return sorted;
+                };
+                EXPECT_EQ(rows(fast.sorter), rows(fast.filter));
+                // The runs went on from the filter as one set (then, with an aggregate, its evaluation's).
+                EXPECT_EQ(fastSets.mLog.rfind(iSetCode + "(", 0), 0U) << fastSets.mLog;
+                if (!aggregate) {
+                    EXPECT_EQ(fastSets.mLog.find(' '), std::string::npos) << fastSets.mLog;
+                }
+                fastSets.mLog.clear();
+            };
+
+            fast.collection.RemoveCaseRuns(runs);
+            slow.RemoveRunByRun(runs);
+            expectInStep("Ccrr");
+            fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
+            slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
+            expectInStep("Ccri");
+            EXPECT_EQ(fast.Texts(fast.filter), shownBefore);
+        }
     }
 }
 
