@@ -2,6 +2,7 @@
 #include "zan_CWinProgressHelper.h"
 
 #include "zan_CProgressDialog.h"
+#include "zan_win_UDialogUnits.h"
 #include "zan_win_UMenus.h"
 
 #include <QDialog>
@@ -17,6 +18,8 @@ namespace {
 
 /// How often at most the bar takes a position that moved less than a 16th of the range.
 constexpr std::chrono::milliseconds kShowInterval(16);
+/// The window's width in dialog units, when its texts need no more.
+constexpr int kWidthUnits = 243;
 
 } // namespace
 
@@ -62,12 +65,15 @@ void zan_CWinProgressHelper::Create() {
     layout->addWidget(mStatus, 0, 0);
     layout->addWidget(cancel, 0, 1);
     layout->addWidget(mBar, 1, 0, 1, 2);
+    // A wider window widens the status line, not Cancel.
+    layout->setColumnStretch(0, 1);
     QObject::connect(cancel, &QPushButton::clicked, mWindow, [window = mWindow] { window->Cancel(); });
     mBar->setRange(0, 100);
     mStep = 10;
     mPosition = 0;
     mBar->setValue(0);
     mStatus->setText(zan_win_UMenus::ToQt(mStatusText.View()));
+    PrivFitWidth();
     mWindow->show();
     mWindow->raise();
 }
@@ -83,6 +89,7 @@ QProgressBar* zan_CWinProgressHelper::GetProgressControl() const noexcept {
 void zan_CWinProgressHelper::SetTitle(const zan_CString& iTitle) {
     if (mWindow != nullptr) {
         mWindow->setWindowTitle(zan_win_UMenus::ToQt(iTitle.View()));
+        PrivFitWidth();
     }
 }
 
@@ -90,6 +97,7 @@ void zan_CWinProgressHelper::SetStatusText(const zan_CString& iText) {
     mStatusText = iText;
     if (mWindow != nullptr) {
         mStatus->setText(zan_win_UMenus::ToQt(mStatusText.View()));
+        PrivFitWidth();
     }
 }
 
@@ -162,6 +170,15 @@ void zan_CWinProgressHelper::PrivShowPosition(bool iNow) {
     mBar->setValue(mPosition);
     mBar->setUpdatesEnabled(true);
     mBar->update();
+}
+
+void zan_CWinProgressHelper::PrivFitWidth() {
+    // An explicit minimum width takes the place of the layout's, so it takes in what the status line and
+    // Cancel need.
+    const int laidOut = mWindow->layout()->totalMinimumSize().width();
+    mWindow->setMinimumWidth(
+        std::max({zan_win_UDialogUnits::Width(*mWindow, kWidthUnits),
+                  zan_win_UDialogUnits::TitledWidth(*mWindow, mWindow->windowTitle()), laidOut}));
 }
 
 void zan_CWinProgressHelper::PrivDestroyWindow() {

@@ -53,6 +53,8 @@ private:
     class CWindow;
 
     void PrivDestroyWindow();
+    /// At least 243 dialog units wide, and as wide as the title, the status text and Cancel need.
+    void PrivFitWidth();
     /// Shows the position on the bar when asked, at either end, once it moved a 16th of the range away
     /// from what the bar shows, or a 128th when the bar last took a position 16 ms ago or more; the bar
     /// paints at the next event pass.

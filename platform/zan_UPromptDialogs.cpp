@@ -4,6 +4,7 @@
 #include "zan_UWindowHelpers.h"
 #include "zan_win_CNestedLoopScope.h"
 #include "zan_win_CWnd.h"
+#include "zan_win_UDialogUnits.h"
 #include "zan_win_UMenus.h"
 
 #include "framework/core/zan_CStringList.h"
@@ -11,15 +12,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <stdexcept>
 
@@ -54,17 +52,8 @@ public:
 private:
     /// 257 dialog units in the dialog's font, or more when the title and the title bar's buttons need it.
     [[nodiscard]] int PrivWidth(const QString& iTitle) const {
-        const QFontMetricsF metrics(font());
-        const double averageCharWidth = metrics.horizontalAdvance(QStringLiteral(
-                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                                        52.0;
-        const double units = std::ceil(kWidthUnits * averageCharWidth / 4.0);
-        const QFontMetricsF title(QApplication::font("QMdiSubWindowTitleBar"));
-        const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        const double titled =
-            std::ceil(std::max(title.horizontalAdvance(iTitle), metrics.horizontalAdvance(iTitle))) +
-            4.0 * std::max(bar, 20) + 20.0;
-        return static_cast<int>(std::max(units, titled));
+        return std::max(zan_win_UDialogUnits::Width(*this, kWidthUnits),
+                        zan_win_UDialogUnits::TitledWidth(*this, iTitle));
     }
 
     static constexpr int kWidthUnits = 257;

@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -198,6 +199,44 @@ TEST(ProgressDialog, StepsPaintTheBarAtTheNextEventPassAndKeepItCloseToThePositi
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(progress.OffsetPosition(3), 0);
     EXPECT_EQ(bar->value(), 3);
+}
+
+TEST(ProgressDialog, IsWideEnoughForItsTitleAndStatusText) {
+    const QFontMetricsF metrics(QApplication::font());
+    const double averageCharWidth =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        52.0;
+    struct Case {
+        const char* title;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"Progress", "Ready"},
+        {"Collecting Measures", "Ready"},
+        {"Collecting Measures", "Importing Cases into Collection..."},
+        {"Re-running the Simulation of a Collection with a Long Name", "Receiving Response"},
+        {"Progress", "Importing Cases into Collection... from a location with a name longer than the window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " / " + c.status);
+        zan_CProgressDialog progress;
+        progress.Show();
+        QCoreApplication::processEvents();
+        // Texts set once the window shows, as the operations do.
+        progress.SetTitle(S(c.title));
+        progress.SetStatusText(S(c.status));
+        QCoreApplication::processEvents();
+        const QDialog* window = progress.GetWindowHandle();
+        const QLabel* status = window->findChild<QLabel*>(QStringLiteral("4100"));
+        EXPECT_GE(window->width(), static_cast<int>(243 * averageCharWidth / 4));
+        // Room for the title and the title bar's buttons.
+        EXPECT_GE(window->width(), metrics.horizontalAdvance(QString::fromUtf8(c.title)) + 100);
+        EXPECT_GE(status->width(),
+                  QFontMetricsF(status->font()).horizontalAdvance(QString::fromUtf8(c.status)));
+        // The status line takes the room the width adds, not Cancel.
+        const QPushButton* cancel = window->findChild<QPushButton*>(QStringLiteral("2"));
+        EXPECT_EQ(cancel->width(), cancel->sizeHint().width());
+    }
 }
 
 TEST(StringPrompt, OkTakesTheFieldAndCancelKeepsTheString) {
