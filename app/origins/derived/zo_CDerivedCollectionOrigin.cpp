@@ -79,6 +79,7 @@ void zo_CDerivedCollectionOrigin::SetSource(zo_CCaseDataNode* iSource) {
     mSource = dynamic_cast<zo_CCollection*>(iSource);
     if (mSourceNode != nullptr)
         PrivListenToSource(*mSourceNode);
+    SourceNodeChanged();
 }
 
 void zo_CDerivedCollectionOrigin::SetSourceReference(const zan_CComponentReference& iReference) {

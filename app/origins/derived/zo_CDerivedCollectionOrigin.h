@@ -53,6 +53,10 @@ class zo_CDerivedCollectionOrigin : public zo_CCollectionOrigin, public zan_MRec
     /// A short or malformed reference record is a format error.
     void ReadLevel(zan_CReadStream& ioStream);
 
+protected:
+    /// After SetSource took another node, or none when the source went; nothing here.
+    virtual void SourceNodeChanged() {}
+
 private:
     void PrivListenToSource(zo_CCaseDataNode& ioSource);
 

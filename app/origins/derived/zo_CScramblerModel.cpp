@@ -312,3 +312,8 @@ void zo_CScramblerModel::ReceiveNotification(zan_CNotification& ioNotification) 
         ChooseDefaultAttribute();
     BroadcastCode(zo_kScrambleAttributeChecked);
 }
+
+void zo_CScramblerModel::SourceNodeChanged() {
+    // The choice stays as stored; the panel lists the attributes of the source now followed.
+    BroadcastCode(zo_kScrambleAttributeChecked);
+}

@@ -44,6 +44,8 @@ class zo_CScramblerModel : public zo_CSimulationModel {
 
 protected:
     [[nodiscard]] std::unique_ptr<zo_CSimulationSpec> NewDefaultSpec() const override;
+    /// A source followed anew (an undone deletion brings it back), or none: 'SMat', the choice kept.
+    void SourceNodeChanged() override;
 
 private:
     [[nodiscard]] const SLooks* GetLooks() const override;

@@ -12,6 +12,7 @@
 #include "app/origins/derived/zo_CScramblerPanelView.h"
 #include "app/origins/derived/zo_CStackAttributesOrigin.h"
 #include "app/origins/derived/zo_CStackAttributesPanelView.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 #include "framework/ui/controls/zan_CCheckBoxView.h"
 #include "framework/ui/text/zan_CEditFieldView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
@@ -154,6 +155,52 @@ TEST_F(Panels, TheScramblerPanelListsTheScramblableAttributes) {
     EXPECT_EQ(menu->GetMenu().GetItemCount(), 1);
     menu->GetText(text);
     EXPECT_EQ(text.ToStdString(), "x");
+}
+
+TEST_F(Panels, TheScramblerPanelListsTheAttributesOfASourceBroughtBackByUndo) {
+    // A panel made while the source was deleted stayed "None chosen" after the undo brought the source
+    // back, though a scramble used the chosen attribute.
+    zo_CCollectionComponent& source = Source("S", 5, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollectionContent& content = *target.GetCollectionContent();
+    auto made = std::make_unique<zo_CScramblerModel>(&CollectionOf(target), source.GetReference());
+    zo_CScramblerModel& model = *made;
+    (void)content.SetOrigin(std::move(made));
+    content.SetSourceRef(source.GetReference());
+    model.SetAttributeName(zan_CString("y"));
+    zan_CComponentFrame* sourceFrame = nullptr;
+    for (const auto& frame : mView.GetFrames().GetFrames())
+        if (frame->GetComponentReference() == source.GetReference())
+            sourceFrame = frame.get();
+    ASSERT_NE(sourceFrame, nullptr);
+    zo_CDeleteComponentHandler(&mDocument, mDocument, mView.GetFrames()).DeleteFrameComponent(*sourceFrame);
+    ASSERT_EQ(model.GetSourceNode(), nullptr);
+
+    CHostView host(&target);
+    auto* panel =
+        dynamic_cast<zo_CScramblerPanelView*>(model.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    ASSERT_NE(panel, nullptr);
+    panel->FinishCreate();
+    zan_CPopupMenuView* menu = panel->GetAttributeMenu();
+    zan_CString text;
+    menu->GetText(text);
+    EXPECT_EQ(text.ToStdString(), "None chosen");
+    EXPECT_EQ(menu->GetMenu().GetItemCount(), 0);
+
+    mDocument.GetUndoHistory()->Undo();
+    ASSERT_NE(model.GetSourceNode(), nullptr);
+    EXPECT_EQ(menu->GetMenu().GetItemCount(), 2);
+    menu->GetText(text);
+    EXPECT_EQ(text.ToStdString(), "y");
+
+    // Deleted again, the pop-up lists nothing and keeps the choice, which the model keeps too.
+    mDocument.GetUndoHistory()->Redo();
+    ASSERT_EQ(model.GetSourceNode(), nullptr);
+    EXPECT_EQ(menu->GetMenu().GetItemCount(), 0);
+    menu->GetText(text);
+    EXPECT_EQ(text.ToStdString(), "y");
+    model.GetAttributeName(text);
+    EXPECT_EQ(text.ToStdString(), "y");
 }
 
 TEST_F(Panels, EditFormulaIsOnInAPanelThatShowsItsUntilBarOnly) {
