@@ -491,11 +491,18 @@ void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification)
     const int32_t count = ioNotification.GetCount();
     PrivBeginEdit();
     // The list is sorted: only its entries from the first new case on move.
-    for (auto it = std::lower_bound(mPassing.begin(), mPassing.end(), first); it != mPassing.end(); ++it)
+    const auto place = std::lower_bound(mPassing.begin(), mPassing.end(), first);
+    const auto at = static_cast<int32_t>(place - mPassing.begin());
+    for (auto it = place; it != mPassing.end(); ++it)
         *it += count;
     mListedCount += std::max(count, 0);
     mDirty = false;
+    const int32_t shown = GetCaseCount();
     EvaluateRange(first, count, true);
+    // Attributes the cases bring are announced with the cases alone: when none of them passes, the
+    // insertion goes on empty at their place, so that receivers still hear of the attributes.
+    if (GetCaseCount() == shown)
+        NotifyCaseData(zo_kCasesInserted, at, 0);
     if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, PrivListedCount(), false);
 }

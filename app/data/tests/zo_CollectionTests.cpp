@@ -96,13 +96,19 @@ private:
     std::vector<std::string> mLog;
 };
 
-/** A log's entries without brackets (a filter that evaluates runs one at a time brackets each). */
-std::string WithoutBrackets(const std::string& iLog) {
+/**
+ * A log's entries without brackets and empty insertions: a filter that evaluates runs one at a time brackets
+ * each, and passes on a run none of whose cases pass as an empty insertion.
+ */
+std::string WithoutBracketsOrEmptyInsertions(const std::string& iLog) {
     std::istringstream entries(iLog);
     std::string kept;
-    for (std::string entry; entries >> entry;)
-        if (entry != CodeText(zan_kBracketBeginCode) && entry != CodeText(zan_kBracketEndCode))
+    const std::string emptyInsertion = CodeText(zo_kCasesInserted) + "(";
+    for (std::string entry; entries >> entry;) {
+        const bool empty = entry.starts_with(emptyInsertion) && entry.ends_with(",0)");
+        if (entry != CodeText(zan_kBracketBeginCode) && entry != CodeText(zan_kBracketEndCode) && !empty)
             kept += (kept.empty() ? "" : " ") + entry;
+    }
     return kept;
 }
 
@@ -1349,7 +1355,8 @@ TEST(CollectionRuns, ASetOfRunsAtOnceLeavesEveryReceiverAsOneRunAtATimeDoes) {
 
                 fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
                 slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
-                EXPECT_EQ(WithoutBrackets(fastSorter.Take()), WithoutBrackets(slowSorter.Take()));
+                EXPECT_EQ(WithoutBracketsOrEmptyInsertions(fastSorter.Take()),
+                          WithoutBracketsOrEmptyInsertions(slowSorter.Take()));
                 EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
                 EXPECT_EQ(RunsText(fast.collection.GetSelection()), RunsText(slow.collection.GetSelection()));
                 for (int32_t i = 0; i < fast.sorter.GetCaseCount(); ++i)
@@ -1553,7 +1560,8 @@ TEST(CollectionRuns, DeletingScatteredCasesOfASortedFilteredTableKeepsItsViewsIn
                 EXPECT_EQ(fast.Texts(fast.filter), slow.Texts(slow.filter));
                 ASSERT_EQ(fast.sorter.GetCaseCount(), fast.filter.GetCaseCount());
                 if (!aggregate) {
-                    EXPECT_EQ(WithoutBrackets(fastSorter.Take()), WithoutBrackets(slowSorter.Take()));
+                    EXPECT_EQ(WithoutBracketsOrEmptyInsertions(fastSorter.Take()),
+                              WithoutBracketsOrEmptyInsertions(slowSorter.Take()));
                     for (int32_t p = 0; p < fast.sorter.GetCaseCount(); ++p)
                         EXPECT_EQ(fast.sorter.ToSourceIndex(p), slow.sorter.ToSourceIndex(p)) << p;
                 }

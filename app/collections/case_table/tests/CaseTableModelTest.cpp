@@ -296,6 +296,41 @@ TEST(CaseTableAppends, RowsOfAnotherHeightAmongAppendedRowsLeaveWhatTheBatchLeav
     }
 }
 
+TEST(CaseTableAppends, CasesThatBringAnAttributeGiveItsColumnWhetherTheFilterShowsThemOrNot) {
+    // The cases' new attribute is announced with the cases alone: the table must hear of it through a
+    // filter that lets none of them through, or it stores a column fewer than it reads back.
+    const struct {
+        const char* mFilter; // "" for none
+        bool mSorted;        // sorted by a, descending
+    } setUps[] = {{"", false}, {"a > 1", false}, {"a > 100", false}, {"a > 100", true}};
+    for (const auto& setUp : setUps) {
+        SCOPED_TRACE(std::string("filter '") + setUp.mFilter + "'" + (setUp.mSorted ? " sorted" : ""));
+        SShownCollection shown({1, 2, 3});
+        if (*setUp.mFilter != 0)
+            shown.filter.SetFilterFormula(coltest::Formula(setUp.mFilter));
+        if (setUp.mSorted) {
+            zo_CAttributeReference a;
+            ASSERT_TRUE(shown.collection.FindAttribute(zan_CString("a"), a, true));
+            shown.sorter.Sort(a, false);
+        }
+        zo_CCollection other{9};
+        coltest::AddNumbers(other, "a", {5});
+        coltest::AddNumbers(other, "z", {6});
+        shown.collection.InsertCasesFrom(other, 0, shown.collection.GetCaseCount(), 1);
+        EXPECT_EQ(shown.model.GetBodyTable()->GetColumnCount(), 2);
+        zo_CCaseTableModel fresh;
+        fresh.SetCaseDataNode(&shown.sorter);
+        EXPECT_EQ(Shapes(shown.model), Shapes(fresh));
+        const std::vector<std::uint8_t> saved = coltest::Bytes(shown.model);
+        zo_CCaseTableModel read;
+        read.SetCaseDataNode(&shown.sorter);
+        cttest::ReadBytes(read, saved);
+        EXPECT_EQ(coltest::Bytes(read), saved);
+        read.SetCaseDataNode(nullptr);
+        fresh.SetCaseDataNode(nullptr);
+    }
+}
+
 namespace {
 
 /// A collection of numbers, texts and a formula column under a filter and a sorter, shown by a case
