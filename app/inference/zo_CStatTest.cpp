@@ -38,9 +38,6 @@ bool IsIntegral(double iX)
     return std::isfinite(iX) && std::trunc(iX) == iX;
 }
 
-// Counts are 32-bit in the engines and in the stored df, so a larger typed count has no meaning.
-constexpr double kLargestCount = 2147483647.0;
-
 bool IsValueCode(uint32_t iCode)
 {
     return iCode == zo_kCasesInserted || iCode == zo_kCasesRemoved || iCode == zo_kCaseValuesChanged ||
@@ -502,12 +499,12 @@ double zo_CStatTest::GuardNonNegative(double iX)
 
 double zo_CStatTest::GuardCount(double iX)
 {
-    return iX > 0 && iX <= kLargestCount && IsIntegral(iX) ? iX : zo_DomainErrorValue();
+    return iX > 0 && IsIntegral(iX) ? iX : zo_DomainErrorValue();
 }
 
 double zo_CStatTest::GuardNonNegativeInteger(double iX)
 {
-    return iX >= 0 && iX <= kLargestCount && IsIntegral(iX) ? iX : zo_DomainErrorValue();
+    return iX >= 0 && IsIntegral(iX) ? iX : zo_DomainErrorValue();
 }
 
 double zo_CStatTest::CriticalT(double iDF, double iConfidence)

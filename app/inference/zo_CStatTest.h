@@ -143,7 +143,7 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     static void RebindPlotFormula(zan_MReceiver* ioPlotReceiver, zo_CFormula& ioFormula,
                                   zo_CStatTestNode& iNode);
 
-    // Numeric guards: the domain error value for what is outside (NaN included). Counts lie in 1 to 2^31 - 1.
+    // Numeric guards: the domain error value for what is outside (NaN included). A count is any whole x > 0.
     [[nodiscard]] static double GuardProportion(double iA, double iB);
     [[nodiscard]] static double GuardNonNegative(double iX);
     [[nodiscard]] static double GuardCount(double iX);

@@ -1,4 +1,5 @@
-// Typed counts and probabilities that are no count give domain errors in every kind that takes them.
+// Typed counts and probabilities that are no count give domain errors in every kind that takes them; whole
+// counts of any size are counts.
 #include "InferenceTestSupport.h"
 #include "StatDocumentSupport.h"
 
@@ -45,6 +46,7 @@ struct SKindCase {
     std::function<std::unique_ptr<zo_CStatTest>()> mMake;
     std::function<zo_CFormulaValue*(zo_CStatTest&)> mCount;
     std::function<zo_COperand*(zo_CStatTest&)> mResult;
+    bool mInCategory = false; // the count is one part of a typed sample count
 };
 
 template <class K> K& As(zo_CStatTest& ioKind) {
@@ -72,7 +74,7 @@ const SKindCase kKinds[] = {
      [](zo_CStatTest& k) { return As<zo_CTestProp>(k).GetSampleProportion(); }},
     {"Test Proportion, count in category", Maker<zo_CTestProp>(),
      [](zo_CStatTest& k) { return As<zo_CTestProp>(k).GetCountInCategory(); },
-     [](zo_CStatTest& k) { return As<zo_CTestProp>(k).GetSampleProportion(); }},
+     [](zo_CStatTest& k) { return As<zo_CTestProp>(k).GetSampleProportion(); }, true},
     {"Estimate Proportion", Maker<zo_CEstimateProp>(),
      [](zo_CStatTest& k) { return As<zo_CEstimateProp>(k).GetSampleCount(); },
      [](zo_CStatTest& k) { return As<zo_CEstimateProp>(k).GetLowerBound(); }},
@@ -81,7 +83,7 @@ const SKindCase kKinds[] = {
      [](zo_CStatTest& k) { return As<zo_CTestTwoProp>(k).GetSamples().mSample1Proportion; }},
     {"Difference of Proportions", Maker<zo_CEstimateDiffProps>(),
      [](zo_CStatTest& k) { return As<zo_CEstimateDiffProps>(k).GetSamples().mCountInCategory2; },
-     [](zo_CStatTest& k) { return As<zo_CEstimateDiffProps>(k).GetStatValue(); }},
+     [](zo_CStatTest& k) { return As<zo_CEstimateDiffProps>(k).GetStatValue(); }, true},
     {"Test Correlation", Maker<zo_CTestCorrelation>(),
      [](zo_CStatTest& k) { return As<zo_CTestCorrelation>(k).GetSampleCount(); },
      [](zo_CStatTest& k) { return As<zo_CTestCorrelation>(k).GetTValue(); }},
@@ -98,7 +100,18 @@ TEST(TypedCounts, EveryKindGivesDomainErrorsForWhatIsNoCount) {
         Type(kind.mCount(*sound), "12");
         ASSERT_NO_THROW(sound->Compute());
         EXPECT_TRUE(std::isfinite(ValueOf(kind.mResult(*sound))));
-        for (const char* count : {"10^300", "2^31", "2.5", "-3", "\"twelve\"", "0/0"}) {
+        // A whole count beyond 32 bits is a count like any other (a count in a category beyond its
+        // sample's is refused by the proportion).
+        for (const char* count : {"2^31", "3*10^9", "10^15"}) {
+            if (kind.mInCategory)
+                break;
+            SCOPED_TRACE(count);
+            std::unique_ptr<zo_CStatTest> large = kind.mMake();
+            Type(kind.mCount(*large), count);
+            ASSERT_NO_THROW(large->Compute());
+            EXPECT_TRUE(std::isfinite(ValueOf(kind.mResult(*large)))) << ValueOf(kind.mResult(*large));
+        }
+        for (const char* count : {"2.5", "-3", "\"twelve\"", "0/0", "10^309"}) {
             SCOPED_TRACE(count);
             std::unique_ptr<zo_CStatTest> bad = kind.mMake();
             Type(kind.mCount(*bad), count);

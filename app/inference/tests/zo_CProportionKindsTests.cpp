@@ -167,7 +167,8 @@ TEST(TestProportion, BadCountsNullProportionsAndChoicesGiveErrorValuesNeverAThro
         {10, 20, 1.2, 1, false, true, "Undefined"},
         {10, 20, -0.1, 1, false, true, "Undefined"},
 
-        {10, 2147483648.0, 0.5, 1, true, true, "p_hat - p_null"},
+        {10, 2147483648.0, 0.5, 1, false, false, "z"},
+        {2147483648.0, 4294967296.0, 0.5, 1, false, false, "z"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using analysis_test::CTrace;
 using inference_test::CProbeKind;
@@ -216,6 +217,7 @@ TEST_F(StatKind, TheBaseLevelIsEmptyAndReadingItEmptiesTheReports)
 TEST(StatKindGuards, TheDomainsOfTheNumericGuards)
 {
     const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
     const double bad = zo_DomainErrorValue();
     auto same = [](double iA, double iB) {
         return std::bit_cast<uint64_t>(iA) == std::bit_cast<uint64_t>(iB) || iA == iB;
@@ -234,11 +236,20 @@ TEST(StatKindGuards, TheDomainsOfTheNumericGuards)
         {"count 0", zo_CStatTest::GuardCount(0), bad},
         {"count 2.5", zo_CStatTest::GuardCount(2.5), bad},
         {"count 4", zo_CStatTest::GuardCount(4), 4},
+        {"count -3", zo_CStatTest::GuardCount(-3), bad},
         {"count 2^31 - 1", zo_CStatTest::GuardCount(2147483647.0), 2147483647.0},
-        {"count 2^31", zo_CStatTest::GuardCount(2147483648.0), bad},
-        {"count 1e300", zo_CStatTest::GuardCount(1e300), bad},
+        {"count 2^31", zo_CStatTest::GuardCount(2147483648.0), 2147483648.0},
+        {"count 3e9", zo_CStatTest::GuardCount(3e9), 3e9},
+        {"count 1e15", zo_CStatTest::GuardCount(1e15), 1e15},
+        {"count 2^53", zo_CStatTest::GuardCount(9007199254740992.0), 9007199254740992.0},
+        {"count 1e300", zo_CStatTest::GuardCount(1e300), 1e300},
+        {"count 2^31 + 0.5", zo_CStatTest::GuardCount(2147483648.5), bad},
+        {"count inf", zo_CStatTest::GuardCount(inf), bad},
+        {"count -inf", zo_CStatTest::GuardCount(-inf), bad},
         {"count NaN", zo_CStatTest::GuardCount(nan), bad},
-        {"non-negative integer 1e300", zo_CStatTest::GuardNonNegativeInteger(1e300), bad},
+        {"non-negative integer 2^31", zo_CStatTest::GuardNonNegativeInteger(2147483648.0), 2147483648.0},
+        {"non-negative integer 1e300", zo_CStatTest::GuardNonNegativeInteger(1e300), 1e300},
+        {"non-negative integer inf", zo_CStatTest::GuardNonNegativeInteger(inf), bad},
         {"non-negative integer 0", zo_CStatTest::GuardNonNegativeInteger(0), 0},
         {"non-negative integer 1.5", zo_CStatTest::GuardNonNegativeInteger(1.5), bad},
         {"non-negative integer NaN", zo_CStatTest::GuardNonNegativeInteger(nan), bad},

@@ -145,7 +145,7 @@ TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
         {"2.5", 1, 1, true, true, true, 0},    {"-3", 1, 1, true, true, true, 0},
         {"0", 1, 1, true, true, true, 0},      {"5", 1, -1, true, false, true, 0},
         {"1", 1, 2, true, false, true, 0},     {"1", 1, 0, false, false, false, inf},
-        {"10^300", 1, 1, true, true, true, 0},
+        {"10^300", 1, 1, false, false, false, 1e150},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.mCount << " sd " << c.mStdDev);
@@ -166,6 +166,51 @@ TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
         if (ValueOf(kind.GetDF()) < 1 || c.mDFBad) {
             EXPECT_TRUE(IsDomainError(kind.GetPValue())) << "no t distribution below one degree of freedom";
         }
+    }
+}
+
+TEST(MeanKindCounts, BeyondThirtyTwoBitsGiveAStandardErrorTAndAnInterval)
+{
+    EnsureRegistered();
+    // Mean 0.5 and standard deviation 1: se = 1 / sqrt(n), t against 0 = sqrt(n) / 2. The critical t at
+    // 95% is z + (z^3 + z) / (4 df) + (5 z^5 + 16 z^3 + 3 z) / (96 df^2), computed with mpmath at 40 digits.
+    struct SCase {
+        const char* mCount;
+        double mN;
+        double mStdError;
+        double mT;
+        double mWidth;
+    } cases[] = {
+        {"2147483647", 2147483647.0, 2.157918644260204e-5, 23170.475000525993, 4.2294428267012998e-5},
+        {"2147483648", 2147483648.0, 2.1579186437577744e-5, 23170.475005920789, 4.2294428257165559e-5},
+        {"3000000000", 3e9, 1.8257418583505537e-5, 27386.127875258306, 3.5783882888780328e-5},
+        {"10^15", 1e15, 3.1622776601683793e-8, 15811388.300841897, 6.1979503230456238e-8},
+        {"2^53", 9007199254740992.0, 1.0536712127723508e-8, 47453132.812125776, 2.0651576285804482e-8},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mCount);
+        zo_CTestMean test(kDocument);
+        Type(test.GetSampleCount(), c.mCount);
+        Type(test.GetSampleMean(), 0.5);
+        Type(test.GetSampleStdDev(), 1.0);
+        Type(test.GetNullMean(), 0.0);
+        test.Compute();
+        ExpectClose(ValueOf(test.GetStdError()), c.mStdError, "se");
+        ExpectClose(ValueOf(test.GetTValue()), c.mT, "t");
+        EXPECT_EQ(ValueOf(test.GetDF()), c.mN - 1);
+        const double p = ValueOf(test.GetPValue());
+        EXPECT_TRUE(p >= 0 && p < 1e-4) << p;
+
+        zo_CEstimateMean estimate(kDocument);
+        Type(estimate.GetSampleCount(), c.mCount);
+        Type(estimate.GetSampleMean(), 0.5);
+        Type(estimate.GetSampleStdDev(), 1.0);
+        estimate.Compute();
+        ExpectClose(ValueOf(estimate.GetStdError()), c.mStdError, "estimate se");
+        EXPECT_EQ(ValueOf(estimate.GetDF()), c.mN - 1);
+        ExpectClose(ValueOf(estimate.GetConfidenceWidth()), c.mWidth, "width");
+        ExpectClose(ValueOf(estimate.GetLowerBound()), 0.5 - c.mWidth, "lower");
+        ExpectClose(ValueOf(estimate.GetUpperBound()), 0.5 + c.mWidth, "upper");
     }
 }
 
