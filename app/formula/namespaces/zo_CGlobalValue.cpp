@@ -6,6 +6,8 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
+#include <cmath>
+
 zo_CGlobalValue::zo_CGlobalValue() : zan_LNamedValue(zan_CString(), zo_CAttributeValue()) {}
 
 zo_CGlobalValue::zo_CGlobalValue(const zan_CString& iName, const zo_CAttributeValue& iValue)
@@ -20,7 +22,8 @@ zo_CGlobalValue::~zo_CGlobalValue()
 
 void zo_CGlobalValue::SetValue(const zo_CAttributeValue& iValue)
 {
-    if (mNumbersOnly && !iValue.IsNumber()) {
+    // Numbers only means finite ones: an overflowed entry such as 1e309 is refused like a text.
+    if (mNumbersOnly && !(iValue.IsNumber() && std::isfinite(iValue.GetDouble()))) {
         BroadcastCode(mValueChangeCode);
         return;
     }

@@ -9,9 +9,9 @@
 #include "framework/core/zan_MStreamable.h"
 
 /**
- * A named global value. Names are sanitised as attribute names; a numbers-only value refuses other
- * values but still broadcasts its change code so that views show the current value again. Streams as
- * level 'GlVl': the name, then the value.
+ * A named global value. Names are sanitised as attribute names; a numbers-only value refuses anything
+ * but a finite number and then still broadcasts its change code so that views show the current value
+ * again. Streams as level 'GlVl': the name, then the value.
  */
 class zo_CGlobalValue : public zan_LNamedValue<zo_CAttributeValue>, public zan_MStreamable {
 public:

@@ -95,12 +95,14 @@ TEST_F(GlobalValueNuggets, ValueNuggetShowsAndSetsTheValue)
     EXPECT_EQ(mSpeed.GetValue().GetDouble(), 7.5);
     EXPECT_EQ(TextOf(nugget), "7.50");
 
-    // A numbers-only value refuses a text and the nugget shows the old value again.
+    // A numbers-only value refuses a text or an overflowed number and the nugget shows the old value again.
     mSpeed.SetNumbersOnly(true);
-    nugget.SetText(zan_CString("abc"));
-    nugget.UpdateValueFromText();
-    EXPECT_EQ(mSpeed.GetValue().GetDouble(), 7.5);
-    EXPECT_EQ(TextOf(nugget), "7.50");
+    for (const char* typed : {"abc", "1e309", "-1e309"}) {
+        nugget.SetText(zan_CString(typed));
+        nugget.UpdateValueFromText();
+        EXPECT_EQ(mSpeed.GetValue().GetDouble(), 7.5) << typed;
+        EXPECT_EQ(TextOf(nugget), "7.50") << typed;
+    }
 }
 
 TEST_F(GlobalValueNuggets, StatesRestoreWhatTheyCaptured)

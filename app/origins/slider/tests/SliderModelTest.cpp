@@ -136,6 +136,36 @@ TEST_F(SliderModelTest, ValueBeyondTheAxisWidensItAsOneUndoableAxisChange) {
     }
 }
 
+TEST_F(SliderModelTest, TypedValuesThatAreNoFiniteNumberAreRefusedAndTheOldValueShowsAgain) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct SCase {
+        const char* mTyped;
+        bool mKept;
+        double mValue;
+        double mUpper;
+    };
+    const SCase cases[] = {
+        {"1e309", false, 5.0, 10.0},      {"-1e309", false, 5.0, 10.0}, {"nan", false, 5.0, 10.0},
+        {"1.7e308", true, 1.7e308, kMax}, {"7", true, 7.0, 10.0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mTyped);
+        auto model = MakeOwnedModel();
+        zan_CTextNugget* entry = model->GetControlText().NuggetAt(2);
+        entry->SetText(zan_CString(c.mTyped));
+        entry->UpdateValueFromText();
+        EXPECT_EQ(model->GetValue(), c.mValue);
+        EXPECT_EQ(model->GetLinearAxis().GetLowerBound(), 0.0);
+        EXPECT_EQ(model->GetLinearAxis().GetUpperBound(), c.mUpper);
+        EXPECT_EQ(mOwner.mHistory.CountDone(), c.mUpper != 10.0 ? 1 : 0)
+            << "the axis is widened only for the kept";
+        if (!c.mKept) {
+            EXPECT_EQ(NuggetText(*model, 2), "5.00000");
+        }
+        mOwner.mHistory.DisposeAll();
+    }
+}
+
 TEST_F(SliderModelTest, WithoutACommandOwnerTheAxisStays) {
     zo_CSliderModel model(kDocument);
     model.SetValue(12.0);
