@@ -1,6 +1,7 @@
 // zo_CTableComponent: the document component that shows one collection as a case table.
 #include "zo_CTableComponent.h"
 
+#include "zo_CPreserveTableStateCmd.h"
 #include "zo_CTableContent.h"
 #include "zo_CTableFrame.h"
 
@@ -38,6 +39,12 @@ zo_CCaseDataNode* zo_CTableComponent::GetSourceNode() const {
 void zo_CTableComponent::SetSourceRef(const zan_CComponentReference& iReference) {
     if (mContent != nullptr)
         mContent->SetSourceRef(iReference);
+}
+
+void zo_CTableComponent::SourceDeleting() {
+    if (mContent != nullptr)
+        (void)(new zo_CPreserveTableStateCmd(this, *mContent))->Post(true);
+    zo_CComponent::SourceDeleting();
 }
 
 zo_CCaseDataNode* zo_CTableComponent::GetCaseData() const {

@@ -33,6 +33,9 @@ class zo_CTableComponent : public zo_CComponent {
     [[nodiscard]] zo_CCaseDataNode* GetSourceNode() const override;
     /// The table shows the referenced collection.
     void SetSourceRef(const zan_CComponentReference& iReference) override;
+    /// The table's state is kept in the step before its source is cleared, so that the undo gives back
+    /// the columns as they were and the order of the cases.
+    void SourceDeleting() override;
     [[nodiscard]] bool HasCaseData() const override { return true; }
     /// The table's sorter: its cases filtered and in the table's order.
     [[nodiscard]] zo_CCaseDataNode* GetCaseData() const override;

@@ -134,6 +134,7 @@ void zo_CTableContent::ReadLevel(zan_CReadStream& ioStream) {
     mSorter->Read(in);
     const std::int32_t sorterEnd = memory.GetPosition();
     mStoredOrder.assign(body.begin() + sorterStart, body.begin() + sorterEnd);
+    mStoredOrderSwapped = ioStream.GetSwapFlag();
     ReadSourceReference(in);
 }
 
@@ -145,7 +146,7 @@ void zo_CTableContent::PrivReadStoredOrder() {
     if (mFilter->GetSource() == nullptr)
         return;
     zan_CMemorySink memory(stored.data(), static_cast<std::int32_t>(stored.size()));
-    zan_CReadStream in(memory, true);
+    zan_CReadStream in(memory, mStoredOrderSwapped);
     mSorter->Read(in);
     mSorter->NotifyCaseData(zo_kCaseValuesChanged, 0, mSorter->GetCaseCount());
 }

@@ -72,4 +72,5 @@ private:
     std::unique_ptr<zo_CCaseDataFilter> mFilter;
     std::unique_ptr<zo_CCaseDataSorter> mSorter;
     std::vector<std::uint8_t> mStoredOrder; // the sorter's record, from reading until the read finishes
+    bool mStoredOrderSwapped = true;        // the byte order of the stream it came from
 };

@@ -22,6 +22,7 @@
 #include "app/data/attributes/zo_UAttributeNameDialogs.h"
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 #include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CTempMenuBar.h"
@@ -245,6 +246,38 @@ TEST_F(CaseTableMenusTest, SortingEqualValuesKeepsTheOrderAndStillAddsAnUndoStep
     EXPECT_TRUE(Choose(zo_CCaseTableSortHandler::kDescendingId));
     EXPECT_EQ(Shown("id"), (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(UndoText(), "&Undo Sort");
+}
+
+TEST_F(CaseTableMenusTest, UndoingTheDeleteOfItsCollectionGivesTheTableBackItsOrderAndHiddenColumns) {
+    ShowPeople({{"v", {3, 1, 2}}, {"c", {7, 8, 9}}, {"id", {0, 1, 2}}});
+    Select({0});
+    EXPECT_TRUE(Choose(zo_CCaseTableSortHandler::kAscendingId));
+    Select({1});
+    EXPECT_TRUE(Choose(zo_CHideAttributesHandler::kCommandId));
+    ASSERT_EQ(Columns(), "vid");
+    ASSERT_EQ(Shown("id"), (std::vector<double>{1, 2, 0}));
+
+    zo_CCollectionFrame& people = AddFrame(*mPeople, zan_SRect(450, 10, 600, 110));
+    mPage.SetCurrentFrame(&people);
+    zo_CDeleteComponentHandler remove(&mDocument, mDocument, mPage);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            zan_CMenuEvent event = comptest::MenuEvent(zo_CDeleteComponentHandler::kCommandId);
+            EXPECT_TRUE(remove.DoIt(event));
+        } else {
+            mDocument.mHistory.Redo();
+        }
+        ASSERT_EQ(mTable->GetSourceNode(), nullptr);
+        EXPECT_EQ(Columns(), "");
+        mDocument.mHistory.Undo();
+        ASSERT_NE(mTable->GetSourceNode(), nullptr);
+        EXPECT_EQ(Columns(), "vid");
+        EXPECT_EQ(Layout().CountHiddenColumns(), 1);
+        EXPECT_EQ(Shown("id"), (std::vector<double>{1, 2, 0}));
+        EXPECT_TRUE(mTable->GetTableContent()->GetSorter().RemapsCaseIndices());
+        EXPECT_EQ(UndoText(), "&Undo Hide Attribute");
+    }
 }
 
 } // namespace
