@@ -22,7 +22,9 @@ zo_CCollapsedCollectionView::zo_CCollapsedCollectionView(zan_CSuperView* iFrame,
     : zo_CCollapsedView(iFrame, iBounds, 0, kEmptyIcon, iComponent), mCorral(iCorral), mFilter(iFilter),
       mContent(iContent) {
     if (mFilter != nullptr) {
-        for (std::uint32_t code : {zo_kCasesInserted, zo_kCasesRemoved, zo_kAttributesReplaced})
+        // 'Csch' too: a wholesale change (an undo giving other cases back) can fill or empty the box.
+        for (std::uint32_t code :
+             {zo_kCasesInserted, zo_kCasesRemoved, zo_kAttributesReplaced, zo_kSourceChanged})
             ListenTo(mFilter, code);
         ListenTo(mFilter, zan_kNotifierDyingCode);
     }
@@ -75,6 +77,7 @@ void zo_CCollapsedCollectionView::ReceiveNotification(zan_CNotification& ioNotif
     case zo_kAttributesReplaced:
     case zo_kCasesInserted:
     case zo_kCasesRemoved:
+    case zo_kSourceChanged:
         UpdateIcon();
         return;
     default:

@@ -27,6 +27,7 @@ public:
     }
     void SetLocation(const zan_SPoint& iLocation) noexcept { mLocation = iLocation; }
     [[nodiscard]] const zan_SPoint& GetLocation() const noexcept { return mLocation; }
+    [[nodiscard]] const zan_CIcon& GetIcon() const noexcept { return mIcon; }
 
 private:
     zan_CIcon mIcon;

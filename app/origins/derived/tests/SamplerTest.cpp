@@ -2,7 +2,11 @@
 // and the Sample Cases and become-sample commands with their undo.
 #include "DerivedTestSupport.h"
 
+#include "app/collections/zo_CCollapsedCollectionView.h"
+#include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CDeleteCasesCommand.h"
+#include "app/shell/windows/zo_CThingAppearanceView.h"
+#include "framework/graphics/zan_CIconShape.h"
 
 #include "app/collections/zo_CCollectionDropFactory.h"
 #include "app/collections/zo_CInspectorModel.h"
@@ -292,6 +296,39 @@ TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndoneWhichGivesBa
     EXPECT_EQ(NameOf(cases), "Target");
     EXPECT_EQ(Column(cases, "x"), (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(CommandSounds(), (std::vector<std::uint16_t>{257, 257, 257, 257}));
+}
+
+TEST_F(Sampler, AnEmptyBoxMadeASampleShowsTheEmptyIconAgainOnceTheUndoEmptiesIt) {
+    zo_CCollectionComponent& source = Source("People", 20);
+    zo_CCollectionComponent& target = NewCollection();
+    auto& frame = dynamic_cast<zo_CCollectionFrame&>(FrameOf(target));
+    if (!frame.IsCollapsed())
+        frame.Collapse();
+    auto* box = dynamic_cast<zo_CCollapsedCollectionView*>(frame.GetCollapsedView());
+    ASSERT_NE(box, nullptr);
+    const auto shown = [&] { return box->GetAppearanceView()->GetShape().GetIcon().GetRep()->mId; };
+    // The sample's origin has a full icon of its own.
+    const auto sampleIcon = [&] {
+        zan_CIcon icon;
+        target.GetCollectionContent()->GetOrigin().GetCollectionIcon(icon);
+        return icon.GetRep()->mId;
+    };
+    constexpr auto kEmptyBox = static_cast<std::uint32_t>(zo_CCollapsedCollectionView::kEmptyIcon);
+    ASSERT_EQ(shown(), kEmptyBox);
+
+    const auto& make = zo_GetCollectionDropFactory().mMakeSample;
+    (void)make(&target, mView.GetHandle(), source.GetReference()).release()->Post(true);
+    ASSERT_EQ(CollectionOf(target).GetCaseCount(), 10);
+    EXPECT_NE(sampleIcon(), kEmptyBox);
+    EXPECT_EQ(shown(), sampleIcon());
+    // Undo gives the box back its own origin and no cases, redo the sample: the icon follows each time.
+    for (int round = 0; round < 2; ++round) {
+        mDocument.GetUndoHistory()->Undo();
+        ASSERT_EQ(CollectionOf(target).GetCaseCount(), 0);
+        EXPECT_EQ(shown(), kEmptyBox) << "round " << round;
+        mDocument.GetUndoHistory()->Redo();
+        EXPECT_EQ(shown(), sampleIcon()) << "round " << round;
+    }
 }
 
 TEST_F(Sampler, AMissingSourceLeavesAnInertOriginAndCyclicOriginsEnd) {
