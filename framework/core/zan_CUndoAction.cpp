@@ -2,12 +2,12 @@
 #include "zan_CUndoAction.h"
 
 zan_CUndoAction::zan_CUndoAction(zan_MUndoActionOwner* iOwner, int32_t iKind)
-    : mOwner(iOwner), mKind(iKind), mData(nullptr), mFlags(0) {}
+    : mOwner(iOwner), mKind(iKind), mFlags(0), mData(nullptr) {}
 
 zan_CUndoAction::zan_CUndoAction(zan_MUndoActionOwner* iOwner, int32_t iKind, zan_CCommand* iData,
                                  const zan_CString& iUndoText, const zan_CString& iRedoText, bool iMarked)
-    : mOwner(iOwner), mKind(iKind), mData(iData), mUndoText(iUndoText), mRedoText(iRedoText),
-      mFlags(iMarked ? kMarked : 0) {}
+    : mOwner(iOwner), mKind(iKind), mFlags(iMarked ? kMarked : 0), mData(iData), mUndoText(iUndoText),
+      mRedoText(iRedoText) {}
 
 void zan_CUndoAction::SetTexts(const zan_CString& iUndoText, const zan_CString& iRedoText) {
     mUndoText = iUndoText;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "framework/core/zan_CString.h"
+#include "framework/core/zan_MEditingLevelOwner.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class zan_CCommand;
@@ -33,6 +35,10 @@ public:
     [[nodiscard]] const zan_CString& GetUndoText() const { return mUndoText; }
     [[nodiscard]] const zan_CString& GetRedoText() const { return mRedoText; }
     [[nodiscard]] uint16_t GetFlags() const { return mFlags; }
+    /// The id of the editor that opened a marker's editing level (zan_MEditingLevelOwner::Find gives it
+    /// while it lives); 0 for other kinds and for a marker posted without one.
+    [[nodiscard]] zan_MEditingLevelOwner::Id GetLevelOwner() const { return mLevelOwner; }
+    void SetLevelOwner(zan_MEditingLevelOwner::Id iOwner) { mLevelOwner = iOwner; }
 
     /// Replaces both menu texts.
     void SetTexts(const zan_CString& iUndoText, const zan_CString& iRedoText);
@@ -59,9 +65,10 @@ public:
 private:
     zan_MUndoActionOwner* mOwner;
     int32_t mKind;
+    uint16_t mFlags;
     zan_CCommand* mData;
     zan_CString mUndoText;
     zan_CString mRedoText;
-    uint16_t mFlags;
+    zan_MEditingLevelOwner::Id mLevelOwner = 0;
     std::vector<zan_CUndoAction*> mAttached;
 };

@@ -1,6 +1,7 @@
 // zan_CUndoHistory: the undo list of one document.
 #include "zan_CUndoHistory.h"
 
+#include "zan_MEditingLevelOwner.h"
 #include "zan_MUndoActionOwner.h"
 #include "zan_SendEscapeToFocusWindow.h"
 
@@ -141,8 +142,12 @@ int32_t zan_CUndoHistory::CountOpenGroupActions() const {
     return count;
 }
 
-void zan_CUndoHistory::PostMarker() {
-    AddAction(zan_CUndoAction(nullptr, zan_CUndoAction::kMarker));
+void zan_CUndoHistory::PostMarker(zan_MEditingLevelOwner* iOwner) {
+    zan_CUndoAction marker(nullptr, zan_CUndoAction::kMarker);
+    if (iOwner != nullptr) {
+        marker.SetLevelOwner(iOwner->GetLevelOwnerId());
+    }
+    AddAction(marker);
 }
 
 void zan_CUndoHistory::PrivUndoGroup() {
@@ -190,11 +195,17 @@ void zan_CUndoHistory::Undo() {
 
     if (action->GetKind() == zan_CUndoAction::kMarker) {
         const int32_t markers = mMarkerCount;
-        if (!zan_SendEscapeToFocusWindow()) {
-            PrivUndoGroup();
+        const zan_MEditingLevelOwner::Id editor = action->GetLevelOwner();
+        zan_SendEscapeToFocusWindow();
+        // The focus may be elsewhere than on the editor (a menu bar keeps it after its menu closed), or
+        // nowhere: the editor then cancels its edit itself, so that it does not stay open on the screen
+        // with its level gone.
+        if (zan_MEditingLevelOwner* owner = zan_MEditingLevelOwner::Find(editor);
+            owner != nullptr && mMarkerCount == markers) {
+            owner->CancelEditingLevel();
         }
-        // The focused window may ignore Escape; the level is then closed here, since undoing over a
-        // marker as if it ended a group would walk back through the whole history.
+        // Without an editor that answers, the level is closed here, since undoing over a marker as if it
+        // ended a group would walk back through the whole history.
         if (mMarkerCount == markers) {
             PrivUndoGroup();
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class zan_CCommand;
+class zan_MEditingLevelOwner;
 class zan_MUndoActionOwner;
 
 /// The undo list of one document, walked back and forth by the Edit menu's Undo and Redo. Besides single
@@ -52,8 +53,9 @@ public:
     /// group start.
     [[nodiscard]] int32_t CountOpenGroupActions() const;
 
-    /// Opens an editing level.
-    void PostMarker();
+    /// Opens an editing level; iOwner, when given, is the editor that Undo asks to cancel the edit when
+    /// the Escape to the window with the focus leaves the level open.
+    void PostMarker(zan_MEditingLevelOwner* iOwner = nullptr);
     /// Closes the innermost editing level: the marker and every action after it are disposed of without
     /// being undone. Nothing when no level is open.
     void PrivUndoGroup();
@@ -64,7 +66,8 @@ public:
     [[nodiscard]] bool CanUndo() const;
     [[nodiscard]] bool CanRedo() const;
     /// Undoes the last done action or group; first closes the editing level when the last done action is
-    /// a marker. Nothing when CanUndo is false. An exception from an owner passes out.
+    /// a marker: by Escape to the window with the focus, else through the level's owner, else here.
+    /// Nothing when CanUndo is false. An exception from an owner passes out.
     void Undo();
     /// Redoes the next action or group. Nothing when CanRedo is false.
     void Redo();

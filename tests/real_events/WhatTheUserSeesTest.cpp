@@ -802,6 +802,59 @@ TEST_F(WhatTheUserSees, AValueTypedInACellIsKeptWhenTheUserClicksElsewhere) {
     }
 }
 
+TEST_F(WhatTheUserSees, UndoPastACellsEditAfterTheEditMenuWasOpenedClosesTheCellsEditor) {
+    // The Edit menu, opened and closed with Escape, left the keyboard focus on the menu bar: the Undo that
+    // went past the edit dropped the edit's typing from the history but left the cell's editor drawn where
+    // its column had been, taking no keys.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    OnMain([&] {
+        zan_SPoint size(700, 400);
+        mProgram->Frames().SetFrameSize(*mTableFrame, size);
+    });
+    CProgramUnderTest::Settle(300);
+    zan_CTableGeometry& widths =
+        *OnMain([&] { return mTable->GetColumnHeaderView()->GetTable()->GetGeometry(); });
+    const std::int32_t mpg = OnMain([&] { return ColumnOf("mpg"); });
+    const double width = OnMain([&] { return widths.GetColumnWidth(mpg); });
+    const QPoint edge = OnMain([&] {
+        zo_CCaseTableColHeaderView& header = *mTable->GetColumnHeaderView();
+        const zan_SRect cell = widths.GetCellRect(zan_CTableCell(mpg, 0));
+        return CProgramUnderTest::Global(header, cell.right - 3, (cell.top + cell.bottom) / 2);
+    });
+    mProgram->Input().Drag(edge, edge + QPoint(64, 0));
+    ASSERT_TRUE(WaitUntil([&] { return widths.GetColumnWidth(mpg) > width + 30; }));
+
+    const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("hp"), 0); });
+    mProgram->Input().Click(cell);
+    mProgram->Input().Click(cell);
+    ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }));
+    zan_CEditView* editor = OnMain([&] { return mTable->GetBodyView()->GetCurrentEditView(); });
+    const auto text = [&] {
+        return OnMain([&] {
+            zan_CString shown;
+            editor->GetText(shown);
+            return shown.ToStdString();
+        });
+    };
+    const std::string before = text();
+    mProgram->Input().Type("999");
+    ASSERT_TRUE(WaitUntil([&] { return text() != before; }));
+    ASSERT_TRUE(mProgram->IsEnabled(menu_id::kUndo));
+
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return text() == before; })) << text();
+    EXPECT_NE(OnMain([&] { return mTable->GetBodyView()->GetCurrentEditView(); }), nullptr)
+        << "undoing the typing ends no edit";
+
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return widths.GetColumnWidth(mpg) == width; }));
+    EXPECT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() == nullptr; }))
+        << "the cell's editor stayed open";
+    EXPECT_TRUE(WaitUntil([&] {
+        return !static_cast<zan_mfc_CEditHelper*>(editor->GetHelper())->GetEditor()->isVisible();
+    })) << "the cell's editor is still drawn";
+}
+
 TEST_F(WhatTheUserSees, TheStatusBarLetsGoOfAnotherDocumentsCountsWhenADocumentIsOpenedByItsKey) {
     // Ctrl+O closes no menu: the document it opened (here the one already open in the other window) came up
     // with the counts of the case table that the user had clicked in the other document in the status bar.

@@ -2,6 +2,7 @@
 #include "UndoTestSupport.h"
 
 #include "framework/core/zan_CUndoGroup.h"
+#include "framework/core/zan_MEditingLevelOwner.h"
 #include "framework/core/zan_SendEscapeToFocusWindow.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
 
@@ -9,6 +10,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -26,6 +28,8 @@ namespace {
 //   m e f  post a marker, close the editing level (PrivUndoGroup), forget the undoable actions
 //   F- Fi Fe   no window has the focus / the focused window ignores Escape / the focused editor closes
 //              its level on Escape
+//   mo o-  post a marker owned by an editor that, asked to cancel, logs "c" and closes the level / the
+//          editor is destroyed
 struct Scenario {
     const char* mName;
     const char* mSteps;
@@ -75,6 +79,14 @@ const Scenario kScenarios[] = {
      "+Z +A +B -B -A xA xB -Z"},
     {"editor ignoring Escape undoes one action", "Fi Y Z m A u u", true, true, "&Undo Y", "&Redo Z",
      "+Y +Z +A -A xA -Z"},
+    {"focus elsewhere: the level's editor cancels", "Fi Z mo A u u", false, true, "Can't &Undo", "&Redo Z",
+     "+Z +A -A c xA -Z"},
+    {"no focus: the level's editor cancels", "F- Z mo A u u", false, true, "Can't &Undo", "&Redo Z",
+     "+Z +A -A c xA -Z"},
+    {"an editor that closed on Escape is not asked", "Fe Z mo A u u", false, true, "Can't &Undo", "&Redo Z",
+     "+Z +A -A xA -Z"},
+    {"the level of an editor gone is closed here", "Fi Z mo A o- u u", false, true, "Can't &Undo", "&Redo Z",
+     "+Z +A -A xA -Z"},
     {"closing a level keeps its effects", "Z m A B e", true, false, "&Undo Z", "Can't &Redo",
      "+Z +A +B xA xB"},
     {"closing no level does nothing", "Z e", true, false, "&Undo Z", "Can't &Redo", "+Z"},
@@ -107,8 +119,23 @@ void PostWithMarked(Document& ioDocument, Log& ioLog, const std::string& iName, 
     ASSERT_TRUE(command->Post(true));
 }
 
+/// An in-place editor that owns its editing level: asked to cancel, it logs "c" and closes the level.
+class LevelEditor : public zan_MEditingLevelOwner {
+public:
+    LevelEditor(zan_CUndoHistory& ioHistory, Log& ioLog) : mHistory(ioHistory), mLog(ioLog) {}
+    void CancelEditingLevel() override {
+        mLog.Add("c");
+        mHistory.PrivUndoGroup();
+    }
+
+private:
+    zan_CUndoHistory& mHistory;
+    Log& mLog;
+};
+
 void RunSteps(Document& ioDocument, Log& ioLog, const std::string& iSteps) {
     zan_CUndoHistory& history = *ioDocument.GetUndoHistory();
+    std::optional<LevelEditor> editor;
     std::istringstream steps(iSteps);
     std::string step;
     while (steps >> step) {
@@ -126,6 +153,10 @@ void RunSteps(Document& ioDocument, Log& ioLog, const std::string& iSteps) {
             history.CancelGroup();
         } else if (step == "m") {
             history.PostMarker();
+        } else if (step == "mo") {
+            history.PostMarker(&editor.emplace(history, ioLog));
+        } else if (step == "o-") {
+            editor.reset();
         } else if (step == "e") {
             history.PrivUndoGroup();
         } else if (step == "f") {

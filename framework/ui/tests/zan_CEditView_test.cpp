@@ -2,9 +2,11 @@
 // keys and the Edit menu, positions and limits across the toolkit boundary.
 #include "zan_UiTestWindow.h"
 
+#include "framework/core/zan_CUndoAction.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_SendEscapeToFocusWindow.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
@@ -254,6 +256,35 @@ TEST_F(EditViewTest, UndoOfATypingRunReturnsToTheRunsStartAndTextCommandsUndoExa
     EXPECT_EQ(Selection(view), std::make_pair(2, 2));
     mOwner.mHistory.Redo();
     EXPECT_EQ(Text(view), S("abQef"));
+}
+
+TEST_F(EditViewTest, UndoPastTheEditCancelsItWhereverTheFocusIs) {
+    // With the focus on a window that is not the edit's (a menu bar keeps it after its menu closed) or on
+    // none, the Escape that Undo sends missed the edit: its level left the history, the edit stayed open.
+    const std::pair<const char*, zan_FocusEscapeHook> focus[] = {
+        {"focus elsewhere", [] { return true; }},
+        {"no focus", {}},
+    };
+    for (const auto& [where, hook] : focus) {
+        SCOPED_TRACE(where);
+        zan_CSimpleEditView* view = Make("old");
+        mOwner.mHistory.PostAction(nullptr, zan_CUndoAction::kCommand, nullptr, S("&Undo Width"),
+                                   S("&Redo Width"), false);
+        Begin(view);
+        view->SelectAll();
+        Type(view, "new");
+        const zan_FocusEscapeHook platform = zan_SetFocusEscapeHook(hook);
+        mOwner.mHistory.Undo();
+        EXPECT_EQ(Text(view), S("old"));
+        EXPECT_TRUE(view->IsEditing()) << "undoing the typing ends no edit";
+        mOwner.mHistory.Undo();
+        zan_SetFocusEscapeHook(platform);
+        EXPECT_FALSE(view->IsEditing());
+        EXPECT_EQ(mListener->Count(zan_kEditCancelled), 1);
+        EXPECT_EQ(mOwner.mHistory.GetMarkerCount(), 0);
+        EXPECT_EQ(RedoText(), "&Redo Width") << "the action before the edit is undone";
+        view->ResignTarget();
+    }
 }
 
 TEST_F(EditViewTest, TheTypingAndTextCommandsOfAnEditViewDeletedMidEditFindNoViewToUndo) {

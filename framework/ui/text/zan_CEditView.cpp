@@ -259,7 +259,7 @@ void zan_CEditView::TargetGained(bool iSelectAll) {
     mEditEnded = false;
     if (mTransientEdit) {
         if (zan_CUndoHistory* history = PrivHistoryOf(*this)) {
-            history->PostMarker();
+            history->PostMarker(this);
         }
     }
     zan_CString text;

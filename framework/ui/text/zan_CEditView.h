@@ -5,6 +5,7 @@
 #include "framework/ui/views/zan_CView.h"
 #include "framework/ui/zan_UiCodes.h"
 
+#include "framework/core/zan_MEditingLevelOwner.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_CoreCodes.h"
@@ -31,7 +32,10 @@ inline constexpr std::uint16_t zan_kEditHorizontalScrollBar = 0x20;
 /// comes back). A transient edit is bracketed in the undo history by a marker, so that its typing can be
 /// undone only while it lasts. Typing and the Edit menu's Cut, Copy, Paste and Clear become undoable
 /// commands posted through the view's command owner. The view owns its helper.
-class zan_CEditView : public zan_CView, public zan_MNotifier, public zan_MReceiver {
+class zan_CEditView : public zan_CView,
+                      public zan_MNotifier,
+                      public zan_MReceiver,
+                      public zan_MEditingLevelOwner {
 public:
     /// Sets the selection-change-ignored flag for its lifetime.
     class CDisableSelChange {
@@ -103,6 +107,8 @@ public:
     virtual void TextChanged(bool iByUser);
     virtual void CommitEditing();
     virtual void CancelEditing();
+    /// Undo past the edit cancels it, as Escape does, also while the focus is elsewhere.
+    void CancelEditingLevel() override { CancelEditing(); }
     virtual void Recalculate() { mHelper->Recalculate(); }
     virtual void GetSelectedText(zan_CString& oText) const;
     virtual void GetSelection(std::int32_t& oStart, std::int32_t& oEnd) const;
