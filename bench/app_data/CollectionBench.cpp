@@ -436,4 +436,78 @@ BENCHMARK(BM_DeleteScatteredFromASortedFilteredTable)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+/** A case table's status line: recounts the table's selected cases once a change (or a batch) is over. */
+class CStatusLine : public zan_MReceiver {
+public:
+    CStatusLine(zo_CCaseDataNode& iTable, zo_CCaseDataNode& iCounted) : mCounted(iCounted) {
+        ListenTo(iTable, zo_kSelectionChanged);
+        ListenTo(iTable, zan_kBracketEndCode);
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        const zan_MNotifier* sender = ioNotification.GetSender();
+        if (sender != nullptr && sender->IsInBracket())
+            return;
+        mShown = mCounted.GetSelectedCount();
+        ++mRecounts;
+    }
+    zo_CCaseDataNode& mCounted;
+    int32_t mShown = 0;
+    int64_t mRecounts = 0;
+};
+
+// Select All in a case table (a filter, then a sorter, over the collection) that shows every other case
+// (mode 0), all cases sorted by a1 (mode 1) or every other case sorted (mode 2), with the table's status line
+// recounting as the table's frame does; against marking the source case of every row in a vector of flags,
+// the least a selection through the table has to do.
+void BM_SelectAllThroughATable(benchmark::State& state) {
+    const auto cases = static_cast<int32_t>(state.range(0));
+    const auto mode = static_cast<int32_t>(state.range(1));
+    auto collection = MakeCollection(cases);
+    zo_CAttributeReference a1;
+    collection->FindAttribute(zan_CString("a1"), a1, false);
+    const bool even = true;
+    zo_CCaseDataFilter filter;
+    filter.SetSource(collection.get());
+    if (mode != 1)
+        filter.SetFilterFormula(std::make_unique<CParityFormula>(*collection, even));
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    if (mode != 0)
+        sorter.Sort(a1, true);
+    CStatusLine status(sorter, filter);
+    CCounter notices(*collection, zo_kSelectionChanged);
+    const int32_t rows = sorter.GetCaseCount();
+    double selectSeconds = 0;
+    double markSeconds = 0;
+    for (auto _ : state) {
+        collection->ClearSelection();
+        const int64_t noticesBefore = notices.mCount;
+        const int64_t recountsBefore = status.mRecounts;
+        const auto start = std::chrono::steady_clock::now();
+        sorter.SetCasesSelected(0, true, rows);
+        const auto middle = std::chrono::steady_clock::now();
+        std::vector<uint8_t> flags(static_cast<size_t>(cases), 0);
+        for (int32_t i = 0; i < rows; ++i)
+            flags[static_cast<size_t>(sorter.ToSourceIndex(i))] = 1;
+        benchmark::DoNotOptimize(flags.data());
+        const auto end = std::chrono::steady_clock::now();
+        if (collection->GetSelectedCount() != rows || status.mShown != rows)
+            state.SkipWithError("Select All did not select every row");
+        selectSeconds += std::chrono::duration<double>(middle - start).count();
+        markSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        state.counters["notices"] = static_cast<double>(notices.mCount - noticesBefore);
+        state.counters["recounts"] = static_cast<double>(status.mRecounts - recountsBefore);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["mark_ms"] = 1000 * markSeconds / iterations;
+    state.counters["ratio_to_mark"] = selectSeconds / markSeconds;
+}
+BENCHMARK(BM_SelectAllThroughATable)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2}})
+    ->ArgNames({"cases", "mode"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace

@@ -50,6 +50,28 @@ private:
     int32_t mCount = 0;
 };
 
+/**
+ * Puts the places (none below 0, most below the bound) in increasing order without repeats: sorted when they
+ * are few, from a mark a place when they are many.
+ */
+void SortPlaces(std::vector<int32_t>& ioPlaces, int32_t iBound) {
+    if (static_cast<int64_t>(ioPlaces.size()) * 16 <= iBound) {
+        std::sort(ioPlaces.begin(), ioPlaces.end());
+        ioPlaces.erase(std::unique(ioPlaces.begin(), ioPlaces.end()), ioPlaces.end());
+        return;
+    }
+    std::vector<uint8_t> marked(static_cast<size_t>(std::max(iBound, 0)), 0);
+    for (const int32_t place : ioPlaces) {
+        if (static_cast<size_t>(place) >= marked.size())
+            marked.resize(static_cast<size_t>(place) + 1, 0);
+        marked[static_cast<size_t>(place)] = 1;
+    }
+    ioPlaces.clear();
+    for (size_t place = 0; place < marked.size(); ++place)
+        if (marked[place])
+            ioPlaces.push_back(static_cast<int32_t>(place));
+}
+
 const uint32_t kRelayedCodes[] = {
     zan_kNotifierDyingCode,
     zan_kBracketBeginCode,
@@ -237,9 +259,28 @@ void zo_CCaseDataClient::SetCasesSelected(int32_t iFirst, bool iSelected, int32_
         mSource->SetCasesSelected(ToSourceIndex(iFirst), iSelected, iCount);
         return;
     }
-    for (int32_t k = 0; k < iCount; ++k)
-        if (const int32_t s = ToSourceIndex(iFirst + k); s >= 0)
-            mSource->SetCasesSelected(s, iSelected, 1);
+    const int32_t begin = std::max(iFirst, 0);
+    const auto end =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{iFirst} + std::max(iCount, 0), GetCaseCount()));
+    std::vector<int32_t> changed;
+    changed.reserve(static_cast<size_t>(std::max(end - begin, 0)));
+    for (int32_t i = begin; i < end; ++i)
+        if (const int32_t s = ToSourceIndex(i); s >= 0)
+            changed.push_back(s);
+    if (changed.empty())
+        return;
+    // Cases that follow each other in the source go on as they are; others as one new selection.
+    const auto size = static_cast<int32_t>(changed.size());
+    bool oneRun = true;
+    for (int32_t k = 1; k < size && oneRun; ++k)
+        oneRun = changed[static_cast<size_t>(k)] == changed[0] + k;
+    if (oneRun) {
+        mSource->SetCasesSelected(changed[0], iSelected, size);
+        return;
+    }
+    zan_CNotifierBracketGuard bracket(this);
+    std::vector<int32_t> unchanged;
+    PrivSetSourceSelection(iSelected ? changed : unchanged, iSelected ? unchanged : changed);
 }
 
 void zo_CCaseDataClient::SetSelection(const zan_CRunSet& iRuns) {
@@ -250,18 +291,41 @@ void zo_CCaseDataClient::SetSelection(const zan_CRunSet& iRuns) {
         mSource->SetSelection(iRuns);
         return;
     }
+    zan_CNotifierBracketGuard bracket(this);
+    std::vector<int32_t> selected;
+    std::vector<int32_t> deselected;
+    const auto place = [&](int32_t iFrom, int32_t iTo, std::vector<int32_t>& ioInto) {
+        for (int32_t i = iFrom; i < iTo; ++i)
+            if (const int32_t s = ToSourceIndex(i); s >= 0)
+                ioInto.push_back(s);
+    };
+    int32_t next = 0;
+    zo_ForEachRun(iRuns, [&](int32_t iRunFirst, int32_t iRunCount) {
+        const auto first = static_cast<int32_t>(std::clamp<int64_t>(iRunFirst, next, count));
+        const auto end =
+            static_cast<int32_t>(std::clamp<int64_t>(int64_t{iRunFirst} + iRunCount, first, count));
+        place(next, first, deselected);
+        place(first, end, selected);
+        next = end;
+    });
+    place(next, count, deselected);
+    PrivSetSourceSelection(selected, deselected);
+}
+
+void zo_CCaseDataClient::PrivSetSourceSelection(std::vector<int32_t>& ioSelected,
+                                                std::vector<int32_t>& ioDeselected) {
     zan_CRunSet runs;
-    if (const zan_CRunSet* current = mSource->GetSelection())
+    if (const zan_CRunSet* current = mSource->GetSelection()) {
         runs = *current;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t s = ToSourceIndex(i);
-        if (s < 0)
-            continue;
-        if (iRuns.Contains(i))
-            runs.Add(s);
-        else
-            runs.Remove(s);
+        runs.SetEndValue(current->GetEndValue());
     }
+    const int32_t sourceCases = mSource->GetCaseCount();
+    SortPlaces(ioDeselected, sourceCases);
+    zo_ForEachRunOfSorted(
+        ioDeselected, [&](int32_t iFirst, int32_t iCount) { runs.RemoveRange(iFirst, iFirst + iCount - 1); });
+    SortPlaces(ioSelected, sourceCases);
+    zo_ForEachRunOfSorted(
+        ioSelected, [&](int32_t iFirst, int32_t iCount) { runs.AddRange(iFirst, iFirst + iCount - 1); });
     mSource->SetSelection(runs);
 }
 

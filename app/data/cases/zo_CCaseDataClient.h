@@ -68,6 +68,7 @@ public:
     [[nodiscard]] bool IsFiltering() const override { return mSource && mSource->IsFiltering(); }
     [[nodiscard]] int32_t GetSelectedCount() const override;
     [[nodiscard]] bool IsCaseSelected(int32_t iCase) const override;
+    /** Through a client that remaps indices, the source takes the cases as one selection change. */
     void SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount) override;
     void ClearSelection() override;
     /** One selection change on the source: the source's cases this client shows take the wanted states. */
@@ -185,6 +186,11 @@ private:
         int32_t mOther;
         int32_t mSource;
     };
+    /**
+     * Gives the source, in one change, its selection with the source cases of the first list selected and
+     * those of the second deselected; sorts both lists.
+     */
+    void PrivSetSourceSelection(std::vector<int32_t>& ioSelected, std::vector<int32_t>& ioDeselected);
     /** Copies the other's cases to the source's places, in order. */
     void PrivCopyToSourcePlaces(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
                                 const zo_CAttributeReference& iReference, std::vector<SCopyPlace>& ioPlaces);

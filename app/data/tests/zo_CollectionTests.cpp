@@ -1594,6 +1594,78 @@ TEST(CollectionRuns, DeletingScatteredCasesOfASortedFilteredTableKeepsItsViewsIn
     }
 }
 
+TEST(CollectionRuns, SelectingThroughAFilteredOrSortedTableIsOneChangeOfTheCollection) {
+    // A table of 200 shuffled cases, some selected beforehand (cases the filter hides among them). Select
+    // All, a range of rows deselected, a range running past the end selected, and a set of rows given at
+    // once: the collection takes each as one change, announced once inside one bracket, and ends with the
+    // selection that taking the rows one by one gives; the table then shows it.
+    struct SStep {
+        const char* mName;
+        std::function<void(zo_CCaseDataNode&)> mApply;
+        /** The state a row asks for: 1 selected, 0 not, -1 left as it is. */
+        std::function<int(int32_t)> mWanted;
+    };
+    zan_CRunSet rows;
+    for (int32_t i = 0; i < 200; i += 5)
+        rows.Add(i);
+    rows.AddRange(30, 42);
+    rows.Add(500);
+    const std::vector<SStep> steps = {
+        {"select all", [](zo_CCaseDataNode& n) { n.SetCasesSelected(0, true, n.GetCaseCount()); },
+         [](int32_t) { return 1; }},
+        {"deselect rows 10 to 59", [](zo_CCaseDataNode& n) { n.SetCasesSelected(10, false, 50); },
+         [](int32_t i) { return i >= 10 && i < 60 ? 0 : -1; }},
+        {"select rows 100 on, past the end", [](zo_CCaseDataNode& n) { n.SetCasesSelected(100, true, 1000); },
+         [](int32_t i) { return i >= 100 ? 1 : -1; }},
+        {"set rows", [&rows](zo_CCaseDataNode& n) { n.SetSelection(rows); },
+         [&rows](int32_t i) { return rows.Contains(i) ? 1 : 0; }},
+    };
+    for (bool filtered : {true, false}) {
+        for (bool sorted : {true, false}) {
+            if (!filtered && !sorted)
+                continue;
+            SChain chain(sorted, 200, true);
+            zo_CCollection& collection = chain.collection;
+            if (filtered)
+                chain.filter.SetFilterFormula(std::make_unique<CTestFormula>(
+                    "x % 3 > 0", [&collection](zo_CAttributeValue& v, int32_t i) {
+                        v.SetBoolean(static_cast<int32_t>(NumberAt(collection, "x", i)) % 3 > 0);
+                    }));
+            zo_CCaseDataNode& table = chain.sorter;
+            ASSERT_EQ(table.GetCaseCount(), filtered ? 133 : 200);
+            collection.SetCasesSelected(0, true, 7);
+            collection.SetCasesSelected(150, true, 3);
+            for (const SStep& step : steps) {
+                SCOPED_TRACE(std::string(filtered ? "filtered" : "unfiltered") +
+                             (sorted ? ", sorted, " : ", ") + step.mName);
+                zan_CRunSet expected(*collection.GetSelection());
+                for (int32_t i = 0; i < table.GetCaseCount(); ++i) {
+                    if (const int wanted = step.mWanted(i); wanted == 1)
+                        expected.Add(table.ToRootIndex(i));
+                    else if (wanted == 0)
+                        expected.Remove(table.ToRootIndex(i));
+                }
+                CLog log(collection);
+                step.mApply(table);
+                const std::string notices = log.Take();
+                const std::string change = WithoutBracketsOrEmptyInsertions(notices);
+                EXPECT_EQ(change.rfind(CodeText(zo_kSelectionChanged) + "(", 0), 0U) << notices;
+                EXPECT_EQ(change.find(' '), std::string::npos) << notices;
+                EXPECT_EQ(notices, CodeText(zan_kBracketBeginCode) + " " + change + " " +
+                                       CodeText(zan_kBracketEndCode));
+                EXPECT_EQ(RunsText(collection.GetSelection()), RunsText(&expected));
+                int32_t shown = 0;
+                for (int32_t i = 0; i < table.GetCaseCount(); ++i) {
+                    const bool selected = expected.Contains(table.ToRootIndex(i));
+                    ASSERT_EQ(table.GetSelection()->Contains(i), selected) << i;
+                    shown += selected;
+                }
+                EXPECT_EQ(table.GetSelectedCount(), shown);
+            }
+        }
+    }
+}
+
 TEST(CollectionRuns, SortingThroughClientsMatchesComparingTheValuesOneByOne) {
     // Columns read through a filter and a sorter: packed doubles, texts (long, mixed case, non-ASCII,
     // prefixes), and a mix that takes the general way.
