@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 zo_CCollectionContent::zo_CCollectionContent(std::uint32_t iDocumentKey)
@@ -178,7 +179,8 @@ void zo_CCollectionContent::ReadLevel(zan_CReadStream& ioStream) {
 }
 
 void zo_CCollectionContent::PrivInstallOrigin(std::unique_ptr<zo_CCollectionOrigin> iOrigin) {
-    mOrigin = std::move(iOrigin);
+    // The origin read over goes once those who hear of the new one have let go of it.
+    const std::unique_ptr<zo_CCollectionOrigin> previous = std::exchange(mOrigin, std::move(iOrigin));
     // The cases read keep the icons stored with them; cases the origin makes later get its icon, as they
     // did before the save.
     zan_CIcon icon;

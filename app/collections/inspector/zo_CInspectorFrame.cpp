@@ -13,6 +13,7 @@
 #include "app/collections/zo_CAttrFormulaChangeCmd.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CNewCasesHandler.h"
+#include "app/collections/zo_CollectionsCodes.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollection.h"
@@ -112,6 +113,10 @@ void zo_CInspectorFrame::Inspect(zo_CCollection* iCollection, zan_CComponent* iC
         panel->SetCommentText(text);
     }
     ListenTo(mCollection, zo_kNodeNameChanged);
+    // A revert or a drop gives the content another origin: the tabs follow it.
+    if (auto* content =
+            dynamic_cast<zo_CCollectionContent*>(mComponent != nullptr ? mComponent->GetContent() : nullptr))
+        ListenTo(static_cast<zan_MNotifier&>(*content), zo_kOriginChanged);
     if (mTabView != nullptr)
         mTabView->SetOrigin(iOrigin);
 }
@@ -206,6 +211,9 @@ void zo_CInspectorFrame::ReceiveNotification(zan_CNotification& ioNotification) 
         mTabView->LayoutPages();
     else if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() == mCollection)
         mCollection = nullptr;
+    else if (ioNotification.GetCode() == zo_kOriginChanged && mTabView != nullptr)
+        if (auto* content = dynamic_cast<zo_CCollectionContent*>(ioNotification.GetSender()))
+            mTabView->SetOrigin(&content->GetOrigin());
 }
 
 QWidget* zo_CInspectorFrame::GetFormulaWindow() {

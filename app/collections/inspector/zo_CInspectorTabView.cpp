@@ -92,11 +92,12 @@ void zo_CInspectorTabView::AddPanel(const zan_CString& iName, zan_CView* iPanel)
 void zo_CInspectorTabView::SetOrigin(zo_CCollectionOrigin* iOrigin) {
     if (mOriginSet && iOrigin == mOrigin)
         return;
-    const bool first = !mOriginSet;
     mOriginSet = true;
     mOrigin = iOrigin;
-    // Pages of an earlier origin stay: the inspector is given its origin once.
-    if (first && mOrigin != nullptr && PrivOriginPanelMaker())
+    // The pages of an earlier origin show and edit that origin: they go with it.
+    while (static_cast<std::int32_t>(GetPages().size()) > kStandardTabs)
+        RemovePage(static_cast<std::int32_t>(GetPages().size()) - 1);
+    if (mOrigin != nullptr && PrivOriginPanelMaker())
         PrivOriginPanelMaker()(*this, *mOrigin);
     if (mInspectorModel != nullptr)
         SelectTab(mInspectorModel->GetTab());

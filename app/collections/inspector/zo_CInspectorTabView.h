@@ -39,7 +39,7 @@ public:
     [[nodiscard]] zan_CView* CreatePage(std::int32_t iIndex, const zan_SRect& iBounds) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
-    /// Adds the origin's pages once, then brings back the remembered tab.
+    /// Replaces the pages of the origin set before by the origin's, then brings back the remembered tab.
     void SetOrigin(zo_CCollectionOrigin* iOrigin);
     /// A page after the others with its tab name; the tab view owns it (its tree is completed here).
     void AddPanel(const zan_CString& iName, zan_CView* iPanel);

@@ -25,6 +25,15 @@ void zan_CTabView::AddTab(const zan_CString& iText) {
     Invalidate();
 }
 
+void zan_CTabView::RemoveTab(std::int32_t iIndex) {
+    if (iIndex < 0 || iIndex >= GetTabCount()) {
+        return;
+    }
+    mTabs.erase(mTabs.begin() + iIndex);
+    mLayoutValid = false;
+    Invalidate();
+}
+
 void zan_CTabView::ResetLayout() {
     mStyle = zan_GetStandardTextStyles()[0];
     mLayoutValid = false;

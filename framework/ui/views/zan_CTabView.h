@@ -19,6 +19,8 @@ public:
                  std::int32_t iList, std::int32_t iFirst);
 
     void AddTab(const zan_CString& iText);
+    /// Takes the tab out; the current index stays as it is. Nothing for an index outside the tabs.
+    void RemoveTab(std::int32_t iIndex);
     [[nodiscard]] std::int32_t GetTabCount() const noexcept {
         return static_cast<std::int32_t>(mTabs.size());
     }

@@ -72,6 +72,18 @@ void zan_CTabbedSuperView::AddPage(const zan_CString& iText, zan_CView* iPage) {
     SelectPage(mTabView->GetCurrentIndex());
 }
 
+void zan_CTabbedSuperView::RemovePage(std::int32_t iIndex) {
+    if (mTabView == nullptr || iIndex < 0 || iIndex >= static_cast<std::int32_t>(mPages.size())) {
+        return;
+    }
+    zan_CView* page = mPages[static_cast<std::size_t>(iIndex)];
+    mPages.erase(mPages.begin() + iIndex);
+    mTabView->RemoveTab(iIndex);
+    // Its destructor takes it out of the subviews and passes the keyboard on.
+    delete page;
+    SelectPage(mTabView->GetCurrentIndex());
+}
+
 void zan_CTabbedSuperView::LayoutPages() {
     if (mTabView != nullptr) {
         mTabView->ResetLayout();

@@ -25,6 +25,8 @@ public:
     /// Shows page i (limited to the last), hides the others and makes it the target.
     virtual void SelectPage(std::int32_t iIndex);
     virtual void AddPage(const zan_CString& iText, zan_CView* iPage);
+    /// Takes the tab out and deletes its page; the page of the current tab (limited to the last) is shown.
+    virtual void RemovePage(std::int32_t iIndex);
     virtual void CreatePages();
 
     void CreateSubViews() override;

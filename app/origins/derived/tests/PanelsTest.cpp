@@ -2,6 +2,9 @@
 // their run buttons and the lock.
 #include "DerivedTestSupport.h"
 
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorTabView.h"
+#include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
@@ -13,15 +16,23 @@
 #include "app/origins/derived/zo_CStackAttributesOrigin.h"
 #include "app/origins/derived/zo_CStackAttributesPanelView.h"
 #include "app/shell/menus/zo_CDeleteComponentHandler.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/ui/controls/zan_CCheckBoxView.h"
 #include "framework/ui/text/zan_CEditFieldView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/controls/zan_CRadioClusterView.h"
+#include "framework/ui/views/zan_CTabView.h"
 #include "framework/ui/text/zan_CSimpleEditView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_CPopupMenu.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -252,4 +263,61 @@ TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
     panel->GetValueField()->SetText(zan_CString("V"));
     panel->GetStackButton()->BroadcastViewChanged();
     EXPECT_EQ(origin.GetValueName().ToStdString(), "Value");
+}
+
+TEST_F(Panels, AnInspectorOpenWhileItsCollectionIsReadAgainShowsThePanelOfTheOriginRead) {
+    // Reading the collection's record again (Revert Collection) installs a new origin and deletes the
+    // old one; the inspector's panel kept the old one, and its next control read freed memory.
+    using FMake =
+        std::function<std::unique_ptr<zo_CSimulationModel>(zo_CCollection*, const zan_CComponentReference&)>;
+    struct SCase {
+        const char* mKind;
+        FMake mMake;
+    };
+    const SCase cases[] = {
+        {"sample",
+         [](zo_CCollection* iCases, const zan_CComponentReference& iSource) {
+             return std::make_unique<zo_CSamplerModel>(iCases, iSource);
+         }},
+        {"measures",
+         [](zo_CCollection* iCases, const zan_CComponentReference& iSource) {
+             return std::make_unique<zo_CMeasuresModel>(iCases, iSource);
+         }},
+    };
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+    zo_CCollectionComponent& source = Source("S", 5);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mKind);
+        zo_CCollectionComponent& target = NewCollection();
+        zo_CCollectionContent& content = *target.GetCollectionContent();
+        (void)content.SetOrigin(c.mMake(&CollectionOf(target), source.GetReference()));
+        content.SetSourceRef(source.GetReference());
+        zo_CInspectorWindow* inspector = zo_CInspectorWindow::InspectComponent(mView.GetHandle(), target);
+        ASSERT_NE(inspector, nullptr);
+        zo_CInspectorTabView& tabs = *inspector->GetInspectorFrame()->GetTabView();
+        ASSERT_EQ(tabs.GetTabView()->GetTabCount(), zo_CInspectorTabView::kStandardTabs + 1);
+        const zan_CString title = tabs.GetTabView()->GetTabText(zo_CInspectorTabView::kStandardTabs);
+
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, true);
+        target.WriteTo(out, spec);
+        sink.SetPosition(0);
+        zan_CReadStream in(sink, true);
+        const zo_CCollectionOrigin* before = &content.GetOrigin();
+        target.Revert(in, spec);
+        auto& read = dynamic_cast<zo_CSimulationModel&>(content.GetOrigin());
+        ASSERT_NE(&read, before) << "the record's origin is a new one";
+
+        // One panel, for the origin read, in the tab it had.
+        ASSERT_EQ(tabs.GetTabView()->GetTabCount(), zo_CInspectorTabView::kStandardTabs + 1);
+        EXPECT_EQ(tabs.GetTabView()->GetTabText(zo_CInspectorTabView::kStandardTabs), title);
+        EXPECT_EQ(tabs.GetOrigin(), &read);
+        auto* panel = dynamic_cast<zo_CSimulationPanelView*>(tabs.GetPages().back());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(read.GetAnimate());
+        panel->GetAnimationBox()->SetState(false);
+        panel->GetAnimationBox()->BroadcastViewChanged();
+        EXPECT_FALSE(read.GetAnimate());
+        zo_CInspectorWindow::CloseInspectorsOf(target);
+    }
 }
