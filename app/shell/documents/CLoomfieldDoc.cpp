@@ -107,6 +107,16 @@ std::unique_ptr<zan_CComponent> CLoomfieldDoc::RemoveComponent(zan_CComponent& i
     return cdc_CComponentContainer::RemoveComponent(ioComponent);
 }
 
+void CLoomfieldDoc::ComponentDeleting(const zan_CComponentReference& iReference) {
+    // Told, the components that take their cases from the one going let go of it, and with that the
+    // removal can no longer find their windows.
+    const zan_CComponent* going = GetComponent(iReference.GetComponentKey());
+    if (const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks();
+        going != nullptr && going->GetReference() == iReference && hooks.mComponentRemoved)
+        hooks.mComponentRemoved(*going);
+    cdc_CComponentContainer::ComponentDeleting(iReference);
+}
+
 void CLoomfieldDoc::DeleteContents() {
     // The whole history, not only back to its last marker: what stayed would outlive its owners.
     mUndoHistory->DisposeAll();

@@ -36,6 +36,9 @@ public:
     void SetModifiedListener(std::function<void()> iListener) { mModifiedListener = std::move(iListener); }
     /// Closes the component's own window first.
     std::unique_ptr<zan_CComponent> RemoveComponent(zan_CComponent& ioComponent) override;
+    /// Closes the inspectors of the component and of those that take their cases from it while they still
+    /// name it as their source, then tells every component.
+    void ComponentDeleting(const zan_CComponentReference& iReference) override;
     /// A document-level command changed the document.
     void SetChanged() override {
         zan_MCommandOwner::SetChanged();

@@ -1,6 +1,6 @@
 // Derived collections in the running program, with inspectors and tests: a sample made by Analyze >
 // Sample Cases reads its cases from its parent. Removing the sample closes only its inspector; removing
-// the parent closes the parent's, while the sample, now a collection of its own, keeps its inspector.
+// the parent closes the parent's and the sample's, while the sample stays, a collection of its own.
 // Collect Measures on a test's frame collects the test's results.
 #include "DerivedTestSupport.h"
 
@@ -122,7 +122,7 @@ protected:
 
 } // namespace
 
-TEST_F(DerivedInProgram, RemovingASampleOrItsParentClosesOnlyTheInspectorOfWhatWentAway) {
+TEST_F(DerivedInProgram, RemovingASampleClosesItsInspectorAndRemovingItsParentClosesBoth) {
     zo_CCollectionComponent& data = NewCollection("Data");
     zo_CCollectionComponent& other = NewCollection("Other");
     ASSERT_NO_FATAL_FAILURE(Command(data, kSampleCases));
@@ -156,17 +156,16 @@ TEST_F(DerivedInProgram, RemovingASampleOrItsParentClosesOnlyTheInspectorOfWhatW
     ASSERT_NE(Inspect(*sample), nullptr);
     ASSERT_EQ(zo_CInspectorWindow::CountOpen(), 3);
 
-    // Data deleted: its inspector closes. The sample stays, a collection of its own that no longer reads
-    // Data, and so does its inspector; the unrelated one stays too.
+    // Data deleted: its inspector closes, and so does the sample's, whose tab drew from Data. The sample
+    // stays, a collection of its own that no longer reads Data; the unrelated inspector stays.
     const std::int32_t sampled = derivedtest::CollectionOf(*sample).GetCaseCount();
     const zan_CComponentReference dataReference = data.GetReference();
     ASSERT_NO_FATAL_FAILURE(Command(data, CLoomfieldView::kDeleteCommand));
-    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 2);
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 1);
     EXPECT_NE(sample->GetCollectionContent()->GetSourceRef(), dataReference);
     EXPECT_EQ(derivedtest::CollectionOf(*sample).GetCaseCount(), sampled);
-    EXPECT_NE(zo_CInspectorWindow::Find(sample), nullptr);
+    EXPECT_EQ(zo_CInspectorWindow::Find(sample), nullptr);
     EXPECT_NE(zo_CInspectorWindow::Find(&other), nullptr);
-    zo_CInspectorWindow::CloseInspectorsOf(*sample);
     zo_CInspectorWindow::CloseInspectorsOf(other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
