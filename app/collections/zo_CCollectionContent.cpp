@@ -123,6 +123,11 @@ void zo_CCollectionContent::PostRestore(const zan_CStorageSpec& iSpec) {
 }
 
 void zo_CCollectionContent::PostRevert() {
+    // The record read again names the source by its component key, as a document read leaves it: the
+    // source is found in this document again, by the content and by the origin read.
+    FixSourceRef();
+    mOrigin->FixAfterRead(GetComponentReference(),
+                          zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat));
     mCollection->NotifyCaseData(zo_kSourceChanged, 0, 1);
 }
 

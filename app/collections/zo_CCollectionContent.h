@@ -55,7 +55,7 @@ class zo_CCollectionContent : public zo_CContent, public zan_MNotifier {
     /// After a document read only: the source fix-up, every formula recomputed, the origin told, and
     /// 'Ccvl' for all cases.
     void PostRestore(const zan_CStorageSpec& iSpec) override;
-    /// 'Csch' (0, 1): every client rebuilds.
+    /// Finds the source again as after a document read, then 'Csch' (0, 1): every client rebuilds.
     void PostRevert() override;
 
     void WriteLevel(zan_CWriteStream& ioStream) const;

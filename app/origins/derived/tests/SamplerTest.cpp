@@ -8,6 +8,8 @@
 #include "app/shell/windows/zo_CThingAppearanceView.h"
 #include "framework/graphics/zan_CIconShape.h"
 
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+
 #include "app/collections/zo_CCollectionDropFactory.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -19,7 +21,10 @@
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/origins/derived/zo_CUntilFormulaChangeCmd.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 #include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CIcon.h"
@@ -232,6 +237,47 @@ TEST_F(Sampler, ReRunsAfterTheUndoOfADeleteCaseInTheSource) {
     EXPECT_EQ(runs.Count(zo_kCasesInserted), 2) << "its undo";
     mDocument.GetUndoHistory()->Redo();
     EXPECT_EQ(runs.Count(zo_kCasesInserted), 3) << "its redo";
+}
+
+TEST_F(Sampler, ARevertedSampleStillFollowsItsSourceAndGoesWithIt) {
+    // Read again by Revert Collection, the sample named its source by the component key alone: it no
+    // longer heard the source change, and deleting the source left its inspector open.
+    zo_CCollectionComponent& source = Source("S", 8);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollectionContent& content = *target.GetCollectionContent();
+    auto made = std::make_unique<zo_CSamplerModel>(&CollectionOf(target), source.GetReference());
+    made->SetAnimate(false);
+    made->SetSampleSize(4);
+    made->SetRerunOnSourceChange(true);
+    (void)content.SetOrigin(std::move(made));
+    content.SetSourceRef(source.GetReference());
+    content.GetOrigin().Run(nullptr, nullptr);
+
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    target.WriteTo(out, spec);
+    sink.SetPosition(0);
+    zan_CReadStream in(sink, true);
+    target.Revert(in, spec);
+    EXPECT_EQ(content.GetSourceRef(), source.GetReference());
+    auto& read = dynamic_cast<zo_CSamplerModel&>(content.GetOrigin());
+    EXPECT_EQ(read.GetSource(), &CollectionOf(source));
+
+    derivedtest::CRecorder runs(CollectionOf(target), {zo_kCasesInserted});
+    zo_CCollection& cases = CollectionOf(source);
+    zo_CAttributeReference x;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("x"), x, false));
+    cases.BeginBracket();
+    cases.SetCaseDouble(0, x, 50);
+    cases.EndBracket();
+    EXPECT_EQ(runs.Count(zo_kCasesInserted), 1) << "the source's change draws again";
+
+    ASSERT_NE(zo_CInspectorWindow::InspectComponent(mView.GetHandle(), target), nullptr);
+    zo_CDeleteComponentHandler(&mDocument, mDocument, mView.GetFrames())
+        .DeleteFrameComponent(FrameOf(source));
+    EXPECT_EQ(zo_CInspectorWindow::Find(&target), nullptr) << "the sample's inspector goes with its source";
+    zo_CInspectorWindow::CloseInspectorsOf(target);
 }
 
 TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo) {
