@@ -774,6 +774,12 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
     // of them is announced.
     const int32_t first = iNotification.GetFirst();
     const int32_t end = first + std::max(iNotification.GetCount(), 0);
+    if (int32_t place = 0, count = 0; MapsSourceRangeToOneRun(first, end, place, count)) {
+        zan_CNotifierBracketGuard bracket(this);
+        if (count > 0)
+            NotifyCaseData(iNotification.GetCode(), place, count);
+        return;
+    }
     const int32_t cases = GetCaseCount();
     std::vector<int32_t> mapped;
     if (int64_t{end - first} * 16 > cases) {

@@ -139,6 +139,15 @@ public:
 
     /** The client index presenting that source case, or -1. */
     [[nodiscard]] virtual int32_t FromSourceIndex(int32_t iSourceIndex) const { return iSourceIndex; }
+    /**
+     * Where the places of the source cases iFirst to iEnd - 1 are one run in order (a client that keeps its
+     * cases in their source order): true, with the run's first place and count (0 when none shows); false
+     * (the default) when each case is to be mapped.
+     */
+    [[nodiscard]] virtual bool MapsSourceRangeToOneRun(int32_t /*iFirst*/, int32_t /*iEnd*/,
+                                                       int32_t& /*oFirst*/, int32_t& /*oCount*/) const {
+        return false;
+    }
     virtual void SourceChanged() {}
     virtual void ReceiveCaseData(zo_CCaseDataNotification& ioNotification);
     /**

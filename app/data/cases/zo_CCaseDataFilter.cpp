@@ -62,6 +62,17 @@ int32_t zo_CCaseDataFilter::FromSourceIndex(int32_t iSourceIndex) const {
                : -1;
 }
 
+bool zo_CCaseDataFilter::MapsSourceRangeToOneRun(int32_t iFirst, int32_t iEnd, int32_t& oFirst,
+                                                 int32_t& oCount) const {
+    if (mFormulaEmpty || mGapLength != 0)
+        return false;
+    const auto from = std::lower_bound(mPassing.begin(), mPassing.end(), iFirst);
+    const auto to = std::lower_bound(from, mPassing.end(), iEnd);
+    oFirst = static_cast<int32_t>(from - mPassing.begin());
+    oCount = static_cast<int32_t>(to - from);
+    return true;
+}
+
 void zo_CCaseDataFilter::PrivBeginEdit() const {
     ++mEdits;
     if (mGapLength == 0)

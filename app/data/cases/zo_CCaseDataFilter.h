@@ -28,6 +28,9 @@ public:
     [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
     /** Works on the passing list as it stands, without bringing it up to date. */
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
+    /** The passing cases of a source range stand together in the list, in their order. */
+    [[nodiscard]] bool MapsSourceRangeToOneRun(int32_t iFirst, int32_t iEnd, int32_t& oFirst,
+                                               int32_t& oCount) const override;
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) override;
     /** The source's run of values when every case passes; else case by case. */

@@ -297,6 +297,11 @@ TEST(CaseDataClient, RelaysInItsOwnIndices) {
 
     data.array.NotifyCaseData(zo_kSelectionChanged, 3, 3);
     EXPECT_EQ(recorder.Take(), "NSbg Tslc(1,2) NSen");
+    // The whole source gives the filter's every place as one run; cases it does not present, none.
+    data.array.NotifyCaseData(zo_kSelectionChanged, 0, 6);
+    EXPECT_EQ(recorder.Take(), "NSbg Tslc(0,3) NSen");
+    data.array.NotifyCaseData(zo_kSelectionChanged, 2, 1);
+    EXPECT_EQ(recorder.Take(), "NSbg NSen");
     // A removal of cases the filter does not present still comes bracketed.
     data.array.RemoveCases(5, 1);
     data.array.NotifyCaseData(zo_kCasesRemoved, 5, 1);
