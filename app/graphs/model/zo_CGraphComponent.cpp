@@ -72,6 +72,10 @@ void zo_CGraphComponent::SourceDeleting() {
     mContent->GetLayout().GetGraph()->ReleaseAxisLabels();
 }
 
+void zo_CGraphComponent::SelfDeleting() {
+    DeleteControlTextComponent();
+}
+
 zo_CCaseDataNode* zo_CGraphComponent::GetCaseData() const {
     return mContent ? &mContent->GetCaseClient() : nullptr;
 }

@@ -14,7 +14,8 @@ class zo_CGraphContent;
 /**
  * A thin component: all the graph's state lives in its content (zo_CGraphContent). Relays the main graph's
  * finished kind updates as 'CTCC', keeps a marked snapshot in the undo history before a vanished attribute
- * is dropped, and snapshots the graph before it lets go of a source that goes away. Level 'graf', empty.
+ * is dropped, snapshots the graph before it lets go of a source that goes away, and takes its information
+ * text along when it goes itself. Level 'graf', empty.
  */
 class zo_CGraphComponent : public zo_CComponent, public zan_MReceiver {
     ZAN_ARCHIVABLE_CLASS(zo_CGraphComponent, zo_CComponent, zan_FourCC("graf"))
@@ -41,6 +42,7 @@ class zo_CGraphComponent : public zo_CComponent, public zan_MReceiver {
     [[nodiscard]] zo_CCaseDataNode* GetSourceNode() const override;
     void SetSourceRef(const zan_CComponentReference& iReference) override;
     void SourceDeleting() override;
+    void SelfDeleting() override;
     [[nodiscard]] bool HasCaseData() const override { return true; }
     [[nodiscard]] zo_CCaseDataNode* GetCaseData() const override;
     [[nodiscard]] zo_CCaseDataNode* GetDataSource() const override { return GetCaseData(); }

@@ -7,14 +7,10 @@
 #include "zo_CSliderModel.h"
 #include "zo_CUnregisterGlobalValueCommand.h"
 
-#include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
-#include "app/shell/components/zo_CDeleteComponentCommand.h"
 
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_MComponentOwner.h"
-#include "framework/ui/cdc_CContainerInterface.h"
-#include "framework/ui/text/zan_CControlTextComponent.h"
 
 zo_CSliderComponent::zo_CSliderComponent(zan_MComponentOwner* iOwner) : zo_CComponent(iOwner) {}
 
@@ -55,16 +51,7 @@ void zo_CSliderComponent::SelfDeleting() {
     zo_CSliderModel* model = GetModel();
     if (model == nullptr)
         return;
+    DeleteControlTextComponent();
     const uint32_t documentKey = model->GetDocumentKey();
-    if (zan_CControlTextComponent* text =
-            zan_CControlTextComponent::FindControlTextComponent(GetReference())) {
-        cdc_CContainerInterface* face = cdc_GetContainerInterface();
-        cdc_CComponentContainer* components = cdc_GetComponentContainer(documentKey);
-        const zan_HWND window = face != nullptr ? face->GetDocumentWindow(documentKey) : nullptr;
-        zan_CComponentFrame* frame =
-            face != nullptr && window != nullptr ? face->FindFrameOfComponent(window, text) : nullptr;
-        if (components != nullptr && frame != nullptr)
-            (void)(new zo_CDeleteComponentCommand(this, *components, *frame))->Post(true);
-    }
     (void)(new zo_CUnregisterGlobalValueCommand(this, &model->GetGlobalValue(), documentKey))->Post(true);
 }

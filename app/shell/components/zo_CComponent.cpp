@@ -2,12 +2,15 @@
 #include "zo_CComponent.h"
 
 #include "app/shell/documents/zo_CContent.h"
+#include "app/shell/container/cdc_CComponentContainer.h"
+#include "zo_CDeleteComponentCommand.h"
 #include "zo_CSetSourceComponentCmd.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_UTextUtilities.h"
 #include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/text/zan_CControlTextComponent.h"
 
 #include <set>
 
@@ -36,6 +39,20 @@ void zo_CComponent::SourceDeleting() {
         return;
     auto* command = new zo_CSetSourceComponentCmd(this, *content, zan_CComponentReference());
     (void)command->Post(true);
+}
+
+void zo_CComponent::DeleteControlTextComponent() {
+    zan_CControlTextComponent* text = zan_CControlTextComponent::FindControlTextComponent(GetReference());
+    if (text == nullptr)
+        return;
+    const std::uint32_t documentKey = GetReference().GetDocumentKey();
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
+    cdc_CComponentContainer* components = cdc_GetComponentContainer(documentKey);
+    const zan_HWND window = face != nullptr ? face->GetDocumentWindow(documentKey) : nullptr;
+    zan_CComponentFrame* frame =
+        face != nullptr && window != nullptr ? face->FindFrameOfComponent(window, text) : nullptr;
+    if (components != nullptr && frame != nullptr)
+        (void)(new zo_CDeleteComponentCommand(this, *components, *frame))->Post(true);
 }
 
 bool zo_CComponent::RefersTo(const zan_CComponentReference& iReference) const {

@@ -57,6 +57,11 @@ class zo_CComponent : public zan_CComponent {
     void WriteLevel(zan_CWriteStream& ioStream) const;
     void ReadLevel(zan_CReadStream& ioStream);
 
+protected:
+    /// Posts the undoable deletion of the control text component that shows this component, when one
+    /// has a frame on the document's page: the text leaves with its source and undo brings both back.
+    void DeleteControlTextComponent();
+
 private:
     zan_CString mName;
 };

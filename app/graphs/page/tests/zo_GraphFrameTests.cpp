@@ -13,6 +13,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/shell/menus/zo_CDeleteComponentHandler.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
 #include "app/shell/windows/zo_CTitleBarView.h"
 #include "framework/ui/text/zan_CControlText.h"
@@ -168,6 +169,46 @@ TEST(GraphFrame, GraphInfoOpensOneTextHidesItAndUndoBringsItBack) {
     EXPECT_EQ(infoText(), "Show Graph Info");
     d.History().Undo();
     EXPECT_EQ(texts(), 1) << "undo brings the text back";
+}
+
+TEST(GraphFrame, DeletingTheGraphTakesItsInformationTextAlongInTheSameUndoStep) {
+    CPageDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    zo_CGraphFrame& frame = d.MakeFrame(zan_SRect(20, 20, 420, 340));
+    cdc_CContainerInterface& face = *cdc_GetContainerInterface();
+    const std::uint32_t key = d.mDocument.mDocument.GetDocumentKey();
+    const auto count = [&](std::uint32_t iClass) { return face.CountComponentsOfClass(key, iClass); };
+    const zan_CComponentReference graph = d.mGraph->GetReference();
+    (void)Command(frame, 41226);
+    ASSERT_EQ(count(zan_CControlTextComponent::kClassID), 1);
+    const std::size_t frames = d.mDocument.mPage.GetFrames().size();
+
+    zo_CDeleteComponentHandler deletion(&d.mDocument.mDocument, d.mDocument.mDocument, d.mDocument.mPage);
+    d.mFrame->Deactivate();
+    d.mFrame = nullptr;
+    deletion.DeleteFrameComponent(frame);
+    EXPECT_EQ(count(zo_CGraphComponent::kClassID), 0);
+    EXPECT_EQ(count(zan_CControlTextComponent::kClassID), 0) << "the text goes with its graph";
+    EXPECT_EQ(d.mDocument.mPage.GetFrames().size(), frames - 2);
+    EXPECT_EQ(d.UndoText(), "&Undo Delete Graph");
+
+    d.History().Undo();
+    EXPECT_EQ(count(zo_CGraphComponent::kClassID), 1);
+    zan_CControlTextComponent* text = zan_CControlTextComponent::FindControlTextComponent(graph);
+    ASSERT_NE(text, nullptr) << "one undo brings back the graph and its text";
+    EXPECT_EQ(d.mDocument.mPage.GetFrames().size(), frames);
+    zan_CString shown;
+    text->GetControlText()->GetText(shown);
+    EXPECT_EQ(shown.ToStdString().rfind("Information about this graph:", 0), 0u);
+    auto* back = dynamic_cast<zo_CGraphFrame*>(face.FindFrameOfComponent(d.mDocument.mWindow, d.mGraph));
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->GetTextHandler()->IsTextShown()) << "the graph's menu hides the text that came back";
+    EXPECT_EQ(back->GetTextHandler()->GetTextFrame()->GetContainerEntry(), text);
+
+    d.History().Redo();
+    EXPECT_EQ(count(zo_CGraphComponent::kClassID), 0);
+    EXPECT_EQ(count(zan_CControlTextComponent::kClassID), 0);
+    EXPECT_EQ(d.mDocument.mPage.GetFrames().size(), frames - 2);
 }
 
 TEST(GraphFrame, ControlShiftClickOnANumericAxisThroughThePageShrinksTheAxis) {
