@@ -110,6 +110,10 @@ TEST_F(ImportPanelTest, WithoutCollectionTheButtonStaysUnclickableAndLocationsSh
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/ui/views/zan_CTabView.h"
 
 namespace {
@@ -134,6 +138,41 @@ TEST_F(ImportPanelTest, TheInspectorShowsTheImportTabAfterItsOwn) {
     panel->GetReplaceBox()->BroadcastViewChanged();
     panel->GetImportButton()->BroadcastViewChanged();
     EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
+    EXPECT_TRUE(mAlerts.empty());
+    zo_CInspectorWindow::CloseInspectorsOf(component);
+}
+
+TEST_F(ImportPanelTest, AfterARevertTheImportTabShowsAndImportsFromTheOriginRead) {
+    // Reading the record again (Revert Collection) deletes the origin the open panel was made for.
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionContent& content = *component.GetCollectionContent();
+    const std::string path = File("h.txt", "x\n1\n");
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(path.c_str()), &component, content));
+    zo_CInspectorWindow* window = zo_CInspectorWindow::InspectComponent(mView.GetHandle(), component);
+    ASSERT_NE(window, nullptr);
+    zo_CInspectorTabView& tabs = *window->GetInspectorFrame()->GetTabView();
+    tabs.SelectTab(zo_CInspectorTabView::kStandardTabs);
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    component.WriteTo(out, spec);
+    sink.SetPosition(0);
+    zan_CReadStream in(sink, true);
+    const zo_CCollectionOrigin* before = &content.GetOrigin();
+    component.Revert(in, spec);
+    ASSERT_NE(&content.GetOrigin(), before) << "the record's origin is a new one";
+
+    ASSERT_EQ(tabs.GetTabView()->GetTabCount(), zo_CInspectorTabView::kStandardTabs + 1);
+    EXPECT_EQ(tabs.GetCurrentTab(), zo_CInspectorTabView::kStandardTabs) << "the tab stays";
+    auto* panel = dynamic_cast<zo_CImportPanelView*>(tabs.GetPages().back());
+    ASSERT_NE(panel, nullptr);
+    zan_CString text;
+    panel->GetDescription(text);
+    EXPECT_EQ(text.ToStdString(), path);
+    panel->GetReplaceBox()->SetState(false);
+    panel->GetReplaceBox()->BroadcastViewChanged();
+    panel->GetImportButton()->BroadcastViewChanged();
+    EXPECT_EQ(content.GetCollection().GetCaseCount(), 2);
     EXPECT_TRUE(mAlerts.empty());
     zo_CInspectorWindow::CloseInspectorsOf(component);
 }
