@@ -102,17 +102,10 @@ void zo_CInspectorFrame::Inspect(zo_CCollection* iCollection, zan_CComponent* iC
     mMeasuresModel->GetLayout()->SetCommandOwner(GetCommandOwner());
     mMeasuresModel->SetThing(mCollection->GetThing(), false);
     mMeasuresModel->ListenTo(mCollection, zo_kCaseValuesChanged);
-    zo_CAttributeReference comment;
-    if (auto* panel = dynamic_cast<zo_CCommentsPanelView*>(FindViewInTree(zo_CInspectorTabView::kCommentsPageId))) {
-        zan_CString text;
-        if (mMeasuresModel->FindCommentAttribute(comment) && mMeasuresModel->GetThing() != nullptr) {
-            zo_CAttributeValue value;
-            mMeasuresModel->GetThing()->GetValue(comment, value);
-            value.GetText(text);
-        }
-        panel->SetCommentText(text);
-    }
+    PrivShowComment();
     ListenTo(mCollection, zo_kNodeNameChanged);
+    // A revert reads the name and the comment again and tells of it by this wholesale change.
+    ListenTo(mCollection, zo_kSourceChanged);
     // A revert or a drop gives the content another origin: the tabs follow it.
     if (auto* content =
             dynamic_cast<zo_CCollectionContent*>(mComponent != nullptr ? mComponent->GetContent() : nullptr))
@@ -204,10 +197,27 @@ void zo_CInspectorFrame::PrivRetitle() {
     mTitleSink(title);
 }
 
+void zo_CInspectorFrame::PrivShowComment() {
+    auto* panel = dynamic_cast<zo_CCommentsPanelView*>(FindViewInTree(zo_CInspectorTabView::kCommentsPageId));
+    if (panel == nullptr)
+        return;
+    zan_CString text;
+    zo_CAttributeReference comment;
+    if (mMeasuresModel->FindCommentAttribute(comment) && mMeasuresModel->GetThing() != nullptr) {
+        zo_CAttributeValue value;
+        mMeasuresModel->GetThing()->GetValue(comment, value);
+        value.GetText(text);
+    }
+    panel->SetCommentText(text);
+}
+
 void zo_CInspectorFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zo_kNodeNameChanged && ioNotification.GetSender() == mCollection)
         PrivRetitle();
-    else if (ioNotification.GetCode() == zan_CAppPreferences::kChangedCode && mTabView != nullptr)
+    else if (ioNotification.GetCode() == zo_kSourceChanged && ioNotification.GetSender() == mCollection) {
+        PrivRetitle();
+        PrivShowComment();
+    } else if (ioNotification.GetCode() == zan_CAppPreferences::kChangedCode && mTabView != nullptr)
         mTabView->LayoutPages();
     else if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() == mCollection)
         mCollection = nullptr;

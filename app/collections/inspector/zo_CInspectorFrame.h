@@ -76,6 +76,8 @@ public:
 
 private:
     void PrivRetitle();
+    /// The collection's stored comment into the Comments panel.
+    void PrivShowComment();
 
     zan_HWND mParentWindow;
     zan_CComponent* mComponent;

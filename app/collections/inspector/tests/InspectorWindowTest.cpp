@@ -17,7 +17,11 @@
 #include "app/data/zo_CComplexThing.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
+#include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/views/zan_CTabView.h"
 #include "platform/zan_CPopupMenu.h"
@@ -252,6 +256,44 @@ TEST_F(InspectorWindow, TheCommentKeepsLettersAndLineBreaksAndIsStoredOutsideThe
     panel->GetCommentText(text);
     ASSERT_EQ(text.GetLength(), (1 << 20) + 2);
     EXPECT_EQ(text.ToStdString().substr(9, 5), "a\xEF\xBF\xBD" "a");
+}
+
+TEST_F(InspectorWindow, ARevertShowsTheNameAndTheCommentReadBack) {
+    // Revert Collection reads the component's record again: the open inspector shows what was read.
+    zo_CInspectorWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    zo_CInspectorFrame& frame = *window->GetInspectorFrame();
+    auto* panel =
+        dynamic_cast<zo_CCommentsPanelView*>(frame.FindViewInTree(zo_CInspectorTabView::kCommentsPageId));
+    ASSERT_NE(panel, nullptr);
+    panel->SetCommentText(zan_CString("saved"));
+    panel->StoreComment();
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    mComponent->WriteTo(out, spec);
+
+    frame.GetTabView()->SelectTab(zo_CInspectorTabView::kComments);
+    mCollection->SetName(zan_CString("zz"));
+    panel->SetCommentText(zan_CString("note two"));
+    panel->StoreComment();
+    ASSERT_EQ(window->windowTitle().toStdString(), "Inspect zz");
+
+    sink.SetPosition(0);
+    zan_CReadStream in(sink, true);
+    mComponent->Revert(in, spec);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Inspect People");
+    zan_CString text;
+    panel->GetCommentText(text);
+    EXPECT_EQ(text.ToStdString(), "saved");
+    // Accepting the panel's edit now stores nothing stale.
+    panel->StoreComment();
+    zo_CAttributeReference comment;
+    ASSERT_TRUE(frame.GetMeasuresModel()->FindCommentAttribute(comment));
+    zo_CAttributeValue value;
+    mCollection->GetThing()->GetValue(comment, value);
+    value.GetText(text);
+    EXPECT_EQ(text.ToStdString(), "saved");
 }
 
 TEST_F(InspectorWindow, TheStripStepsThroughTheCasesAndTheLastColumnTakesTheWidth) {
