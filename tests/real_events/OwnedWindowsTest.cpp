@@ -172,6 +172,20 @@ protected:
         CProgramUnderTest::Settle(400);
     }
 
+    /// The middle of the attribute's header in the case table of the table's own window; (-1, -1) when
+    /// the window shows no case table.
+    QPoint HeaderPointInOwnWindow(const std::string& iName) {
+        const std::int32_t column = ColumnOf(iName);
+        zan_CComponentWindow* window = zan_CComponentWindow::Find(mTableFrame->GetContainerEntry());
+        auto* frame = window != nullptr ? dynamic_cast<zo_CTableFrame*>(window->GetFrame()) : nullptr;
+        auto* table = frame != nullptr ? dynamic_cast<zo_CCaseTableView*>(frame->GetTableView()) : nullptr;
+        if (table == nullptr || column < 0)
+            return QPoint(-1, -1);
+        zo_CCaseTableColHeaderView& view = *table->GetColumnHeaderView();
+        const zan_SRect cell = view.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(column, 0));
+        return CProgramUnderTest::Global(view, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    }
+
     Display* mDisplay = nullptr;
 };
 
@@ -191,20 +205,8 @@ TEST_F(OwnedWindows, TheProgramsKeysWorkInACaseTablesOwnWindow) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     ASSERT_NO_FATAL_FAILURE(ViewInItsOwnWindow(mTableFrame, OnMain([&] { return CellPoint(0, 0); })));
     const std::vector<std::string> names = OnMain([&] { return AttributeNames(); });
-    const std::int32_t column = OnMain([&] { return ColumnOf("hp"); });
-    ASSERT_GE(column, 0);
-    // The header of hp in the window's own table.
-    const QPoint header = OnMain([&] {
-        zan_CComponentWindow* window = zan_CComponentWindow::Find(mTableFrame->GetContainerEntry());
-        auto* frame = window != nullptr ? dynamic_cast<zo_CTableFrame*>(window->GetFrame()) : nullptr;
-        auto* table = frame != nullptr ? dynamic_cast<zo_CCaseTableView*>(frame->GetTableView()) : nullptr;
-        if (table == nullptr)
-            return QPoint(-1, -1);
-        zo_CCaseTableColHeaderView& view = *table->GetColumnHeaderView();
-        const zan_SRect cell = view.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(column, 0));
-        return CProgramUnderTest::Global(view, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    });
-    ASSERT_NE(header, QPoint(-1, -1)) << "no case table in the window";
+    const QPoint header = OnMain([&] { return HeaderPointInOwnWindow("hp"); });
+    ASSERT_NE(header, QPoint(-1, -1)) << "no hp column in the window's case table";
     mProgram->Input().Click(header);
     CProgramUnderTest::Settle(300);
     // Edit > Cut's and Edit > Undo's keys, pressed while the window is the active one.
@@ -243,6 +245,72 @@ TEST_F(OwnedWindows, TheInspectorStaysOverTheMainWindow) {
     ASSERT_TRUE(WaitUntil([] { return zo_CInspectorWindow::FindActiveInspector() != nullptr; }));
     ExpectStaysOverMainAfterClickOnPage(OnMain([] { return ShownWindow<zo_CInspectorWindow>(); }),
                                         "inspector");
+}
+
+TEST_F(OwnedWindows, AnInspectorOpenedFromACaseTablesOwnWindowStaysOpenWhenTheWindowCloses) {
+    // The inspector is the collection's, owned by the document's view: it used to be made a child of the
+    // window it was asked from and went away with it, whether the user closed that window or deleted the
+    // table from the page.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    const auto inspectFromTheTablesWindow = [&] {
+        ASSERT_NO_FATAL_FAILURE(ViewInItsOwnWindow(mTableFrame, OnMain([&] { return CellPoint(0, 0); })));
+        const QPoint header = OnMain([&] { return HeaderPointInOwnWindow("mpg"); });
+        ASSERT_NE(header, QPoint(-1, -1)) << "no mpg column in the window's case table";
+        input.Click(header, 3);
+        ASSERT_TRUE(mProgram->ChoosePopupItem("Inspect Collection"));
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CInspectorWindow>() != nullptr; }));
+        CProgramUnderTest::Settle(300);
+        EXPECT_TRUE(OnMain([&] {
+            const auto* inspector = dynamic_cast<zo_CInspectorWindow*>(ShownWindow<zo_CInspectorWindow>());
+            return inspector != nullptr &&
+                   inspector->GetOwnerWindow() == mProgram->Child()->GetView()->GetHandle();
+        })) << "the inspector is not owned by the document's view";
+    };
+    const auto expectTheInspectorStaysOnceTheWindowHasGone = [&](const char* iWay) {
+        ASSERT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() == nullptr; })) << iWay;
+        CProgramUnderTest::Settle(400);
+        EXPECT_EQ(OnMain([] { return zo_CInspectorWindow::CountOpen(); }), 1) << iWay;
+        ASSERT_NE(OnMain([] { return ShownWindow<zo_CInspectorWindow>(); }), nullptr)
+            << iWay << " closed the collection's inspector";
+    };
+
+    ASSERT_NO_FATAL_FAILURE(inspectFromTheTablesWindow());
+    input.AskToClose(OnMain(
+        [] { return static_cast<unsigned long>(ShownWindow<zan_mfc_CComponentWindowWnd>()->winId()); }));
+    ASSERT_NO_FATAL_FAILURE(expectTheInspectorStaysOnceTheWindowHasGone("closing the table's window"));
+    input.AskToClose(
+        OnMain([] { return static_cast<unsigned long>(ShownWindow<zo_CInspectorWindow>()->winId()); }));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CInspectorWindow>() == nullptr; }));
+
+    ASSERT_NO_FATAL_FAILURE(inspectFromTheTablesWindow());
+    // The table's window taken by its title bar off the page's table, which is then deleted from its
+    // context menu where neither window covers it.
+    const QPoint title = OnMain([] {
+        const QWidget* window = ShownWindow<zan_mfc_CComponentWindowWnd>();
+        const QRect outer = window->frameGeometry();
+        return QPoint(outer.center().x(), outer.top() + (window->geometry().top() - outer.top()) / 2);
+    });
+    input.Drag(title, title + QPoint(700, 300));
+    CProgramUnderTest::Settle(600);
+    const QPoint onPageTable = OnMain([&] {
+        zan_SPoint size;
+        mTableFrame->GetSize(size);
+        const QRect table(CProgramUnderTest::Global(*mTableFrame, 0, 0),
+                          CProgramUnderTest::Global(*mTableFrame, size.h, size.v));
+        for (int v = table.top() + 30; v < table.bottom() - 10; v += 20)
+            for (int h = table.left() + 30; h < table.right() - 10; h += 20) {
+                const QPoint at(h, v);
+                if (!ShownWindow<zan_mfc_CComponentWindowWnd>()->frameGeometry().contains(at) &&
+                    !ShownWindow<zo_CInspectorWindow>()->frameGeometry().contains(at))
+                    return at;
+            }
+        return QPoint(-1, -1);
+    });
+    ASSERT_NE(onPageTable, QPoint(-1, -1)) << "the windows cover the page's table";
+    input.Click(onPageTable, 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Delete Case Table"));
+    ASSERT_NO_FATAL_FAILURE(expectTheInspectorStaysOnceTheWindowHasGone("deleting the table"));
 }
 
 TEST_F(OwnedWindows, TheInspectorOpensAgainAtTheSizeItClosedWith) {

@@ -33,6 +33,16 @@ std::map<const zan_CComponent*, zo_CInspectorWindow*>& PrivWindows() {
     return sWindows;
 }
 
+/// The document view that holds the window: a frame in a component's own window asks with that window,
+/// but the inspector is the collection's and belongs to the document's view. The window itself when no
+/// document holds it.
+zan_HWND PrivDocumentViewOf(zan_HWND iWindow) {
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
+    const zan_HWND view =
+        face != nullptr && iWindow != nullptr ? face->GetDocumentWindowOfWindow(iWindow) : nullptr;
+    return view != nullptr ? view : iWindow;
+}
+
 } // namespace
 
 zo_CInspectorWindow::zo_CInspectorWindow(zan_HWND iViewWindow, const zan_CString& iTitle)
@@ -61,7 +71,7 @@ zo_CInspectorWindow* zo_CInspectorWindow::InspectComponent(zan_HWND iViewWindow,
                          &content->GetOrigin());
 }
 
-zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo_CCollection& ioCollection,
+zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iWindow, zo_CCollection& ioCollection,
                                                         zan_CComponent& ioComponent,
                                                         zo_CInspectorModel* iModel,
                                                         zo_CCollectionOrigin* iOrigin) {
@@ -71,10 +81,11 @@ zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo
             frame->InspectSelectedCase(&ioCollection, &ioComponent, iOrigin);
         return open;
     }
+    const zan_HWND viewWindow = PrivDocumentViewOf(iWindow);
     zan_SRect rect = iModel != nullptr ? iModel->GetWindowRect() : zan_SRect(NAN, NAN, NAN, NAN);
     const bool remembered = zo_IsFiniteRect(rect);
     if (!remembered)
-        rect = CalcDefaultRect(iViewWindow, ioComponent);
+        rect = CalcDefaultRect(viewWindow, ioComponent);
     (void)zo_KeepRectOnDesktop(rect, GetDesktopRect());
 
     zan_CString title;
@@ -86,20 +97,20 @@ zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo
     ioCollection.GetName(name);
     title.Append(name);
 
-    auto* window = new zo_CInspectorWindow(iViewWindow, title);
+    auto* window = new zo_CInspectorWindow(viewWindow, title);
     window->SetWindowBounds(rect);
     window->mComponent = &ioComponent;
     window->ListenTo(&ioComponent, zan_kNotifierDyingCode);
     const zan_SPoint client = window->GetClientSize();
     auto frame =
-        std::make_unique<zo_CInspectorFrame>(window->GetHandle(), iViewWindow, &ioCollection, &ioComponent,
+        std::make_unique<zo_CInspectorFrame>(window->GetHandle(), viewWindow, &ioCollection, &ioComponent,
                                              iModel, zan_SRect(0, 0, client.h, client.v));
     zo_CInspectorFrame* built = frame.get();
     built->SetTitleSink([window](const zan_CString& iTitle) { window->SetTitle(iTitle); });
     window->SetRootView(std::move(frame));
     built->Inspect(&ioCollection, &ioComponent, iOrigin);
     if (!remembered)
-        window->PrivWidenToTabs(rect, PrivFrameScreenLeft(iViewWindow, ioComponent));
+        window->PrivWidenToTabs(rect, PrivFrameScreenLeft(viewWindow, ioComponent));
     PrivWindows()[&ioComponent] = window;
     window->FinishCreate();
     window->Show();

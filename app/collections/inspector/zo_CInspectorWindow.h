@@ -20,7 +20,9 @@ class zo_CInspectorWindow : public zo_mfc_CInspectorWindow, public zan_MReceiver
 public:
     /// Opens or raises the inspector of a collection component (its content a collection content).
     static zo_CInspectorWindow* InspectComponent(zan_HWND iViewWindow, zan_CComponent& ioComponent);
-    static zo_CInspectorWindow* OpenInspector(zan_HWND iViewWindow, zo_CCollection& ioCollection,
+    /// A new window is placed beside the component's frame on the page of the document that holds the
+    /// window (a document view or a component's own window) and is owned by that document's view.
+    static zo_CInspectorWindow* OpenInspector(zan_HWND iWindow, zo_CCollection& ioCollection,
                                               zan_CComponent& ioComponent, zo_CInspectorModel* iModel,
                                               zo_CCollectionOrigin* iOrigin);
     /// The default rectangle of a new inspector beside the component's frame on the view window's page.
