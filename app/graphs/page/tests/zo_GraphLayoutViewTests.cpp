@@ -15,7 +15,9 @@
 #include "app/graphs/model/zo_CGraphControlText.h"
 #include "app/graphs/model/plots/zo_CInquiryCreator.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CCellPlotView.h"
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
@@ -557,4 +559,41 @@ TEST(GraphLayoutView, APlotKindWithoutItsLegendRedrawsTheLegendAreaTheOldKindsLe
     const QRegion entries(QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
                                 static_cast<int>(rect.Width()), static_cast<int>(rect.Height())));
     EXPECT_TRUE(entries.subtracted(window.GetInvalidRegion()).isEmpty());
+}
+
+TEST(GraphLayoutView, AnAxisBoundTypedInRedrawsWhereItsLabelsWereAndNowGo) {
+    // A typed bound whose labels are wider than the axis strip draws them past its side; the next bound
+    // must redraw there too, or a new label is left cut and an old one's digits stay.
+    CPageDocument d;
+    SWindowedLayout shown(d);
+    zan_win_CWnd& window = shown.window;
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CAxisWrapperView* wrapper = shown.view->GetGraphView()->GetAxisWrapper(1);
+    ASSERT_NE(wrapper, nullptr);
+    auto* view = dynamic_cast<zo_CCellLinearAxisView*>(wrapper->GetAxisView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetOrientation(), zo_kVerticalAxis);
+    auto& axis = dynamic_cast<zo_CCellLinearAxis&>(*view->GetAxis());
+    zan_SRect frame;
+    view->GetFrameInWindow(frame);
+    // Right-aligned 5 pixels left of the strip's right side: where the widest label, "100", goes.
+    const double wide = std::ceil(zan_MeasureTextOnScreen(zan_CString("100"), zo_GetAxisLabelStyle()).h);
+    ASSERT_GT(wide + 5.0, frame.Width()) << "the label sticks out of the strip";
+    const QRegion labels =
+        QRegion(QRect(static_cast<int>(frame.right - 5.0 - wide), static_cast<int>(frame.top),
+                      static_cast<int>(wide + 5.0), static_cast<int>(frame.Height())))
+            .intersected(QRect(0, 0, 400, 303));
+    for (const double upper : {100.0, 6.0}) {
+        SCOPED_TRACE(upper);
+        window.UpdateNow();
+        (void)Render(shown.root, 400, 303); // the views draw as the window's paint pass has them
+        ASSERT_TRUE(window.GetInvalidRegion().isEmpty());
+        axis.GetUpperValue().SetValue(upper);
+        ASSERT_EQ(axis.GetUpperBound(), upper);
+        EXPECT_TRUE(labels.subtracted(window.GetInvalidRegion()).isEmpty());
+        zan_SRect now;
+        view->GetFrameInWindow(now);
+        EXPECT_EQ(now, frame) << "a typed bound redraws the strip where it is";
+    }
 }

@@ -7,6 +7,7 @@
 #include "app/graphs/model/axes/zo_CCellLinearAxis.h"
 #include "app/graphs/model/axes/zo_CDragAxisCommand.h"
 
+#include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_CCursor.h"
@@ -411,6 +412,25 @@ void zo_CCellLinearAxisView::Draw(zan_CCanvas& ioCanvas) {
         axis->ForEachCell(draw);
     else
         draw(0, zan_CString(), 0, 0);
+    mDrawnThickness = GetThickness();
+}
+
+void zo_CCellLinearAxisView::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zo_kAxisChangedCode)
+        PrivInvalidateWithLabels();
+    else
+        zo_CCellAxisView::ReceiveNotification(ioNotification);
+}
+
+void zo_CCellLinearAxisView::PrivInvalidateWithLabels() {
+    zan_SRect rect;
+    GetLocalBounds(rect);
+    const double across = std::max(mDrawnThickness, GetThickness());
+    if (GetOrientation() == zo_kVerticalAxis)
+        rect.left = std::min(rect.left, rect.right - across);
+    else if (GetOrientation() == zo_kHorizontalAxis)
+        rect.bottom = std::max(rect.bottom, rect.top + across);
+    InvalidateRect(rect);
 }
 
 bool zo_CCellLinearAxisView::IsOnScale(const zan_SPoint& iPoint) {

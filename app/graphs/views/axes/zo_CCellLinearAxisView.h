@@ -37,6 +37,8 @@ public:
     bool DoKeyUp(zan_CKeyEvent& iEvent) override;
     void Draw(zan_CCanvas& ioCanvas) override;
     bool AdjustCursor(const zan_SPoint& iPoint) override;
+    /// 'AXch' redraws the view and the room its labels took and now take across it, past its bounds too.
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] double GetThickness() override;
     [[nodiscard]] std::unique_ptr<zan_CTracker> MakeTracker(double iLow, double iHigh,
@@ -85,8 +87,13 @@ protected:
 private:
     [[nodiscard]] double PrivMid() const;
     bool PrivRefreshCursor(const zan_CKeyEvent& iEvent);
+    /// Invalidates the view together with a strip across it from the axis line as deep as the thickest
+    /// of the labels last drawn and the labels of the present bounds.
+    void PrivInvalidateWithLabels();
 
     double mLabelExtent = 0.0;
+    // The thickness of the scale when last drawn: labels wider than the view are drawn past its side.
+    double mDrawnThickness = 0.0;
     std::unique_ptr<zan_CCursor> mMiddleCursor;
     zan_CString mPrefix;
     zan_CString mSuffix;
