@@ -76,8 +76,12 @@ void zo_CScramblerPanelView::PrivFillAttributeMenu() {
         return;
     mAttributeMenu->RemoveAllItems();
     zo_CCaseDataNode* source = mScrambler.GetSourceNode();
-    if (source == nullptr)
+    if (source == nullptr) {
+        // Shown only: the pop-up's own SetText would store the text as the choice, which the model keeps
+        // for a source that comes back.
+        mAttributeMenu->zan_CStaticTextView::SetText(zan_CString("None chosen"));
         return;
+    }
     std::unique_ptr<zo_CAttributeIterator> attributes = source->NewAttributeIterator();
     zo_CAttributeReference attribute;
     std::uint32_t id = kFirstItemId;

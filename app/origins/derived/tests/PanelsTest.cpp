@@ -170,7 +170,7 @@ TEST_F(Panels, TheScramblerPanelListsTheScramblableAttributes) {
 
 TEST_F(Panels, TheScramblerPanelListsTheAttributesOfASourceBroughtBackByUndo) {
     // A panel made while the source was deleted stayed "None chosen" after the undo brought the source
-    // back, though a scramble used the chosen attribute.
+    // back, though a scramble used the chosen attribute; one open while it went kept showing the choice.
     zo_CCollectionComponent& source = Source("S", 5, true);
     zo_CCollectionComponent& target = NewCollection();
     zo_CCollectionContent& content = *target.GetCollectionContent();
@@ -204,12 +204,13 @@ TEST_F(Panels, TheScramblerPanelListsTheAttributesOfASourceBroughtBackByUndo) {
     menu->GetText(text);
     EXPECT_EQ(text.ToStdString(), "y");
 
-    // Deleted again, the pop-up lists nothing and keeps the choice, which the model keeps too.
+    // Deleted again, the open pop-up lists nothing and shows "None chosen", as one made afresh does; the
+    // model keeps the choice for the next undo.
     mDocument.GetUndoHistory()->Redo();
     ASSERT_EQ(model.GetSourceNode(), nullptr);
     EXPECT_EQ(menu->GetMenu().GetItemCount(), 0);
     menu->GetText(text);
-    EXPECT_EQ(text.ToStdString(), "y");
+    EXPECT_EQ(text.ToStdString(), "None chosen");
     model.GetAttributeName(text);
     EXPECT_EQ(text.ToStdString(), "y");
 }
