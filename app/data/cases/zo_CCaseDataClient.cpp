@@ -770,8 +770,7 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
         Relay(iNotification);
         return;
     }
-    // The mapped places in increasing order, from a mark a case when they are many, else sorted; each run
-    // of them is announced.
+    // The mapped places in increasing order; each run of them is announced.
     const int32_t first = iNotification.GetFirst();
     const int32_t end = first + std::max(iNotification.GetCount(), 0);
     if (int32_t place = 0, count = 0; MapsSourceRangeToOneRun(first, end, place, count)) {
@@ -780,28 +779,12 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
             NotifyCaseData(iNotification.GetCode(), place, count);
         return;
     }
-    const int32_t cases = GetCaseCount();
     std::vector<int32_t> mapped;
-    if (int64_t{end - first} * 16 > cases) {
-        std::vector<uint8_t> marked(static_cast<size_t>(std::max(cases, 0)), 0);
-        for (int32_t s = first; s < end; ++s) {
-            const int32_t m = FromSourceIndex(s);
-            if (m < 0)
-                continue;
-            if (static_cast<size_t>(m) >= marked.size())
-                marked.resize(static_cast<size_t>(m) + 1, 0);
-            marked[static_cast<size_t>(m)] = 1;
-        }
-        for (size_t m = 0; m < marked.size(); ++m)
-            if (marked[m])
-                mapped.push_back(static_cast<int32_t>(m));
-    } else {
-        for (int32_t s = first; s < end; ++s)
-            if (const int32_t m = FromSourceIndex(s); m != -1)
-                mapped.push_back(m);
-        std::sort(mapped.begin(), mapped.end());
-        mapped.erase(std::unique(mapped.begin(), mapped.end()), mapped.end());
-    }
+    mapped.reserve(static_cast<size_t>(end - first));
+    for (int32_t s = first; s < end; ++s)
+        if (const int32_t m = FromSourceIndex(s); m >= 0)
+            mapped.push_back(m);
+    SortPlaces(mapped, GetCaseCount());
     zan_CNotifierBracketGuard bracket(this);
     zo_ForEachRunOfSorted(mapped, [&](int32_t iFirst, int32_t iCount) {
         NotifyCaseData(iNotification.GetCode(), iFirst, iCount);
