@@ -20,3 +20,9 @@ void zo_CGlobalNameNuggetState::SetNugget(zan_CTextNugget* iNugget)
 {
     mNugget = dynamic_cast<zo_CGlobalNameNugget*>(iNugget);
 }
+
+bool zo_CGlobalNameNuggetState::HoldsSameValue(const zan_CNuggetState& iOther) const
+{
+    const auto* other = dynamic_cast<const zo_CGlobalNameNuggetState*>(&iOther);
+    return other != nullptr && other->mName == mName;
+}

@@ -20,3 +20,9 @@ void zo_CGlobalValueNuggetState::SetNugget(zan_CTextNugget* iNugget)
 {
     mNugget = dynamic_cast<zo_CGlobalValueNugget*>(iNugget);
 }
+
+bool zo_CGlobalValueNuggetState::HoldsSameValue(const zan_CNuggetState& iOther) const
+{
+    const auto* other = dynamic_cast<const zo_CGlobalValueNuggetState*>(&iOther);
+    return other != nullptr && other->mValue == mValue;
+}

@@ -16,6 +16,8 @@ public:
     void Restore() override;
     /** Re-points the state; a nugget of another kind leaves it without one. */
     void SetNugget(zan_CTextNugget* iNugget) override;
+    /** True for a state of the same kind that captured an equal value. */
+    [[nodiscard]] bool HoldsSameValue(const zan_CNuggetState& iOther) const override;
     [[nodiscard]] const zo_CAttributeValue& GetValue() const { return mValue; }
 
 private:

@@ -338,6 +338,24 @@ TEST(ChangeTextNuggetCommand, CommitPostsAnUndoableValueChange) {
     EXPECT_EQ(word.GetValue().ToStdString(), "second");
 }
 
+TEST(ChangeTextNuggetCommand, AnEntryThatLeavesTheValueAsItWasPostsNothing) {
+    zan_LNotifyingValue<zan_CString> word(zan_CString("first"));
+    Owner owner;
+    auto* nugget = owner.text.AppendNugget(std::make_unique<zan_CNotifyingStringNugget>(&word, true));
+    nugget->ReplaceText(0, 5, zan_CString("second"));
+    ASSERT_TRUE(owner.text.CommitNugget(nugget));
+    const std::int32_t done = owner.history.CountDone();
+
+    // Typing the word the value already holds: modified, committed, but nothing to undo.
+    nugget->ReplaceText(0, 6, zan_CString("second"));
+    ASSERT_TRUE(nugget->IsModified());
+    ASSERT_TRUE(owner.text.CommitNugget(nugget));
+    EXPECT_FALSE(nugget->IsModified());
+    EXPECT_EQ(owner.history.CountDone(), done);
+    owner.history.Undo();
+    EXPECT_EQ(word.GetValue().ToStdString(), "first");
+}
+
 TEST(ChangeTextNuggetCommand, RefusedValidationAndUnboundNuggetsPostNothing) {
     class Strict : public zan_CEditableTextNugget {
     public:

@@ -172,8 +172,13 @@ bool zan_CControlText::CommitNugget(zan_CTextNugget* iNugget) {
     try {
         std::unique_ptr<zan_CNuggetState> before = iNugget->CreateState();
         iNugget->UpdateValueFromText();
-        if (before != nullptr && mOwner != nullptr)
-            (new zan_CChangeTextNuggetCmd(mOwner, iNugget, std::move(before), nullptr))->Post(true);
+        if (before != nullptr && mOwner != nullptr) {
+            std::unique_ptr<zan_CNuggetState> after = iNugget->CreateState();
+            // A refused entry, or one equal to the value, changed nothing and leaves nothing to undo.
+            if (after == nullptr || !before->HoldsSameValue(*after))
+                (new zan_CChangeTextNuggetCmd(mOwner, iNugget, std::move(before), std::move(after)))
+                    ->Post(true);
+        }
         iNugget->SetModified(false);
     } catch (...) {
         if (history != nullptr)

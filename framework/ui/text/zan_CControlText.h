@@ -17,8 +17,9 @@ class zan_MCommandOwner;
 
 /// Owns its nuggets in order and listens to their 'NUcT' and 'NUcO': each runs NuggetsChanged, then
 /// broadcasts 'CTac' and 'CTsc' (text edited) or 'CThc' (value changed). Committing an edited nugget
-/// sets its value inside an undo group of the owner and posts a change-text-nugget command. The owner
-/// is a command owner that is also a zan_MControlTextOwner; it is null until a view binds the text.
+/// sets its value inside an undo group of the owner and, when the value changed, posts a
+/// change-text-nugget command. The owner is a command owner that is also a zan_MControlTextOwner; it
+/// is null until a view binds the text.
 class zan_CControlText : public zan_MNotifier, public zan_MReceiver {
 public:
     using NuggetList = std::vector<std::unique_ptr<zan_CTextNugget>>;
@@ -75,7 +76,9 @@ public:
 
     /// Commits an edited nugget: validation (ReportInvalidText and stop when it fails), then, inside an
     /// undo group of the owner's history, CreateState, UpdateValueFromText, a change-text-nugget command
-    /// when a state was made, and the modified flag cleared. Answers false when validation refused.
+    /// when a state was made and the state after holds another value (a value that refused the entry
+    /// or already had it leaves no undo step), and the modified flag cleared. Answers false when
+    /// validation refused.
     bool CommitNugget(zan_CTextNugget* iNugget);
     /// Replaces the nugget's text with its choice n (from 1), and commits an editable nugget whose text
     /// changed. Nothing for 0 or a choice it does not offer.

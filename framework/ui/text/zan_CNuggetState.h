@@ -15,4 +15,6 @@ public:
     virtual void Restore() {}
     /// The state applies to this nugget from now on.
     virtual void SetNugget(zan_CTextNugget* /*iNugget*/) {}
+    /// Whether the other state captured the same value; false when the kinds cannot tell.
+    [[nodiscard]] virtual bool HoldsSameValue(const zan_CNuggetState& /*iOther*/) const { return false; }
 };

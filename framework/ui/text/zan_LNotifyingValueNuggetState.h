@@ -17,6 +17,8 @@ public:
     void Restore() override;
     /// Applies the state to the nugget; a nugget of another value type leaves the state without one.
     void SetNugget(zan_CTextNugget* iNugget) override;
+    /// True for a state of the same value type whose value equals this one's.
+    [[nodiscard]] bool HoldsSameValue(const zan_CNuggetState& iOther) const override;
 
     [[nodiscard]] const T& GetValue() const { return mValue; }
 
@@ -34,4 +36,10 @@ template <typename T> void zan_LNotifyingValueNuggetState<T>::Restore() {
 
 template <typename T> void zan_LNotifyingValueNuggetState<T>::SetNugget(zan_CTextNugget* iNugget) {
     mNugget = dynamic_cast<zan_LNotifyingValueNugget<T>*>(iNugget);
+}
+
+template <typename T>
+bool zan_LNotifyingValueNuggetState<T>::HoldsSameValue(const zan_CNuggetState& iOther) const {
+    const auto* other = dynamic_cast<const zan_LNotifyingValueNuggetState<T>*>(&iOther);
+    return other != nullptr && other->mValue == mValue;
 }

@@ -166,6 +166,34 @@ TEST_F(SliderModelTest, TypedValuesThatAreNoFiniteNumberAreRefusedAndTheOldValue
     }
 }
 
+TEST_F(SliderModelTest, OnlyACommittedEntryThatChangesTheSliderLeavesAnUndoStep) {
+    struct SCase {
+        std::int32_t mNugget;
+        const char* mTyped;
+        bool mStep;
+    };
+    // Positions 0 and 2 are the name and the value nugget; a refused or equal entry changes nothing.
+    const SCase cases[] = {
+        {2, "abc", false}, {2, "1e400", false}, {2, "5", false},    {2, "7", true},
+        {0, "!!", false},  {0, "V1", false},    {0, "Speed", true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mTyped);
+        auto model = MakeOwnedModel();
+        zan_CControlText& text = model->GetControlText();
+        zan_CTextNugget* entry = text.NuggetAt(c.mNugget);
+        entry->ReplaceText(0, entry->PeekText().GetLength(), zan_CString(c.mTyped));
+        ASSERT_TRUE(text.CommitNugget(entry));
+        EXPECT_FALSE(entry->IsModified());
+        EXPECT_EQ(mOwner.mHistory.CanUndo(), c.mStep);
+        zan_CString undo;
+        zan_CString redo;
+        mOwner.mHistory.GetMenuTexts(undo, redo);
+        EXPECT_EQ(undo.ToStdString(), c.mStep ? "&Undo Value Change" : "Can't &Undo");
+        mOwner.mHistory.DisposeAll();
+    }
+}
+
 TEST_F(SliderModelTest, WithoutACommandOwnerTheAxisStays) {
     zo_CSliderModel model(kDocument);
     model.SetValue(12.0);
