@@ -8,6 +8,7 @@
 #include "app/shell/container/cdc_CFrameContainer.h"
 #include "app/shell/container/cdc_CStreamableFrames.h"
 #include "zo_AddMissingFrames.h"
+#include "zo_CCloseFloatingWindowsCmd.h"
 #include "zo_DocumentFile.h"
 
 #include "app/data/appearance/zo_CIconRegistry.h"
@@ -109,11 +110,9 @@ std::unique_ptr<zan_CComponent> CLoomfieldDoc::RemoveComponent(zan_CComponent& i
 
 void CLoomfieldDoc::ComponentDeleting(const zan_CComponentReference& iReference) {
     // Told, the components that take their cases from the one going let go of it, and with that the
-    // removal can no longer find their windows.
-    const zan_CComponent* going = GetComponent(iReference.GetComponentKey());
-    if (const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks();
-        going != nullptr && going->GetReference() == iReference && hooks.mComponentRemoved)
-        hooks.mComponentRemoved(*going);
+    // removal can no longer find their windows; a redo lets go of it again before the removal, so the
+    // closing is a step of its own that comes first.
+    (void)(new zo_CCloseFloatingWindowsCmd(this, *this, iReference))->Post(true);
     cdc_CComponentContainer::ComponentDeleting(iReference);
 }
 

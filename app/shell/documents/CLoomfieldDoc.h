@@ -37,7 +37,7 @@ public:
     /// Closes the component's own window first.
     std::unique_ptr<zan_CComponent> RemoveComponent(zan_CComponent& ioComponent) override;
     /// Closes the inspectors of the component and of those that take their cases from it while they still
-    /// name it as their source, then tells every component.
+    /// name it as their source, as an undoable step that a redo repeats first, then tells every component.
     void ComponentDeleting(const zan_CComponentReference& iReference) override;
     /// A document-level command changed the document.
     void SetChanged() override {

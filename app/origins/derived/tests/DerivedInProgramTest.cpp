@@ -1,6 +1,7 @@
 // Derived collections in the running program, with inspectors and tests: a sample made by Analyze >
 // Sample Cases reads its cases from its parent. Removing the sample closes only its inspector; removing
-// the parent closes the parent's and the sample's, while the sample stays, a collection of its own.
+// the parent closes the parent's and the sample's, while the sample stays, a collection of its own; a redo
+// of that removal closes them again.
 // Collect Measures on a test's frame collects the test's results.
 #include "DerivedTestSupport.h"
 
@@ -166,6 +167,22 @@ TEST_F(DerivedInProgram, RemovingASampleClosesItsInspectorAndRemovingItsParentCl
     EXPECT_EQ(derivedtest::CollectionOf(*sample).GetCaseCount(), sampled);
     EXPECT_EQ(zo_CInspectorWindow::Find(sample), nullptr);
     EXPECT_NE(zo_CInspectorWindow::Find(&other), nullptr);
+
+    // Undo brings Data back as the sample's source; the deletion redone closes both inspectors again.
+    ASSERT_TRUE(mChild->DoCommand(57643));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sample->GetCollectionContent()->GetSourceRef(), dataReference);
+    ASSERT_NE(Inspect(data), nullptr);
+    ASSERT_NE(Inspect(*sample), nullptr);
+    ASSERT_EQ(zo_CInspectorWindow::CountOpen(), 3);
+    ASSERT_TRUE(mChild->DoCommand(57644));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(document.HasComponent(dataReference.GetComponentKey()));
+    EXPECT_NE(sample->GetCollectionContent()->GetSourceRef(), dataReference);
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 1);
+    EXPECT_EQ(zo_CInspectorWindow::Find(sample), nullptr);
+    EXPECT_NE(zo_CInspectorWindow::Find(&other), nullptr);
+    zo_CInspectorWindow::CloseInspectorsOf(*sample);
     zo_CInspectorWindow::CloseInspectorsOf(other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
