@@ -363,7 +363,8 @@ void zan_mfc_CEditHelper::PrivInsert(const zan_CString& iText) {
     }
     const std::int32_t selected = cursor.hasSelection() ? FromQtText(cursor.selectedText()).GetLength() : 0;
     const std::int64_t room = static_cast<std::int64_t>(mLimit) - (mCachedLength - selected);
-    zan_CString text = iText;
+    // Counted as it will be stored: each line break as CR LF, whatever the caller's text holds.
+    zan_CString text = FromQtText(ToQtText(iText));
     if (room < text.GetLength()) {
         std::int32_t cut = room > 0 ? static_cast<std::int32_t>(room) : 0;
         // Never split a UTF-8 sequence or a CR LF pair.

@@ -231,6 +231,46 @@ TEST_F(EditViewTest, TheLimitHoldsInBytesForTypingAndPaste) {
     QApplication::clipboard()->setText(QString::fromUtf8("x\xC3\xA9y"));
     EXPECT_TRUE(Command(view, zan_kCmdPaste));
     EXPECT_EQ(Text(view), S("abcdx"));
+
+    // A pasted line break takes two bytes as a stored one does, and is never split.
+    view->SetText(S("a\r\n"));
+    view->SetSelection(3, 3);
+    QApplication::clipboard()->setText("b\nc");
+    EXPECT_TRUE(Command(view, zan_kCmdPaste));
+    EXPECT_EQ(Text(view), S("a\r\nb"));
+}
+
+TEST_F(EditViewTest, AKeyRefusedAtTheLimitMakesNoTypingStepAndTheFirstChangeOfTheRunDoes) {
+    zan_CSimpleEditView* view = Make("ab\r\ncd", zan_kEditAcceptsReturn | zan_kEditAutoScroll, 6);
+    view->SetTransientEdit(false);
+    Begin(view);
+    view->SetSelection(6, 6);
+    mListener->mCodes.clear();
+    struct Case {
+        const char* name;
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c :
+         {Case{"a letter", Qt::Key_X, "x", Qt::NoModifier},
+          Case{"an accented letter", Qt::Key_unknown, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier},
+          Case{"Return", Qt::Key_Return, "\r", Qt::NoModifier},
+          Case{"an Alt letter", Qt::Key_X, "x", Qt::AltModifier}}) {
+        SCOPED_TRACE(c.name);
+        Key(view, c.key, c.text, c.modifiers);
+        EXPECT_EQ(Text(view), S("ab\r\ncd"));
+        EXPECT_FALSE(mOwner.mHistory.CanUndo());
+        EXPECT_EQ(mListener->Count(zan_kEditTextChanged), 0);
+    }
+
+    // Once there is room, the run's first change is its one step, and undo goes back to before it.
+    Key(view, Qt::Key_Backspace, "\b");
+    Type(view, "xy");
+    EXPECT_EQ(Text(view), S("ab\r\ncx"));
+    EXPECT_EQ(mOwner.mHistory.CountDone(), 1);
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(Text(view), S("ab\r\ncd"));
 }
 
 TEST_F(EditViewTest, UndoOfATypingRunReturnsToTheRunsStartAndTextCommandsUndoExactlyAfterTyping) {

@@ -369,9 +369,20 @@ void zan_CEditView::DrawContent(zan_CCanvas& ioCanvas) {
 
 // Keys, mouse and the Edit menu.
 
-void zan_CEditView::PrivNoteRunStart() {
+zan_CString zan_CEditView::PrivTextBeforeChange() {
+    zan_CString text;
+    GetText(text);
     if (!mTyping) {
-        GetText(mRunStartText);
+        mRunStartText = text;
+    }
+    return text;
+}
+
+void zan_CEditView::PrivChangedByUser(const zan_CString& iBefore) {
+    zan_CString text;
+    GetText(text);
+    if (text != iBefore) {
+        TextChanged(true);
     }
 }
 
@@ -402,9 +413,9 @@ void zan_CEditView::PrivDeleteRange(bool iBackward) {
         }
     }
     if (start != end) {
-        PrivNoteRunStart();
+        const zan_CString before = PrivTextBeforeChange();
         mHelper->Clear();
-        TextChanged(true);
+        PrivChangedByUser(before);
     }
 }
 
@@ -427,9 +438,9 @@ bool zan_CEditView::DoKeyDown(zan_CKeyEvent& iEvent) {
     case kVkExecute:
         if (acceptsReturn) {
             if (!IsReadOnly()) {
-                PrivNoteRunStart();
+                const zan_CString before = PrivTextBeforeChange();
                 mHelper->ReplaceSel(zan_CString("\r\n"), false);
-                TextChanged(true);
+                PrivChangedByUser(before);
             }
         } else {
             CommitEditing();
@@ -451,11 +462,11 @@ bool zan_CEditView::DoChar(zan_CKeyEvent& iEvent) {
     if (IsReadOnly()) {
         return true;
     }
-    PrivNoteRunStart();
+    const zan_CString before = PrivTextBeforeChange();
     if (!iEvent.IsAltDown()) {
         mHelper->TypeChar(iEvent.GetChar());
     }
-    TextChanged(true);
+    PrivChangedByUser(before);
     return true;
 }
 

@@ -145,8 +145,10 @@ public:
 
 private:
     void PrivDeleteRange(bool iBackward);
-    /// Before a change by the user: the text that a new run of typing starts from.
-    void PrivNoteRunStart();
+    /// Before a change by the user: the text as it is, which a new run of typing starts from.
+    zan_CString PrivTextBeforeChange();
+    /// After it: a change that left the text as it was (a key refused at the length limit) is no typing.
+    void PrivChangedByUser(const zan_CString& iBefore);
 
     std::optional<zan_CString> mSavedText;
     zan_CString mRunStartText;
