@@ -279,6 +279,11 @@ void zan_mfc_CEditHelper::GetText(zan_CString& oText) const {
 
 void zan_mfc_CEditHelper::SetText(const zan_CString& iText) {
     PrivDocument()->setPlainText(ToQtText(iText));
+    // The document's own insertion leaves the caret at the end, where the editor would scroll when shown;
+    // as a native control's, a new text has the caret before it.
+    QTextCursor cursor = PrivCursor();
+    cursor.setPosition(0);
+    PrivSetCursor(cursor);
 }
 
 std::int32_t zan_mfc_CEditHelper::GetTextLength() const {

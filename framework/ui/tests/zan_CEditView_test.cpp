@@ -419,6 +419,16 @@ TEST_F(EditViewTest, ATextWhoseBarComesWhenTheControlIsShownWrapsBesideTheBar) {
     EXPECT_EQ(extent.v, view->GetHelper()->GetTextHeight()) << "the height of the text as it wraps";
 }
 
+TEST_F(EditViewTest, ATextBoxBuiltWithATextLongerThanItShowsItsStartWithTheCaretThere) {
+    const auto [scroller, view] = TextBox("Line one\r\nLine two\r\nLine three\r\nLine four");
+    QApplication::processEvents();
+    ASSERT_GT(view->GetHelper()->GetTextHeight(), 48);
+    const auto* editor = static_cast<QTextEdit*>(Editor(view));
+    EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->GetTransform().GetOffsetV(), 0);
+    EXPECT_EQ(Selection(view), std::make_pair(0, 0));
+}
+
 TEST_F(EditViewTest, ATextBoxScrolledByItsControlToTheCaretAtItsEndStaysThereWhenResized) {
     // The control shows the caret's line a little past where the scroller's own range ends; the scroller
     // leaves that place to the control.
