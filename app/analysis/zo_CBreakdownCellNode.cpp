@@ -27,6 +27,7 @@ void zo_CBreakdownCellNode::SetCell(int32_t iRow, int32_t iColumn) {
     mColumn = iColumn;
     mCases = nullptr;
     mCaseCount = 0;
+    mTotalCount = 0;
     mOwnCases.clear();
     auto* engine = static_cast<zo_CBreakdownAnalysisEngine*>(GetEngine());
     if (!engine)
@@ -44,8 +45,9 @@ void zo_CBreakdownCellNode::SetCell(int32_t iRow, int32_t iColumn) {
     }
     MarkSelectionStale();
 
+    mTotalCount = engine->GetTotalCount();
     const double n = static_cast<double>(mCaseCount);
-    const double total = engine->GetTotalCount();
+    const double total = mTotalCount;
     const auto store = [this](EOperand iOperand, double iValue) {
         zo_CAttributeValue value;
         value.SetDouble(iValue);
@@ -99,6 +101,10 @@ std::unique_ptr<zo_CFunctionNamespace> zo_CBreakdownCellNode::CreateFunctionName
 
 int32_t zo_CBreakdownCellNode::GetCaseCount() const {
     return GetSource() ? mCaseCount : 0;
+}
+
+int32_t zo_CBreakdownCellNode::GetProportionBase() const {
+    return GetSource() ? mTotalCount : 0;
 }
 
 int32_t zo_CBreakdownCellNode::ToSourceIndex(int32_t iCase) const {

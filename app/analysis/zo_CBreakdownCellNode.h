@@ -42,6 +42,8 @@ public:
     void KeepOwnCases();
 
     [[nodiscard]] int32_t GetCaseCount() const override;
+    /** The cases of all the engine's cells, as counted when the cell was chosen. */
+    [[nodiscard]] int32_t GetProportionBase() const override;
     [[nodiscard]] bool RemapsCaseIndices() const override { return true; }
     [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
@@ -70,6 +72,7 @@ private:
     // The chosen cases: the engine's list of a single cell, or mOwnCases.
     const int32_t* mCases = nullptr;
     int32_t mCaseCount = 0;
+    int32_t mTotalCount = 0;
     std::vector<int32_t> mOwnCases;
     bool mReadsInPlace;
     std::array<zo_COperand*, 6> mOperandValues{}; // owned by mOperands

@@ -60,6 +60,9 @@ public:
     [[nodiscard]] virtual bool IsLocked() const = 0;
     [[nodiscard]] virtual int32_t GetCaseCount() const = 0;
     [[nodiscard]] virtual int32_t GetReferenceCaseCount() const { return GetCaseCount(); }
+    /** The number of cases that proportion() divides by: the case count unless a node stands for part of a
+        larger whole. */
+    [[nodiscard]] virtual int32_t GetProportionBase() const { return GetCaseCount(); }
     [[nodiscard]] virtual bool AreAllAttributesOwn() const { return true; }
     [[nodiscard]] virtual bool RemapsCaseIndices() const { return false; }
     [[nodiscard]] virtual bool IsValidCaseIndex(int32_t iCase) const {

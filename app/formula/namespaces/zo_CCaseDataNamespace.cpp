@@ -187,6 +187,10 @@ int32_t zo_CCaseDataNamespace::GetCaseCount() const {
     return mCaseData ? mCaseData->GetCaseCount() : 0;
 }
 
+int32_t zo_CCaseDataNamespace::GetProportionBase() const {
+    return mCaseData ? mCaseData->GetProportionBase() : 0;
+}
+
 std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveLocal(const zan_CString& iName) {
     if (auto identifier = ResolveCaseIndex(iName))
         return identifier;

@@ -91,6 +91,7 @@ public:
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override;
     [[nodiscard]] bool HasCaseData() const override { return mCaseData != nullptr; }
     [[nodiscard]] int32_t GetCaseCount() const override;
+    [[nodiscard]] int32_t GetProportionBase() const override;
     [[nodiscard]] bool ReadsAggregateAttribute() const override;
     [[nodiscard]] zo_CCaseDataNode* GetCaseData() const { return mCaseData; }
 

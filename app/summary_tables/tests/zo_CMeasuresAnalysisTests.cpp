@@ -355,25 +355,65 @@ TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {
     EXPECT_EQ(table.Formulas(), Call("sum", {}) + "|" + Call("min", {}) + "|" + count + "|" + mean);
 }
 
-// A cell's proportion() is its share of the cell's own cases, as proportion() of a comparison divides by
-// them.
-TEST(MeasuresAnalysis, ProportionWithoutArgumentIsOneInEveryCellAndItsMargins) {
-    CTable table;
-    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
-    analysis.AddCategoricalAttribute(table.mG, 1);
-    int16_t index = 0;
-    (void)analysis.AddFormula(index);
-    analysis.SetFormula(index, Formula(Call("proportion", {})), true);
-    (void)analysis.AddFormula(index);
-    analysis.SetFormula(
-        index,
-        Formula(Call("proportion", {formula_test::Node("greaterthan", {Id("v"), formula_test::N(4)})})),
-        true);
-    // g: a holds v = 1, 2; b 3, 4, 5; c 6 to 9.
-    for (int32_t row = 0; row < 3; ++row)
-        EXPECT_EQ(table.Cell(0, row, 1), "1") << row;
-    EXPECT_EQ(table.Cell(0, 0, 2) + " " + table.Cell(0, 1, 2) + " " + table.Cell(0, 2, 2), "0 0.33333333 1");
-    EXPECT_EQ(table.Summary(0, 0, 1), "1");
+// proportion() divides a count by the cases of the whole table, in the cells and in the margins alike: an
+// empty cell's share is 0, and a comparison narrows only the count.
+TEST(MeasuresAnalysis, ProportionIsTheShareOfAllTheTablesCases) {
+    struct SCase {
+        const char* mLabel;
+        bool mTwoWay; // g by k, else g alone
+        std::string mFormula;
+        std::vector<std::string> mCells; // row by row
+        std::vector<std::string> mRowSummaries;
+        std::vector<std::string> mColumnSummaries;
+        const char* mGrandTotal;
+    };
+    const std::string all = Call("proportion", {});
+    const std::string above4 =
+        Call("proportion", {formula_test::Node("greaterthan", {Id("v"), formula_test::N(4)})});
+    const std::string ninth = "0.11111111";
+    // g: a holds v = 1, 2; b 3, 4, 5; c 6 to 9. By k (1 to 4): a 1 1 0 0, b 1 0 1 1, c 1 1 1 1.
+    const SCase cases[] = {
+        {"g", false, all, {"0.22222222", "0.33333333", "0.44444444"}, {}, {"1"}, nullptr},
+        {"g, v > 4", false, above4, {"0", ninth, "0.44444444"}, {}, {"0.55555556"}, nullptr},
+        {"g by k",
+         true,
+         all,
+         {ninth, ninth, "0", "0", ninth, "0", ninth, ninth, ninth, ninth, ninth, ninth},
+         {"0.22222222", "0.33333333", "0.44444444"},
+         {"0.33333333", "0.22222222", "0.22222222", "0.22222222"},
+         "1"},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.mLabel);
+        CTable table;
+        zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+        analysis.AddCategoricalAttribute(table.mG, 1);
+        if (test.mTwoWay)
+            analysis.AddCategoricalAttribute(table.mK, 0);
+        int16_t index = 0;
+        (void)analysis.AddFormula(index);
+        analysis.SetFormula(index, Formula(test.mFormula), true);
+        const auto columns = static_cast<int32_t>(test.mCells.size() / 3);
+        ASSERT_EQ(analysis.GetColumnCount(), columns);
+        std::vector<std::string> cells;
+        for (int32_t row = 0; row < 3; ++row)
+            for (int32_t column = 0; column < columns; ++column)
+                cells.push_back(table.Cell(column, row, index));
+        EXPECT_EQ(cells, test.mCells);
+        std::vector<std::string> rowSummaries;
+        for (int32_t row = 0; row < 3 && !test.mRowSummaries.empty(); ++row)
+            rowSummaries.push_back(table.Summary(1, row, index));
+        EXPECT_EQ(rowSummaries, test.mRowSummaries);
+        std::vector<std::string> columnSummaries;
+        for (int32_t column = 0; column < columns; ++column)
+            columnSummaries.push_back(table.Summary(0, column, index));
+        EXPECT_EQ(columnSummaries, test.mColumnSummaries);
+        if (test.mGrandTotal) {
+            zan_CString total;
+            analysis.GetGrandTotalLineText(index, total);
+            EXPECT_EQ(total.ToStdString(), test.mGrandTotal);
+        }
+    }
 }
 
 // Undoing a cut, a clear or an edit to nothing puts the formula back where it stood, before the ones after
