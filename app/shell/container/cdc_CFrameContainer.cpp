@@ -432,6 +432,10 @@ void cdc_FitFrameSizeToWindow(const zan_SPoint& iClientSize, zan_SRect& ioRect) 
         w = std::nearbyint(maxHeight / h * w);
         h = std::nearbyint(maxHeight);
     }
+    // A narrow window shrinks the frame no further than the smallest frame size (the maxima go negative
+    // under 40 wide); a smaller rectangle keeps its own size.
+    w = std::clamp(w, std::min(ioRect.Width(), zan_CComponentFrame::kMinimumWidth), ioRect.Width());
+    h = std::clamp(h, std::min(ioRect.Height(), zan_CComponentFrame::kMinimumHeight), ioRect.Height());
     ioRect.right = ioRect.left + w;
     ioRect.bottom = ioRect.top + h;
 }

@@ -209,6 +209,7 @@ private:
 };
 
 /// Shrinks the rectangle, keeping its proportions and top-left corner, to at most a third of the client
-/// width less margins ((W - 10) / 3 - 10) and half its height ((H - 10) / 2 - 10).
+/// width less margins ((W - 10) / 3 - 10) and half its height ((H - 10) / 2 - 10), but not below the
+/// smallest frame size (42 x 56) unless the rectangle was smaller already.
 void cdc_FitFrameSizeToWindow(const zan_SPoint& iClientSize, zan_SRect& ioRect);
 void cdc_FitFrameSizeToWindow(zan_HWND iWindow, zan_SRect& ioRect);

@@ -474,6 +474,28 @@ TEST_F(Page, HiddenFramesDoNotBlockPlacement) {
               zan_SRect(6, 15, 306, 260));
 }
 
+TEST_F(Page, AFrameFittedToASmallWindowKeepsTheSmallestFrameSize) {
+    struct SCase {
+        const char* name;
+        zan_SPoint client;
+        zan_SPoint wanted;
+        zan_SPoint expected;
+    };
+    for (const SCase& c : {
+             SCase{"narrow: the height stops at the minimum", {200, 400}, {300, 245}, {53, 56}},
+             SCase{"small: both stop at the minimum", {105, 120}, {300, 245}, {42, 56}},
+             SCase{"small text: the width stops, the height was lower", {105, 120}, {175, 50}, {42, 50}},
+             SCase{"under 40 wide: the maxima are negative", {30, 120}, {300, 245}, {42, 56}},
+             SCase{"no client area", {0, 0}, {60, 56}, {42, 56}},
+             SCase{"smaller than the minimum: unchanged", {30, 30}, {30, 20}, {30, 20}},
+         }) {
+        SCOPED_TRACE(c.name);
+        mPage.mClientSize = c.client;
+        EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(20, 30), c.wanted, true),
+                  zan_SRect(20, 30, 20 + c.expected.h, 30 + c.expected.v));
+    }
+}
+
 TEST_F(Page, FramesLeftOfThePageMoveToFiveFive) {
     NewFramed(zan_SRect(-20, 40, 80, 140));
     NewFramed(zan_SRect(100, 300, 200, 400));
