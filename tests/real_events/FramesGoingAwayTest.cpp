@@ -389,3 +389,42 @@ TEST_F(FramesGoingAway, ACaseTablesContextMenuActsOnTheColumnOrCaseRightClicked)
     EXPECT_EQ(name(1), second);
     EXPECT_NE(name(3), fourth);
 }
+
+TEST_F(FramesGoingAway, TheWindowMenuBringsAnotherDocumentForwardFromACaretInAText) {
+    // The text's edit ended as its document window stopped being the active one, and gave the focus back
+    // to that window's page: the work area made the window left the active one again, in the middle of
+    // activating the one chosen, which came up small and inactive, and the keys typed next were lost.
+    CXTestInjector& input = mProgram->Input();
+    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
+    ASSERT_NO_FATAL_FAILURE(NewText());
+    input.Type("one");
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "one"; }));
+    input.Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    zo_mfc_CChildFrame* const second = OnMain([&] { return mProgram->Child(); });
+    constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(200);
+    input.Click(OnMain([&] { return Middle(*FindFrame<zan_CTextFrame>()); }));
+    input.Key(XK_End, CXTestInjector::kControl);
+    input.Type(" more");
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "one more"; })) << ShownText();
+
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
+    EXPECT_TRUE(WaitUntil([&] { return mProgram->Child() == second; })) << "the document left stayed active";
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(OnMain([&] { return mProgram->Child(); }), second);
+    EXPECT_TRUE(OnMain([&] { return second->isMaximized(); })) << "the document chosen came up small";
+    EXPECT_TRUE(OnMain([&] { return second->isAncestorOf(QApplication::focusWidget()); }))
+        << "the keys do not go to the document chosen";
+    input.Key(XK_l, CXTestInjector::kControl);
+    const auto collections = [&](zo_mfc_CChildFrame* iDocument) {
+        return OnMain([&] { return CountFrames<zo_CCollectionFrame>(iDocument); });
+    };
+    EXPECT_TRUE(WaitUntil([&] { return collections(second) == 1; })) << "Ctrl+L missed the document chosen";
+    EXPECT_EQ(collections(first), 0);
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    EXPECT_EQ(ShownText(), "one more");
+}

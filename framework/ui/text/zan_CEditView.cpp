@@ -339,7 +339,9 @@ void zan_CEditView::TargetLost() {
     }
     CommitEditing();
     MenuUpdateHook(false);
-    if (live) {
+    // The keys go on to the view's window, but only in the active document window: the edit also ends
+    // as its document window stops being the active one, and the focus would make it active again.
+    if (live && zan_IsInActiveDocumentWindow(window)) {
         zan_SetFocusWindow(window);
     }
 }
