@@ -767,6 +767,34 @@ TEST_F(AppWindow, ANewDocumentScrollsThePageOfItsMaximizedWindow) {
     EXPECT_EQ(next->GetView()->GetTotalSize(), total);
 }
 
+TEST_F(AppWindow, ADocumentWindowRestoredFromMaximizedGetsAWorkingSize) {
+    // Each document window opens maximized; restoring it gives it most of the work area, not its bare
+    // minimum, and a size the user gave it afterwards is its own.
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    const auto expectRestoredToAWorkingSize = [](zo_mfc_CChildFrame& ioWindow) {
+        SCOPED_TRACE(ioWindow.windowTitle().toStdString());
+        ASSERT_TRUE(ioWindow.isMaximized());
+        const QSize area = ioWindow.mdiArea()->viewport()->size();
+        ioWindow.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ioWindow.isMaximized());
+        EXPECT_GE(ioWindow.width(), area.width() / 2);
+        EXPECT_GE(ioWindow.height(), area.height() / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(ioWindow.geometry()));
+    };
+    expectRestoredToAWorkingSize(*child);
+    zo_mfc_CChildFrame* next = app.OnFileNew();
+    QCoreApplication::processEvents();
+    expectRestoredToAWorkingSize(*next);
+    next->resize(400, 300);
+    next->showMaximized();
+    QCoreApplication::processEvents();
+    next->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next->size(), QSize(400, 300));
+}
+
 TEST_F(AppWindow, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
     // A page extent of 2000 x 1200 on 600-dpi pages of 8 x 11 printable inches: 3 across, 2 down.
     AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));

@@ -166,6 +166,25 @@ void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
         QMetaObject::invokeMethod(
             this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection);
     });
+    // Made maximized, the window has no restored size of its own but its bare minimum: its first restore
+    // gives it three quarters of the work area, a step down and right for each window before it. A size
+    // given it after that is its own.
+    connect(child, &QMdiSubWindow::windowStateChanged, this,
+            [this, child, placed = false](Qt::WindowStates iOld, Qt::WindowStates iNew) mutable {
+                if (placed || !iOld.testFlag(Qt::WindowMaximized) ||
+                    (iNew & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0)
+                    return;
+                placed = true;
+                const QRect area = mArea->viewport()->rect();
+                const int step =
+                    std::max(child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child), 8);
+                const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+                const int steps =
+                    std::max(0, std::min(area.width() - size.width(), area.height() - size.height())) / step;
+                const int before = std::max(0, static_cast<int>(mArea->subWindowList().indexOf(child)));
+                const int offset = before % (steps + 1) * step;
+                child->setGeometry(QRect(area.topLeft() + QPoint(offset, offset), size));
+            });
     child->showMaximized();
     child->raise();
     mArea->setActiveSubWindow(child);
