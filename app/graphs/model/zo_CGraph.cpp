@@ -130,6 +130,7 @@ void zo_CGraph::ForEachPlot(zo_CDoToEachPlotFunc& ioFunc) const {
 
 void zo_CGraph::PrivSubscribeToPlot(zo_CPlot& ioPlot) {
     ListenTo(ioPlot, zo_kFormulaChangedCode);
+    ListenTo(ioPlot, zo_kGraphResidualGoneCode);
     if (zo_CAnalysisEngine* engine = ioPlot.GetAnalysisEngine())
         ListenTo(*engine, zo_kCasesInserted);
 }
@@ -514,6 +515,11 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
         break;
     case zo_kFormulaChangedCode:
         BroadcastCode(zo_kFormulaChangedCode);
+        break;
+    case zo_kGraphResidualGoneCode:
+        // The main plot lost the line its residual plot measures from.
+        if (mResidualGraph && ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetPlot()))
+            RemoveResidualPlot(0, 0, -1);
         break;
     case zo_kCasesInserted:
     case zo_kCasesRemoved:

@@ -414,5 +414,5 @@ zo_CGraphLayoutView::MakePlotFormulaCommand(zan_MCommandOwner* iOwner, zo_MFormu
         mLayout->GetGraph()->GetPlotAt(static_cast<std::uint32_t>(iListKey)) == nullptr)
         return nullptr;
     return std::make_unique<zo_CChangePlotFunctionCmd>(iOwner, iListOwner, iListKey, iIndex, iFormula,
-                                                       iCommandId);
+                                                       iCommandId, mLayout);
 }

@@ -5,19 +5,23 @@
 
 #include <cstdint>
 
+class zo_CGraphLayout;
 class zo_CPlot;
 
 /**
  * A formula change on a plot's formula list that sets the plot's new-formula kind again before each do,
  * undo and redo, so that an entry made anew gets the kind ('pval', 'pfun' or none) it had when the command
  * was made. The plot is found again through the list owner and key every time; without it undo and redo
- * change nothing.
+ * change nothing. Given the graph layout, undo makes again the residual plot of the entry that the change
+ * had removed with its entry.
  */
 class zo_CChangePlotFunctionCmd : public zo_CChangeFunctionCommand {
 public:
     /** The plot must exist under the key. */
-    zo_CChangePlotFunctionCmd(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner, std::int32_t iListKey,
-                              std::int16_t iFormulaIndex, const zo_CFormula& iNewFormula, std::int32_t iCommandID);
+    zo_CChangePlotFunctionCmd(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner,
+                              std::int32_t iListKey, std::int16_t iFormulaIndex,
+                              const zo_CFormula& iNewFormula, std::int32_t iCommandID,
+                              zo_CGraphLayout* iLayout = nullptr);
     ~zo_CChangePlotFunctionCmd() override;
 
     void DoIt() override;
@@ -31,4 +35,7 @@ private:
     zo_MFormulaListOwner* mListOwner;
     std::int32_t mListKey;
     std::uint32_t mFormulaKind = 0;
+    zo_CGraphLayout* mLayout;
+    // The entry had a residual plot when the command was made.
+    bool mHadResidualPlot = false;
 };

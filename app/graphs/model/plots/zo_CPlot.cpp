@@ -211,6 +211,7 @@ void zo_CPlot::InsertFormula(std::int16_t iIndex, const zo_CFormula& iFormula) {
     if (iIndex < 0 || iIndex > CountFormulas())
         iIndex = CountFormulas();
     mFormulaSets.insert(mFormulaSets.begin() + iIndex, PrivNewEntry(GetNewFormulaKind()));
+    FormulaEntryInserted(iIndex);
     PrivSendWidget(zo_kWidgetAddedCode, iIndex);
     SetFormula(iIndex, iFormula, true);
 }
@@ -237,6 +238,7 @@ bool zo_CPlot::RemoveLastEmptyFormula() {
         const zo_CFormulaSet& set = GetFormulaSet(i);
         if (set.IsEmptyAt(zo_kPlottedValueKey) && set.IsEmptyAt(zo_kPlottedFunctionKey)) {
             mFormulaSets.erase(mFormulaSets.begin() + i);
+            FormulaEntryRemoved(i);
             PrivSendWidget(zo_kWidgetRemovedCode, i);
             return true;
         }

@@ -159,6 +159,10 @@ protected:
     [[nodiscard]] zo_CFormulaSet& GetFormulaSet(std::int16_t iIndex) const {
         return *mFormulaSets[static_cast<std::size_t>(iIndex)];
     }
+    /** An entry was put in at the index: those from it on moved one place down. */
+    virtual void FormulaEntryInserted(std::int16_t /*iIndex*/) {}
+    /** The entry at the index was removed: those after it moved one place up. */
+    virtual void FormulaEntryRemoved(std::int16_t /*iIndex*/) {}
 
 private:
     [[nodiscard]] std::unique_ptr<zo_CFormulaSet> PrivNewEntry(std::uint32_t iKind);

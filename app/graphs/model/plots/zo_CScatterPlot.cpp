@@ -83,6 +83,24 @@ void zo_CScatterPlot::RemoveResidualPlot(zo_CPlot* /*iResidual*/, std::int32_t /
     mResidualPlot = nullptr;
 }
 
+void zo_CScatterPlot::FormulaEntryInserted(std::int16_t iIndex) {
+    if (mResidualPlot && mResidualPlot->mResidualLineKind == kFormulaLine &&
+        mResidualPlot->mResidualLineIndex >= iIndex)
+        ++mResidualPlot->mResidualLineIndex;
+}
+
+void zo_CScatterPlot::FormulaEntryRemoved(std::int16_t iIndex) {
+    if (!mResidualPlot || mResidualPlot->mResidualLineKind != kFormulaLine)
+        return;
+    if (mResidualPlot->mResidualLineIndex > iIndex) {
+        --mResidualPlot->mResidualLineIndex;
+    } else if (mResidualPlot->mResidualLineIndex == iIndex) {
+        // Until the graph removes it, the residual plot measures from no line rather than from the next.
+        mResidualPlot->mResidualLineKind = kNoLine;
+        BroadcastCode(zo_kGraphResidualGoneCode);
+    }
+}
+
 void zo_CScatterPlot::SetResidualSource(zo_CScatterPlot* iSource, std::int32_t iLineKind,
                                         std::int32_t iIndex) {
     if (iSource != mResidualSource)

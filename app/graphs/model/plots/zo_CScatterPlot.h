@@ -110,6 +110,11 @@ public:
 
 protected:
     [[nodiscard]] zo_CBivariateAE* GetBivariateEngine() const;
+    /** A residual plot of an entry keeps measuring from that entry as the entries move. */
+    void FormulaEntryInserted(std::int16_t iIndex) override;
+    /** A residual plot of a later entry follows it; one of the removed entry has no line left, and the
+     *  plot sends 'gcrs' for its graph to remove it. */
+    void FormulaEntryRemoved(std::int16_t iIndex) override;
 
 private:
     bool mShowSquares = false;

@@ -1,9 +1,13 @@
 // Tests of the residual graph link and of the movable line command.
+#include "GraphCommandDocument.h"
 #include "GraphFixture.h"
 
 #include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CChangePlotFunctionCmd.h"
 #include "app/graphs/model/lines/zo_CMovableLineCommand.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
+
+#include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CUndoHistory.h"
@@ -11,6 +15,8 @@
 #include "framework/core/zan_MCommandOwner.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace graph_test;
 
@@ -28,7 +34,78 @@ zan_CString Label(const zo_CGraph& iGraph, std::int32_t iPosition) {
     return label;
 }
 
+/** The residual plot's vertical values in case order, "none" without a residual graph. */
+std::string Residuals(zo_CGraphLayout& ioLayout) {
+    zo_CGraph* graph = ioLayout.GetResidualGraph();
+    auto* plot = graph != nullptr ? dynamic_cast<zo_CScatterPlot*>(graph->GetPlot()) : nullptr;
+    if (plot == nullptr)
+        return "none";
+    struct CCollect : zo_UAnalysis::CDoToEachPairedValueFunc {
+        void operator()(double /*iX*/, double iY, std::int32_t, std::int32_t, std::int32_t, bool) override {
+            mText += (mText.empty() ? "" : " ") + std::to_string(std::lround(iY));
+        }
+        std::string mText;
+    } collect;
+    plot->DoToEachPlottedPoint(collect);
+    return collect.mText.empty() ? "no points" : collect.mText;
+}
+
 } // namespace
+
+TEST(ResidualGraph, ClearingAPlottedFunctionRemovesOnlyItsOwnResidualPlotAndUndoRestoresIt) {
+    // H 1 2 3 4 against W 5 6 8 9: residuals 3 3 4 4 from x + 1, 3 2 2 1 from 2x, 2 3 5 6 from 3.
+    const std::vector<std::string> residualsOf = {"3 3 4 4", "3 2 2 1", "2 3 5 6"};
+    struct SCase {
+        std::int16_t mResidualEntry;
+        std::int16_t mClearedEntry;
+        std::int32_t mIndexAfter; // -1: no residual plot
+    };
+    for (const SCase c : {SCase{0, 0, -1}, SCase{1, 0, 0}, SCase{2, 2, -1}, SCase{0, 1, 0}, SCase{2, 1, 1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "residual of " << c.mResidualEntry << ", cleared " << c.mClearedEntry);
+        CCommandDocument d;
+        zo_CGraphLayout& layout = d.mGraph->GetGraphContent()->GetLayout();
+        d.Graph().PlaceAttribute(d.mH, 0, -1);
+        d.Graph().PlaceAttribute(d.mW, 1, -1);
+        auto* plot = dynamic_cast<zo_CScatterPlot*>(d.Graph().GetPlot());
+        ASSERT_NE(plot, nullptr);
+        for (const char* text : {"x+1", "2*x", "3"}) {
+            plot->SetNewFormulaKind(zo_kPlottedFunctionKey);
+            zo_CFormula function;
+            function.SetFromKeystrokes(zan_CString(text));
+            ASSERT_TRUE((new zo_CChangePlotFunctionCmd(d.mGraph, &d.Graph(), 0, -1, function, 39032, &layout))
+                            ->Post(true));
+        }
+        ASSERT_EQ(plot->CountFormulas(), 3);
+        layout.MakeResidualPlot(41231, zo_CScatterPlot::kFormulaLine, c.mResidualEntry);
+        const std::string before = residualsOf[static_cast<std::size_t>(c.mResidualEntry)];
+        ASSERT_EQ(Residuals(layout), before);
+
+        zo_CFormula cleared;
+        ASSERT_TRUE(
+            (new zo_CChangePlotFunctionCmd(d.mGraph, &d.Graph(), 0, c.mClearedEntry, cleared, 39035, &layout))
+                ->Post(true));
+        ASSERT_EQ(plot->CountFormulas(), 2);
+        const auto check = [&](const char* iStep) {
+            SCOPED_TRACE(iStep);
+            if (c.mIndexAfter < 0) {
+                EXPECT_FALSE(layout.HasResidualGraph());
+                EXPECT_FALSE(plot->HasResidualPlot());
+                EXPECT_EQ(Residuals(layout), "none");
+            } else {
+                EXPECT_EQ(Residuals(layout), before) << "still the residuals of the same function";
+                EXPECT_TRUE(plot->ResidualLineIs(zo_CScatterPlot::kFormulaLine, c.mIndexAfter));
+            }
+        };
+        check("cleared");
+        d.History().Undo();
+        EXPECT_EQ(plot->CountFormulas(), 3);
+        EXPECT_EQ(Residuals(layout), before);
+        EXPECT_TRUE(plot->ResidualLineIs(zo_CScatterPlot::kFormulaLine, c.mResidualEntry));
+        d.History().Redo();
+        check("redone");
+    }
+}
 
 TEST(ResidualGraph, ADotPlotHasNoResidualPlot) {
     CGraphFixture f(2);
