@@ -53,6 +53,23 @@ double PreferredHeight(const zan_CView& iView) {
     }
     return size.v;
 }
+
+/** Where a formula's text view goes among the widgets: before the next entry's of its list, else after
+ *  the last of its list, else at the end. */
+std::vector<zan_CView*>::iterator FormulaViewPlace(std::vector<zan_CView*>& ioViews,
+                                                   const zo_CExpressionView& iView) {
+    auto place = ioViews.end();
+    for (auto it = ioViews.begin(); it != ioViews.end(); ++it) {
+        const auto* other = dynamic_cast<const zo_CExpressionView*>(*it);
+        if (other == nullptr || other->GetOwner() != iView.GetOwner() ||
+            other->GetListKey() != iView.GetListKey())
+            continue;
+        if (other->GetIndex() > iView.GetIndex())
+            return it;
+        place = it + 1;
+    }
+    return place;
+}
 } // namespace
 
 zo_CGraphLayoutView::zo_CGraphLayoutView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
@@ -185,7 +202,11 @@ void zo_CGraphLayoutView::PrivMoveLegendsToWrapper() {
 void zo_CGraphLayoutView::PrivAdoptLayoutView(zan_CView* iView) {
     if (iView == nullptr || std::find(mLayoutViews.begin(), mLayoutViews.end(), iView) != mLayoutViews.end())
         return;
-    mLayoutViews.push_back(iView);
+    // A formula's view put back in the middle of its list (an undone clear) takes its place again.
+    if (const auto* formula = dynamic_cast<const zo_CExpressionView*>(iView))
+        mLayoutViews.insert(FormulaViewPlace(mLayoutViews, *formula), iView);
+    else
+        mLayoutViews.push_back(iView);
     if (auto* selectable = dynamic_cast<zan_CSelectableView*>(iView))
         ListenTo(selectable, zan_kSelectableMouseDown);
     SelectLayoutView(iView);

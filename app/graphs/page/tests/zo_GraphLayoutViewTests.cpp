@@ -46,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace page_test;
 
 namespace {
@@ -421,6 +423,62 @@ TEST(GraphLayoutView, PlotValueWithAPlottedValueSelectedStartsANewOneAndDeselect
     QTimer::singleShot(0, [] { TypeIntoTheFormulaEditorAndAccept(Qt::Key_8, QStringLiteral("8")); });
     ASSERT_TRUE(Command(d.LayoutView(), 39032));
     EXPECT_EQ(plot->CountFormulas(), 2);
+}
+
+TEST(GraphLayoutView, AnUndoneClearPutsTheFunctionsTextBackInItsPlace) {
+    CPageDocument d;
+    d.MakeFrame().Activate();
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CPlot* plot = d.Graph().GetPlot();
+    ASSERT_NE(plot, nullptr);
+    for (const char* text : {"x+1", "2*x", "3"}) {
+        plot->SetNewFormulaKind(zo_kPlottedFunctionKey);
+        zo_CFormula function;
+        function.SetFromKeystrokes(zan_CString(text));
+        ASSERT_TRUE((new zo_CChangePlotFunctionCmd(d.mGraph, &d.Graph(), 0, -1, function, 39032,
+                                                   &d.mGraph->GetGraphContent()->GetLayout()))
+                        ->Post(true));
+    }
+    ASSERT_EQ(plot->CountFormulas(), 3);
+    std::map<std::string, std::string> names;
+    for (std::int16_t i = 0; i < 3; ++i)
+        names[plot->GetFormula(i)->GetText().ToStdString()] = std::vector<std::string>{"x+1", "2x", "3"}[i];
+    // The functions' texts from the top down, each with the entry it shows; their strips go down the view.
+    const auto texts = [&] {
+        std::string listed;
+        double top = -1.0;
+        for (zan_CView* widget : d.LayoutView().GetLayoutViews()) {
+            auto* view = dynamic_cast<zo_CExpressionView*>(widget);
+            if (view == nullptr)
+                continue;
+            zan_SRect frame;
+            view->GetFrame(frame);
+            EXPECT_GT(frame.top, top) << listed;
+            top = frame.top;
+            const zo_CFormula* formula = plot->GetFormula(view->GetIndex());
+            listed += (listed.empty() ? "" : " ") + std::to_string(view->GetIndex()) + ":" +
+                      (formula != nullptr ? names[formula->GetText().ToStdString()] : "?");
+        }
+        return listed;
+    };
+    const std::string before = texts();
+    ASSERT_EQ(before, "0:x+1 1:2x 2:3");
+
+    zo_CExpressionView* middle = nullptr;
+    for (zan_CView* widget : d.LayoutView().GetLayoutViews())
+        if (auto* view = dynamic_cast<zo_CExpressionView*>(widget); view != nullptr && view->GetIndex() == 1)
+            middle = view;
+    ASSERT_NE(middle, nullptr);
+    d.LayoutView().SelectLayoutView(middle);
+    ASSERT_TRUE(Command(d.LayoutView(), 39035)) << "Clear Formula";
+    EXPECT_EQ(texts(), "0:x+1 1:3");
+    d.History().Undo();
+    EXPECT_EQ(texts(), before);
+    d.History().Redo();
+    EXPECT_EQ(texts(), "0:x+1 1:3");
+    d.History().Undo();
+    EXPECT_EQ(texts(), before);
 }
 
 // A plotted value's strip is a line high in the ordinary text; in the larger text of the preferences it
