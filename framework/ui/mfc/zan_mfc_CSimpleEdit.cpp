@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,19 @@ void zan_mfc_CSimpleEdit::PrivSetCursor(const QTextCursor& iCursor) {
 
 void zan_mfc_CSimpleEdit::PrivEnsureCursorVisible() {
     mEdit->ensureCursorVisible();
+    // In a control shorter than a line the toolkit's range runs one line past the last, and its own scroll
+    // can leave the first shown line below the caret's or past the text: the caret's line is shown then.
+    const QTextCursor cursor = mEdit->textCursor();
+    const QTextBlock block = cursor.block();
+    int caretLine = block.firstLineNumber();
+    if (const QTextLayout* layout = block.layout(); layout != nullptr) {
+        const QTextLine line = layout->lineForTextPosition(cursor.positionInBlock());
+        caretLine += line.isValid() ? line.lineNumber() : 0;
+    }
+    QScrollBar* bar = mEdit->verticalScrollBar();
+    if (bar->value() > caretLine) {
+        bar->setValue(caretLine);
+    }
 }
 
 void zan_mfc_CSimpleEdit::PrivSetCaretWidth(int iWidth) {

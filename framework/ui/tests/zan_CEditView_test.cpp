@@ -446,6 +446,43 @@ TEST_F(EditViewTest, ATextBoxScrolledByItsControlToTheCaretAtItsEndStaysThereWhe
     EXPECT_TRUE(scroller->IsVerticalBarShown());
 }
 
+TEST_F(EditViewTest, AControlShorterThanALineShowsTheCaretsLineOfAMultiLineTextAndWhatReplacesIt) {
+    // As a table's cell editor: one plain line, 12 high, over a text of three lines.
+    auto* view = new zan_CSimpleEditView(mOwnerView, zan_SRect(10, 10, 56, 22), S("11\r\n22\r\n33"),
+                                         zan_STextStyle("Arial", 14.0), zan_CTextAlignment(), 0x65646974, 200,
+                                         zan_kEditAutoScroll);
+    QApplication::processEvents();
+    auto* editor = static_cast<QAbstractScrollArea*>(Editor(view));
+    auto* helper = static_cast<zan_mfc_CEditHelper*>(view->GetHelper());
+    ASSERT_GT(helper->GetLineHeight(0), editor->viewport()->height());
+    const auto expectShown = [&](const char* iText, int iCaretLine) {
+        SCOPED_TRACE(iText);
+        EXPECT_EQ(Text(view), S(iText));
+        EXPECT_EQ(editor->verticalScrollBar()->value(), iCaretLine) << "the caret's line is the one shown";
+        EXPECT_EQ(view->GetTransform().GetOffsetV(), -iCaretLine * helper->GetLineHeight(0));
+        const QImage shown = editor->viewport()->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                ink += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 0) << "the line is drawn, not scrolled away";
+    };
+    ASSERT_TRUE(view->BecomeTarget(true));
+    EXPECT_EQ(Selection(view), std::make_pair(0, 10));
+    expectShown("11\r\n22\r\n33", 2);
+
+    Type(view, "QQ");
+    expectShown("QQ", 0);
+
+    EXPECT_FALSE(Command(view, zan_kCmdSelectAll));
+    Key(view, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("11\n22\n33");
+    EXPECT_TRUE(Command(view, zan_kCmdPaste));
+    expectShown("11\r\n22\r\n33", 2);
+}
+
 TEST_F(EditViewTest, BackspaceAndDeleteTakeALineBreakAsOneAndReturnInsertsOne) {
     zan_CSimpleEditView* view = Make("ab\r\ncd", zan_kEditAcceptsReturn | zan_kEditAutoScroll);
     EXPECT_EQ(view->GetTextLength(), 6);
