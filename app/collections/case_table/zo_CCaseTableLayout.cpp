@@ -4,6 +4,7 @@
 #include "zo_CCaseTableSharedLayout.h"
 #include "app/collections/zo_CChangeValueCommand.h"
 #include "app/collections/zo_CNewInputCaseCommand.h"
+#include "app/collections/zo_JoinCellLines.h"
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
@@ -20,27 +21,6 @@
 #include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/table/zan_CTableSelection.h"
 #include "framework/graphics/zan_CCursor.h"
-
-#include <string>
-
-namespace {
-
-/// A cell shows one line: each line break (CR LF, CR or LF) becomes the space between its words.
-void PrivJoinLines(zan_CString& ioText) {
-    const std::string_view text = ioText.View();
-    if (text.find_first_of("\r\n") == std::string_view::npos)
-        return;
-    std::string joined;
-    joined.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        joined += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
-    }
-    ioText = zan_CString(joined);
-}
-
-} // namespace
 
 zo_CCaseTableLayout::zo_CCaseTableLayout(zan_CTable* iTable, zo_CCaseTableSharedLayout* iSharedLayout)
     : mSharedLayout(iSharedLayout) {
@@ -105,7 +85,7 @@ void zo_CCaseTableLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CT
     const zan_CTableSelection* selection = GetTable()->GetSelection();
     if (!ioContext.GetCanvas().IsPrinting() && selection != nullptr && selection->Contains(iCell))
         fill.mForeground = zan_GetSystemColors().GetHighlightTextColor();
-    PrivJoinLines(text);
+    zo_JoinCellLines(text);
     zan_TruncateTextToWidth(ioContext, rect.Width() - 5.0, style, text);
     const zan_SPoint anchor(rect.left + kTextMargin, (rect.top + rect.bottom) * 0.5);
     zan_DrawTextAt(ioContext, text, anchor, style, zan_CTextAlignment(zan_kTextLeft, zan_kTextMiddle), 1, fill,

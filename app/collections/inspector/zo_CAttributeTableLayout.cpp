@@ -8,6 +8,7 @@
 #include "app/collections/case_table/zo_CRowHeightTracker.h"
 #include "app/collections/zo_CChangeValueCommand.h"
 #include "app/collections/zo_CNewInputCaseCommand.h"
+#include "app/collections/zo_JoinCellLines.h"
 #include "app/data/attributes/zo_AttributeNames.h"
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeList.h"
@@ -307,6 +308,7 @@ void zo_CAttributeTableLayout::DrawCell(zan_CGraphicsContext& ioContext, const z
         break;
     }
     case 1: {
+        zo_JoinCellLines(text);
         zan_TruncateTextToWidth(ioContext, inner.Width(), styles.GetPlainStyle(), text);
         const zo_CAttributeReference reference = GetAttributeAt(iCell.row);
         if (!newRow && reference.IsResolved() && reference.GetAttribute()->HasFormula())

@@ -8,16 +8,22 @@
 #include "app/collections/inspector/zo_CInspectorColumnLayout.h"
 #include "app/collections/tests/CaseEditingTestSupport.h"
 #include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/table/zan_CTableRangeSelection.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/zan_CMouseEvent.h"
+#include "platform/zan_win_CImageSurface.h"
 
 #include <string>
 #include <vector>
+
+#include <QImage>
 
 namespace {
 
@@ -182,6 +188,30 @@ TEST_F(AttributeTables, ValuesChangeTheInspectedCaseAndMakeACaseForTheBlankCase)
     mCollection->SetAttributeFormula(mZ, coltest::Formula("x+1"));
     EXPECT_FALSE(model->GetLayout()->CanEditCell(zan_CTableCell(1, 2))) << "computed values are not typed over";
     EXPECT_NE(model->GetLayout()->GetFormulaAt(zan_CTableCell(2, 2)), nullptr);
+}
+
+TEST_F(AttributeTables, AValueWithLineBreaksIsDrawnOnOneLineAsTheCaseTableDrawsIt) {
+    auto model = Cases(0);
+    const zan_CTableCell cell(model->GetLayout()->ColumnOfField(1), 0);
+    const auto drawn = [&](const char* iText) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(iText));
+        mCollection->SetCaseValue(0, mX, value);
+        const zan_SRect rect = model->GetTable()->GetGeometry()->GetCellRect(cell);
+        zan_win_CImageSurface surface(static_cast<int>(rect.right) + 1, static_cast<int>(rect.bottom) + 1);
+        zan_CBitmapCanvas canvas(nullptr, surface);
+        zan_CGraphicsContext context(canvas);
+        model->GetLayout()->DrawCell(context, cell);
+        surface.EndDrawing();
+        return surface.GetImage().copy();
+    };
+    const QImage spaced = drawn("11 22 33");
+    EXPECT_NE(drawn("112233"), spaced);
+    for (const char* broken : {"11\r\n22\r\n33", "11\n22\r33"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(broken)));
+        EXPECT_EQ(drawn(broken), spaced);
+        EXPECT_EQ(Text(*model, cell.column, 0), broken) << "the value itself keeps its breaks";
+    }
 }
 
 TEST_F(AttributeTables, RemovingAnAttributeRemovesExactlyItsRowOnce) {
