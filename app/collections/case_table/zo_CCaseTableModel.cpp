@@ -307,6 +307,7 @@ void zo_CCaseTableModel::PrivHandleCaseDataNotification(const zo_CCaseDataNotifi
             break;
         mRowHeaderTable->InsertRows(row, count);
         mBodyTable->InsertRows(row, count);
+        PrivTakeArrivedSelection(first, count);
         if (PrivHasAggregate())
             PrivNotifyCells(*mBodyTable);
         PrivAnnounceKeptCaseCount();
@@ -439,6 +440,20 @@ bool zo_CCaseTableModel::PrivHasAggregate() const {
 std::int32_t zo_CCaseTableModel::PrivRowOfCase(std::int32_t iCase) const {
     const std::int32_t row = mSharedLayout->GetRowOfCaseIndex(iCase);
     return mBodyTable->IsValidRow(row) ? row : 0;
+}
+
+void zo_CCaseTableModel::PrivTakeArrivedSelection(std::int32_t iFirst, std::int32_t iCount) {
+    const zo_CCaseDataNode* node = GetCaseDataNode();
+    if (mSharedLayout->GetSelectionKind() == 2 || node->GetSelectedCount() == 0)
+        return;
+    for (std::int32_t c = iFirst; c < iFirst + iCount; ++c) {
+        if (!node->IsCaseSelected(c))
+            continue;
+        // The column's highlight goes from every row, and a sorted table's arrived rows need not be one run.
+        mSharedLayout->SetSelectionKind(2);
+        mBodyTable->NotifyRange(zan_kTableSelection, mBodyTable->GetBounds());
+        return;
+    }
 }
 
 void zo_CCaseTableModel::PrivNotifyCells(zan_CTable& ioTable) {

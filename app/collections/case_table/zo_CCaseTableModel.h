@@ -88,6 +88,9 @@ private:
     /// Whether some formula of the node reads an aggregate, so one case's change can reach every row.
     [[nodiscard]] bool PrivHasAggregate() const;
     [[nodiscard]] std::int32_t PrivRowOfCase(std::int32_t iCase) const;
+    /// Cases that arrive selected (hidden by a filter when another view selected them) make the selection
+    /// kind cases, as their selection in view would have, so no selected column stays besides them.
+    void PrivTakeArrivedSelection(std::int32_t iFirst, std::int32_t iCount);
     static void PrivNotifyCells(zan_CTable& ioTable);
     /// Follows the measures of the node's collection, whose renames reach the formulas the header shows.
     void PrivFollowSourceThing();

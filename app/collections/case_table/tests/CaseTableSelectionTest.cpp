@@ -6,6 +6,8 @@
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "framework/ui/table/zan_CTable.h"
 
+#include <algorithm>
+
 namespace {
 
 class CaseTableSelectionTest : public cttest::CCaseTableFixture {
@@ -99,6 +101,57 @@ TEST_F(CaseTableSelectionTest, TheNewColumnAndNewCaseRowAreNeverSelected) {
             for (const zan_CTableCell& cell : walked)
                 EXPECT_TRUE(mSelection->Contains(cell)) << cell.column << "," << cell.row;
         }
+    }
+}
+
+TEST_F(CaseTableSelectionTest, ACaseSelectedWhileTheFilterHidItShowsAsTheTableHighlightsIt) {
+    // Column a selected, then case 7 selected elsewhere while the filter hides it; the filter then
+    // changes. Every cell Contains answers must be in the filled ranges, and no other.
+    struct SCase {
+        const char* mName;
+        void (*mChange)(zo_CCaseDataFilter&);
+        std::int32_t mRows;   // body rows after the change
+        std::int32_t mRowOf7; // -1 while case 7 is hidden
+    };
+    const SCase cases[] = {
+        {"filter off", [](zo_CCaseDataFilter& f) { f.SetFilterEnabled(false); }, 9, 7},
+        {"formula cleared", [](zo_CCaseDataFilter& f) { f.SetFilterFormula(nullptr); }, 9, 7},
+        {"formula passes it", [](zo_CCaseDataFilter& f) { f.SetFilterFormula(coltest::Formula("a > 5")); }, 2,
+         1},
+        {"formula still hides it",
+         [](zo_CCaseDataFilter& f) { f.SetFilterFormula(coltest::Formula("a < 6")); }, 6, -1},
+    };
+    Show(2, 8); // a = 0 ... 7
+    zo_CCaseTableSharedLayout& layout = *mModel->GetSharedLayout();
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.mName);
+        mCollection.ClearSelection();
+        mFilter.SetFilterEnabled(true);
+        mFilter.SetFilterFormula(coltest::Formula("a < 4"));
+        layout.SelectColumn(0, true);
+        mCollection.SetCasesSelected(7, true, 1);
+        ASSERT_TRUE(mSelection->Contains(zan_CTableCell(0, 0)));
+
+        test.mChange(mFilter);
+        const std::int32_t rows = mModel->GetBodyTable()->GetRowCount();
+        ASSERT_EQ(rows, test.mRows);
+        const std::vector<zan_CTableRange> ranges = Ranges();
+        for (std::int32_t row = 0; row < rows; ++row) {
+            for (std::int32_t column = 0; column < 2; ++column) {
+                const zan_CTableCell cell(column, row);
+                const bool filled = std::any_of(ranges.begin(), ranges.end(),
+                                                [&](const zan_CTableRange& r) { return r.Contains(cell); });
+                EXPECT_EQ(mSelection->Contains(cell), filled) << column << "," << row;
+            }
+        }
+        // Case 7 shown selected takes the place of the column, as selecting it in view would; a change
+        // that keeps it out of view leaves the column selected.
+        const bool shown = test.mRowOf7 != -1;
+        if (shown) {
+            EXPECT_TRUE(mSelection->Contains(zan_CTableCell(1, test.mRowOf7)));
+        }
+        EXPECT_EQ(layout.IsColumnSelected(0), !shown);
+        layout.SetSelectionKind(0);
     }
 }
 
