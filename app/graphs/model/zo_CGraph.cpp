@@ -600,6 +600,7 @@ std::unique_ptr<zo_CCoordinateSpace> zo_CGraph::MakeCoordinateSpace(const zo_CCo
         const std::int32_t kind = iDescrip.GetAxisKind(i);
         bool owned = true;
         zo_CAxis* axis = mAxes.FindFreeAxisOfKind(kind, working, owned);
+        const bool read = axis != nullptr && mKeepsAxisOptions;
         if (axis) {
             if (!mKeepsAxisOptions)
                 axis->ResetOptions();
@@ -611,8 +612,10 @@ std::unique_ptr<zo_CCoordinateSpace> zo_CGraph::MakeCoordinateSpace(const zo_CCo
         if (!axis)
             continue;
         axis->SetStoresGivenLabel(true);
+        // An axis read keeps its order for the engines given after the read: those here now have the
+        // categories of the state the read replaces.
         if (zo_CNominalAnalysisEngine* engine = PrivNominalEngine(static_cast<std::size_t>(i)))
-            axis->SetNominalEngine(engine, true);
+            axis->SetNominalEngine(engine, !read);
         working.SetAxis(i, axis, owned);
         space->SetAxis(i, axis);
     }

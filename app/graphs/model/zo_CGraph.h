@@ -180,7 +180,7 @@ private:
     bool mReplaying = false;
     // While a graph becomes a residual graph its axes wait to be fitted to the residuals.
     bool mRescaleHeld = false;
-    // While a read plot takes its space: the axes reused are its own and keep their options.
+    // While a read plot takes its space: the axes reused are its own and keep their options and order.
     bool mKeepsAxisOptions = false;
     std::set<std::int32_t> mDeferredCodes;
     zo_CGraph* mResidualGraph = nullptr;

@@ -13,6 +13,7 @@
 #include "app/graphs/model/zo_CInternAttForGraphCmd.h"
 #include "app/graphs/model/plots/zo_CMakeResidualPlotCommand.h"
 #include "app/graphs/model/zo_CRemoveAttributeCommand.h"
+#include "app/graphs/model/axes/zo_CCellAxis.h"
 #include "app/graphs/model/plots/zo_CScatterMenuCommand.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
 
@@ -27,6 +28,8 @@
 #include "framework/core/zan_CWriteStream.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace graph_test;
 
@@ -343,4 +346,58 @@ TEST(GraphCommands, TheUndoOfTheFirstDropOnAGraphWithoutACollectionLetsTheCollec
     d.History().Redo();
     EXPECT_EQ(d.mGraph->GetSourceNode(), &d.mOther->Collection());
     EXPECT_EQ(d.Placement(), "K - -");
+}
+
+TEST(GraphCommands, UndoOfAnAttributeChangeBringsBackTheDraggedCategoryOrder) {
+    // E on x as a bar chart, its last category dragged to the front; then a change that undoes to it.
+    struct SCase {
+        const char* mWhat;
+        std::function<void(CCommandDocument&)> mChange;
+    };
+    const SCase cases[] = {
+        {"G dropped on the legend", [](CCommandDocument& ioD) { ioD.Drop(ioD.mPeople, "G", 2); }},
+        {"G dropped on x in its place", [](CCommandDocument& ioD) { ioD.Drop(ioD.mPeople, "G", 0); }},
+        {"E removed",
+         [](CCommandDocument& ioD) {
+             (new zo_CRemoveAttributeCommand(ioD.mGraph, *ioD.mGraph->GetGraphContent(), 0))->Post(true);
+         }},
+    };
+    // The order as a drawing shows it: with the engine's categories brought up to date first.
+    const auto order = [](const CCommandDocument& iD) {
+        auto* axis = dynamic_cast<zo_CCellAxis*>(iD.Graph().GetAxes().GetAxis(0));
+        if (!axis || !axis->GetNominalEngine())
+            return std::vector<std::int32_t>();
+        axis->GetNominalEngine()->Update();
+        return axis->GetCellOrder();
+    };
+    const std::vector<std::int32_t> dragged{3, 0, 1, 2};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        CCommandDocument d;
+        zo_CCollection& people = d.mPeople->Collection();
+        zo_CAttributeReference e;
+        zo_CAttributeReference g;
+        people.AddAttribute(e, zan_CString("E"), 0);
+        people.AddAttribute(g, zan_CString("G"), 0);
+        const char* const eyes[] = {"blue", "brown", "green", "hazel"};
+        const char* const genders[] = {"f", "m", "f", "m"};
+        for (std::int32_t i = 0; i < 4; ++i) {
+            people.SetCaseValue(i, e, Text(eyes[i]));
+            people.SetCaseValue(i, g, Text(genders[i]));
+        }
+        d.Drop(d.mPeople, "E", 0);
+        auto* axis = dynamic_cast<zo_CCellAxis*>(d.Graph().GetAxes().GetAxis(0));
+        ASSERT_NE(axis, nullptr);
+        ASSERT_EQ(axis->GetCellOrder(), (std::vector<std::int32_t>{0, 1, 2, 3}));
+        for (std::int32_t cell = 3; cell > 0; --cell)
+            axis->SwapCells(cell, cell - 1);
+        ASSERT_EQ(axis->GetCellOrder(), dragged);
+
+        c.mChange(d);
+        d.History().Undo();
+        EXPECT_EQ(order(d), dragged);
+        d.History().Redo();
+        d.History().Undo();
+        EXPECT_EQ(order(d), dragged) << "after a redo";
+    }
 }
