@@ -1,5 +1,6 @@
 // Frames that overlap on the page, through the real window system: a test's and an estimate's report
-// windows raise and clip with their frames, as the screen shows them.
+// windows raise and clip with their frames, and a text's edit control leaves the selection ring of a frame
+// above it whole, as the screen shows them.
 #include "CLessonFixture.h"
 
 #include "app/graphs/page/zo_CGraphFrame.h"
@@ -7,12 +8,14 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/shell/documents/CLoomfieldView.h"
 #include "app/shell/windows/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_ShellCodes.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/summary_tables/zo_CSumTableScrollerView.h"
 #include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/text/zan_CTextFrame.h"
 
 #include <QImage>
 #include <QString>
@@ -235,4 +238,43 @@ TEST_F(FramesOverlap, ASummaryTablesScrollBarIsHiddenUnderAFrameAboveIt) {
     const zan_SRect table = OnMain([&] { return summary->GetFrameRect(); });
     ASSERT_EQ(table.left + inFrame.left, part.left + 20);
     EXPECT_LT(Differing(PagePixels(part), alone), 0.01) << "the table's bar shows through the graph";
+}
+
+TEST_F(FramesOverlap, ASelectedFramesHandleRingIsWholeOverATextFrameBelowIt) {
+    // The text's edit control is a window of its own: shown one pixel too far into the graph's ring, it
+    // covers the ring's outer left and top edges.
+    zo_CGraphFrame* graph = Make<zo_CGraphFrame>(menu_id::kNewGraph);
+    ASSERT_NE(graph, nullptr);
+    zan_CTextFrame* text = Make<zan_CTextFrame>(zo_kCmdInsertText);
+    ASSERT_NE(text, nullptr);
+    OnMain([&] {
+        zan_SPoint size(400, 300);
+        mProgram->Frames().SetFrameSize(*text, size);
+    });
+    MoveFrame(*text, 700, 20);
+    MoveFrame(*graph, 100, 100);
+    ClickBorder(*graph);
+    ASSERT_TRUE(OnMain([&] { return mProgram->Frames().IsSelected(graph); }));
+    // The ring's left band and its top band, each from the ring's outer edge to the frame.
+    const zan_SRect rect = OnMain([&] { return graph->GetFrameRect(); });
+    const zan_SRect bands[] = {
+        {rect.left - 5, rect.top + 10, rect.left, rect.top + 60},
+        {rect.left + 10, rect.top - 14, rect.left + 60, rect.top - 9},
+    };
+    std::vector<QImage> alone;
+    for (const zan_SRect& band : bands) {
+        alone.push_back(Settled([&] { return PagePixels(band); }));
+        ASSERT_FALSE(alone.back().isNull());
+    }
+
+    // The text moved under both bands, the graph clicked in front of it again.
+    MoveFrame(*text, rect.left - 40, rect.top - 40);
+    ClickBorder(*graph);
+    const zan_SRect under = OnMain([&] { return text->GetFrameRect(); });
+    ASSERT_TRUE(under.left < rect.left - 5 && under.top < rect.top - 14 && under.right > rect.left + 60 &&
+                under.bottom > rect.top + 60)
+        << "the text lies under both bands";
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        EXPECT_EQ(Differing(Settled([&] { return PagePixels(bands[i]); }), alone[i]), 0.0)
+            << "band " << i << " differs over the text";
 }

@@ -215,7 +215,6 @@ void cdc_CFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
             if (!outer.IsEmpty())
                 clip.Intersect(outer);
             ioCanvas.SetClipRegion(clip);
-            region.Offset(zan_SPoint(1.0, 1.0));
             ClipChildWindows(*frame, region);
         }
         (void)frame->DrawIfVisible(ioCanvas);

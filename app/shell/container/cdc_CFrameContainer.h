@@ -89,7 +89,9 @@ public:
     /// The frame's rectangle as a region, clipped to the bounds (window coordinates).
     void GetFrameRegion(const zan_CComponentFrame& iFrame, zan_CRegion& oRegion) const;
     /// Shows each live native child window registered for the frame only where it meets the region
-    /// (coordinates of the frame's window), and updates it.
+    /// (client coordinates of the frame's window, where the frames lie: a frame's clip region is passed
+    /// as it is, or a child window would show a pixel into the selection ring of a frame above), and
+    /// updates it.
     void ClipChildWindows(const zan_CComponentFrame& iFrame, const zan_CRegion& iRegion) const;
     [[nodiscard]] zan_HWND GetHostWindow() const noexcept { return mHostWindow; }
     virtual void SetBounds(const zan_SRect& iBounds) { mBounds = iBounds; }

@@ -380,7 +380,6 @@ void cdc_COverlapFrameContainer::PrivDrawFrames(zan_CCanvas& ioCanvas, bool iPri
                 zan_CRegion region;
                 GetFrameClipRegion(*frame, region);
                 ioCanvas.IntersectClipRegion(region);
-                region.Offset(zan_SPoint(1.0, 1.0));
                 ClipChildWindows(*frame, region);
             }
             if (rect.Intersects(ioCanvas.GetBounds()))

@@ -97,13 +97,25 @@ TEST_F(HostedPage, NativeChildWindowsShowOnlyWhereTheirFrameIsUncovered) {
     cdc_RegisterNativeWindow(&lower, mChildA.GetHandle());
     cdc_RegisterNativeWindow(&upper, mChildB.GetHandle());
     Draw();
-    // Child A (20, 20)-(120, 60) loses the part under the upper frame, moved by (1, 1) as the frame's
-    // clip region is before it reaches the child windows.
+    // Child A (20, 20)-(120, 60) loses the part under the upper frame, from (100, 50) in the host.
     const QRegion maskA = mChildA.mask();
     EXPECT_TRUE(maskA.contains(QPoint(0, 0)));
     EXPECT_TRUE(maskA.contains(QPoint(50, 35)));
-    EXPECT_TRUE(maskA.contains(QPoint(80, 30)));
+    EXPECT_TRUE(maskA.contains(QPoint(79, 35)));
+    EXPECT_TRUE(maskA.contains(QPoint(85, 29)));
+    EXPECT_FALSE(maskA.contains(QPoint(80, 30)));
     EXPECT_FALSE(maskA.contains(QPoint(85, 35)));
+    // Selected, the upper frame takes its handle ring too, from (95, 36): the child leaves the ring's
+    // outer edges to it.
+    mPage.SelectFrame(upper);
+    Draw();
+    const QRegion ringed = mChildA.mask();
+    EXPECT_FALSE(ringed.contains(QPoint(75, 16)));
+    EXPECT_FALSE(ringed.contains(QPoint(75, 30)));
+    EXPECT_FALSE(ringed.contains(QPoint(90, 16)));
+    EXPECT_TRUE(ringed.contains(QPoint(74, 30)));
+    EXPECT_TRUE(ringed.contains(QPoint(90, 15)));
+    mPage.DeselectFrame(upper);
     // Child B lies wholly inside the topmost frame.
     EXPECT_TRUE(mChildB.mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(mChildB.mask().contains(QPoint(58, 28)));
