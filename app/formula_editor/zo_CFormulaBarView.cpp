@@ -14,6 +14,7 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_CPopupMenu.h"
@@ -87,8 +88,14 @@ void zo_CFormulaBarView::BeginEditing() {
 }
 
 void zo_CFormulaBarView::EndEditing() {
-    if (mEditView && mEditView->IsTarget())
-        (void)BecomeTarget(false);
+    if (mEditView && mEditView->IsTarget()) {
+        // The keys go back where the frame keeps them: on the bar they would leave its views' handlers,
+        // and their menu items, outside the target's chain.
+        if (zan_CComponentFrame* frame = zan_GetComponentFrameOf(*this))
+            frame->MakeTarget();
+        if (mEditView->IsTarget())
+            (void)BecomeTarget(false);
+    }
     if (mEditView)
         mEditView->SetShown(false);
     mEditing = false;

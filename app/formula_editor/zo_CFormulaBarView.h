@@ -50,7 +50,8 @@ public:
 
     /// Shows the edit view on the bar's formula and makes it the target.
     void BeginEditing();
-    /// Hides the edit view; an edit in progress ends as losing the target ends it.
+    /// Hides the edit view; an edit in progress ends as losing the target ends it, the target going to
+    /// the one the bar's frame chooses (to the bar outside a frame).
     void EndEditing();
     [[nodiscard]] bool IsEditing() const noexcept { return mEditing; }
     [[nodiscard]] zo_CFormulaEditView* GetEditView() const noexcept { return mEditView; }

@@ -32,6 +32,8 @@
 #include "framework/ui/text/zan_CControlTextFrame.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "app/graphs/model/plots/zo_CHistogram.h"
+#include "app/graphs/model/plots/zo_CScatterPlot.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
 
 #include <QApplication>
 
@@ -332,6 +334,45 @@ TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilter
     }));
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return mCars->GetSelectedCount(); }) == 0; }))
         << OnMain([&] { return mCars->GetSelectedCount(); }) << " cars still selected";
+}
+
+TEST_F(GraphCommands, AScatterPlotsLineCommandsStayEnabledAfterItsFilterIsTypedInPlace) {
+    // After Return in the filter bar the keys stayed with the bar, outside the plot's handlers: the Graph
+    // menu and the plot's right-click menu greyed the scatter plot's items, and still did once the filter
+    // was taken away.
+    constexpr std::uint32_t kLeastSquaresLine = 41216;
+    zo_CGraphFrame* graph = GraphOfCarsColumn("wt");
+    ASSERT_NE(graph, nullptr);
+    DragColumnTo("mpg",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(1)); }));
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt mpg -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
+    ASSERT_TRUE(mProgram->IsEnabled(kLeastSquaresLine));
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
+    CProgramUnderTest::Settle(150);
+
+    ASSERT_TRUE(AddFilterWithCtrlF(*graph));
+    mProgram->Input().Type("cyl=8");
+    mProgram->Input().Key(XK_Return);
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return graph->GetFilter()->GetCaseCount(); }) == 14; }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_TRUE(mProgram->IsEnabled(kLeastSquaresLine)) << "after Return in the filter bar";
+    EXPECT_TRUE(mProgram->IsEnabled(kPlotFunction)) << "after Return in the filter bar";
+
+    // The plot's own right-click menu offers the line too, and it draws.
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }), 3);
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Least-Squares Line")) << "in the plot's right-click menu";
+    EXPECT_TRUE(WaitUntil([&] {
+        return OnMain([&] { return dynamic_cast<zo_CScatterPlot*>(Plot(*graph))->ShowsLeastSquaresLine(); });
+    }));
+
+    // Ctrl+F takes the filter away, and its bar with it: the plot's items stay.
+    mProgram->Input().Key(XK_f, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return !graph->GetFilterBar()->IsShown(); }); }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_TRUE(mProgram->IsEnabled(kPlotFunction)) << "after the filter was taken away";
 }
 
 TEST_F(GraphCommands, AGraphsInfoReadBackWithItsDocumentIsTheOneHideGraphInfoTakesAway) {
