@@ -174,10 +174,13 @@ bool zan_CControlText::CommitNugget(zan_CTextNugget* iNugget) {
         iNugget->UpdateValueFromText();
         if (before != nullptr && mOwner != nullptr) {
             std::unique_ptr<zan_CNuggetState> after = iNugget->CreateState();
-            // A refused entry, or one equal to the value, changed nothing and leaves nothing to undo.
+            // A refused entry, or one equal to the value, changed nothing and leaves nothing to undo; the
+            // text shows the value again as it is written, which no change notice does then.
             if (after == nullptr || !before->HoldsSameValue(*after))
                 (new zan_CChangeTextNuggetCmd(mOwner, iNugget, std::move(before), std::move(after)))
                     ->Post(true);
+            else
+                iNugget->UpdateTextFromValue();
         }
         iNugget->SetModified(false);
     } catch (...) {

@@ -182,6 +182,7 @@ TEST_F(SliderModelTest, OnlyACommittedEntryThatChangesTheSliderLeavesAnUndoStep)
         auto model = MakeOwnedModel();
         zan_CControlText& text = model->GetControlText();
         zan_CTextNugget* entry = text.NuggetAt(c.mNugget);
+        const zan_CString shownBefore = entry->PeekText();
         entry->ReplaceText(0, entry->PeekText().GetLength(), zan_CString(c.mTyped));
         ASSERT_TRUE(text.CommitNugget(entry));
         EXPECT_FALSE(entry->IsModified());
@@ -190,6 +191,13 @@ TEST_F(SliderModelTest, OnlyACommittedEntryThatChangesTheSliderLeavesAnUndoStep)
         zan_CString redo;
         mOwner.mHistory.GetMenuTexts(undo, redo);
         EXPECT_EQ(undo.ToStdString(), c.mStep ? "&Undo Value Change" : "Can't &Undo");
+        // What stays shown is the value as the slider writes it, not the text typed: the one it had when
+        // nothing changed.
+        zan_CString shown;
+        entry->GetText(shown);
+        if (!c.mStep) {
+            EXPECT_EQ(shown.ToStdString(), shownBefore.ToStdString());
+        }
         mOwner.mHistory.DisposeAll();
     }
 }
