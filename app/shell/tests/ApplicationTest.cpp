@@ -795,6 +795,44 @@ TEST_F(AppWindow, ADocumentWindowRestoredFromMaximizedGetsAWorkingSize) {
     EXPECT_EQ(next->size(), QSize(400, 300));
 }
 
+TEST_F(AppWindow, AMinimizedDocumentChosenByNameIsRestoredAndWindowsPastTheAreaCanBeScrolledTo) {
+    zo_mfc_CMainFrame& main = *app.GetMainFrame();
+    main.show();
+    QCoreApplication::processEvents();
+    zo_mfc_CChildFrame* next = app.OnFileNew();
+    QCoreApplication::processEvents();
+    next->showMinimized();
+    QCoreApplication::processEvents();
+    // The Window menu's second document, and More Windows choosing it.
+    for (const bool fromList : {true, false}) {
+        SCOPED_TRACE(fromList ? "listed" : "more windows");
+        next->showMinimized();
+        main.GetMdiArea()->setActiveSubWindow(child);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(next->isMinimized());
+        if (fromList) {
+            EXPECT_TRUE(main.DoCommand(zo_mfc_CMainFrame::kFirstChildWindow + 1));
+        } else {
+            main.SetWindowChooser([](const QStringList&) { return 1; });
+            EXPECT_TRUE(main.DoCommand(zo_mfc_CMainFrame::kMoreWindows));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(next->isMinimized());
+        EXPECT_EQ(main.GetMdiArea()->activeSubWindow(), next);
+    }
+
+    // Restored windows larger than the area after it shrinks leave scroll bars to reach them.
+    child->showNormal();
+    next->showNormal();
+    child->setGeometry(0, 0, 900, 600);
+    main.resize(640, 480);
+    QCoreApplication::processEvents();
+    QMdiArea& area = *main.GetMdiArea();
+    EXPECT_GT(area.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(area.horizontalScrollBar()->isVisibleTo(&area));
+}
+
 TEST_F(AppWindow, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
     // A page extent of 2000 x 1200 on 600-dpi pages of 8 x 11 printable inches: 3 across, 2 down.
     AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));

@@ -171,6 +171,12 @@ void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     // given it after that is its own.
     connect(child, &QMdiSubWindow::windowStateChanged, this,
             [this, child, placed = false](Qt::WindowStates iOld, Qt::WindowStates iNew) mutable {
+                // Windows out of the maximized state can reach past the work area once it is made
+                // smaller: they can be scrolled to then (maximized ones need no scroll bars).
+                if (iOld.testFlag(Qt::WindowMaximized) && !iNew.testFlag(Qt::WindowMaximized)) {
+                    mArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                    mArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                }
                 if (placed || !iOld.testFlag(Qt::WindowMaximized) ||
                     (iNew & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0)
                     return;
@@ -437,7 +443,7 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
         }
         const int chosen = mChooseWindow ? mChooseWindow(titles) : PrivAskForWindow(titles);
         if (chosen >= 0 && chosen < windows.size()) {
-            mArea->setActiveSubWindow(windows.at(chosen));
+            PrivBringForward(*windows.at(chosen));
         }
         return true;
     }
@@ -445,11 +451,19 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
         const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
         const auto index = static_cast<qsizetype>(iCommandId - kFirstChildWindow);
         if (index < windows.size()) {
-            mArea->setActiveSubWindow(windows.at(index));
+            PrivBringForward(*windows.at(index));
         }
         return true;
     }
     return false;
+}
+
+void zo_mfc_CMainFrame::PrivBringForward(QMdiSubWindow& ioWindow) {
+    // A document chosen by name is one to work in: a minimized one is restored first.
+    if (ioWindow.isMinimized()) {
+        ioWindow.showNormal();
+    }
+    mArea->setActiveSubWindow(&ioWindow);
 }
 
 void zo_mfc_CMainFrame::PrivCascade() {

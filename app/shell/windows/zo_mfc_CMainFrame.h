@@ -18,6 +18,7 @@
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QShortcut;
@@ -121,6 +122,8 @@ private:
     void PrivEnableShortcuts();
     void PrivUpdateWindowList();
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
+    /// Makes the document window the active one, restoring it when it is minimized.
+    void PrivBringForward(QMdiSubWindow& ioWindow);
     void PrivCascade();
     int PrivAskForWindow(const QStringList& iTitles);
     void PrivReleaseHeldKeys();
