@@ -81,9 +81,10 @@ bool zo_CDescPlot::IsReadyToPlot() const {
 }
 
 std::unique_ptr<zo_MNamespace> zo_CDescPlot::CreateFormulaNamespace() {
-    if (!mCellNode)
+    zo_CNominalCellNode* node = GetCellNode();
+    if (!node)
         return zo_CCellPlot::CreateFormulaNamespace();
-    auto space = std::make_unique<zo_CFunctionNamespace>(GetDocumentKey(), mCellNode.get(), GetOperandList());
+    auto space = std::make_unique<zo_CFunctionNamespace>(GetDocumentKey(), node, GetOperandList());
     ListenTo(*space, zo_kNamespaceDataChanged);
     return space;
 }
@@ -171,9 +172,13 @@ std::int32_t zo_CDescPlot::FindFunctionEntry() const {
 }
 
 zo_CNominalCellNode* zo_CDescPlot::GetCellNode() {
-    if (!mCellNode)
-        if (zo_CDescAnalysisEngine* engine = GetDescEngine())
-            mCellNode = engine->NewCellNode();
+    if (mCellNode)
+        return mCellNode.get();
+    if (zo_CDescAnalysisEngine* engine = GetDescEngine())
+        mCellNode = engine->NewCellNode();
+    // Formulas made before there were cells read all cases; from now on they read the node's.
+    if (mCellNode)
+        RenewFormulaNamespaces();
     return mCellNode.get();
 }
 

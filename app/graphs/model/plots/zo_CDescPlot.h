@@ -40,7 +40,7 @@ public:
     /** Ready with data, or without it when a formula or the movable value is shown. */
     [[nodiscard]] bool IsReadyToPlot() const override;
     [[nodiscard]] std::int32_t CountValueAxes() const override { return 1; }
-    /** Over the cell node once there is one, so formulas evaluate per category. */
+    /** Over the cell node while the plot has cells, so formulas evaluate per category. */
     [[nodiscard]] std::unique_ptr<zo_MNamespace> CreateFormulaNamespace() override;
 
     [[nodiscard]] bool ShowsMovableValue() const { return mShowsMovableValue; }
@@ -62,6 +62,7 @@ public:
     [[nodiscard]] bool CanPlotFunction() const;
     /** The first entry of a plotted function, or -1. */
     [[nodiscard]] std::int32_t FindFunctionEntry() const;
+    /** Made on first need once the engine has a cell attribute; the formulas then move onto it. */
     [[nodiscard]] zo_CNominalCellNode* GetCellNode();
     [[nodiscard]] zo_CDescAnalysisEngine* GetDescEngine() const;
 

@@ -4,11 +4,14 @@
 #include "app/graphs/model/zo_CAttributePlacement.h"
 #include "app/graphs/model/axes/zo_CAxis.h"
 #include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CDescPlot.h"
 #include "app/graphs/model/plots/zo_CHistogram.h"
 #include "app/graphs/model/plots/zo_CPlotArchiver.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
+#include "app/analysis/zo_CNominalCellNode.h"
+#include "app/formula/zo_CFormula.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -483,4 +486,39 @@ TEST(Graph, KindsOfTwoAttributesFitTheirAxesToAnotherAttributePlacedOnEither) {
         EXPECT_EQ(placed, LinearAxisBounds(graph));
         EXPECT_FALSE(placed.empty());
     }
+}
+
+TEST(GraphStream, APlottedValueReadBackIsEvaluatedInEachCell) {
+    // As a document opens: the formulas are bound before the category engines are connected.
+    CGraphFixture f(8);
+    const zo_CAttributeReference x = f.mData.AddNumbers("x", {2, 4, 4, 4, 5, 5, 7, 9});
+    const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "a", "b", "b", "a", "b", "a", "b"});
+    f.mGraph->PlaceAttribute(x, 0, -1);
+    f.mGraph->PlaceAttribute(g, 1, -1);
+    // The value in cells a and b and over all cases.
+    const auto cellValues = [](zo_CGraph& ioGraph) {
+        auto* desc = dynamic_cast<zo_CDescPlot*>(ioGraph.GetPlotAt(1));
+        std::vector<double> values;
+        if (desc == nullptr || desc->GetCellNode() == nullptr || desc->GetFormula(0) == nullptr)
+            return values;
+        for (std::int32_t cell : {0, 1, -1}) {
+            desc->GetCellNode()->SetCategory(cell);
+            desc->GetFormula(0)->InvalidateCachedResults();
+            values.push_back(desc->GetFormula(0)->EvaluateAsDouble(-1));
+        }
+        return values;
+    };
+    auto* desc = dynamic_cast<zo_CDescPlot*>(f.mGraph->GetPlotAt(1));
+    ASSERT_NE(desc, nullptr);
+    desc->SetNewFormulaKind(zo_kPlottedValueKey);
+    std::int16_t index = -1;
+    desc->GetFormulaForEditing(index)->SetFromKeystrokes(zan_CString("mean(x)"));
+    desc->SetNewFormulaKind(0);
+    EXPECT_EQ(cellValues(*f.mGraph), (std::vector<double>{4.5, 5.5, 5.0}));
+    const Bytes bytes = WriteGraph(*f.mGraph);
+    std::unique_ptr<zo_CGraph> read = f.MakeGraph();
+    ASSERT_EQ(ReadBytes(bytes, [&](zan_CReadStream& ioStream) { read->Read(ioStream); }), 0);
+    read->ReconnectFormulas();
+    read->ConnectToCaseSource();
+    EXPECT_EQ(cellValues(*read), (std::vector<double>{4.5, 5.5, 5.0}));
 }

@@ -6,12 +6,14 @@
 #include "app/graphs/views/plots/zo_CBoxPlotView.h"
 #include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
+#include "app/graphs/views/plots/zo_CPlotSpec.h"
 
 #include "app/graphs/model/plots/zo_CBoxPlot.h"
 #include "app/graphs/model/axes/zo_CCellAxis.h"
 #include "app/graphs/model/plots/zo_CDescPlot.h"
 
 #include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CExpressionView.h"
 
 #include "framework/core/zan_CRunSet.h"
@@ -394,4 +396,86 @@ TEST(DescPlotView, APlottedFunctionsViewIsHiddenWhileTheCellsAreNotNumeric) {
     ASSERT_EQ(views.Count(), 2);
     EXPECT_TRUE(views.GetView(value)->IsShown());
     EXPECT_FALSE(views.GetView(function)->IsShown());
+}
+
+TEST(DescPlotView, APlottedValueIsDrawnInEachCellFromItsCasesAndItsTextOverAllCases) {
+    // a = {2, 4, 5, 7}, b = {4, 4, 5, 9}: means 4.5 and 5.5, 5 over all; mid-ranges 4.5 and 6.5, 5.5 over
+    // all.
+    const struct {
+        const char* text;
+        double a;
+        double b;
+        const char* shown;
+    } cases[] = {
+        {"mean(u)", 4.5, 5.5, " = 5"},
+        {"(min(u) + max(u)) / 2", 4.5, 6.5, " = 5.5"},
+    };
+    // The value is plotted once the cells are there, or before the cells' attribute is placed.
+    for (const bool plotFirst : {false, true}) {
+        SCOPED_TRACE(plotFirst ? "plotted before the cells" : "plotted over the cells");
+        CSummaryGraph g({2.0, 4.0, 4.0, 4.0, 5.0, 5.0, 7.0, 9.0}, "Dot Plot");
+        const char* cells = "aabbabab";
+        for (std::int32_t i = 0; i < 8; ++i)
+            g.People().SetCaseValue(i, g.mG, Text(std::string(1, cells[i]).c_str()));
+        const auto findDesc = [&]() -> zo_CDescPlotView* {
+            for (zo_CPlotView* view : g.mView->GetPlotViews())
+                if (auto* found = dynamic_cast<zo_CDescPlotView*>(view))
+                    return found;
+            return nullptr;
+        };
+        const auto placeCells = [&] {
+            g.Graph().PlaceAttribute(g.mG, 1, -1);
+            if (auto* axis = dynamic_cast<zo_CCellAxis*>(g.Graph().GetAxis(1)))
+                axis->SetAnimationFactor(1.0, false);
+        };
+        if (!plotFirst)
+            placeCells();
+        ASSERT_NE(findDesc(), nullptr);
+        zo_CDescPlot& plot = *findDesc()->GetDescPlot();
+        plot.SetNewFormulaKind(zo_kPlottedValueKey);
+        std::int16_t index = -1;
+        zo_CFormula* formula = plot.GetFormulaForEditing(index);
+        plot.SetNewFormulaKind(0);
+        ASSERT_NE(formula, nullptr);
+        if (plotFirst)
+            placeCells();
+        zo_CDescPlotView* desc = findDesc();
+        ASSERT_NE(desc, nullptr);
+        ASSERT_EQ(desc->GetDescPlot(), &plot);
+        std::uint32_t at = 0;
+        while (at < g.Graph().CountPlots() && g.Graph().GetPlotAt(at) != &plot)
+            ++at;
+        desc->SetLayout(&g.mGraph->GetGraphContent()->GetLayout(), static_cast<std::int32_t>(at));
+        std::vector<zan_CView*> widgets;
+        desc->AddLayoutViews(g.mRoot.get(), widgets);
+        for (zan_CView* widget : widgets)
+            widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+        auto* shown = dynamic_cast<zo_CCalculatedValueView*>(desc->GetFormulaViews().GetView(index));
+        ASSERT_NE(shown, nullptr);
+        auto* cellAxis = dynamic_cast<zo_CCellAxisView*>(desc->GetSecondaryAxisView());
+        ASSERT_NE(cellAxis, nullptr);
+        const std::uint32_t colour = zo_CPlotSpec::GetPlotSpec().GetColor(0).mValue;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            formula->SetFromKeystrokes(zan_CString(c.text));
+            auto surface = Render(*g.mRoot, 400, 300);
+            zan_SPoint origin;
+            desc->GetOriginInWindow(origin);
+            // Most of the value's column across the cell, but for its ends, is in the line's colour.
+            const auto lineAt = [&](std::int32_t iCell, double iValue) {
+                const auto x =
+                    static_cast<std::int32_t>(origin.h + desc->GetValueAxisView()->ValueToPixel(0, iValue));
+                const double centre = origin.v + cellAxis->CellToPixel(iCell);
+                const double half = cellAxis->GetCellLength() * 0.5 - 2.0;
+                return CountPixels(*surface, x - 1, static_cast<std::int32_t>(centre - half), x + 2,
+                                   static_cast<std::int32_t>(centre + half), [&](std::uint32_t iPixel) {
+                                       return iPixel == colour;
+                                   }) > static_cast<std::int32_t>(half);
+            };
+            EXPECT_TRUE(lineAt(0, c.a)) << "cell a at " << c.a;
+            EXPECT_TRUE(lineAt(1, c.b)) << "cell b at " << c.b;
+            EXPECT_FALSE(lineAt(0, c.b) || lineAt(1, c.a)) << "nothing at the other cell's value";
+            EXPECT_EQ(shown->GetSuffixText().ToStdString(), c.shown);
+        }
+    }
 }
