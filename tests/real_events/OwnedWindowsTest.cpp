@@ -325,14 +325,26 @@ TEST_F(OwnedWindows, TheInspectorOpensAgainAtTheSizeItClosedWith) {
         CProgramUnderTest::Settle(300);
         return OnMain([] { return ShownWindow<zo_CInspectorWindow>()->frameGeometry(); });
     };
-    const QRect first = open();
-    for (int i = 0; i < 2; ++i) {
+    const auto close = [&] {
         input.AskToClose(
             OnMain([] { return static_cast<unsigned long>(ShownWindow<zo_CInspectorWindow>()->winId()); }));
         ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_CInspectorWindow>() == nullptr; }));
-        const QRect again = open();
-        EXPECT_EQ(again.size(), first.size()) << "opening " << i + 2;
-        EXPECT_EQ(again.topLeft(), first.topLeft()) << "opening " << i + 2;
+    };
+    // A maximized main window has no border of its own: the inspector's frame is not its owner's then.
+    for (const bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized ? "main window maximized" : "main window normal");
+        if (maximized) {
+            OnMain([&] { mProgram->Main().showMaximized(); });
+            CProgramUnderTest::Settle(500);
+        }
+        const QRect first = open();
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(close());
+            const QRect again = open();
+            EXPECT_EQ(again.size(), first.size()) << "opening " << i + 2;
+            EXPECT_EQ(again.topLeft(), first.topLeft()) << "opening " << i + 2;
+        }
+        ASSERT_NO_FATAL_FAILURE(close());
     }
 }
 

@@ -40,22 +40,36 @@ bool zo_mfc_CInspectorWindow::FinishCreate() {
     return true;
 }
 
+namespace {
+// The caption and border the window manager gave the last inspector shown: the owner's stand in for them
+// only until one was, since a tool window's frame need not be its owner's (a maximized owner has none).
+QMargins& ShownInspectorMargins() {
+    static QMargins margins;
+    return margins;
+}
+} // namespace
+
 zan_SRect zo_mfc_CInspectorWindow::GetWindowBounds() const {
     const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer != inner)
+        ShownInspectorMargins() = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
     return zan_SRect(outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height());
 }
 
 void zo_mfc_CInspectorWindow::SetWindowBounds(const zan_SRect& iRect) {
     const zan_win_SIntRect r = iRect.ToIntRect();
     // The caption and border lie outside the client area: place the frame, size the client to the rest.
-    // Before the window is first shown they are not known: the owner's, which the same window manager
-    // draws, stand in for them (else the window would grow by them at each opening).
+    // Before the window is first shown they are not known: those of the last inspector shown, or before
+    // any the owner's, stand in for them (else the window would grow by them at each opening).
     move(r.left, r.top);
     const QRect outer = frameGeometry();
     int extraWidth = std::max(0, outer.width() - width());
     int extraHeight = std::max(0, outer.height() - height());
     if (extraWidth == 0 && extraHeight == 0) {
-        const QMargins margins = zan_OwnerFrameMargins(*this);
+        const QMargins margins =
+            ShownInspectorMargins().isNull() ? zan_OwnerFrameMargins(*this) : ShownInspectorMargins();
         extraWidth = margins.left() + margins.right();
         extraHeight = margins.top() + margins.bottom();
     }
