@@ -428,3 +428,35 @@ TEST_F(FramesGoingAway, TheWindowMenuBringsAnotherDocumentForwardFromACaretInATe
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
     EXPECT_EQ(ShownText(), "one more");
 }
+
+TEST_F(FramesGoingAway, KeysGoOnIntoTheTextAfterSwitchingToAnotherDocumentAndBack) {
+    // The text's edit ended as its document window stopped being the active one; coming back, the frame
+    // showed no caret and the keys typed went nowhere until a click into the text.
+    CXTestInjector& input = mProgram->Input();
+    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
+    ASSERT_NO_FATAL_FAILURE(NewText());
+    input.Type("abc");
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abc"; }));
+    input.Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    zo_mfc_CChildFrame* const second = OnMain([&] { return mProgram->Child(); });
+    constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(200);
+    input.Click(OnMain([&] { return Middle(*FindFrame<zan_CTextFrame>()); }));
+    input.Key(XK_End, CXTestInjector::kControl);
+    input.Type("d");
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abcd"; })) << ShownText();
+
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == second; }));
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_TRUE(OnMain([&] { return first->isAncestorOf(QApplication::focusWidget()); }))
+        << "the keys do not go to the document brought back";
+    input.Type("Q");
+    EXPECT_TRUE(WaitUntil([&] { return ShownText() == "abcdQ"; })) << ShownText();
+}

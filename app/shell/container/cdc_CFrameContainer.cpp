@@ -7,11 +7,13 @@
 #include "framework/graphics/zan_CClipSaver.h"
 #include "framework/graphics/zan_CRegion.h"
 #include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/zan_CSystemEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -116,10 +118,13 @@ bool cdc_CFrameContainer::DispatchToFrame(int iKind, const zan_win_SMessage& iMe
 
 void cdc_CFrameContainer::BroadcastToFrames(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) {
     if (iKind == kActivationEvent) {
-        if (zan_CSystemEvent::ComputeActive(iMessage))
+        if (zan_CSystemEvent::ComputeActive(iMessage)) {
             ActivateCurrentFrame();
-        else
+            PrivRestoreTarget();
+        } else {
+            PrivKeepTarget();
             DeactivateCurrentFrame();
+        }
     }
     std::vector<zan_CComponentFrame*> frames;
     for (const auto& frame : mFrames)
@@ -128,6 +133,39 @@ void cdc_CFrameContainer::BroadcastToFrames(int iKind, const zan_win_SMessage& i
         if (HoldsFrame(frame) && frame->IsVisible())
             (void)DispatchToFrame(iKind, iMessage, iWindow, frame);
     }
+}
+
+void cdc_CFrameContainer::PrivKeepTarget() {
+    mTargetFrame = mCurrentFrame != nullptr && mCurrentFrame->IsActive() ? mCurrentFrame : nullptr;
+    mKeptTarget = mTargetFrame != nullptr ? mTargetFrame->GetTarget() : nullptr;
+    if (mKeptTarget == mTargetFrame)
+        mKeptTarget = nullptr;
+    // The edit's end puts its caret at the start: the keys go on where they were.
+    if (const auto* edit = dynamic_cast<const zan_CEditView*>(mKeptTarget))
+        edit->GetSelection(mKeptSelection.first, mKeptSelection.second);
+}
+
+void cdc_CFrameContainer::PrivRestoreTarget() {
+    zan_CComponentFrame* const frame = std::exchange(mTargetFrame, nullptr);
+    const zan_MTargetableHandler* const kept = std::exchange(mKeptTarget, nullptr);
+    if (kept == nullptr || frame != mCurrentFrame || !HoldsFrame(frame) || !frame->IsActive())
+        return;
+    // The handler may have gone while the window was inactive: only a view still in the frame's tree.
+    const auto find = [kept](const auto& iSelf, const zan_CSuperView& iView) -> zan_CView* {
+        for (zan_CView* view : iView.GetSubViews()) {
+            if (static_cast<const zan_MTargetableHandler*>(view) == kept)
+                return view;
+            if (const auto* super = dynamic_cast<const zan_CSuperView*>(view))
+                if (zan_CView* found = iSelf(iSelf, *super))
+                    return found;
+        }
+        return nullptr;
+    };
+    zan_CView* view = find(find, *frame);
+    if (view == nullptr || !view->IsVisible() || frame->GetTarget() != frame || !view->BecomeTarget(false))
+        return;
+    if (auto* edit = dynamic_cast<zan_CEditView*>(view))
+        edit->SetSelection(mKeptSelection.first, mKeptSelection.second);
 }
 
 void cdc_CFrameContainer::InvalidateAll() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class zan_CCanvas;
@@ -194,6 +195,10 @@ private:
     void PrivIndexFrames() const;
     /// AppendFrame outside a batch: the frame enters the membership table at once.
     bool PrivAppendIndexed(std::unique_ptr<zan_CComponentFrame> iFrame);
+    /// The current frame's keyboard target as the host window stops being active, to give the keys back
+    /// to as it becomes active again (the frame's deactivation ends an edit in progress).
+    void PrivKeepTarget();
+    void PrivRestoreTarget();
 
     zan_HWND mHostWindow;
     zan_SRect mBounds;
@@ -203,6 +208,9 @@ private:
     mutable cdc_CFrameAddressSet mHeld;
     mutable std::size_t mUnindexed = 0;
     zan_CComponentFrame* mCurrentFrame = nullptr;
+    zan_CComponentFrame* mTargetFrame = nullptr;          // the current frame when its target was kept
+    const zan_MTargetableHandler* mKeptTarget = nullptr;  // only compared until found in that frame's tree
+    std::pair<std::int32_t, std::int32_t> mKeptSelection; // a kept edit view's selection
     zan_MEventHandler* mPageEventHandler = nullptr;
     int mBatchDepth = 0;
     bool mChangedInBatch = false;
