@@ -72,6 +72,27 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return FindFrame<zan_CTextFrame>() != nullptr; }));
         CProgramUnderTest::Settle(100);
     }
+    /// A text typed into the first document, a second document made, and the first one brought back from
+    /// the Window menu with the caret clicked into its text's end and more typed: the two documents.
+    void TwoDocumentsWithTheCaretInAText(const char* iTyped, const char* iMore, zo_mfc_CChildFrame*& oFirst,
+                                         zo_mfc_CChildFrame*& oSecond) {
+        CXTestInjector& input = mProgram->Input();
+        oFirst = OnMain([&] { return mProgram->Child(); });
+        ASSERT_NO_FATAL_FAILURE(NewText());
+        input.Type(iTyped);
+        ASSERT_TRUE(WaitUntil([&] { return ShownText() == iTyped; }));
+        input.Key(XK_n, CXTestInjector::kControl);
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != oFirst; }));
+        oSecond = OnMain([&] { return mProgram->Child(); });
+        ASSERT_TRUE(mProgram->Choose(zo_mfc_CMainFrame::kFirstChildWindow));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == oFirst; }));
+        CProgramUnderTest::Settle(200);
+        input.Click(OnMain([&] { return Middle(*FindFrame<zan_CTextFrame>()); }));
+        input.Key(XK_End, CXTestInjector::kControl);
+        input.Type(iMore);
+        const std::string both = std::string(iTyped) + iMore;
+        ASSERT_TRUE(WaitUntil([&] { return ShownText() == both; })) << ShownText();
+    }
 };
 
 } // namespace
@@ -395,21 +416,10 @@ TEST_F(FramesGoingAway, TheWindowMenuBringsAnotherDocumentForwardFromACaretInATe
     // to that window's page: the work area made the window left the active one again, in the middle of
     // activating the one chosen, which came up small and inactive, and the keys typed next were lost.
     CXTestInjector& input = mProgram->Input();
-    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
-    ASSERT_NO_FATAL_FAILURE(NewText());
-    input.Type("one");
-    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "one"; }));
-    input.Key(XK_n, CXTestInjector::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
-    zo_mfc_CChildFrame* const second = OnMain([&] { return mProgram->Child(); });
+    zo_mfc_CChildFrame* first = nullptr;
+    zo_mfc_CChildFrame* second = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TwoDocumentsWithTheCaretInAText("one", " more", first, second));
     constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
-    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
-    CProgramUnderTest::Settle(200);
-    input.Click(OnMain([&] { return Middle(*FindFrame<zan_CTextFrame>()); }));
-    input.Key(XK_End, CXTestInjector::kControl);
-    input.Type(" more");
-    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "one more"; })) << ShownText();
 
     ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
     EXPECT_TRUE(WaitUntil([&] { return mProgram->Child() == second; })) << "the document left stayed active";
@@ -433,21 +443,10 @@ TEST_F(FramesGoingAway, KeysGoOnIntoTheTextAfterSwitchingToAnotherDocumentAndBac
     // The text's edit ended as its document window stopped being the active one; coming back, the frame
     // showed no caret and the keys typed went nowhere until a click into the text.
     CXTestInjector& input = mProgram->Input();
-    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
-    ASSERT_NO_FATAL_FAILURE(NewText());
-    input.Type("abc");
-    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abc"; }));
-    input.Key(XK_n, CXTestInjector::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
-    zo_mfc_CChildFrame* const second = OnMain([&] { return mProgram->Child(); });
+    zo_mfc_CChildFrame* first = nullptr;
+    zo_mfc_CChildFrame* second = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TwoDocumentsWithTheCaretInAText("abc", "d", first, second));
     constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
-    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
-    CProgramUnderTest::Settle(200);
-    input.Click(OnMain([&] { return Middle(*FindFrame<zan_CTextFrame>()); }));
-    input.Key(XK_End, CXTestInjector::kControl);
-    input.Type("d");
-    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abcd"; })) << ShownText();
 
     ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == second; }));
