@@ -20,3 +20,8 @@ void zo_COperandNuggetState::SetNugget(zan_CTextNugget* iNugget)
 {
     mNugget = dynamic_cast<zo_COperandNugget*>(iNugget);
 }
+
+bool zo_COperandNuggetState::HoldsSameValue(const zan_CNuggetState& iOther) const {
+    const auto* other = dynamic_cast<const zo_COperandNuggetState*>(&iOther);
+    return other != nullptr && other->mSavedValue.IsSameAs(mSavedValue);
+}

@@ -15,6 +15,8 @@ public:
     void Restore() override;
     /** A nugget of another kind leaves the state without one. */
     void SetNugget(zan_CTextNugget* iNugget) override;
+    /** True for a state of the same kind that saved a value alike in every way. */
+    [[nodiscard]] bool HoldsSameValue(const zan_CNuggetState& iOther) const override;
     [[nodiscard]] const zo_CAttributeValue& GetSavedValue() const { return mSavedValue; }
 
 private:

@@ -112,6 +112,24 @@ TEST_F(OperandNugget, EveryNuggetFollowsAndOneUndoRestoresThem)
     EXPECT_EQ(TextOf(*second), "7") << "a new format shows from the next change";
 }
 
+TEST_F(OperandNugget, AnEntryThatLeavesTheValueAsItWasLeavesNoUndoStep) {
+    struct SCase {
+        const char* mTyped;
+        bool mStep;
+    };
+    const SCase cases[] = {{"2.5", false}, {"7", true}, {"abc", true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mTyped);
+        zo_COperand* operand = Add(34, 2.5);
+        COwner owner;
+        auto* entry = owner.mText.AppendNugget(std::make_unique<zo_COperandNugget>(operand, true));
+        entry->ReplaceText(0, entry->PeekText().GetLength(), zan_CString(c.mTyped));
+        ASSERT_TRUE(owner.mText.CommitNugget(entry));
+        EXPECT_EQ(owner.mHistory.CanUndo(), c.mStep);
+        EXPECT_EQ(TextOf(*entry), c.mStep ? c.mTyped : "2.5");
+    }
+}
+
 TEST_F(OperandNugget, DyingOperandLeavesAnInertNugget)
 {
     zo_COperand* operand = Add(2, 0.25);
