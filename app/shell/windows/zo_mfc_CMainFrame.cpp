@@ -45,6 +45,14 @@ QKeySequence ShortcutOf(const QAction* iAction) {
     return tab < 0 ? QKeySequence() : QKeySequence(text.mid(tab + 1), QKeySequence::PortableText);
 }
 
+/// How far each document window of a stair stands down and right of the one before: a title bar and
+/// a frame's width.
+int CascadeStep(const QMdiSubWindow& iWindow) {
+    return std::max(iWindow.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &iWindow) +
+                        iWindow.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &iWindow),
+                    8);
+}
+
 } // namespace
 
 zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
@@ -182,8 +190,7 @@ void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
                     return;
                 placed = true;
                 const QRect area = mArea->viewport()->rect();
-                const int step =
-                    std::max(child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child), 8);
+                const int step = CascadeStep(*child);
                 const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
                 const int steps =
                     std::max(0, std::min(area.width() - size.width(), area.height() - size.height())) / step;
@@ -486,10 +493,7 @@ void zo_mfc_CMainFrame::PrivCascade() {
     }
     const QRect area = mArea->viewport()->rect();
     const QMdiSubWindow* first = windows.front();
-    const int step =
-        std::max(first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
-                     first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first),
-                 8);
+    const int step = CascadeStep(*first);
     // Past the step count that leaves two thirds of the area, the stair starts again at the top.
     const int steps = std::clamp(static_cast<int>(windows.size()) - 1, 0,
                                  std::max(0, std::min(area.width(), area.height()) / 3 / step));
