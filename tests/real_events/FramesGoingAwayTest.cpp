@@ -459,3 +459,116 @@ TEST_F(FramesGoingAway, KeysGoOnIntoTheTextAfterSwitchingToAnotherDocumentAndBac
     input.Type("Q");
     EXPECT_TRUE(WaitUntil([&] { return ShownText() == "abcdQ"; })) << ShownText();
 }
+
+TEST_F(FramesGoingAway, KeysGoOnIntoTheTextLeftByANewDocumentRightAfterTyping) {
+    // Ctrl+N ended the text's edit before it made the new document: the page, as its window went inactive,
+    // saw no edit to give the keys back to, and coming back the keys typed went nowhere.
+    CXTestInjector& input = mProgram->Input();
+    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
+    ASSERT_NO_FATAL_FAILURE(NewText());
+    input.Type("abc");
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abc"; }));
+    input.Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(mProgram->Choose(zo_mfc_CMainFrame::kFirstChildWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(300);
+    input.Type("Q");
+    EXPECT_TRUE(WaitUntil([&] { return ShownText() == "abcQ"; })) << ShownText();
+}
+
+TEST_F(FramesGoingAway, KeysGoOnIntoTheCaseTablesCellAfterSwitchingToAnotherDocumentAndBack) {
+    // The cell's edit ended as its document window stopped being the active one, and its editor was hidden:
+    // coming back, the keys typed went nowhere until a click into the table.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
+    input.Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(200);
+    zo_CAttributeReference mpg;
+    ASSERT_TRUE(OnMain([&] { return mCars->FindAttribute(zan_CString("mpg"), mpg, false); }));
+    const auto value = [&](std::int32_t iCase) {
+        return OnMain([&] { return mCars->GetCaseDouble(iCase, mpg); });
+    };
+    const auto edit = [&](std::int32_t iCase) {
+        const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("mpg"), iCase); });
+        input.Click(cell);
+        input.Click(cell);
+        return WaitUntil(
+            [&] { return OnMain([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }); });
+    };
+
+    // Away by the Window menu, with the cell's text selected: what is typed coming back replaces it.
+    ASSERT_TRUE(edit(0));
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != first; }));
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(300);
+    input.Type("11\n");
+    EXPECT_TRUE(WaitUntil([&] { return value(0) == 11.0; })) << value(0);
+
+    // Away by a new document, right after typing: the value typed is kept, and the keys go on after it.
+    ASSERT_TRUE(edit(1));
+    for (int i = 0; i < 6; ++i) {
+        input.Key(XK_BackSpace);
+        input.Key(XK_Delete);
+    }
+    input.Type("5");
+    input.Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    EXPECT_EQ(value(1), 5.0);
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    CProgramUnderTest::Settle(300);
+    input.Type("5\n");
+    EXPECT_TRUE(WaitUntil([&] { return value(1) == 55.0; })) << value(1);
+}
+
+TEST_F(FramesGoingAway, KeysGoBackIntoTheTextAMenuCommandTookThemFromUntilAClickElsewhere) {
+    // A command the text does not take itself ends its edit and leaves the window active; the keys go back
+    // into the text once the window has been left and comes back, unless a click put them elsewhere.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
+    input.Key(XK_n, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
+    constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
+    const auto awayAndBack = [&] {
+        ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != first; }));
+        CProgramUnderTest::Settle(200);
+        ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+        CProgramUnderTest::Settle(300);
+    };
+    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
+    ASSERT_NO_FATAL_FAILURE(NewText());
+    input.Type("abc");
+    ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abc"; }));
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdRerandomize));
+    ASSERT_NO_FATAL_FAILURE(awayAndBack());
+    input.Type("Q");
+    EXPECT_TRUE(WaitUntil([&] { return ShownText() == "abcQ"; })) << ShownText();
+
+    // The collection's box clicked, then the text's frame by its edge: the frame is current without an edit.
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdRerandomize));
+    input.Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    input.Click(OnMain([&] { return CProgramUnderTest::Global(*FindFrame<zan_CTextFrame>(), 40, -2); }));
+    CProgramUnderTest::Settle(200);
+    ASSERT_TRUE(OnMain([&] {
+        zan_CTextFrame* text = FindFrame<zan_CTextFrame>();
+        return mProgram->Frames().GetCurrentFrame() == text && !text->GetEditView()->IsTarget();
+    }));
+    ASSERT_NO_FATAL_FAILURE(awayAndBack());
+    input.Type("R");
+    CProgramUnderTest::Settle(500);
+    EXPECT_EQ(ShownText(), "abcQ");
+}

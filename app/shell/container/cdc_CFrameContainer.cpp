@@ -7,6 +7,7 @@
 #include "framework/graphics/zan_CClipSaver.h"
 #include "framework/graphics/zan_CRegion.h"
 #include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/zan_CSystemEvent.h"
 #include "platform/zan_UWindowHelpers.h"
@@ -100,11 +101,24 @@ zan_SPoint cdc_CFrameContainer::GetPageExtent() const {
 
 bool cdc_CFrameContainer::DispatchToCurrentFrame(int iKind, const zan_win_SMessage& iMessage,
                                                  zan_HWND iWindow) {
-    return mCurrentFrame != nullptr && DispatchToFrame(iKind, iMessage, iWindow, mCurrentFrame);
+    zan_CComponentFrame* const frame = mCurrentFrame;
+    if (frame == nullptr)
+        return false;
+    if (iKind != zan_kEventMenuCommand || !frame->IsActive())
+        return DispatchToFrame(iKind, iMessage, iWindow, frame);
+    // A command its target does not take ends the target's edit before it runs on; when it makes the window
+    // inactive (a new document, a dialog), the keys go back to that target as the window becomes active.
+    PrivKeepTarget();
+    const bool handled = DispatchToFrame(iKind, iMessage, iWindow, frame);
+    if (frame != mCurrentFrame || !HoldsFrame(frame) || frame->GetTarget() != frame)
+        ForgetKeptTarget();
+    return handled;
 }
 
 bool cdc_CFrameContainer::DispatchToFrameAt(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
                                             const zan_SPoint& iPoint) {
+    if (iKind == zan_kEventMouseDown || iKind == zan_kEventContextMenu)
+        ForgetKeptTarget();
     zan_CComponentFrame* frame = FindFrameAt(iPoint);
     return frame != nullptr && DispatchToFrame(iKind, iMessage, iWindow, frame);
 }
@@ -136,18 +150,39 @@ void cdc_CFrameContainer::BroadcastToFrames(int iKind, const zan_win_SMessage& i
 }
 
 void cdc_CFrameContainer::PrivKeepTarget() {
-    mTargetFrame = mCurrentFrame != nullptr && mCurrentFrame->IsActive() ? mCurrentFrame : nullptr;
-    mKeptTarget = mTargetFrame != nullptr ? mTargetFrame->GetTarget() : nullptr;
-    if (mKeptTarget == mTargetFrame)
-        mKeptTarget = nullptr;
+    zan_CComponentFrame* const frame =
+        mCurrentFrame != nullptr && mCurrentFrame->IsActive() ? mCurrentFrame : nullptr;
+    const zan_MTargetableHandler* const target = frame != nullptr ? frame->GetTarget() : nullptr;
+    if (target == frame) {
+        // The frame's own keys: what a command of this frame took them from stays kept.
+        if (frame == nullptr || frame != mTargetFrame)
+            ForgetKeptTarget();
+        return;
+    }
+    mTargetFrame = frame;
+    mKeptTarget = target;
+    mKeptCell.SetUndefined();
     // The edit's end puts its caret at the start: the keys go on where they were.
-    if (const auto* edit = dynamic_cast<const zan_CEditView*>(mKeptTarget))
+    if (const auto* edit = dynamic_cast<const zan_CEditView*>(target)) {
         edit->GetSelection(mKeptSelection.first, mKeptSelection.second);
+        // A table's cell editor is hidden as its edit ends: the keys go back into an edit of the same cell.
+        const auto* table = dynamic_cast<const zan_CTableView*>(edit->GetSuperView());
+        if (table != nullptr && table->GetCurrentEditView() == edit)
+            (void)table->GetEditCell(mKeptCell);
+    }
+}
+
+void cdc_CFrameContainer::ForgetKeptTarget() noexcept {
+    mTargetFrame = nullptr;
+    mKeptTarget = nullptr;
+    mKeptCell.SetUndefined();
 }
 
 void cdc_CFrameContainer::PrivRestoreTarget() {
-    zan_CComponentFrame* const frame = std::exchange(mTargetFrame, nullptr);
-    const zan_MTargetableHandler* const kept = std::exchange(mKeptTarget, nullptr);
+    zan_CComponentFrame* const frame = mTargetFrame;
+    const zan_MTargetableHandler* const kept = mKeptTarget;
+    const zan_CTableCell cell = mKeptCell;
+    ForgetKeptTarget();
     if (kept == nullptr || frame != mCurrentFrame || !HoldsFrame(frame) || !frame->IsActive())
         return;
     // The handler may have gone while the window was inactive: only a view still in the frame's tree.
@@ -162,9 +197,20 @@ void cdc_CFrameContainer::PrivRestoreTarget() {
         return nullptr;
     };
     zan_CView* view = find(find, *frame);
-    if (view == nullptr || !view->IsVisible() || frame->GetTarget() != frame || !view->BecomeTarget(false))
+    if (view == nullptr || frame->GetTarget() != frame)
         return;
-    if (auto* edit = dynamic_cast<zan_CEditView*>(view))
+    auto* edit = dynamic_cast<zan_CEditView*>(view);
+    if (auto* table = dynamic_cast<zan_CTableView*>(view->GetSuperView());
+        table != nullptr && edit != nullptr && cell.IsDefined()) {
+        if (!table->IsVisible())
+            return;
+        table->BeginEdit(cell);
+        if (table->GetCurrentEditView() != edit || !edit->IsTarget())
+            return;
+    } else if (!view->IsVisible() || !view->BecomeTarget(false)) {
+        return;
+    }
+    if (edit != nullptr)
         edit->SetSelection(mKeptSelection.first, mKeptSelection.second);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/cdc_MFrameContainer.h"
+#include "framework/ui/table/zan_CTableCell.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "app/shell/zo_ShellCodes.h"
 
@@ -149,6 +150,9 @@ public:
     }
 
 protected:
+    /// Drops the keyboard target kept for the window's next activation: a click on the page goes on from
+    /// where it lands.
+    void ForgetKeptTarget() noexcept;
     /// Invalidates the host-window rectangle without erasing.
     virtual void InvalidateHostRect(const zan_SRect& iWindowRect);
     /// Invalidates the host-window region without erasing.
@@ -196,7 +200,8 @@ private:
     /// AppendFrame outside a batch: the frame enters the membership table at once.
     bool PrivAppendIndexed(std::unique_ptr<zan_CComponentFrame> iFrame);
     /// The current frame's keyboard target as the host window stops being active, to give the keys back
-    /// to as it becomes active again (the frame's deactivation ends an edit in progress).
+    /// to as it becomes active again (the frame's deactivation ends an edit in progress); also as a menu
+    /// command reaches the frame, whose target may resign for it.
     void PrivKeepTarget();
     void PrivRestoreTarget();
 
@@ -211,6 +216,7 @@ private:
     zan_CComponentFrame* mTargetFrame = nullptr;          // the current frame when its target was kept
     const zan_MTargetableHandler* mKeptTarget = nullptr;  // only compared until found in that frame's tree
     std::pair<std::int32_t, std::int32_t> mKeptSelection; // a kept edit view's selection
+    zan_CTableCell mKeptCell;                             // the cell a kept table's cell editor was editing
     zan_MEventHandler* mPageEventHandler = nullptr;
     int mBatchDepth = 0;
     bool mChangedInBatch = false;

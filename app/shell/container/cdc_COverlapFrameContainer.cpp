@@ -440,6 +440,8 @@ bool cdc_COverlapFrameContainer::DispatchToFrameAt(int iKind, const zan_win_SMes
     zan_CMouseEvent event(iKind, iMessage, iWindow, 1);
     event.SetLocalPoint(iPoint);
     const bool down = iKind == zan_kEventMouseDown;
+    if (down || iKind == zan_kEventContextMenu)
+        ForgetKeptTarget();
     for (zan_CComponentFrame* frame : TopFirst(GetFrames())) {
         if (!HoldsFrame(frame) || !frame->IsVisible())
             continue;
