@@ -79,7 +79,10 @@ void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
         PrivInvalidateInverse();
         break;
     case zo_kSourceChanged:
-        PrivResetToSource();
+        // Cases brought back as a whole in the same number (a storage exchanged by an undone or redone
+        // change) keep their places: the order and the steps that restore it stay valid.
+        if (!PrivHoldsEachSourceCaseOnce())
+            PrivResetToSource();
         break;
     default:
         break;
@@ -143,6 +146,13 @@ bool zo_CCaseDataSorter::PrivPositionsOfSourceCases(std::vector<int32_t>& oPosit
         oPositions[static_cast<size_t>(location.index)] = p;
     }
     return true;
+}
+
+bool zo_CCaseDataSorter::PrivHoldsEachSourceCaseOnce() const {
+    if (!mSorted || GetSource() == nullptr || PrivOrder().GetCount() != GetSource()->GetCaseCount())
+        return false;
+    std::vector<int32_t> positions;
+    return PrivPositionsOfSourceCases(positions);
 }
 
 bool zo_CCaseDataSorter::PrivRemoveSortedRuns(const zo_CCaseRunsNotification& iNotification) {

@@ -51,6 +51,8 @@ private:
     bool PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification);
     /** Each source case's position; false when the order holds some source case other than once. */
     bool PrivPositionsOfSourceCases(std::vector<int32_t>& oPositions) const;
+    /** Sorted, and the order shows each of the source's current cases exactly once. */
+    [[nodiscard]] bool PrivHoldsEachSourceCaseOnce() const;
     bool PrivRemoveSortedRuns(const zo_CCaseRunsNotification& iNotification);
     bool PrivInsertSortedRuns(const zo_CCaseRunsNotification& iNotification);
     void PrivInvalidateInverse() { mInverseValid = false; }

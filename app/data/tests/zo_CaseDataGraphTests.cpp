@@ -843,9 +843,17 @@ TEST(CaseDataSorter, RelaysAtSortedPositions) {
     EXPECT_FALSE(reset.RemapsCaseIndices());
     EXPECT_EQ(reset.GetCaseCount(), data.array.GetCaseCount());
 
+    // A source changed as a whole keeps the order while it still has each of its cases once; with another
+    // number of cases the order goes back to the source's.
+    const std::string sorted = data.Values(sorter);
+    data.array.NotifyCaseData(zo_kSourceChanged, 0, 1);
+    EXPECT_TRUE(sorter.RemapsCaseIndices());
+    EXPECT_EQ(data.Values(sorter), sorted);
+    data.array.RemoveCases(0, 1);
     data.array.NotifyCaseData(zo_kSourceChanged, 0, 1);
     EXPECT_FALSE(sorter.RemapsCaseIndices());
-    EXPECT_EQ(sorter.ToSourceIndex(2), 2);
+    EXPECT_EQ(sorter.GetCaseCount(), 8);
+    EXPECT_EQ(data.Values(sorter), data.Values(data.array));
 }
 
 TEST(CaseDataSorter, CasesAppendedToASortedSourceComeLastAndMapBothWays) {

@@ -248,6 +248,36 @@ TEST_F(CaseTableMenusTest, SortingEqualValuesKeepsTheOrderAndStillAddsAnUndoStep
     EXPECT_EQ(UndoText(), "&Undo Sort");
 }
 
+TEST_F(CaseTableMenusTest, UndoAndRedoOfDeleteAttributeKeepTheSortedOrderForTheSortsUndoAndRedo) {
+    ShowPeople({{"v", {3, 1, 2}}, {"c", {7, 8, 9}}, {"id", {0, 1, 2}}});
+    Select({0});
+    EXPECT_TRUE(Choose(zo_CCaseTableSortHandler::kAscendingId));
+    Select({1});
+    EXPECT_TRUE(Choose(zan_kCmdClear));
+    ASSERT_EQ(Columns(), "vid");
+    ASSERT_EQ(UndoText(), "&Undo Delete Attribute");
+    const std::vector<double> sorted{1, 2, 0};
+    ASSERT_EQ(Shown("id"), sorted);
+
+    // The storage the delete brings back, and takes away again, holds the same cases: they keep their places.
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(Shown("c"), (std::vector<double>{8, 9, 7}));
+    EXPECT_EQ(Shown("id"), sorted);
+    EXPECT_TRUE(mTable->GetTableContent()->GetSorter().RemapsCaseIndices());
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(Shown("id"), sorted);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(UndoText(), "&Undo Sort");
+
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(Shown("id"), (std::vector<double>{0, 1, 2}));
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(Shown("id"), sorted);
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(Columns(), "vid");
+    EXPECT_EQ(Shown("id"), sorted);
+}
+
 TEST_F(CaseTableMenusTest, UndoingTheDeleteOfItsCollectionGivesTheTableBackItsOrderAndHiddenColumns) {
     ShowPeople({{"v", {3, 1, 2}}, {"c", {7, 8, 9}}, {"id", {0, 1, 2}}});
     Select({0});
