@@ -89,11 +89,16 @@ bool IsWhole(double iValue) {
     return std::isfinite(iValue) && std::floor(iValue) == iValue;
 }
 
+/** Whether a notifying double moved from one value to the other; NaN stays NaN. */
+bool Moved(double iFrom, double iTo) {
+    return iFrom != iTo && !(std::isnan(iFrom) && std::isnan(iTo));
+}
+
 } // namespace
 
 namespace {
 
-// The engine setting its own width or start, through the notifying values the fields share.
+// A depth held for the guard's life: the engine setting, counting or announcing its own bins.
 class COwnSetting {
 public:
     explicit COwnSetting(int32_t& ioDepth) : mDepth(ioDepth) { ++mDepth; }
@@ -148,9 +153,12 @@ void zo_CFreqDistAnalysisEngine::GetRange(int32_t iRole, double& oLow, double& o
 }
 
 void zo_CFreqDistAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+    const zan_MNotifier* sender = ioNotification.GetSender();
+    // The engine's own choice of bins, which it counts with already.
+    if (mAnnouncing > 0 && (sender == mBinStart.get() || sender == mBinWidth.get()))
+        return;
     mCountsValid = false;
     if (ioNotification.GetCode() == zan_kValueChangedCode) {
-        const zan_MNotifier* sender = ioNotification.GetSender();
         if (sender == mBinWidth.get() && GetCaseCount() > 0 &&
             (!(mBinWidth->GetValue() > 0.0) || PrivNeedsTooManyBins())) {
             // An unusable typed width, or one too narrow for the data, is replaced at once, so that the
@@ -347,6 +355,17 @@ void zo_CFreqDistAnalysisEngine::ComputeBins() {
     ResolveReferences();
     if (mCountsValid)
         return;
+    const double start = mBinStart->GetValue();
+    const double width = mBinWidth->GetValue();
+    {
+        const COwnSetting counting(mCounting);
+        PrivCountBins();
+    }
+    // Announced once the counts are valid, so that a receiver that asks gets them as they stand.
+    PrivAnnounceBins(start, width);
+}
+
+void zo_CFreqDistAnalysisEngine::PrivCountBins() {
     zo_CAttributeReference reference;
     GetRoleAttributeRef(0, reference);
     if (!IsReady() || !GetSource()->HasAttribute(reference))
@@ -369,6 +388,16 @@ void zo_CFreqDistAnalysisEngine::ComputeBins() {
     PrivSetBinCount(count);
     FillBins();
     mCountsValid = true;
+}
+
+void zo_CFreqDistAnalysisEngine::PrivAnnounceBins(double iStart, double iWidth) {
+    if (mCounting > 0)
+        return;
+    const COwnSetting announcing(mAnnouncing);
+    if (Moved(iStart, mBinStart->GetValue()))
+        mBinStart->BroadcastCode(mBinStart->GetValueChangeCode());
+    if (Moved(iWidth, mBinWidth->GetValue()))
+        mBinWidth->BroadcastCode(mBinWidth->GetValueChangeCode());
 }
 
 void zo_CFreqDistAnalysisEngine::FillBins() {
@@ -458,10 +487,12 @@ void zo_CFreqDistAnalysisEngine::ComputeDefaultBins() {
     PrivWiden(low, high);
     if (!(low <= high))
         return;
+    const double heldStart = mBinStart->GetValue();
+    const double heldWidth = mBinWidth->GetValue();
     double step = (high - low) * 0.1;
     if (allWhole)
         step = std::floor(step);
-    // Stored silently, as the realigned start is: a query must not broadcast while it computes.
+    // Stored silently and announced when the bins stand, as the realigned start is.
     mBinWidth->StoreValue(zo_NiceStep(step));
     const double w = mBinWidth->GetValue();
     double start = zo_HalfStepBelow(low, w);
@@ -475,6 +506,7 @@ void zo_CFreqDistAnalysisEngine::ComputeDefaultBins() {
     // The default lattice of a range too wide for a double's arithmetic still gets a table of its own.
     SetBinCount(static_cast<int32_t>(std::min<double>(n, kMaxBinCount)));
     mCountsValid = false;
+    PrivAnnounceBins(heldStart, heldWidth);
 }
 
 void zo_CFreqDistAnalysisEngine::ResetBins() {

@@ -16,7 +16,8 @@ class zo_CTestDistBinFunc;
  * Bin i covers [start + i * width, start + (i + 1) * width). Every query first brings the bins up to date:
  * the start moves by whole widths so that the first bin holds the smallest value, and the counts are made
  * again after any notification. The start and the width are notifying doubles the histogram's number
- * fields store into directly; a change of either invalidates the counts and sends 'Aech'. Sends 'NBch'
+ * fields store into directly; a change of either invalidates the counts and sends 'Aech'. A width or start
+ * the engine chooses itself is announced through them too, once its bins stand. Sends 'NBch'
  * when the number of bins changes and 'HSsc' when the scale kind does. Streams 'anfd' (21 bytes).
  */
 class zo_CFreqDistAnalysisEngine : public zo_CDistributionAE {
@@ -104,6 +105,11 @@ private:
     /** The start realigned to the data's range (the start held when that is not finite) and the count of
      * bins from it over the range; false without a range. */
     bool PrivAlignBins(double& oStart, double& oCount);
+    /** The recount of ComputeBins, once the counts are stale. */
+    void PrivCountBins();
+    /** Tells the receivers of the start and the width, such as the fields showing them, of a value the engine
+     * chose itself since they were iStart and iWidth; deferred to the end of a recount. */
+    void PrivAnnounceBins(double iStart, double iWidth);
     /** Whether the width held would need more than kMaxBinCount bins over the data. */
     [[nodiscard]] bool PrivNeedsTooManyBins();
     void PrivChangeBinSelection(int32_t iCell, int32_t iBin, int32_t iMode);
@@ -116,5 +122,9 @@ private:
     bool mBinsInitialized = false;
     /** Above zero while the engine sets its own width or start: those wait for the next count to realign. */
     int32_t mOwnSettings = 0;
+    /** Above zero while ComputeBins recounts: announcements wait for its end. */
+    int32_t mCounting = 0;
+    /** Above zero while the engine announces its own bins, which it does not hear. */
+    int32_t mAnnouncing = 0;
     int32_t mScaleKind = kCount;
 };

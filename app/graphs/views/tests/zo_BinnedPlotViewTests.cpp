@@ -404,6 +404,47 @@ TEST(HistogramView, ControlTextEditsTheBinsAndReplacesAnUnusableWidth) {
     }
 }
 
+TEST(HistogramView, ControlTextFollowsTheBinsTheEngineChoosesItself) {
+    // A rescale fits the bins to the data again; the recount after a data edit realigns their start. The
+    // open fields show the bins in use without the text being made again.
+    const struct {
+        const char* what;
+        std::vector<double> values;
+        std::int32_t editedCase;
+        double edited;
+        bool rescale;
+        double width;
+        double start;
+    } cases[] = {
+        {"rescaled after the largest value grew", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 9, 100.0, true, 5.0, 0.0},
+        {"drawn after the smallest value fell", {5.0, 6.0}, 0, -3.0, false, 1.0, -3.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBinnedGraph d(c.values, "Histogram");
+        auto* engine = dynamic_cast<zo_CFreqDistAnalysisEngine*>(d.mPlotView->GetPlot()->GetAnalysisEngine());
+        ASSERT_NE(engine, nullptr);
+        zan_CControlText text;
+        d.mPlotView->MakeControlText(text);
+        std::vector<zan_CTextNugget*> numbers;
+        for (std::int32_t i = 0; i < text.GetNuggetCount(); ++i)
+            if (text.NuggetAt(i)->IsEditable())
+                numbers.push_back(text.NuggetAt(i));
+        ASSERT_GE(numbers.size(), 2u) << "the width and the start, then the axes' bounds";
+        (void)Render(*d.mView, 400, 300);
+        ASSERT_FALSE(engine->GetBinWidth() == c.width && engine->GetBinStart() == c.start);
+
+        d.People().SetCaseValue(c.editedCase, d.mU, Num(c.edited));
+        if (c.rescale)
+            d.Graph().RescaleAxes();
+        (void)Render(*d.mView, 400, 300);
+        EXPECT_DOUBLE_EQ(engine->GetBinWidth(), c.width);
+        EXPECT_DOUBLE_EQ(engine->GetBinStart(), c.start);
+        EXPECT_DOUBLE_EQ(zan_TextToRealValue(numbers[0]->PeekText()), c.width);
+        EXPECT_DOUBLE_EQ(zan_TextToRealValue(numbers[1]->PeekText()), c.start);
+    }
+}
+
 TEST(BinnedPlotView, EdgeTrackersMoveTheSameEdgeOrChangeTheBinCountByOnePerMove) {
     {
         CBinnedGraph d(kTens, "Histogram");
