@@ -5,7 +5,6 @@
 
 #include "app/data/collections/zo_CCollection.h"
 #include "framework/core/zan_StringTable.h"
-#include "framework/core/zan_UTextUtilities.h"
 
 namespace {
 
@@ -13,12 +12,6 @@ constexpr std::int32_t kPromptList = 1345;
 constexpr std::int32_t kPromptItem = 14;
 static_assert(zan_UsesStringItems(kPromptList, kPromptItem, kPromptItem));
 constexpr std::int32_t kNameLimit = 255;
-
-bool PrivIsBlank(const zan_CString& iText) {
-    zan_CString trimmed = iText;
-    zan_TrimSpace(trimmed);
-    return trimmed.IsEmpty();
-}
 
 } // namespace
 
@@ -54,12 +47,9 @@ bool zo_RenameDataSource(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDa
     zan_CString old;
     ioSource.GetName(old);
     zan_CString entered = old;
-    // A collection without a name cannot be reached from formulas and references: ask until the answer
-    // has a character that is not a space, or the user cancels.
-    do {
-        if (!zo_GetComponentDialogs().mPromptFromList(iWindow, kPromptList, kPromptItem, entered, kNameLimit))
-            return false;
-    } while (PrivIsBlank(entered));
+    // Any answer is taken as it is, the empty one too.
+    if (!zo_GetComponentDialogs().mPromptFromList(iWindow, kPromptList, kPromptItem, entered, kNameLimit))
+        return false;
     if (entered == old)
         return false;
     auto* command = new zo_CRenameDataSourceCommand(iOwner, ioSource, entered);

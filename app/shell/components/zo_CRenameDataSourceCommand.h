@@ -31,6 +31,6 @@ private:
 [[nodiscard]] bool zo_CanRenameDataSource(const zo_CCaseDataNode* iSource);
 
 /// Asks for a new name ("Rename Collection", at most 255 characters) over the window and posts a rename
-/// command. A blank answer is refused and asked again; Cancel and the unchanged name make no command.
+/// command. Any answer is taken, the empty one too; Cancel and the unchanged name make no command.
 /// Answers what posting answers, false without a command.
 bool zo_RenameDataSource(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource);

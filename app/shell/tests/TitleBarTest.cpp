@@ -169,10 +169,10 @@ TEST_F(TitleBars, DoubleClickRenamesAndUndoRestoresTheNameOnEveryIcon) {
     zo_CDataSourceView& own = IconOf(pair.collectionFrame);
     zo_CDataSourceView& shown = IconOf(pair.tableFrame);
 
-    mAnswers = {"  ", "Friends"}; // a blank name is refused and asked again
+    mAnswers = {"Friends"};
     zan_CMouseEvent event = Press(2);
     EXPECT_TRUE(own.DoMouseDown(event));
-    EXPECT_EQ(mPrompts, 2);
+    EXPECT_EQ(mPrompts, 1);
     EXPECT_EQ(Label(own), zan_CString("Friends"));
     EXPECT_EQ(Label(shown), zan_CString("Friends"));
     zan_SPoint size;
@@ -196,6 +196,39 @@ TEST_F(TitleBars, DoubleClickRenamesAndUndoRestoresTheNameOnEveryIcon) {
     EXPECT_TRUE(own.DoMouseDown(event));
     EXPECT_TRUE(own.DoMouseDown(event));
     EXPECT_EQ(mDocument.mHistory.CountDone(), done);
+}
+
+TEST_F(TitleBars, TheDataMenuRenamesToAnEmptyOrBlankNameAndUndoRestoresTheOldOne) {
+    const SShown pair = AddShownCollection();
+    zo_CDataSourceView& own = IconOf(pair.collectionFrame);
+    zo_CDataSourceView& shown = IconOf(pair.tableFrame);
+    zo_CRenameDataSourceHandler handler(mWindow, &pair.table, &pair.table.Content().mNode);
+    zan_CMenuEvent event = MenuEvent(zo_CRenameDataSourceHandler::kCommandId, mWindow);
+    const auto name = [&] {
+        zan_CString text;
+        pair.collection.Collection().GetName(text);
+        return text;
+    };
+    for (const char* entered : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + entered + "'");
+        mPrompts = 0;
+        mAnswers = {entered};
+        EXPECT_TRUE(handler.DoIt(event));
+        EXPECT_EQ(mPrompts, 1) << "the answer is taken, not asked again";
+        EXPECT_EQ(name(), zan_CString(entered));
+        EXPECT_EQ(Label(own), zan_CString(entered));
+        EXPECT_EQ(Label(shown), zan_CString(entered));
+        zan_SPoint size;
+        own.GetSize(size);
+        EXPECT_DOUBLE_EQ(size.h, 40.0);
+
+        mDocument.mHistory.Undo();
+        EXPECT_EQ(name(), zan_CString("People"));
+        EXPECT_EQ(Label(shown), zan_CString("People"));
+        mDocument.mHistory.Redo();
+        EXPECT_EQ(Label(shown), zan_CString(entered));
+        mDocument.mHistory.Undo();
+    }
 }
 
 TEST_F(TitleBars, AnUnlockedCollectionIsRenamedFromItsTablesIconTooALockedOneStartsADrag) {
