@@ -3,7 +3,9 @@
 #include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/windows/zo_mfc_CPreferencesDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -39,4 +41,15 @@ TEST(PreferencesDialog, ADialogMadeFromThePreferencesShowsTheirCurrentValues) {
     }
     preferences.SetLargeFonts(largeFonts);
     preferences.SetSoundOn(sound);
+}
+
+TEST(PreferencesDialog, IsWideEnoughForItsTitle) {
+    const auto dialog = zo_mfc_CPreferencesDialog::ConstructFromPreferences(nullptr);
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Veltra Preferences"));
+    // Room for the title and the title bar's buttons, not only for the two check boxes.
+    const QFontMetricsF metrics(QApplication::font());
+    EXPECT_GE(dialog->width(), metrics.horizontalAdvance(dialog->windowTitle()) + 100);
+    dialog->hide();
 }

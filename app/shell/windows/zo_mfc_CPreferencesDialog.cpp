@@ -5,6 +5,7 @@
 #include "app/shell/zo_CAppPreferences.h"
 
 #include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_UDialogUnits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@ zo_mfc_CPreferencesDialog::zo_mfc_CPreferencesDialog(QWidget* iParent)
     layout->addWidget(mButtons);
     connect(mButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(mButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setMinimumWidth(zan_win_UDialogUnits::TitledWidth(*this, windowTitle()));
 }
 
 std::unique_ptr<zo_mfc_CPreferencesDialog>
