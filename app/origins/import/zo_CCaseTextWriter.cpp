@@ -44,8 +44,8 @@ bool NeedsQuotes(std::string_view iText) {
     return false;
 }
 
-void AppendText(std::string& ioLine, std::string_view iText) {
-    if (!NeedsQuotes(iText)) {
+void AppendText(std::string& ioLine, std::string_view iText, bool iQuoting) {
+    if (!iQuoting || !NeedsQuotes(iText)) {
         ioLine.append(iText);
         return;
     }
@@ -94,15 +94,15 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 /// The most threads that format blocks at once.
 constexpr std::size_t kMaxBlockThreads = 8;
 
-/// The texts of error values, by code, as written (quoted where they need it).
+/// The texts of error values, by code, as written (quoted where they need it when quoting).
 using TErrorTexts = std::array<std::string, 10>;
 
-TErrorTexts ErrorTexts() {
+TErrorTexts ErrorTexts(bool iQuoting) {
     TErrorTexts errors;
     for (std::size_t code = 0; code < errors.size(); ++code) {
         zan_CString shown;
         zo_ErrorText(zo_MakeErrorValue(static_cast<std::uint8_t>(code)), shown);
-        AppendText(errors[code], shown.View());
+        AppendText(errors[code], shown.View(), iQuoting);
     }
     return errors;
 }
@@ -248,7 +248,7 @@ zo_CCaseTextWriter::SWritePlan zo_CCaseTextWriter::PrivPlan(zo_CCaseDataNode& io
         formatsDoubles = formatsDoubles || (numbers.mDoubles != nullptr && plan.mGeneral);
     }
     if (formatsDoubles)
-        write.mErrors = ErrorTexts();
+        write.mErrors = ErrorTexts(mQuoting);
     return write;
 }
 
@@ -311,7 +311,7 @@ void zo_CCaseTextWriter::PrivAppendValue(std::string& ioText, zo_CCaseDataNode& 
         return;
     }
     zo_ValueToText(*plan.mFormat, ioValue, ioShown);
-    AppendText(ioText, ioShown.View());
+    AppendText(ioText, ioShown.View(), mQuoting);
 }
 
 void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource) const {

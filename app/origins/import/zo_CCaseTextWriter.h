@@ -19,9 +19,10 @@ inline constexpr const char* zo_kLineEnd = "\r\n";
 
 /// One line per case, the values of the chosen attributes separated by tabs, each formatted with its
 /// attribute's number format (or, at full precision, each finite number as the shortest text that reads
-/// back as the same double), optionally after a line of attribute names. A value holding a tab, a line
-/// break or a double quote is written in double quotes with its quotes doubled, so that the tab
-/// importer reads it back whole; nothing else is quoted. A write of every case that spans more than one
+/// back as the same double), optionally after a line of attribute names. Values are written as they are,
+/// a tab or line break inside one included, unless quoting is on: then a value holding a tab, a line
+/// break or a double quote is written in double quotes with its quotes doubled, so that the tab importer
+/// reads it back whole. A write of every case that spans more than one
 /// block of cases formats the blocks on several threads and hands them to the stream in order, one at a
 /// time; the bytes are those of one block. Lives for one copy.
 class zo_CCaseTextWriter {
@@ -31,6 +32,8 @@ public:
     void AddColumn(const zo_CAttributeReference& iReference) { mColumns.push_back(iReference); }
     /// Finite numbers as their shortest round-trip text instead of their format's text; off by default.
     void SetFullPrecision(bool iFull) noexcept { mFullPrecision = iFull; }
+    /// Values that hold a tab, a line break or a double quote in double quotes; off by default.
+    void SetQuoting(bool iQuoting) noexcept { mQuoting = iQuoting; }
     /// The cases of one block of WriteAllCases; 0 (the default) sizes blocks at about 1 MiB of text.
     void SetBlockCases(int32_t iCases) noexcept { mBlockCases = iCases; }
     /// The source's case attributes, display sub-attributes left out.
@@ -69,5 +72,6 @@ private:
 
     std::vector<zo_CAttributeReference> mColumns;
     bool mFullPrecision = false;
+    bool mQuoting = false;
     int32_t mBlockCases = 0;
 };

@@ -316,6 +316,8 @@ void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath)
         zan_CWriteStream stream(sink, false);
         zo_CCaseTextWriter writer;
         writer.SetFullPrecision(true);
+        // A file keeps values with tabs or line breaks whole for the tab importer.
+        writer.SetQuoting(true);
         writer.CollectColumns(ioSource);
         writer.WriteTable(ioSource, stream);
         if (!replacing && ::fchmod(sink.GetHandle(), zan_GetNewFileMode()) != 0)

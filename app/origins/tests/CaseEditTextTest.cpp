@@ -50,7 +50,7 @@ TEST_F(CaseEditTextTest, RegistrationInstallsEveryTextStep) {
     EXPECT_TRUE(steps.mMakeTextImport);
 }
 
-TEST_F(CaseEditTextTest, SpreadsheetTextPastesAndCopiesBackByteForByte) {
+TEST_F(CaseEditTextTest, SpreadsheetTextPastesAndCopiesBackItsValuesUnquoted) {
     // A spreadsheet's clipboard text ends in a zero byte.
     ASSERT_TRUE(Paste(kSheet + std::string(1, '\0')));
     EXPECT_EQ(origintest::Names(*mCollection), (NameList{"Name", "Height", "Note"}));
@@ -62,13 +62,17 @@ TEST_F(CaseEditTextTest, SpreadsheetTextPastesAndCopiesBackByteForByte) {
     for (const zo_CAttributeReference& attribute : attributes)
         if (attribute.Name() != zan_CString("Display"))
             shown.push_back(attribute);
-    EXPECT_EQ(zo_GetCaseEditSteps().mWriteAttributesText(*mCollection, shown), kSheet);
+    // Copied back, every value is written as it is: nothing quoted or escaped.
+    EXPECT_EQ(zo_GetCaseEditSteps().mWriteAttributesText(*mCollection, shown), "Name\tHeight\tNote\r\n"
+                                                                               "Ann\t170\ta\tb\r\n"
+                                                                               "Bob\t180\tsay \"hi\"\r\n"
+                                                                               "Cy\t165\ttwo\nlines\r\n");
 
     zan_CRunSet selected;
     selected.Add(0);
     selected.Add(2);
     EXPECT_EQ(zo_GetCaseEditSteps().mWriteCasesText(*mCollection, selected),
-              "Ann\t170\t\"a\tb\"\r\nCy\t165\t\"two\nlines\"\r\n");
+              "Ann\t170\ta\tb\r\nCy\t165\ttwo\nlines\r\n");
 
     mDocument.mHistory.Undo();
     EXPECT_EQ(mCollection->GetCaseCount(), 0);

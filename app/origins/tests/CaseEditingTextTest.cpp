@@ -82,16 +82,21 @@ TEST_F(CaseEditingText, ASpreadsheetBlockPastesAsExactlyItsCasesAndCopiesBackThe
               (Table{{"S\xC3\xA3o Paulo", "12.3", "Zo\xC3\xAB"}, {"Lyon", "", "a\tb"}, {"", "0.5", ""}}));
     ASSERT_TRUE(mDocument.mHistory.CanUndo());
 
-    // Veltra's copy of them: the spreadsheet convention, quoted where a value holds a tab.
+    // Veltra's copy of them: each value as it is, the tab inside one included, and the cases themselves,
+    // which paste back whole.
     ASSERT_TRUE(edittest::Command(handler, kSelectAll));
     ASSERT_TRUE(edittest::Command(handler, kCopy));
-    const std::string copied = mClipboard.Get(zan_kTextFormat);
-    EXPECT_EQ(copied, "S\xC3\xA3o Paulo\t12.3\tZo\xC3\xAB\r\nLyon\t\t\"a\tb\"\r\n\t0.5\t\r\n");
-    std::unique_ptr<zo_CCaseDataNode> back = zo_GetCaseEditSteps().mParseTextCases(
-        reinterpret_cast<const std::uint8_t*>(copied.data()), copied.size());
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(origintest::Rows(*back), origintest::Rows(target));
+    EXPECT_EQ(mClipboard.Get(zan_kTextFormat),
+              "S\xC3\xA3o Paulo\t12.3\tZo\xC3\xAB\r\nLyon\t\ta\tb\r\n\t0.5\t\r\n");
+    ASSERT_TRUE(mClipboard.Has(zo_CEditCasesHandler::kCasesFormat));
+    zo_CCollection& copy = NewCollection("Copy");
+    zo_CEditCasesHandler copyHandler(&mDocument, &copy);
+    ASSERT_TRUE(edittest::Command(copyHandler, kPaste));
+    EXPECT_EQ(origintest::Names(copy), origintest::Names(target));
+    EXPECT_EQ(origintest::Rows(copy), origintest::Rows(target));
 
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(copy.GetCaseCount(), 0);
     mDocument.mHistory.Undo();
     EXPECT_EQ(target.GetCaseCount(), 0);
 }

@@ -36,47 +36,6 @@ using Table = std::vector<std::vector<std::string>>;
 constexpr std::uint32_t kInsertCollection = 38952;
 constexpr std::uint32_t kInsertCaseTable = 38953;
 
-/// The cells of tab-separated text as a spreadsheet reads them: a field that begins with a quote runs to
-/// the closing quote, a doubled quote inside stands for one; rows end in LF or CR LF.
-Table SpreadsheetCells(const std::string& iText) {
-    Table rows;
-    std::vector<std::string> row;
-    std::string field;
-    std::size_t i = 0;
-    while (i < iText.size()) {
-        if (field.empty() && iText[i] == '"') {
-            for (++i; i < iText.size(); ++i) {
-                if (iText[i] != '"')
-                    field.push_back(iText[i]);
-                else if (i + 1 < iText.size() && iText[i + 1] == '"')
-                    field.push_back(iText[++i]);
-                else
-                    break;
-            }
-            ++i;
-            continue;
-        }
-        const char c = iText[i++];
-        if (c == '\t') {
-            row.push_back(field);
-            field.clear();
-        } else if (c == '\n' || (c == '\r' && i < iText.size() && iText[i] == '\n')) {
-            i += c == '\r' ? 1 : 0;
-            row.push_back(field);
-            field.clear();
-            rows.push_back(row);
-            row.clear();
-        } else {
-            field.push_back(c);
-        }
-    }
-    if (!field.empty() || !row.empty()) {
-        row.push_back(field);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 class CaseTableClipboard : public origintest::CImportTest {
 protected:
     void SetUp() override {
@@ -159,13 +118,13 @@ void SetText(zo_CCollection& ioCollection, std::int32_t iCase, const char* iAttr
 
 } // namespace
 
-TEST_F(CaseTableClipboard, CopiedCasesReadBackInASpreadsheetAsTheyStand) {
+TEST_F(CaseTableClipboard, CopiedCasesAreTheirValuesAsTextAndPasteBackWholeInAnotherTable) {
     ASSERT_EQ(QApplication::activeWindow(), mApp.GetMainFrame());
     zo_CCollection* people = CollectionWithTable(20);
     ASSERT_NE(people, nullptr);
     coltest::AddNumbers(*people, "height", {150, 160, 170, 180});
     const char* names[] = {"Al", "Zo\xC3\xAB", "S\xC3\xA3o Paulo", "Di"};
-    const char* notes[] = {"a", nullptr, "x\ty", "say \"hi\""};
+    const char* notes[] = {"a", nullptr, "x\ty", "say \"hi\" now"};
     for (std::int32_t i = 0; i < 4; ++i) {
         SetText(*people, i, "name", names[i]);
         SetText(*people, i, "note", notes[i]);
@@ -181,14 +140,19 @@ TEST_F(CaseTableClipboard, CopiedCasesReadBackInASpreadsheetAsTheyStand) {
     ASSERT_NE(mime, nullptr);
     ASSERT_TRUE(mime->hasText());
     EXPECT_TRUE(mime->hasFormat(QString::fromStdString(zan_FourCCToClipFormat(zan_FourCC("DCol")))));
-    // A spreadsheet takes the text/plain form, UTF-8.
+    // Another program takes the text/plain form, UTF-8: each value as it is, nothing quoted.
     const QByteArray plain = mime->data(QStringLiteral("text/plain"));
     const std::string text(plain.constData(), static_cast<std::size_t>(plain.size()));
-    EXPECT_EQ(text, "160\tZo\xC3\xAB\t\r\n\tS\xC3\xA3o Paulo\t\"x\ty\"\r\n180\tDi\t\"say \"\"hi\"\"\"\r\n");
-    EXPECT_EQ(
-        SpreadsheetCells(text),
-        (Table{{"160", "Zo\xC3\xAB", ""}, {"", "S\xC3\xA3o Paulo", "x\ty"}, {"180", "Di", "say \"hi\""}}));
+    EXPECT_EQ(text, "160\tZo\xC3\xAB\t\r\n\tS\xC3\xA3o Paulo\tx\ty\r\n180\tDi\tsay \"hi\" now\r\n");
     EXPECT_EQ(people->GetCaseCount(), 4) << "copying changes nothing";
+
+    // Another table takes the cases themselves, the value with a tab whole.
+    zo_CCollection* copy = CollectionWithTable(400);
+    ASSERT_NE(copy, nullptr);
+    Press(Qt::Key_V);
+    EXPECT_EQ(origintest::Rows(*copy), (Table{{"160", "Zo\xC3\xAB", ""},
+                                              {"", "S\xC3\xA3o Paulo", "x\ty"},
+                                              {"180", "Di", "say \"hi\" now"}}));
 }
 
 TEST_F(CaseTableClipboard, ASpreadsheetBlockPastesIntoAnEmptyTableAndUndoes) {

@@ -65,8 +65,9 @@ protected:
     }
 
     /// Each selected case's values read and formatted one by one, as the writer's text must be; at full
-    /// precision finite numbers as their shortest round-trip texts.
-    std::string Expected(const zan_CRunSet* iCases, bool iFullPrecision = false) {
+    /// precision finite numbers as their shortest round-trip texts; quoted, values that hold a tab, a line
+    /// break or a quote in quotes.
+    std::string Expected(const zan_CRunSet* iCases, bool iFullPrecision = false, bool iQuoted = false) {
         zo_CCaseTextWriter columns;
         columns.CollectColumns(*mPeople);
         std::string text;
@@ -93,7 +94,7 @@ protected:
                 zan_CString shown;
                 zo_ValueToText(format != nullptr ? *format : kGeneral, value, shown);
                 const std::string s = shown.ToStdString();
-                if (s.find_first_of("\t\r\n\"") == std::string::npos) {
+                if (!iQuoted || s.find_first_of("\t\r\n\"") == std::string::npos) {
                     text += s;
                     continue;
                 }
@@ -109,14 +110,15 @@ protected:
 
     /// The writer's text of the cases (all of them without a set), in blocks of the cases given (0: the
     /// default, one block for this collection).
-    std::string Written(const zan_CRunSet* iCases, std::int32_t iBlockCases = 0,
-                        bool iFullPrecision = false) {
+    std::string Written(const zan_CRunSet* iCases, std::int32_t iBlockCases = 0, bool iFullPrecision = false,
+                        bool iQuoted = false) {
         zan_CDequeSink sink;
         {
             zan_CWriteStream stream(sink, false);
             zo_CCaseTextWriter writer;
             writer.SetBlockCases(iBlockCases);
             writer.SetFullPrecision(iFullPrecision);
+            writer.SetQuoting(iQuoted);
             writer.CollectColumns(*mPeople);
             if (iCases == nullptr)
                 writer.WriteAllCases(stream, *mPeople);
@@ -144,7 +146,9 @@ TEST_F(CaseTextWriterPaths, EveryColumnKindWritesAsItsValuesReadOneByOne) {
     const std::string all = Written(nullptr);
     EXPECT_EQ(all, Expected(nullptr));
     EXPECT_NE(all.find("\t0.667\t"), std::string::npos) << "the fixed format of the column";
-    EXPECT_NE(all.find("\"has\ttab\""), std::string::npos);
+    EXPECT_NE(all.find("\thas\ttab\t"), std::string::npos) << "a tab inside a value is written as it is";
+    EXPECT_NE(all.find("\tsay \"hi\"\t"), std::string::npos);
+    EXPECT_NE(Written(nullptr, 0, false, true).find("\t\"has\ttab\"\t"), std::string::npos);
 
     zan_CRunSet sparse;
     for (std::int32_t i : {0, 5, 6, 77, 299})
@@ -176,10 +180,14 @@ TEST_F(CaseTextWriterPaths, BlocksOfCasesWriteTheBytesOfOneBlock) {
     ASSERT_EQ(shown, Expected(nullptr));
     const std::string full = Written(nullptr, 0, true);
     ASSERT_NE(full, shown);
+    // As a file is exported: full precision, quoted.
+    const std::string exported = Written(nullptr, 0, true, true);
+    ASSERT_EQ(exported, Expected(nullptr, true, true));
     for (const std::int32_t blockCases : {1, 7, 64, 299}) {
         SCOPED_TRACE(blockCases);
         EXPECT_EQ(Written(nullptr, blockCases), shown);
         EXPECT_EQ(Written(nullptr, blockCases, true), full);
+        EXPECT_EQ(Written(nullptr, blockCases, true, true), exported);
     }
 }
 

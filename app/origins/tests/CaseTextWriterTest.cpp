@@ -1,4 +1,5 @@
-// The case text writer: its exact bytes, its quoting, and its text read back by the tab importer.
+// The case text writer: its exact bytes, values as they are or quoted, and quoted text read back by the tab
+// importer.
 #include "OriginsTestSupport.h"
 
 #include "app/data/cases/zo_CHomoCaseArray.h"
@@ -94,15 +95,53 @@ TEST_F(CaseTextWriterTest, SelectedCasesInOrder) {
               "2.00\tb\r\n4.00\td\r\n");
 }
 
-TEST_F(CaseTextWriterTest, QuotedValuesReadBackWhole) {
+TEST_F(CaseTextWriterTest, StringValuesAreWrittenAsTheyAreEvenWhenTheySplitTheLine) {
+    struct SValue {
+        const char* mStored;
+        const char* mLine;
+    };
+    const SValue values[] = {
+        {"say \"hi\" now", "1.00\tsay \"hi\" now\r\n"},
+        {"\"quoted\"", "1.00\t\"quoted\"\r\n"},
+        {"a\tb", "1.00\ta\tb\r\n"},
+        {"new\tname\nline2 \xC3\xA9", "1.00\tnew\tname\nline2 \xC3\xA9\r\n"},
+        {"two\r\nlines", "1.00\ttwo\r\nlines\r\n"},
+        {"Zo\xC3\xAB", "1.00\tZo\xC3\xAB\r\n"},
+    };
+    std::vector<std::pair<const char*, const char*>> rows;
+    std::string table = "A\tB\r\n";
+    for (const SValue& value : values) {
+        rows.emplace_back("1", value.mStored);
+        table += value.mLine;
+    }
+    Build(rows);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(rows.size()); ++i) {
+        SCOPED_TRACE(values[i].mStored);
+        zan_CRunSet one;
+        one.Add(i);
+        EXPECT_EQ(
+            Write([&](zo_CCaseTextWriter& w, zan_CWriteStream& s) { w.WriteSelectedCases(mArray, one, s); }),
+            values[i].mLine);
+    }
+    EXPECT_EQ(Write([&](zo_CCaseTextWriter& ioWriter, zan_CWriteStream& ioStream) {
+                  ioWriter.AddColumn(mA);
+                  ioWriter.AddColumn(mB);
+                  ioWriter.WriteTable(mArray, ioStream);
+              }),
+              table);
+}
+
+TEST_F(CaseTextWriterTest, QuotingKeepsValuesWholeForTheTabImporter) {
     Build({{"1", "tab\there"}, {"2", "two\r\nlines"}, {"3", "say \"hi\""}, {"4", "plain"}});
     const std::string text = Write([&](zo_CCaseTextWriter& ioWriter, zan_CWriteStream& ioStream) {
+        ioWriter.SetQuoting(true);
         ioWriter.AddColumn(mA);
         ioWriter.AddColumn(mB);
         ioWriter.WriteTable(mArray, ioStream);
     });
     EXPECT_NE(text.find("\"tab\there\""), std::string::npos);
     EXPECT_NE(text.find("\"say \"\"hi\"\"\""), std::string::npos);
+    EXPECT_NE(text.find("\tplain\r\n"), std::string::npos);
 
     zo_CPlainTabTextImporter importer;
     zo_CImportResults results;

@@ -54,6 +54,7 @@ TEST_F(RealFilesTest, WriterOutputReadsBackAsTheSameCases) {
     zan_CDequeSink sink;
     zan_CWriteStream stream(sink, false);
     zo_CCaseTextWriter writer;
+    writer.SetQuoting(true); // as a file is exported
     writer.AddColumn(name);
     writer.AddColumn(size);
     writer.WriteTable(array, stream);
