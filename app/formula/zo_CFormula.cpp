@@ -28,6 +28,7 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_UTextUtilities.h"
 
 #include <algorithm>
 #include <bit>
@@ -251,6 +252,7 @@ void zo_CFormula::Compile()
 {
     PrivReleaseProgram();
     mProgram = ME_Compile(mExpression->GetEditor()->root, mNamespace);
+    PrivNoteIdentifierEntries();
     mNeedsCompile = false;
     mCompiledGeneration = mNamespace ? mNamespace->GetGeneration() : 0;
     ++mCompileCount;
@@ -412,7 +414,9 @@ void zo_CFormula::ReceiveNotification(zan_CNotification& ioNotification)
     if (ioNotification.GetCode() != zo_kIdentifierRenamedCode)
         return;
     auto* rename = dynamic_cast<zo_CNamespaceNotification*>(&ioNotification);
-    if (rename && rename->mOldName && rename->mNewName)
+    if (!rename || !rename->mOldName || !rename->mNewName)
+        return;
+    if (!PrivRenameEntry(rename->mIndex, rename->mOldName, rename->mNewName))
         mExpression->RenameIdentifier(rename->mOldName, rename->mNewName);
 }
 
@@ -439,6 +443,57 @@ void zo_CFormula::PrivReleaseProgram()
     if (mNamespace && mProgram)
         mNamespace->Clear();
     mProgram.reset();
+    mIdentifierEntries.clear();
+}
+
+void zo_CFormula::PrivNoteIdentifierEntries()
+{
+    mIdentifierEntries.clear();
+    if (!mNamespace || !mProgram)
+        return;
+    const ME_Node* root = mExpression->GetEditor()->root;
+    for (const ME_Node* node = root; node; node = ME_NextInPreorder(node, root)) {
+        if (node->kind != ME_KIND_string || node->quoted)
+            continue;
+        // The compiler looked every name up ignoring case, so at most one entry bears it.
+        const zan_CString name(node->name);
+        int32_t entry = -1;
+        for (int32_t i = 0; i < mNamespace->GetCount() && entry < 0; ++i)
+            if (zan_EqualNoCase(mNamespace->GetIdentifier(i).GetName(), name))
+                entry = i;
+        mIdentifierEntries.emplace_back(node, entry);
+    }
+}
+
+bool zo_CFormula::PrivRenameEntry(int32_t iEntry, const char* iOld, const char* iNew)
+{
+    if (iEntry < 0 || mNeedsCompile || !mProgram || !mNamespace ||
+        mNamespace->GetGeneration() != mCompiledGeneration)
+        return false;
+    ME_Editor* editor = mExpression->GetEditor();
+    ME_Node* root = editor->root;
+    std::vector<ME_Node*> renamed;
+    size_t next = 0;
+    for (ME_Node* node = root; node; node = ME_NextInPreorder(node, root)) {
+        if (node->kind != ME_KIND_string || node->quoted)
+            continue;
+        if (next >= mIdentifierEntries.size() || mIdentifierEntries[next].first != node)
+            return false;
+        if (mIdentifierEntries[next].second == iEntry && node->name == iOld)
+            renamed.push_back(node);
+        ++next;
+    }
+    if (next != mIdentifierEntries.size())
+        return false;
+    for (ME_Node* node : renamed)
+        node->name.assign(iNew);
+    // A caret outside the tree is renamed by name, as the holder does.
+    const ME_Node* top = editor->current;
+    while (top && top->parent)
+        top = top->parent;
+    if (editor->current && top != root)
+        ME_RenameIdentifiers(editor->current, iOld, iNew);
+    return true;
 }
 
 void zo_CFormula::PrivReleaseExpression()

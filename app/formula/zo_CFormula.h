@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class zo_CExpressionHolder;
 class zo_CNamespace;
+struct ME_Node;
 struct ME_Program;
 
 /**
@@ -19,7 +22,8 @@ struct ME_Program;
  * the text form is written to streams; the program is compiled lazily against the namespace, at most
  * once per change (and again when another formula recompiled a shared namespace). Evaluate never
  * throws: failures of the run are error values. Renames sent by the namespace ('IdNC') rename the
- * identifiers of the expression without recompiling.
+ * identifiers of the expression without recompiling; while the program is current, a rename of one table
+ * entry renames only the identifiers compiled to it, so that two entries of the same name stay apart.
  */
 class zo_CFormula : public zo_MFormula, public zan_MReceiver {
 public:
@@ -108,6 +112,11 @@ private:
     /** Whether the text gave a tree. */
     bool PrivParseText(const zan_CString& iText);
     void PrivReleaseProgram();
+    /** Notes the table entry that each identifier of the tree was compiled to. */
+    void PrivNoteIdentifierEntries();
+    /** Renames the identifiers named iOld that were compiled to the entry; false (nothing renamed) when the
+     * program is not current or the tree is not the one compiled. */
+    bool PrivRenameEntry(int32_t iEntry, const char* iOld, const char* iNew);
     void PrivReleaseExpression();
     void PrivReleaseAll();
 
@@ -120,6 +129,8 @@ private:
     bool mNamesResolved = false;
     std::unique_ptr<zo_CExpressionHolder> mExpression;
     std::unique_ptr<ME_Program> mProgram;
+    /** Each unquoted identifier node of the compiled tree, in preorder, with its entry index (-1: none). */
+    std::vector<std::pair<const ME_Node*, int32_t>> mIdentifierEntries;
     uint64_t mCompiledGeneration = 0;
     int32_t mCompileCount = 0;
 };

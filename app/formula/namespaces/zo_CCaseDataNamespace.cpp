@@ -334,7 +334,7 @@ void zo_CCaseDataNamespace::RenameAttributeIdentifiers(zan_CNotification& iNotif
             zan_CString newName;
             owner->GetAttributeName(renamed, newName);
             const zan_CString oldName = entry.GetName();
-            zo_CNamespaceNotification rename(oldName.CStr(), newName.CStr());
+            zo_CNamespaceNotification rename(oldName.CStr(), newName.CStr(), i);
             Notify(rename);
             entry.SetName(newName);
         }

@@ -128,17 +128,32 @@ void zo_CGlobalNamespace::ReceiveNotification(zan_CNotification& ioNotification)
     }
 }
 
+bool zo_CGlobalNamespace::RebindIdentifiers()
+{
+    const zo_CGlobalValueScope& scope = zo_CGlobalValueScope::FindForDocument(GetDocumentKey());
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        auto* global = dynamic_cast<CGlobal*>(&GetIdentifier(i));
+        if (global && global->IsKept() && scope.Find(global->GetName()) != global->GetValue())
+            global->SetKept(false);
+    }
+    return zo_CNamespace::RebindIdentifiers();
+}
+
 void zo_CGlobalNamespace::PropagateRenames()
 {
     for (int32_t i = 0; i < GetCount(); ++i) {
-        CIdentifier& entry = GetIdentifier(i);
-        zo_CGlobalValue* value = GetGlobalOf(entry);
-        if (!value || entry.GetName() == value->GetName())
+        auto* global = dynamic_cast<CGlobal*>(&GetIdentifier(i));
+        zo_CGlobalValue* value = global ? global->GetValue() : nullptr;
+        if (!value || global->GetName() == value->GetName())
             continue;
-        const zan_CString oldName = entry.GetName();
+        const zan_CString oldName = global->GetName();
         const zan_CString newName = value->GetName();
-        zo_CNamespaceNotification notification(oldName.CStr(), newName.CStr());
+        zo_CNamespaceNotification notification(oldName.CStr(), newName.CStr(), i);
         Notify(notification);
-        entry.SetName(newName);
+        global->SetName(newName);
+        // The formulas' texts now name the value as they name whatever else the new name resolves to (an
+        // attribute, say); their programs keep reading the value.
+        const std::unique_ptr<CIdentifier> fresh = Resolve(newName);
+        global->SetKept(!fresh || !global->IsSameAs(*fresh));
     }
 }

@@ -20,13 +20,18 @@ public:
     class CGlobal : public CIdentifier {
     public:
         CGlobal(const zan_CString& iName, zo_CGlobalValue* iValue) : CIdentifier(iName), mValue(iValue) {}
+        /** False while the identifier keeps its value under a name that resolves to something else. */
+        [[nodiscard]] bool IsRebindable() const override { return !mKept; }
         [[nodiscard]] bool IsSameAs(const CIdentifier& iOther) const override;
         void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override;
         [[nodiscard]] zan_SColor GetColor() const override { return {255, 0, 255}; }
         [[nodiscard]] zo_CGlobalValue* GetValue() const { return mValue; }
+        [[nodiscard]] bool IsKept() const { return mKept; }
+        void SetKept(bool iKept) { mKept = iKept; }
 
     private:
         zo_CGlobalValue* mValue;
+        bool mKept = false;
     };
 
     explicit zo_CGlobalNamespace(uint32_t iDocumentKey);
@@ -41,8 +46,18 @@ public:
     [[nodiscard]] std::unique_ptr<CIdentifier> ResolveConstant(const zan_CString& iName) override;
     [[nodiscard]] std::unique_ptr<CIdentifier> ResolveGlobal(const zan_CString& iName) override;
 
+    /**
+     * The base's rebinding, except for identifiers that follow a renamed global value into a name that
+     * something else resolves to here (an attribute, say): they stay bound to the value while the scope
+     * lists it under their name.
+     */
+    bool RebindIdentifiers() override;
+
     void ReceiveNotification(zan_CNotification& ioNotification) override;
-    /** Sends 'IdNC' for, then renames, every global identifier whose value has another name now. */
+    /**
+     * Sends 'IdNC' (with the entry's index) for, then renames, every global identifier whose value has
+     * another name now; an identifier whose new name resolves to something else keeps its value.
+     */
     virtual void PropagateRenames();
 
     /** The global value of a CGlobal identifier; null for any other. */

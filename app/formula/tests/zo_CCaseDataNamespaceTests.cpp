@@ -182,3 +182,49 @@ TEST_F(CaseDataNamespace, AttributeRenameRenamesTheFormula) {
     EXPECT_EQ(formula->EvaluateAsDouble(0), 2);
     EXPECT_EQ(formula->GetCompileCount(), 1);
 }
+
+TEST_F(CaseDataNamespace, AGlobalValueRenamedToAnAttributesNameKeepsItsFormulasReadingIt) {
+    // In "V1*x", V1 renamed to the attribute's name still gives the global value: the program keeps the two
+    // apart although the text now reads "x*x", and a rename back (as an undo makes) gives the first text.
+    zo_CGlobalValue v1(zan_CString("V1"), Num(5));
+    mScope->AddGlobal(v1);
+    auto formula = Make(Node("times", {Id("V1"), Id("x")}));
+    zo_CAttributeReference p;
+    mArray.AddAttribute(p, zan_CString("p"), 0);
+    auto column = std::make_unique<zo_CFormula>();
+    column->SetText(zan_CString(Node("times", {Id("V1"), Id("x")})));
+    mArray.SetAttributeFormula(p, std::move(column));
+    const auto columnValue = [&](int32_t iCase) {
+        zo_CAttributeValue value;
+        mArray.GetCaseValue(iCase, p, value);
+        return value.GetDouble();
+    };
+    ASSERT_EQ(formula->EvaluateAsDouble(1), 10);
+    ASSERT_EQ(columnValue(1), 10);
+    const struct {
+        const char* mName;
+        std::string mText;
+    } steps[] = {{"x", Node("times", {Id("x"), Id("x")})},
+                 {"V1", Node("times", {Id("V1"), Id("x")})},
+                 {"x", Node("times", {Id("x"), Id("x")})},
+                 {"V1", Node("times", {Id("V1"), Id("x")})}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mName);
+        v1.SetName(zan_CString(step.mName));
+        // Cases inserted or removed rebind every name; the renamed one still stands for the value.
+        mArray.NotifyCaseData(zo_kCasesInserted, 0, 0);
+        EXPECT_EQ(formula->GetText().ToStdString(), step.mText);
+        EXPECT_EQ(formula->EvaluateAsDouble(1), 10);
+        EXPECT_EQ(formula->EvaluateAsDouble(3), 20);
+        EXPECT_EQ(columnValue(1), 10);
+        EXPECT_EQ(formula->GetCompileCount(), 1);
+    }
+    auto* attributeFormula = dynamic_cast<zo_CFormula*>(mArray.GetAttributeFormula(p));
+    ASSERT_NE(attributeFormula, nullptr);
+    EXPECT_EQ(attributeFormula->GetText().ToStdString(), Node("times", {Id("V1"), Id("x")}));
+
+    // Once renamed to the attribute's name and taken out of the scope, the name means the attribute alone.
+    v1.SetName(zan_CString("x"));
+    mScope->RemoveGlobal(v1);
+    EXPECT_EQ(formula->EvaluateAsDouble(1), 4);
+}

@@ -10,8 +10,11 @@
 #include "app/graphs/model/plots/zo_UPlotCreators.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
+#include "app/analysis/zo_CFunctionEvaluator.h"
 #include "app/data/cases/zo_CCaseDataClient.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_XFormatError.h"
@@ -245,6 +248,59 @@ TEST(ScatterPlot, APlottedValueNamingARenamedMeasureShowsItsNewName) {
         EXPECT_EQ(plot.GetFormula(0)->GetText(), typed.GetText());
         EXPECT_EQ(plot.GetFormula(0)->EvaluateAsDouble(-1), 11.5);
     }
+}
+
+TEST(ScatterPlot, APlottedFunctionKeepsItsSliderThroughARenameToAnAttributesName) {
+    // "V1*x" over a collection with wt: while the slider is named wt the function still reads the slider
+    // (the curve follows its value), and named V1 again the function shows its first text.
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kDocument);
+    zo_CGlobalValue slider(zan_CString("V1"), formula_test::Num(5));
+    scope.AddGlobal(slider);
+    {
+        EnsureGraphRegistered();
+        CTestCollection data(3);
+        const zo_CAttributeReference wt = data.AddNumbers("wt", {2, 3, 4});
+        const zo_CAttributeReference mpg = data.AddNumbers("mpg", {30, 20, 10});
+        zo_CScatterPlot plot{kDocument};
+        plot.ResetAnalysisEngine();
+        plot.GetAnalysisEngine()->SetSource(data.Get());
+        plot.GetAnalysisEngine()->SetAttributes({wt, mpg}, {false, false});
+        plot.ListenToCollection(data.Get());
+        plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+        std::int16_t index = 0;
+        ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
+        const auto typed = [](const char* iKeys) {
+            zo_CFormula formula;
+            formula.SetFromKeystrokes(zan_CString(iKeys));
+            return formula.GetText();
+        };
+        zo_CFormula function;
+        function.SetFromKeystrokes(zan_CString("V1*x"));
+        plot.SetFormula(0, function, false);
+        // As the plot's view draws it: a new evaluator over the plot's formula for each drawing.
+        const auto curveAt = [&](double iX) {
+            zo_CFunctionEvaluator curve(plot.GetFormula(0));
+            curve.Prepare();
+            return curve.Evaluate(iX);
+        };
+        ASSERT_EQ(curveAt(2), 10);
+        const struct {
+            const char* mName;
+            const char* mShown;
+        } renames[] = {{"wt", "wt*x"}, {"V1", "V1*x"}, {"wt", "wt*x"}, {"V1", "V1*x"}};
+        double slope = 5;
+        for (const auto& rename : renames) {
+            SCOPED_TRACE(rename.mName);
+            slider.SetName(zan_CString(rename.mName));
+            EXPECT_EQ(plot.GetFormula(0)->GetText(), typed(rename.mShown));
+            EXPECT_EQ(curveAt(2), 2 * slope);
+            slope += 1;
+            slider.SetValue(formula_test::Num(slope));
+            EXPECT_EQ(curveAt(2), 2 * slope) << "the curve follows the slider";
+        }
+    }
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(kDocument);
 }
 
 TEST(ScatterPlot, ChosenLineAndPicks) {
