@@ -2,6 +2,7 @@
 #include "CLessonFixture.h"
 
 #include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
+#include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -104,6 +105,17 @@ void CLessonFixture::ImportCarsWithTable() {
 
 std::vector<std::string> CLessonFixture::AttributeNames() {
     return origintest::Names(*mCars);
+}
+
+std::string CLessonFixture::CaseText(std::int32_t iCase, const std::string& iName) {
+    zo_CAttributeReference reference;
+    if (!mCars->FindAttribute(zan_CString(iName.c_str()), reference, false))
+        return "(no " + iName + ")";
+    zo_CAttributeValue value;
+    mCars->GetCaseValue(iCase, reference, value);
+    zan_CString text;
+    value.GetText(text);
+    return text.ToStdString();
 }
 
 std::int32_t CLessonFixture::ColumnOf(const std::string& iName) {

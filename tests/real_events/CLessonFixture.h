@@ -81,6 +81,8 @@ protected:
     static std::string Report(zo_CStatFrame& iFrame);
     /// The names of the cars' attributes in their order.
     std::vector<std::string> AttributeNames();
+    /// The text of a case's value of the cars' attribute named `iName`.
+    std::string CaseText(std::int32_t iCase, const std::string& iName);
     /// The column of the case table whose header reads `iName`; -1 when none does.
     std::int32_t ColumnOf(const std::string& iName);
     /// The screen point of the middle of a cell of the case table.

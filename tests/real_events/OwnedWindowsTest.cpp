@@ -3,6 +3,8 @@
 // stacks them: read from the X server's own stacking order.
 #include "CLessonFixture.h"
 
+#include "app/collections/inspector/zo_CAttributeTableModel.h"
+#include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
@@ -216,6 +218,47 @@ TEST_F(OwnedWindows, TheProgramsKeysWorkInACaseTablesOwnWindow) {
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return AttributeNames(); }) == names; }))
         << "Ctrl+Z undid nothing";
+}
+
+TEST_F(OwnedWindows, TabEditsTheFirstCellOfACaseTablesOwnWindowBeforeAnyClickInIt) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_NO_FATAL_FAILURE(
+        ViewInItsOwnWindow(mTableFrame, OnMain([&] { return Middle(*mTableFrame->GetTitleBar()); })));
+    QWidget* window = OnMain([] { return ShownWindow<zan_mfc_CComponentWindowWnd>(); });
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+    const std::string name = OnMain([&] { return AttributeNames().at(0); });
+    mProgram->Input().Key(XK_Tab);
+    mProgram->Input().Type("Zed\n");
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return CaseText(0, name); }) == "Zed"; }))
+        << "the first case's " << name << " is " << OnMain([&] { return CaseText(0, name); });
+}
+
+TEST_F(OwnedWindows, TabMovesBetweenTheInspectorsCellsWithNoCellEdited) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(kInspect));
+    ASSERT_TRUE(WaitUntil([] { return zo_CInspectorWindow::FindActiveInspector() != nullptr; }));
+    CProgramUnderTest::Settle(300);
+    const std::int32_t inspected = OnMain([] {
+        return zo_CInspectorWindow::FindActiveInspector()
+            ->GetInspectorFrame()
+            ->GetCasesModel()
+            ->GetCaseIndex();
+    });
+    const auto firstName = [&] { return OnMain([&] { return AttributeNames().at(0); }); };
+    // Just opened, the Cases page is the target: Tab edits the first attribute's name, the next Tab its
+    // value.
+    mProgram->Input().Key(XK_Tab);
+    mProgram->Input().Type("car");
+    mProgram->Input().Key(XK_Tab);
+    mProgram->Input().Type("Zed\n");
+    EXPECT_TRUE(WaitUntil([&] { return firstName() == "car"; })) << "the first attribute is " << firstName();
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return CaseText(inspected, "car"); }) == "Zed"; }))
+        << OnMain([&] { return CaseText(inspected, "car"); });
+    // The edit over, the frame is the target: Tab begins at the first cell again.
+    CProgramUnderTest::Settle(200);
+    mProgram->Input().Key(XK_Tab);
+    mProgram->Input().Type("auto\n");
+    EXPECT_TRUE(WaitUntil([&] { return firstName() == "auto"; })) << "the first attribute is " << firstName();
 }
 
 TEST_F(OwnedWindows, AGraphViewedInAWindowPutsOneGraphMenuOnTheBarWhenTheWindowIsMoved) {

@@ -1,11 +1,13 @@
 // The scroll bars of a case table, clicked as a user clicks them: each bar moves the table along its own
-// axis only.
+// axis only, and leaves the keys with the page.
 #include "CLessonFixture.h"
 
 #include "framework/ui/controls/zan_CScrollBar.h"
 #include "framework/ui/views/zan_CScrollInfo.h"
 #include "framework/ui/views/zan_CScroller.h"
 #include "framework/ui/views/zan_CScrollerView.h"
+
+#include <X11/keysym.h>
 
 #include <utility>
 
@@ -65,6 +67,19 @@ TEST_F(ScrollBars, EachBarOfACaseTableMovesItsOwnAxis) {
     mProgram->Input().Click(NearFarEnd(kHorizontal));
     ASSERT_TRUE(WaitUntil([&] { return Positions().first > before.first; })) << "the horizontal bar scrolled";
     EXPECT_EQ(Positions().second, before.second) << "the horizontal bar left the rows where they were";
+}
+
+TEST_F(ScrollBars, TabAfterAClickOnABarEditsTheTable) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(BarShown(kVertical));
+    mProgram->Input().Click(NearFarEnd(kVertical));
+    ASSERT_TRUE(WaitUntil([&] { return Positions().second > 0.0; })) << "the vertical bar scrolled";
+    CProgramUnderTest::Settle(200);
+    const std::string name = OnMain([&] { return AttributeNames().at(0); });
+    mProgram->Input().Key(XK_Tab);
+    mProgram->Input().Type("Zed\n");
+    EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return CaseText(0, name); }) == "Zed"; }))
+        << "the first case's " << name << " is " << OnMain([&] { return CaseText(0, name); });
 }
 
 } // namespace

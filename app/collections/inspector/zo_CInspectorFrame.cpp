@@ -29,9 +29,11 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_UDrawingUtilities.h"
 #include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/zan_CKeyEvent.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableSelection.h"
+#include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/views/zan_CViewContext.h"
 #include "platform/zan_CPopupMenu.h"
 #include "platform/zan_UWindowHelpers.h"
@@ -176,6 +178,19 @@ bool zo_CInspectorFrame::DoMouseDown(zan_CMouseEvent& iEvent) {
         if (zan_CTableSelection* selection = model->GetTable()->GetSelection())
             selection->DeselectAll();
     return false;
+}
+
+bool zo_CInspectorFrame::DoKeyDown(zan_CKeyEvent& iEvent) {
+    zo_CAttributeTableModel* model = mTabView != nullptr ? mTabView->GetCurrentTableModel() : nullptr;
+    zan_CTableView* table =
+        model != nullptr && model->GetLayout() != nullptr ? model->GetLayout()->GetTableView() : nullptr;
+    if (table == nullptr || !table->IsVisible())
+        return false;
+    for (const zan_MEventHandler* handler = GetTarget(); handler != nullptr && handler != this;
+         handler = handler->GetNextHandler())
+        if (handler == table)
+            return false;
+    return OfferKeyDown(table, iEvent);
 }
 
 zan_CPopupMenu* zo_CInspectorFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {

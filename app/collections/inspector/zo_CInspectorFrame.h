@@ -62,6 +62,9 @@ public:
     [[nodiscard]] zan_CEventDispatcher* GetEventDispatcher() override { return &mEventDispatcher; }
     /// A left press outside the tables clears the current table's selection; the press goes on.
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+    /// A key that reached the frame without passing the shown table (no cell is edited: the page or the
+    /// frame is the target) goes to that table's key handling, so Tab and the arrows begin an edit there.
+    bool DoKeyDown(zan_CKeyEvent& iEvent) override;
     /// 4608 while the current table has no selected row, else 4609; none on pages without a table.
     [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;

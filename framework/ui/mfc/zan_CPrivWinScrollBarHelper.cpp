@@ -27,6 +27,9 @@ zan_HWND zan_CPrivWinScrollBarHelper::CreateControlWindow(zan_HWND iParent, cons
                                                           const zan_win_SIntPoint& iSize) {
     zan_win_CWnd* parent = zan_win_CWnd::FromHandle(iParent);
     mHost = std::make_unique<zan_win_CWnd>(parent);
+    // The bar takes no keyboard focus, from a press or when its window is activated: the keys stay with
+    // the window that holds it, and a Tab there would only move the toolkit's focus on to the next bar.
+    mHost->setFocusPolicy(Qt::NoFocus);
     mBar = new QScrollBar(mView->GetOrientation() == 1 ? Qt::Horizontal : Qt::Vertical, mHost.get());
     auto* layout = new QVBoxLayout(mHost.get());
     layout->setContentsMargins(0, 0, 0, 0);
