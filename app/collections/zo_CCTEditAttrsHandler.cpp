@@ -21,8 +21,9 @@ static_assert(zan_UsesStringItems(640, 4, 5));
 
 } // namespace
 
-zo_CCTEditAttrsHandler::zo_CCTEditAttrsHandler(zan_MCommandOwner* iOwner, zo_CCaseTableSharedLayout& ioLayout)
-    : zan_CEditMenuHandler(iOwner, nullptr, 0), mLayout(ioLayout) {}
+zo_CCTEditAttrsHandler::zo_CCTEditAttrsHandler(zan_MCommandOwner* iOwner, zo_CCaseTableSharedLayout& ioLayout,
+                                               zo_CTableContent* iTable)
+    : zan_CEditMenuHandler(iOwner, nullptr, 0), mLayout(ioLayout), mTable(iTable) {}
 
 zo_CCTEditAttrsHandler::~zo_CCTEditAttrsHandler() = default;
 
@@ -64,6 +65,8 @@ zan_CCommand* zo_CCTEditAttrsHandler::MakeClearCommand(zan_MCommandOwner* iOwner
     if (node == nullptr)
         return nullptr;
     auto command = std::make_unique<zo_CDeleteAttributesCommand>(iOwner, *node, iCommandId);
+    if (mTable != nullptr)
+        command->KeepTableState(*mTable);
     for (std::int32_t column = 0; column < mLayout.GetColumnCount(); ++column) {
         if (!mLayout.IsColumnSelected(column))
             continue;

@@ -4,6 +4,7 @@
 #include "framework/ui/text/zan_CEditMenuHandler.h"
 
 class zo_CCaseTableSharedLayout;
+class zo_CTableContent;
 
 /// Cut, Copy, Paste and Delete of the selected columns' attributes ("Attribute" / "Attributes", list 640
 /// items 4, 5). Copy puts `DCsa` and text on the clipboard; Paste takes copied attributes (before the
@@ -12,8 +13,10 @@ class zo_CCaseTableSharedLayout;
 /// keeps Copy only.
 class zo_CCTEditAttrsHandler : public zan_CEditMenuHandler {
 public:
-    /// The layout is not owned and outlives the handler.
-    zo_CCTEditAttrsHandler(zan_MCommandOwner* iOwner, zo_CCaseTableSharedLayout& ioLayout);
+    /// The layout is not owned and outlives the handler; so does the table, when given, whose look a delete
+    /// keeps for its undo.
+    zo_CCTEditAttrsHandler(zan_MCommandOwner* iOwner, zo_CCaseTableSharedLayout& ioLayout,
+                           zo_CTableContent* iTable = nullptr);
     ~zo_CCTEditAttrsHandler() override;
 
     [[nodiscard]] bool IsReadOnly() const override;
@@ -26,4 +29,5 @@ public:
 
 private:
     zo_CCaseTableSharedLayout& mLayout;
+    zo_CTableContent* mTable;
 };

@@ -276,6 +276,9 @@ void zo_CCaseTableModel::PrivHandleCaseDataNotification(const zo_CCaseDataNotifi
     const std::int32_t count = iNotification.GetCount();
     switch (iNotification.GetCode()) {
     case zo_kSourceChanged:
+        // The source's attributes may have been replaced as a whole (a case storage brought back): the
+        // columns follow them by name and keep their places, hidden marks and widths.
+        layout.RebindAttributesByName();
         layout.RemoveVanishedAttributes();
         [[fallthrough]];
     case zo_kSourceAttached: {
@@ -342,6 +345,8 @@ void zo_CCaseTableModel::PrivHandleCaseDataNotification(const zo_CCaseDataNotifi
         PrivNotifyCells(*mRowHeaderTable);
         break;
     case zo_kAttributeRemoved:
+        // Also sent after the attributes were replaced as a whole, before the source change.
+        layout.RebindAttributesByName();
         layout.RemoveVanishedAttributes();
         PrivNotifyCells(*mRowHeaderTable);
         break;

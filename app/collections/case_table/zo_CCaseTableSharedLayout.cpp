@@ -198,6 +198,16 @@ void zo_CCaseTableSharedLayout::ResolveAttributes() {
         static_cast<void>(mSource->ResolveAttribute(entry.mAttribute));
 }
 
+void zo_CCaseTableSharedLayout::RebindAttributesByName() {
+    PrivEntriesChanged();
+    for (SColumnEntry& entry : mColumns) {
+        entry.mAttribute.Unresolve();
+        if (IsSourceConnected() && mSource->ResolveAttribute(entry.mAttribute) &&
+            !PrivIsTableCaseAttribute(entry.mAttribute))
+            entry.mAttribute.Unresolve();
+    }
+}
+
 void zo_CCaseTableSharedLayout::SetSelectionKind(std::int32_t iKind) {
     if (iKind == mSelectionKind)
         return;

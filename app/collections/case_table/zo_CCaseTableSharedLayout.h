@@ -77,6 +77,10 @@ public:
     void RemoveVanishedAttributes();
     void RemoveAllColumns();
     void ResolveAttributes();
+    /// Binds every entry again by its name alone, for a source whose attributes may all be new objects
+    /// (an old attribute's address can be taken by another); an entry whose name the source no longer
+    /// holds is left unresolved, for RemoveVanishedAttributes.
+    void RebindAttributesByName();
 
     // Selection.
     [[nodiscard]] std::int32_t GetSelectionKind() const { return mSelectionKind; }

@@ -1,12 +1,15 @@
 // zo_CDeleteAttributesCommand: removes attributes, keeping the case storage for undo.
 #include "zo_CDeleteAttributesCommand.h"
 
+#include "zo_CTableContent.h"
+
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CStorageSpec.h"
 
 namespace {
 
@@ -38,6 +41,11 @@ void zo_CDeleteAttributesCommand::AddAttribute(const zo_CAttributeReference& iAt
         PrivChooseTexts();
 }
 
+void zo_CDeleteAttributesCommand::KeepTableState(zo_CTableContent& ioTable) {
+    mTable = &ioTable;
+    mTableState.Capture(ioTable);
+}
+
 void zo_CDeleteAttributesCommand::PrivChooseTexts() {
     const bool plural = mNames.size() > 1;
     if (mCommandId == kCutCommand)
@@ -64,15 +72,24 @@ void zo_CDeleteAttributesCommand::RestoreBefore() {
     zo_CCollection* collection = RootCollection(mNode);
     if (collection == nullptr)
         return;
-    zan_CNotifierBracketGuard bracket(mNode);
-    PrivExchange(*collection);
-    collection->NotifyCasesChanged();
+    {
+        zan_CNotifierBracketGuard bracket(mNode);
+        PrivExchange(*collection);
+        collection->NotifyCasesChanged();
+    }
+    // The table has followed the attributes brought back; its kept look puts the deleted ones in place.
+    if (mTable != nullptr) {
+        mTableState.Restore(*mTable);
+        mTable->PostRestore(zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat));
+    }
 }
 
 void zo_CDeleteAttributesCommand::RestoreAfter() {
     zo_CCollection* collection = RootCollection(mNode);
     if (collection == nullptr)
         return;
+    if (mTable != nullptr)
+        mTableState.Capture(*mTable);
     zan_CNotifierBracketGuard bracket(mNode);
     PrivExchange(*collection);
     if (collection->AreNotificationsOn()) {

@@ -1,6 +1,7 @@
 // zo_CDeleteAttributesCommand: removes attributes, keeping the case storage for undo.
 #pragma once
 
+#include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CStreamedObjectCommand.h"
 #include "framework/core/zan_CString.h"
 #include "framework/ui/zan_UiCodes.h"
@@ -11,6 +12,7 @@
 class zo_CAttributeReference;
 class zo_CCaseDataNode;
 class zo_CCollection;
+class zo_CTableContent;
 
 /// Deletes attributes chosen in a node by name, from the last added to the first. The streamed record of
 /// the collection's case storage, taken at construction, brings every attribute back with its values and
@@ -25,6 +27,10 @@ public:
 
     /// Adds the attribute by its current name.
     void AddAttribute(const zo_CAttributeReference& iAttribute);
+    /// Keeps the look of the case table the attributes are chosen in, as it is before the delete: undo
+    /// gives the table back the deleted columns in their places, with their widths and hidden marks. The
+    /// table outlives the command.
+    void KeepTableState(zo_CTableContent& ioTable);
     [[nodiscard]] const std::vector<zan_CString>& GetNames() const noexcept { return mNames; }
 
     void DoIt() override;
@@ -38,4 +44,6 @@ private:
     zo_CCaseDataNode& mNode;
     std::int32_t mCommandId;
     std::vector<zan_CString> mNames;
+    zo_CTableContent* mTable = nullptr;
+    zan_CByteBuffer mTableState;
 };

@@ -21,7 +21,7 @@ zo_CTableMenuHandler::zo_CTableMenuHandler(zo_CTableFrame& ioFrame) : zan_CMenuH
     zo_CCaseTableSharedLayout* layout = model != nullptr ? model->GetSharedLayout() : nullptr;
     if (layout != nullptr) {
         AttachHandler(new zo_CCTEditCasesHandler(owner, *layout));
-        AttachHandler(new zo_CCTEditAttrsHandler(owner, *layout));
+        AttachHandler(new zo_CCTEditAttrsHandler(owner, *layout, content));
     }
     AttachHandler(new zo_CNewAttributeItemHandler(ioFrame));
     AttachHandler(new zo_CRenameAttributeHandler(ioFrame));

@@ -1,4 +1,5 @@
 // The case table's menu handlers: their order, when each item is enabled and what it does.
+#include "app/collections/tests/CaseEditingTestSupport.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 
 #include "app/collections/case_table/zo_CCTShowFormulasHandler.h"
@@ -23,6 +24,8 @@
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/shell/components/zo_SComponentDialogs.h"
 #include "app/shell/menus/zo_CDeleteComponentHandler.h"
+#include "framework/ui/table/zan_CTable.h"
+#include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/table/zan_CTableView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CTempMenuBar.h"
@@ -276,6 +279,56 @@ TEST_F(CaseTableMenusTest, UndoAndRedoOfDeleteAttributeKeepTheSortedOrderForTheS
     mDocument.mHistory.Redo();
     EXPECT_EQ(Columns(), "vid");
     EXPECT_EQ(Shown("id"), sorted);
+}
+
+TEST_F(CaseTableMenusTest, UndoAndRedoOfDeleteAndCutAttributeKeepTheColumnWidthsHiddenColumnsAndOrder) {
+    const edittest::CClipboard clipboard;
+    ShowPeople({{"a", {1, 2}}, {"b", {3, 4}}, {"c", {5, 6}}, {"d", {7, 8}}, {"e", {9, 0}}});
+    zan_CTableGeometry& header = *mTable->GetTableContent()->GetModel().GetColumnHeaderTable()->GetGeometry();
+    zan_CTableGeometry& body = *mTable->GetTableContent()->GetModel().GetBodyTable()->GetGeometry();
+    // Every entry in order, a hidden one in brackets, a visible one with its width.
+    const auto look = [&] {
+        std::string text;
+        std::int32_t column = 0;
+        for (std::int32_t entry = 0; entry < Layout().GetEntryCount(); ++entry) {
+            zo_CAttributeReference attribute;
+            Layout().GetEntryAttribute(entry, attribute);
+            const std::string name = attribute.Name().ToStdString();
+            if (Layout().IsEntryHidden(entry)) {
+                text += "(" + name + ") ";
+                continue;
+            }
+            EXPECT_EQ(body.GetColumnWidth(column), header.GetColumnWidth(column)) << name;
+            text += name + std::to_string(static_cast<int>(header.GetColumnWidth(column++))) + " ";
+        }
+        return text;
+    };
+    header.SetColumnWidth(0, 160.0);
+    header.SetColumnWidth(3, 90.0);
+    Select({1});
+    ASSERT_TRUE(Choose(zo_CHideAttributesHandler::kCommandId));
+    Layout().MoveColumn(3, 1);
+    const std::string before = look();
+    ASSERT_EQ(before, "a160 (b) e60 c60 d90 ");
+
+    for (const auto& [command, undoText] : {std::pair{zan_kCmdClear, "&Undo Delete Attribute"},
+                                            std::pair{zan_kCmdCut, "&Undo Cut Attribute"}}) {
+        SCOPED_TRACE(undoText);
+        Select({3});
+        ASSERT_TRUE(Choose(command));
+        ASSERT_EQ(UndoText(), undoText);
+        const std::string after = look();
+        ASSERT_EQ(after, "a160 (b) e60 c60 ");
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            mDocument.mHistory.Undo();
+            EXPECT_EQ(look(), before);
+            EXPECT_EQ(Columns(), "aecd");
+            mDocument.mHistory.Redo();
+            EXPECT_EQ(look(), after);
+        }
+        mDocument.mHistory.Undo();
+    }
 }
 
 TEST_F(CaseTableMenusTest, UndoingTheDeleteOfItsCollectionGivesTheTableBackItsOrderAndHiddenColumns) {

@@ -3,6 +3,7 @@
 
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
+#include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 #include "app/collections/zo_CNewCaseCommand.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_XFormatError.h"
@@ -563,6 +564,48 @@ TEST_F(CaseTableModelTest, ColumnsFollowTheLayoutAndHeaderWidthsReachTheBodyOnly
     EXPECT_EQ(Shapes(model), "1x2, 4x2, 1x3, 3x3");
     mCollection.DeleteAttribute(added);
     EXPECT_EQ(Shapes(model), "1x2, 3x2, 1x3, 2x3");
+}
+
+TEST_F(CaseTableModelTest, ColumnsFollowAttributesBroughtBackAsAWholeByNameWithTheirWidthsAndHiddenMarks) {
+    zo_CCaseTableModel& model = Show(4, 2);
+    zo_CCaseTableSharedLayout& layout = *model.GetSharedLayout();
+    zan_CTableGeometry& header = *model.GetColumnHeaderTable()->GetGeometry();
+    // The entries in order, a hidden one in brackets, a visible one with its width.
+    const auto look = [&] {
+        std::string text;
+        for (std::int32_t entry = 0, column = 0; entry < layout.GetEntryCount(); ++entry) {
+            zo_CAttributeReference attribute;
+            layout.GetEntryAttribute(entry, attribute);
+            const std::string name = attribute.Name().ToStdString();
+            if (layout.IsEntryHidden(entry)) {
+                text += "(" + name + ") ";
+                continue;
+            }
+            EXPECT_EQ(model.GetBodyTable()->GetGeometry()->GetColumnWidth(column),
+                      header.GetColumnWidth(column));
+            text += name + std::to_string(static_cast<int>(header.GetColumnWidth(column++))) + " ";
+        }
+        return text;
+    };
+    header.SetColumnWidth(0, 120.0);
+    layout.HideColumn(1);
+    layout.MoveColumn(2, 0);
+    ASSERT_EQ(look(), "d60 a120 (b) c60 ");
+
+    // Undo and redo exchange the collection's whole case storage: every attribute is a new object.
+    zo_CDeleteAttributesCommand command(nullptr, mSorter, zan_kCmdClear);
+    command.AddAttribute(mReferences[2]);
+    command.DoIt();
+    EXPECT_EQ(look(), "d60 a120 (b) ");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        command.Undo();
+        // The deleted column, of which this table kept nothing, comes back before the attribute that
+        // follows it in the collection.
+        EXPECT_EQ(look(), "c60 d60 a120 (b) ");
+        command.Redo();
+        EXPECT_EQ(look(), "d60 a120 (b) ");
+    }
 }
 
 TEST_F(CaseTableModelTest, TheRecordKeepsWidthsHeightsOrderAndHiddenFlags) {
