@@ -203,9 +203,21 @@ void zo_CCellLinearAxis::PrivBoundChanged(const zan_CNotification& iNotification
 }
 
 void zo_CCellLinearAxis::Read(zan_CReadStream& ioStream) {
+    const double lower = GetLowerBound();
+    const double upper = GetUpperBound();
     zan_MStreamable::Read(ioStream);
+    PrivAnnounceBounds(lower, upper);
     BroadcastCode(zo_kAxisChangedCode);
     BroadcastCode(zo_kAxisScaledCode);
+}
+
+void zo_CCellLinearAxis::PrivAnnounceBounds(double iOldLower, double iOldUpper) {
+    // Inside the bracket the axis does not take the announcement for an edit of the bound.
+    zan_CNotifierBracketGuard bracket(*this);
+    if (GetLowerBound() != iOldLower)
+        mLowerBound->BroadcastCode(mLowerBound->GetValueChangeCode());
+    if (GetUpperBound() != iOldUpper)
+        mUpperBound->BroadcastCode(mUpperBound->GetValueChangeCode());
 }
 
 std::int32_t zo_CCellLinearAxis::GetLevelSize() const {

@@ -42,7 +42,7 @@ public:
      *  a shown bound changed. NaN or reversed bounds fit 0 .. 10; equal ones get 10 added above. */
     void SetBounds(double iLower, double iUpper) override;
     void Receive(zan_CNotification& ioNotification) override;
-    /** Reads the record, then broadcasts 'AXch' and 'AXsc'. */
+    /** Reads the record, then 'NVvc' from each bound value it changed, then 'AXch' and 'AXsc'. */
     void Read(zan_CReadStream& ioStream) override;
     /** The shown bounds from the requested ones; true when one changed. */
     virtual bool ApplyRequestedBounds();
@@ -99,6 +99,8 @@ private:
     void PrivMakeReadable(SStoredBounds& ioBounds) const;
     void PrivMakeBoundValues();
     void PrivBoundChanged(const zan_CNotification& iNotification);
+    /** 'NVvc' from each bound value that no longer holds the old bound. */
+    void PrivAnnounceBounds(double iOldLower, double iOldUpper);
 
     double mRequestedLower = 0.0;
     double mRequestedUpper = 0.0;

@@ -9,6 +9,8 @@
 #include "app/graphs/views/trackers/zo_CDistBoundTracker.h"
 #include "app/graphs/views/trackers/zo_CNtigramBoundTracker.h"
 
+#include "app/graphs/model/axes/zo_CDragAxisCommand.h"
+#include "app/graphs/model/axes/zo_CRescaleAxesCommand.h"
 #include "app/graphs/model/plots/zo_CHistogram.h"
 #include "app/graphs/model/plots/zo_CNtigram.h"
 
@@ -20,6 +22,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/ui/text/zan_CControlText.h"
+#include "framework/ui/text/zan_CNotifyingRealNugget.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/text/zan_CTextNugget.h"
@@ -27,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 using namespace views_test;
@@ -443,6 +448,67 @@ TEST(HistogramView, ControlTextFollowsTheBinsTheEngineChoosesItself) {
         EXPECT_DOUBLE_EQ(zan_TextToRealValue(numbers[0]->PeekText()), c.width);
         EXPECT_DOUBLE_EQ(zan_TextToRealValue(numbers[1]->PeekText()), c.start);
     }
+}
+
+TEST(HistogramView, ControlTextFollowsTheAxesThatUndoAndRedoPutBack) {
+    // Undo and redo give an axis back a streamed state; the open fields bound to its bounds show it.
+    CBinnedGraph d({3, 1, 4, 1.5, 5, 9, 2, 6}, "Histogram");
+    zo_CCellLinearAxis& values = *d.mPlotView->GetValueAxisView()->GetLinearAxis();
+    zo_CCellLinearAxis& counts = *d.mPlotView->GetCountAxisView()->GetLinearAxis();
+    // Both axes moved away from the data, as by hand.
+    values.SetBounds(-20.0, 50.0);
+    counts.SetBounds(0.0, 40.0);
+    zan_CControlText text;
+    d.mPlotView->MakeControlText(text);
+    std::vector<std::pair<zan_CNotifyingRealNugget*, zan_LNotifyingValue<double>*>> fields;
+    for (std::int32_t i = 0; i < text.GetNuggetCount(); ++i) {
+        auto* field = dynamic_cast<zan_CNotifyingRealNugget*>(text.NuggetAt(i));
+        if (field == nullptr)
+            continue;
+        for (zan_LNotifyingValue<double>* bound : {&values.GetLowerValue(), &values.GetUpperValue(),
+                                                   &counts.GetLowerValue(), &counts.GetUpperValue()})
+            if (field->GetBoundValue() == bound)
+                fields.emplace_back(field, bound);
+    }
+    ASSERT_EQ(fields.size(), 3u) << "both bounds of the value axis, the upper one of the count axis";
+    const auto shown = [&] {
+        std::vector<double> numbers;
+        for (const auto& [field, bound] : fields)
+            numbers.push_back(zan_TextToRealValue(field->PeekText()));
+        return numbers;
+    };
+    const auto held = [&] {
+        std::vector<double> numbers;
+        for (const auto& [field, bound] : fields)
+            numbers.push_back(bound->GetValue());
+        return numbers;
+    };
+    const std::vector<double> moved = held();
+
+    const auto check = [&](const char* iWhat, const std::vector<double>& iExpected) {
+        SCOPED_TRACE(iWhat);
+        (void)Render(*d.mView, 400, 300);
+        EXPECT_EQ(held(), iExpected);
+        EXPECT_EQ(shown(), iExpected);
+    };
+    ASSERT_TRUE((new zo_CRescaleAxesCommand(d.mGraph, d.mGraph->GetGraphContent()->GetLayout()))->Post(true));
+    const std::vector<double> rescaled = held();
+    ASSERT_NE(rescaled[0], moved[0]);
+    ASSERT_NE(rescaled[2], moved[2]);
+    d.History().Undo();
+    check("rescale undone", moved);
+    d.History().Redo();
+    check("rescale redone", rescaled);
+
+    auto* drag = new zo_CDragAxisCommand(d.mGraph, d.Graph(), 1, typeid(static_cast<const zo_CAxis&>(counts)),
+                                         704, 10, 11);
+    counts.SetBounds(0.0, 100.0);
+    ASSERT_TRUE(drag->Post(true));
+    const std::vector<double> dragged = held();
+    d.History().Undo();
+    check("drag undone", rescaled);
+    d.History().Redo();
+    check("drag redone", dragged);
 }
 
 TEST(BinnedPlotView, EdgeTrackersMoveTheSameEdgeOrChangeTheBinCountByOnePerMove) {
