@@ -15,6 +15,7 @@
 #include "app/formula/functions/zo_CFunctionRegistry.h"
 #include "app/formula/functions/zo_CCountFunction.h"
 #include "app/formula/functions/zo_CMeanFunction.h"
+#include "app/formula/functions/zo_CProportionFunction.h"
 #include "app/formula/functions/zo_UFunctionLibrary.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor_library/ME_Program.h"
@@ -60,6 +61,24 @@ zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgC
     if (!(id >= 0 && id < static_cast<double>(registry.GetEntries().size()) && id == std::trunc(id)))
         return nullptr;
     return registry.GetFunction(static_cast<int32_t>(id));
+}
+
+/** Whether the program or one of its arguments calls proportion(), which divides by all the cells' cases. */
+bool CallsProportion(const ME_Program& iProgram) {
+    const std::vector<ME_Instruction>& code = iProgram.mInstructions;
+    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
+    for (size_t i = 1; i < code.size(); ++i) {
+        if (code[i].mOpcode != OP_CALL_AGGREGATE || code[i - 1].mOpcode != OP_PUSH)
+            continue;
+        const double id = code[i - 1].mOperand;
+        if (id >= 0 && id < static_cast<double>(registry.GetEntries().size()) && id == std::trunc(id) &&
+            dynamic_cast<zo_CProportionFunction*>(registry.GetFunction(static_cast<int32_t>(id))))
+            return true;
+    }
+    return std::any_of(iProgram.mSubprograms.begin(), iProgram.mSubprograms.end(),
+                       [](const std::unique_ptr<ME_Program>& iArgument) {
+                           return iArgument && CallsProportion(*iArgument);
+                       });
 }
 
 /** The cell's values in the column, added in the cell's order. */
@@ -1411,6 +1430,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     if (!mCellsValid || (mValuesValid && !mSomeValuesStale))
         return;
     PrivEnsureFormulaTable();
+    // Values that read the totals of lines or of all cells are due in every cell once a case changed cells.
+    if (mTotalsChanged && mValuesValid && PrivFormulasReadTotals())
+        mValuesValid = false;
+    mTotalsChanged = false;
     const int32_t rows = mFormulaGrid->GetRowCount();
     const int32_t columns = mFormulaGrid->GetColumnCount();
     const size_t slots = static_cast<size_t>(rows) * static_cast<size_t>(columns);
@@ -1521,6 +1544,23 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
         mRootCellNode->HasAttributeFormula(attribute->GetReference()))
         return nullptr;
     return source->GetCaseDoublesInPlace(0, static_cast<int32_t>(n), attribute->GetReference());
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivFormulasReadTotals() {
+    for (int32_t row = 0; row < mFormulaGrid->GetRowCount(); ++row)
+        for (int32_t column = 0; column < mFormulaGrid->GetColumnCount(); ++column) {
+            zo_CFormula& formula = mFormulaGrid->GetAt(row, column);
+            formula.Check();
+            const ME_Program* program = formula.GetProgram();
+            if (program && CallsProportion(*program))
+                return true;
+            // The cell node's figures (row total, expected count and the like) are its operands.
+            if (const zo_CNamespace* space = formula.GetNamespace())
+                for (int32_t i = 0; i < space->GetCount(); ++i)
+                    if (dynamic_cast<const zo_CFunctionNamespace::COperand*>(&space->GetIdentifier(i)))
+                        return true;
+        }
+    return false;
 }
 
 bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
@@ -1637,6 +1677,7 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
             continue;
         // Totals of lines changed too: whatever reads them may have changed anywhere.
         mChangesKnown = false;
+        mTotalsChanged = true;
         mRootCellNode->KeepOwnCases();
         if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
             return false;

@@ -215,6 +215,8 @@ private:
     /** The stored column of packed doubles whose mean over a cell's cases the formula is; null for any
         other formula, or while a cell's cases may not ascend. */
     [[nodiscard]] const double* PrivMeanColumn(zo_CFormula& iFormula);
+    /** Whether a formula reads more than its cell's cases: proportion(), or a figure of the cell's lines. */
+    [[nodiscard]] bool PrivFormulasReadTotals();
     /** Whether the formula is count() of the cell's cases. */
     [[nodiscard]] bool PrivCountsCases(zo_CFormula& iFormula);
     /** Stores value iSlot of every due cell whose values in the column are all finite numbers: their sum
@@ -262,6 +264,8 @@ private:
     bool mCasesAscend = false;
     std::vector<int32_t> mPending;
     bool mSomeValuesStale = false;
+    // A case entered, left or changed cells since the values were computed: totals of lines changed.
+    bool mTotalsChanged = false;
     // The cells marked stale since the values were last computed, with repeats, at most one entry a cell.
     std::vector<int32_t> mStaleCells;
     // The cells whose values changed since TakeChangedCells, while mChangesKnown.

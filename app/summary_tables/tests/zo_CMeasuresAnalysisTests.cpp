@@ -970,6 +970,48 @@ TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDe
                                            "undo of kind 0", "undo of kind 1", "undo of kind 2"}));
 }
 
+// A case entering or leaving the cells changes the base of every cell's proportion(), and one moving
+// between cells changes its lines' totals: the kept cells and margins follow as a fresh table shows them.
+TEST(MeasuresAnalysis, ProportionsAndLineFiguresFollowCasesEnteringLeavingAndMovingBetweenCells) {
+    CQuietPlatform platform;
+    for (const std::string& formula : {Call("proportion", {}), Id("expected"), Id("columnProportion")}) {
+        SCOPED_TRACE(formula);
+        CTestCollection data(8);
+        const auto gRef = data.AddTexts("g", {"a", "a", "b", "b", "a", "b", "a", "b"});
+        const auto hRef = data.AddTexts("h", {"x", "y", "x", "y", "x", "y", "y", "x"});
+        // Case 3 lies in no cell.
+        data->SetCaseValue(3, gRef, zo_CAttributeValue());
+        const auto make = [&] {
+            auto analysis = std::make_unique<zo_CMeasuresAnalysis>(0);
+            analysis->SetSourceAndRebuild(data.Get());
+            analysis->AddCategoricalAttribute(gRef, 1);
+            analysis->AddCategoricalAttribute(hRef, 0);
+            analysis->InsertFormula(1, Formula(formula));
+            return analysis;
+        };
+        auto live = make();
+        ASSERT_EQ(Everything(*live), Everything(*make()));
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"into a cell", [&] { data->SetCaseValue(3, gRef, Text("a")); }},
+            {"out of every cell", [&] { data->SetCaseValue(0, hRef, zo_CAttributeValue()); }},
+            {"to another cell", [&] { data->SetCaseValue(1, gRef, Text("b")); }},
+            {"inserted, then given its cell",
+             [&] {
+                 data->InsertCases(2, 1);
+                 (void)Everything(*live);
+                 data->SetCaseValue(2, gRef, Text("b"));
+                 data->SetCaseValue(2, hRef, Text("y"));
+             }},
+            {"removed", [&] { data->RemoveCases(5, 1); }},
+            {"back into its cell", [&] { data->SetCaseValue(0, hRef, Text("x")); }},
+        };
+        for (const auto& [what, step] : steps) {
+            step();
+            EXPECT_EQ(Everything(*live), Everything(*make())) << what;
+        }
+    }
+}
+
 TEST(MeasuresAnalysis, TheFirstChangedValueAfterABuildReevaluatesOnlyTheMarginsOverItsCell) {
     CQuietPlatform platform;
     CTestCollection data(6);
