@@ -154,12 +154,14 @@ public:
     }
 
     /// The positions and sizes of every tick's label, where they are drawn (the ends' labels moved inside
-    /// the view), then the smallest step whose labels fit.
+    /// the view), then the smallest step whose labels fit. The label on the low end is never drawn: it keeps
+    /// its tick's place, so that it does not crowd out the labels after it.
     std::int32_t PrivLabelStep(std::int32_t iCell, double iFirst, std::int32_t iDecimals, bool iVertical) {
         const auto n = static_cast<std::int32_t>(PrivTicksAfter(iFirst));
         zan_SPoint bounds;
         mView.GetSize(bounds);
-        const double start = iVertical ? mView.GetHighPixel() : mView.GetLowPixel();
+        const double low = mView.GetLowPixel();
+        const double start = iVertical ? mView.GetHighPixel() : low;
         std::vector<double> positions;
         std::vector<zan_SPoint> sizes;
         zan_CString text;
@@ -168,8 +170,10 @@ public:
             PrivLabel(value, iDecimals, text);
             const zan_SPoint size = zan_MeasureText(mContext, text, zo_GetAxisLabelStyle());
             const double p = start + mView.ValueToPixel(iCell, value);
-            positions.push_back(iVertical ? PrivInside(p, size.v, bounds.v)
-                                          : PrivInside(p, size.h, bounds.h));
+            const bool drawn = iVertical ? p < low : p > low;
+            positions.push_back(!drawn      ? p
+                                : iVertical ? PrivInside(p, size.v, bounds.v)
+                                            : PrivInside(p, size.h, bounds.h));
             sizes.push_back(size);
         }
         return zo_ChooseLabelStep(positions, sizes, iVertical);

@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace views_test;
 
@@ -420,6 +423,51 @@ TEST(NumericAxisView, LabelsMovedInsideAtTheEndsStillKeepClearOfEachOther) {
         band = 0;
     }
     EXPECT_GE(bands, 2);
+}
+
+TEST(NumericAxisView, TinyRangesOnAShortAxisStillLabelTheirTicks) {
+    // A slider's axis, 210 wide, from 0 to a tiny upper bound: ticks every 42 pixels, labels with as many
+    // decimals as the spacing needs. The unlabelled low end must not crowd out every label after it.
+    const struct {
+        double upper;
+        double spacing;
+        std::vector<std::pair<double, std::string>> labels;
+    } cases[] = {
+        {1.0e-3, 2.0e-4, {{4.0e-4, "0.0004"}, {8.0e-4, "0.0008"}}},
+        {1.0e-6, 2.0e-7, {{4.0e-7, "0.0000004"}, {8.0e-7, "0.0000008"}}},
+        {1.0e-9, 2.0e-10, {{6.0e-10, "0.0000000006"}}},
+        {1.0e-12, 2.0e-13, {{8.0e-13, "0.0000000000008"}}},
+    };
+    constexpr std::int32_t kWidth = 210;
+    constexpr std::int32_t kHeight = 40;
+    CRootView root(zan_SRect(0, 0, 600, 600), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.upper);
+        CNumericAxis model(0.0, c.upper);
+        model.mAxis.SetAnimationFactor(1.0, false);
+        ASSERT_DOUBLE_EQ(model.mAxis.GetTickSpacing(), c.spacing);
+        auto view = AxisView<zo_CCellLinearAxisView>(root, model.mAxis, 1, 0.0, kWidth,
+                                                     zan_SRect(0, 0, kWidth, kHeight));
+        auto surface = Render(*view, kWidth, kHeight);
+        // Each label whole inside the view, centred on its tick where it fits.
+        std::vector<bool> expected(kWidth, false);
+        for (const auto& [value, text] : c.labels) {
+            SCOPED_TRACE(text);
+            const zan_SPoint size =
+                zan_MeasureTextOnScreen(zan_CString(text.c_str()), zo_GetAxisLabelStyle());
+            const double centre =
+                std::clamp(view->ValueToPixel(0, value), size.h * 0.5, kWidth - size.h * 0.5);
+            const auto left = static_cast<std::int32_t>(std::floor(centre - size.h * 0.5));
+            const auto right = static_cast<std::int32_t>(std::ceil(centre + size.h * 0.5));
+            EXPECT_GT(CountPixels(*surface, left + 2, 5, right - 2, kHeight), size.h) << "the label is drawn";
+            for (std::int32_t x = std::max(left - 1, 0); x < std::min(right + 1, kWidth); ++x)
+                expected[static_cast<std::size_t>(x)] = true;
+        }
+        std::int32_t stray = 0;
+        for (std::int32_t x = 0; x < kWidth; ++x)
+            stray += expected[static_cast<std::size_t>(x)] ? 0 : CountPixels(*surface, x, 5, x + 1, kHeight);
+        EXPECT_EQ(stray, 0) << "no other label is drawn";
+    }
 }
 
 TEST(NumericAxisView, ControlClickZoomsAboutThePointAsOneUndoableStep) {
