@@ -39,6 +39,9 @@ void zo_CCaseTableColHeaderView::TransformChanged() {
 
 void zo_CCaseTableColHeaderView::ClickCell(zan_CMouseEvent& iEvent, const zan_SPoint& iPoint,
                                            const zan_CTableCell& iCell) {
+    // The header takes no keys itself: the frame takes them, for the columns' commands.
+    if (auto* frame = dynamic_cast<zo_CTableFrame*>(GetFrameView()))
+        frame->TakeTargetFromFilterBar();
     zan_CTable* table = GetTable();
     zan_CTableLayoutHelper* helper = GetLayoutHelper();
     zo_CCaseTableSharedLayout& layout = *mModel.GetSharedLayout();

@@ -4,6 +4,7 @@
 #include "zo_CCaseTableModel.h"
 #include "zo_CCaseTableRowMarquee.h"
 #include "zo_CCaseTableView.h"
+#include "zo_CTableFrame.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "framework/ui/zan_CMouseEvent.h"
 
@@ -30,4 +31,8 @@ void zo_CCaseTableRowHeaderView::ClickCell(zan_CMouseEvent& iEvent, const zan_SP
     zo_CCaseTableRowMarquee marquee(*this, mModel, iEvent.IsShiftDown(), iEvent.IsControlDown());
     zan_CTableView::ClickCell(iEvent, iPoint, iCell);
     marquee.Track(iEvent);
+    // The header takes no keys itself: the frame takes them, for the cases' commands. Only once the cases
+    // are chosen, as a filter being typed is put in force then and moves the rows.
+    if (auto* frame = dynamic_cast<zo_CTableFrame*>(GetFrameView()))
+        frame->TakeTargetFromFilterBar();
 }

@@ -250,6 +250,8 @@ std::uint16_t zo_CTableFrame::GetContextMenuId() const {
 }
 
 zan_CPopupMenu* zo_CTableFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
+    // The menu's commands start at the target: the table's, not the filter bar's.
+    TakeTargetFromFilterBar();
     return new zan_CPopupMenu(zan_GetProgramModuleHandle(), GetContextMenuId());
 }
 

@@ -34,6 +34,17 @@ double zo_CFilteredFrame::GetFilterBarRoom() const {
     return IsFilterShown() ? zo_CFormulaBarView::GetBarHeight() : 0.0;
 }
 
+void zo_CFilteredFrame::TakeTargetFromFilterBar() {
+    if (mFilterBar == nullptr)
+        return;
+    for (const auto* view = dynamic_cast<const zan_CView*>(GetTarget()); view != nullptr;
+         view = view->GetSuperView())
+        if (view == mFilterBar) {
+            MakeTarget();
+            return;
+        }
+}
+
 void zo_CFilteredFrame::CreateSubViews() {
     if (mFilterBar != nullptr)
         return;

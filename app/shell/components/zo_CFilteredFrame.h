@@ -29,6 +29,9 @@ class zo_CFilteredFrame : public zo_CComponentFrame, public zan_MReceiver {
     /// Shows or hides the bar and asks for the frame's size grown or shrunk by its height.
     virtual void ShowFilterBar(bool iShow);
     [[nodiscard]] zo_CFormulaBarView* GetFilterBar() const noexcept { return mFilterBar; }
+    /// Takes the keys from the bar (or the formula being typed in it) back to where the frame keeps them, so
+    /// that the bar's formula commands no longer come before the frame's own; any other target stays.
+    void TakeTargetFromFilterBar();
 
     void CreateSubViews() override;
     /// Shows the subviews again but the bar, which stays as the filter is.
