@@ -281,6 +281,26 @@ TEST_F(OwnedWindows, AGraphViewedInAWindowPutsOneGraphMenuOnTheBarWhenTheWindowI
     EXPECT_EQ(graphMenus(), 1) << "the page's frame and the window's both put their menu on the bar";
 }
 
+TEST_F(OwnedWindows, ClosingTheDocumentClosesASummaryTablesOwnWindowFirst) {
+    // The document's collection went first, and the table in its window laid itself out against it: the
+    // program ended with "pure virtual method called".
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CMeasuresTableFrame* summary = NewSummaryTableOfTheNames();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        ViewInItsOwnWindow(summary, OnMain([&] { return Middle(*summary->GetTableView()); })));
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(900, 500); }));
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_w, CXTestInjector::kControl);
+    std::string question;
+    ASSERT_TRUE(CProgramUnderTest::WaitForModal(&question));
+    EXPECT_NE(question.find("Save changes"), std::string::npos) << question;
+    mProgram->Input().Key(XK_n, CXTestInjector::kAlt);
+    EXPECT_TRUE(WaitUntil([&] { return mProgram->Child() == nullptr; })) << "the document stayed open";
+    EXPECT_TRUE(WaitUntil([] { return ShownWindow<zan_mfc_CComponentWindowWnd>() == nullptr; }))
+        << "the table's window stayed open";
+}
+
 TEST_F(OwnedWindows, TheInspectorStaysOverTheMainWindow) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));

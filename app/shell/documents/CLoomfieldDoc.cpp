@@ -75,7 +75,7 @@ CLoomfieldDoc::CLoomfieldDoc()
 CLoomfieldDoc::~CLoomfieldDoc() {
     // The history goes first: disposing of a command calls its owner, often one of the components.
     mUndoHistory->DisposeAll();
-    RemoveAllComponents();
+    PrivRemoveAllComponents();
     zo_CGlobalValueScope::DestroyForDocument(GetDocumentKey());
     zo_CIconRegistry::Instance().RemovePictures(GetDocumentKey());
 }
@@ -101,10 +101,23 @@ void CLoomfieldDoc::PrivReport(const std::string& iText) const {
     }
 }
 
-std::unique_ptr<zan_CComponent> CLoomfieldDoc::RemoveComponent(zan_CComponent& ioComponent) {
-    zan_CloseComponentWindow(&ioComponent);
+void CLoomfieldDoc::PrivCloseWindowsOf(const zan_CComponent& iComponent) {
+    zan_CloseComponentWindow(&iComponent);
     if (const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks(); hooks.mComponentRemoved)
-        hooks.mComponentRemoved(ioComponent);
+        hooks.mComponentRemoved(iComponent);
+}
+
+void CLoomfieldDoc::PrivRemoveAllComponents() {
+    // A component's death reaches the components that read it: a frame of theirs still in a window would
+    // lay itself out against what is half gone, so every window closes before the first component goes.
+    for (const zan_CComponent* component = FirstComponent(); component != nullptr;
+         component = NextComponent(*component))
+        PrivCloseWindowsOf(*component);
+    RemoveAllComponents();
+}
+
+std::unique_ptr<zan_CComponent> CLoomfieldDoc::RemoveComponent(zan_CComponent& ioComponent) {
+    PrivCloseWindowsOf(ioComponent);
     return cdc_CComponentContainer::RemoveComponent(ioComponent);
 }
 
@@ -119,7 +132,7 @@ void CLoomfieldDoc::ComponentDeleting(const zan_CComponentReference& iReference)
 void CLoomfieldDoc::DeleteContents() {
     // The whole history, not only back to its last marker: what stayed would outlive its owners.
     mUndoHistory->DisposeAll();
-    RemoveAllComponents();
+    PrivRemoveAllComponents();
 }
 
 bool CLoomfieldDoc::OnNewDocument() {

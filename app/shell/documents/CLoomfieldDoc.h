@@ -79,7 +79,8 @@ public:
     /// the saver may give them (a success that could not keep them says so). A read-only file is replaced
     /// only when the user agrees; a link that leads nowhere but to links fails.
     bool OnSaveDocument(const std::string& iPath);
-    /// Clears the undo history and deletes every component.
+    /// Clears the undo history, closes the windows that show components (inspectors, own windows) and
+    /// then deletes every component.
     void DeleteContents();
 
     /// The points a save passes, in order: the temporary file beside the target is made (readable to its
@@ -100,6 +101,10 @@ public:
 
 private:
     void PrivReport(const std::string& iText) const;
+    /// Closes the inspectors and the own window of the component.
+    static void PrivCloseWindowsOf(const zan_CComponent& iComponent);
+    /// Closes every component's windows, then removes and deletes the components.
+    void PrivRemoveAllComponents();
     [[nodiscard]] bool PrivConfirm(const std::string& iQuestion) const;
 
     std::unique_ptr<zo_CDocumentContent> mContent;

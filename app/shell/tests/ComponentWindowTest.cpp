@@ -149,6 +149,56 @@ TEST_F(ComponentWindows, TheDocumentClosesTheWindowOfAComponentItRemoves) {
     mInterface->mDocument = &mDocument;
 }
 
+// A collection's death reaches the components that read it, and a frame of theirs in a window of its own
+// would lay itself out against what is half gone: closing or emptying the document closes the windows first.
+TEST_F(ComponentWindows, TheDocumentClosesEveryWindowBeforeItsFirstComponentGoes) {
+    /// Notes whether the window of the component is open when the collection's cases go.
+    class CWindowAtDeath : public zan_MReceiver {
+    public:
+        CWindowAtDeath(zan_MNotifier& ioCases, const zan_CComponent& iShown) : mShown(&iShown) {
+            ListenTo(ioCases, zan_kNotifierDyingCode);
+        }
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
+            if (ioNotification.GetCode() == zan_kNotifierDyingCode)
+                mOpen = zan_CComponentWindow::Find(mShown) != nullptr ? 1 : 0;
+        }
+        const zan_CComponent* mShown;
+        int mOpen = -1; // not yet told
+    };
+    const struct {
+        const char* what;
+        bool destroy;
+    } cases[] = {{"closing the document", true}, {"emptying it for a new one", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto document = std::make_unique<CLoomfieldDoc>();
+        mInterface->mDocument = document.get();
+        const zan_CStorageSpec spec(zan_CStorageSpec::kNew, 0, document.get());
+        auto owned = std::make_unique<CCollection>(spec);
+        CCollection& collection = *owned;
+        document->AddComponent(std::move(owned)); // the first key: it goes first
+        auto ownedGraph = std::make_unique<CGraph>(spec);
+        CGraph& graph = *ownedGraph;
+        document->AddComponent(std::move(ownedGraph));
+        {
+            // The page's frames go before the document's components, as the document window's do.
+            CFrame page(graph, mWindow, zan_SRect(0, 0, 200, 100));
+            ASSERT_NE(zan_CComponentWindow::Open(mWindow, page), nullptr);
+        }
+        const zan_CComponent* shown = &graph;
+        CWindowAtDeath told(collection.Collection(), graph);
+        if (c.destroy) {
+            document.reset();
+        } else {
+            document->DeleteContents();
+            EXPECT_EQ(document->GetComponentCount(), 0);
+        }
+        EXPECT_EQ(told.mOpen, 0) << "the window was closed before the collection went";
+        EXPECT_EQ(zan_CComponentWindow::Find(shown), nullptr);
+        mInterface->mDocument = &mDocument;
+    }
+}
+
 TEST_F(ComponentWindows, AComponentsWindowStaysOpenWhileAFormulaIsEdited) {
     CGraph& graph = Add<CGraph>();
     zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
