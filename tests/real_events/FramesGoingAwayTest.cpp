@@ -93,6 +93,26 @@ protected:
         const std::string both = std::string(iTyped) + iMore;
         ASSERT_TRUE(WaitUntil([&] { return ShownText() == both; })) << ShownText();
     }
+    /// The cars with their table in the first document, then a second document made and the first one
+    /// brought back from the Window menu: the first document.
+    void CarsWithASecondDocumentBehind(zo_mfc_CChildFrame*& oFirst) {
+        ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+        oFirst = OnMain([&] { return mProgram->Child(); });
+        mProgram->Input().Key(XK_n, CXTestInjector::kControl);
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != oFirst; }));
+        ASSERT_TRUE(mProgram->Choose(zo_mfc_CMainFrame::kFirstChildWindow));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == oFirst; }));
+        CProgramUnderTest::Settle(200);
+    }
+    /// The second document chosen from the Window menu, then the first one again.
+    void AwayAndBack(zo_mfc_CChildFrame* iFirst) {
+        ASSERT_TRUE(mProgram->Choose(zo_mfc_CMainFrame::kFirstChildWindow + 1));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != iFirst; }));
+        CProgramUnderTest::Settle(200);
+        ASSERT_TRUE(mProgram->Choose(zo_mfc_CMainFrame::kFirstChildWindow));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == iFirst; }));
+        CProgramUnderTest::Settle(300);
+    }
 };
 
 } // namespace
@@ -481,15 +501,9 @@ TEST_F(FramesGoingAway, KeysGoOnIntoTheTextLeftByANewDocumentRightAfterTyping) {
 TEST_F(FramesGoingAway, KeysGoOnIntoTheCaseTablesCellAfterSwitchingToAnotherDocumentAndBack) {
     // The cell's edit ended as its document window stopped being the active one, and its editor was hidden:
     // coming back, the keys typed went nowhere until a click into the table.
-    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_mfc_CChildFrame* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CarsWithASecondDocumentBehind(first));
     CXTestInjector& input = mProgram->Input();
-    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
-    input.Key(XK_n, CXTestInjector::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
-    constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
-    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
-    CProgramUnderTest::Settle(200);
     zo_CAttributeReference mpg;
     ASSERT_TRUE(OnMain([&] { return mCars->FindAttribute(zan_CString("mpg"), mpg, false); }));
     const auto value = [&](std::int32_t iCase) {
@@ -505,12 +519,7 @@ TEST_F(FramesGoingAway, KeysGoOnIntoTheCaseTablesCellAfterSwitchingToAnotherDocu
 
     // Away by the Window menu, with the cell's text selected: what is typed coming back replaces it.
     ASSERT_TRUE(edit(0));
-    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != first; }));
-    CProgramUnderTest::Settle(200);
-    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
-    CProgramUnderTest::Settle(300);
+    ASSERT_NO_FATAL_FAILURE(AwayAndBack(first));
     input.Type("11\n");
     EXPECT_TRUE(WaitUntil([&] { return value(0) == 11.0; })) << value(0);
 
@@ -524,7 +533,7 @@ TEST_F(FramesGoingAway, KeysGoOnIntoTheCaseTablesCellAfterSwitchingToAnotherDocu
     input.Key(XK_n, CXTestInjector::kControl);
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
     EXPECT_EQ(value(1), 5.0);
-    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
+    ASSERT_TRUE(mProgram->Choose(zo_mfc_CMainFrame::kFirstChildWindow));
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
     CProgramUnderTest::Settle(300);
     input.Type("5\n");
@@ -534,27 +543,14 @@ TEST_F(FramesGoingAway, KeysGoOnIntoTheCaseTablesCellAfterSwitchingToAnotherDocu
 TEST_F(FramesGoingAway, KeysGoBackIntoTheTextAMenuCommandTookThemFromUntilAClickElsewhere) {
     // A command the text does not take itself ends its edit and leaves the window active; the keys go back
     // into the text once the window has been left and comes back, unless a click put them elsewhere.
-    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_mfc_CChildFrame* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CarsWithASecondDocumentBehind(first));
     CXTestInjector& input = mProgram->Input();
-    zo_mfc_CChildFrame* const first = OnMain([&] { return mProgram->Child(); });
-    input.Key(XK_n, CXTestInjector::kControl);
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != nullptr && mProgram->Child() != first; }));
-    constexpr std::uint32_t kFirstListedWindow = zo_mfc_CMainFrame::kFirstChildWindow;
-    const auto awayAndBack = [&] {
-        ASSERT_TRUE(mProgram->Choose(kFirstListedWindow + 1));
-        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() != first; }));
-        CProgramUnderTest::Settle(200);
-        ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
-        ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
-        CProgramUnderTest::Settle(300);
-    };
-    ASSERT_TRUE(mProgram->Choose(kFirstListedWindow));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Child() == first; }));
     ASSERT_NO_FATAL_FAILURE(NewText());
     input.Type("abc");
     ASSERT_TRUE(WaitUntil([&] { return ShownText() == "abc"; }));
     ASSERT_TRUE(mProgram->Choose(zo_kCmdRerandomize));
-    ASSERT_NO_FATAL_FAILURE(awayAndBack());
+    ASSERT_NO_FATAL_FAILURE(AwayAndBack(first));
     input.Type("Q");
     EXPECT_TRUE(WaitUntil([&] { return ShownText() == "abcQ"; })) << ShownText();
 
@@ -567,7 +563,7 @@ TEST_F(FramesGoingAway, KeysGoBackIntoTheTextAMenuCommandTookThemFromUntilAClick
         zan_CTextFrame* text = FindFrame<zan_CTextFrame>();
         return mProgram->Frames().GetCurrentFrame() == text && !text->GetEditView()->IsTarget();
     }));
-    ASSERT_NO_FATAL_FAILURE(awayAndBack());
+    ASSERT_NO_FATAL_FAILURE(AwayAndBack(first));
     input.Type("R");
     CProgramUnderTest::Settle(500);
     EXPECT_EQ(ShownText(), "abcQ");
