@@ -55,7 +55,8 @@ void zo_CDeleteComponentCommand::RestoreBefore() {
     // The kept state is read, not exchanged: exchanged, it would be the new frame's blank one, and a
     // second undo would bring back a frame of no size that names no component.
     mState.Restore(*frame);
-    frame->FinishCreate();
+    // Built once, as a frame made or read is: what a frame links when its views first stand (a scroller's
+    // headers, its handlers) would not hold for the views of a second build.
     frame->RebuildContent();
     const zan_SPoint stored = frame->GetLocation();
     const zan_SPoint corner = mFrames->GetBounds().TopLeft();

@@ -3,6 +3,7 @@
 
 #include "app/shell/tests/ProgramStart.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "framework/ui/views/zan_CScroller.h"
 
 using namespace summarywindow;
 
@@ -100,4 +101,85 @@ TEST_F(SummaryTableScrollBars, TheBarsAreTheFramesNativeWindowsAgainAfterADelete
     ASSERT_TRUE(child->DoCommand(kUndo));
     QCoreApplication::processEvents();
     EXPECT_EQ(registered(), 2) << "after a redo and another undo";
+}
+
+TEST_F(SummaryTableScrollBars, HeadersAndSummariesScrollWithTheBodyAfterADeleteIsUndone) {
+    zo_mfc_CLoomfieldApp app;
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    ASSERT_TRUE(child->DoCommand(38952));
+    auto* people = dynamic_cast<zo_CCollectionFrame*>(child->GetView()->GetFrames().GetFrames()[0].get());
+    ASSERT_NE(people, nullptr);
+    people->SetLocation(zan_SPoint(900, 20));
+    zo_CCollection& cases = *people->GetCollection();
+    // Thirty categories on each axis: more than the table shows either way.
+    zo_CAttributeReference name;
+    zo_CAttributeReference group;
+    cases.AddAttribute(name, zan_CString("name"), 0);
+    cases.AddAttribute(group, zan_CString("group"), 1);
+    cases.InsertCases(0, 30);
+    for (std::int32_t i = 0; i < 30; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(("n" + std::to_string(i + 10)).c_str()));
+        cases.SetCaseValue(i, name, value);
+        value.SetText(zan_CString(("g" + std::to_string(i + 10)).c_str()));
+        cases.SetCaseValue(i, group, value);
+    }
+    ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
+    zo_CMeasuresTableFrame* frame = FindSummaryFrame(*child->GetView());
+    ASSERT_NE(frame, nullptr);
+    frame->GetMeasuresComponent()->SetSourceRef(people->GetComponentReference());
+    frame->GetModel()->AddAttribute(name, 0, -1);
+    frame->GetModel()->AddAttribute(group, 1, -1);
+    frame->SetLocation(zan_SPoint(20, 20));
+    QCoreApplication::processEvents();
+
+    const auto offset = [](zan_CView* iView, std::int32_t iOrientation) {
+        if (iView == nullptr || !iView->HasTransform())
+            return 0.0;
+        const zan_STransform& transform = iView->GetTransform();
+        return iOrientation == 1 ? transform.GetOffsetH() : transform.GetOffsetV();
+    };
+    // One line each way moves the body as far as in the table first made (the steps snap to its cells);
+    // the header and the summary on that axis move with it.
+    double madeSteps[3] = {0.0, 0.0, 0.0};
+    const auto scrollsTogether = [&](const char* iWhen, bool iMade) {
+        zo_CMeasuresTableFrame* shown = FindSummaryFrame(*child->GetView());
+        ASSERT_NE(shown, nullptr) << iWhen;
+        zo_CMTView* table = shown->GetTableView();
+        zan_CScroller* scroller = shown->GetScrollerView()->GetScroller();
+        ASSERT_NE(scroller, nullptr) << iWhen;
+        const struct {
+            std::int32_t mOrientation;
+            zan_CView* mHeader;
+            zan_CView* mSummary;
+        } axes[] = {{1, table->GetColumnHeaderView(), table->GetColumnSummaryView()},
+                    {2, table->GetRowHeaderView(), table->GetRowSummaryView()}};
+        for (const auto& axis : axes) {
+            const std::int32_t o = axis.mOrientation;
+            ASSERT_TRUE(scroller->ScrollLine(o, 1)) << iWhen << " " << o;
+            QCoreApplication::processEvents();
+            const double body = offset(table->GetBodyView(), o);
+            if (iMade)
+                madeSteps[o] = body;
+            EXPECT_EQ(body, madeSteps[o]) << iWhen << " " << o;
+            EXPECT_EQ(offset(axis.mHeader, o), body) << iWhen << " " << o;
+            EXPECT_EQ(offset(axis.mSummary, o), body) << iWhen << " " << o;
+            (void)scroller->ScrollToStart(o);
+        }
+    };
+    scrollsTogether("made", true);
+
+    child->GetView()->GetFrames().SetCurrentFrame(frame);
+    ASSERT_TRUE(child->DoCommand(34305)); // Delete
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FindSummaryFrame(*child->GetView()), nullptr);
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    scrollsTogether("after the undo", false);
+    ASSERT_TRUE(child->DoCommand(kRedo));
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    scrollsTogether("after a redo and another undo", false);
 }

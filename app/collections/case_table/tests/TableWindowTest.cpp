@@ -6,6 +6,7 @@
 
 #include "app/collections/case_table/zo_CCaseTableColHeaderLayout.h"
 #include "app/collections/case_table/zo_CCaseTableModel.h"
+#include "app/collections/case_table/zo_CCaseTableScrollerView.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "app/collections/case_table/zo_CTableComponent.h"
 #include "app/collections/case_table/zo_CTableContent.h"
@@ -20,6 +21,8 @@
 #include "framework/ui/table/zan_CTableGeometry.h"
 #include "framework/ui/table/zan_CTableView.h"
 #include "framework/ui/table/zan_CTableLayoutHelper.h"
+#include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/views/zan_CScrollerView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "framework/ui/controls/zan_CStdMenuBar.h"
@@ -29,6 +32,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -286,4 +290,76 @@ TEST_F(TableWindow, TheBarsAreTheFramesNativeWindowsAgainAfterADeleteIsUndone) {
     ASSERT_TRUE(child->DoCommand(57643));
     QCoreApplication::processEvents();
     EXPECT_EQ(registered(), 2) << "after the undo";
+}
+
+TEST_F(TableWindow, HeadersScrollWithTheBodyAfterADeleteIsUndone) {
+    zo_mfc_CLoomfieldApp app;
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    auto* people = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(people, nullptr);
+    // More columns and rows than the table shows either way.
+    const std::vector<double> values(60, 1234.5);
+    for (int i = 0; i < 12; ++i)
+        coltest::AddNumbers(*people->GetCollection(), ("x" + std::to_string(i)).c_str(), values);
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+    QCoreApplication::processEvents();
+
+    const auto offset = [](zan_CView* iView, std::int32_t iOrientation) {
+        if (iView == nullptr || !iView->HasTransform())
+            return 0.0;
+        const zan_STransform& transform = iView->GetTransform();
+        return iOrientation == 1 ? transform.GetOffsetH() : transform.GetOffsetV();
+    };
+    // One line each way moves the body as far as in the table first made; the header on that axis moves
+    // with it. The frame holds one scroller, not one left over from an earlier build under another.
+    double madeSteps[3] = {0.0, 0.0, 0.0};
+    const auto scrollsTogether = [&](const char* iWhen, bool iMade) {
+        auto* table = FindFrame<zo_CTableFrame>(frames);
+        ASSERT_NE(table, nullptr) << iWhen;
+        const auto& subViews = table->GetSubViews();
+        EXPECT_EQ(std::count_if(
+                      subViews.begin(), subViews.end(),
+                      [](const zan_CView* iView) { return iView->GetId() == zo_CTableFrame::kScrollerId; }),
+                  1)
+            << iWhen;
+        if (table->IsCollapsed())
+            table->Expand(zan_SPoint(300, 245));
+        QCoreApplication::processEvents();
+        auto* scrollerView =
+            dynamic_cast<zan_CScrollerView*>(table->FindViewInTree(zo_CTableFrame::kScrollerId));
+        ASSERT_NE(scrollerView, nullptr) << iWhen;
+        zan_CScroller* scroller = scrollerView->GetScroller();
+        ASSERT_NE(scroller, nullptr) << iWhen;
+        zan_CView* body = table->GetBodyView();
+        const struct {
+            std::int32_t mOrientation;
+            zan_CView* mHeader;
+        } axes[] = {{1, table->FindViewInTree(zo_CCaseTableScrollerView::kColumnHeaderId)},
+                    {2, table->FindViewInTree(zo_CCaseTableScrollerView::kRowHeaderId)}};
+        for (const auto& axis : axes) {
+            const std::int32_t o = axis.mOrientation;
+            ASSERT_NE(axis.mHeader, nullptr) << iWhen << " " << o;
+            ASSERT_TRUE(scroller->ScrollLine(o, 1)) << iWhen << " " << o;
+            QCoreApplication::processEvents();
+            const double moved = offset(body, o);
+            if (iMade)
+                madeSteps[o] = moved;
+            EXPECT_EQ(moved, madeSteps[o]) << iWhen << " " << o;
+            EXPECT_EQ(offset(axis.mHeader, o), moved) << iWhen << " " << o;
+            (void)scroller->ScrollToStart(o);
+        }
+    };
+    scrollsTogether("made", true);
+    frames.SetCurrentFrame(FindFrame<zo_CTableFrame>(frames));
+    ASSERT_TRUE(child->DoCommand(34305));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FindFrame<zo_CTableFrame>(frames), nullptr);
+    ASSERT_TRUE(child->DoCommand(57643));
+    QCoreApplication::processEvents();
+    scrollsTogether("after the undo", false);
 }
