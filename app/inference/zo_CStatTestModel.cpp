@@ -155,8 +155,10 @@ void zo_CStatTestModel::PrivRelabel(zo_CGraphLayout& ioLayout)
         return;
     zan_CString density;
     GetKind()->GetDensityFormula(density);
-    if (!density.IsEmpty() && PrivDensityPlot(*graph) != nullptr)
+    if (!density.IsEmpty() && PrivDensityPlot(*graph) != nullptr) {
         PrivSetAxes(*graph, false);
+        graph->KeepAxes(true);
+    }
 }
 
 zo_CFunctionPlot* zo_CStatTestModel::PrivDensityPlot(zo_CGraph& ioGraph)
@@ -193,6 +195,8 @@ void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
         return;
     PrivBindPlot(*plot, *function, density);
     PrivSetAxes(*graph, true);
+    // The test's axes, and those the user gives, stay while the collection's attributes come and go.
+    graph->KeepAxes(true);
     PrivFollowRestores(*iLayout);
 }
 

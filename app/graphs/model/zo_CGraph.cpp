@@ -157,6 +157,7 @@ void zo_CGraph::DeleteAllPlots() {
         plot.reset();
     mPlots.clear();
     mEngineRoleFlags.clear();
+    mAxesKept = false;
 }
 
 // Placement and plot kind.
@@ -648,7 +649,7 @@ void zo_CGraph::RescaleAxes() {
     if (mRescaleHeld)
         return;
     zo_CPlot* plot = GetPlot();
-    if (plot && plot->IsReadyToPlot()) {
+    if (plot && !mAxesKept && plot->IsReadyToPlot()) {
         plot->ScaleAxisToData(0);
         plot->ScaleAxisToData(1);
     }

@@ -121,6 +121,9 @@ public:
         mRescaleHeld = iHeld;
         return before;
     }
+    /** Kept, the axes stay as the main plot's maker set them (a test's distribution graph): RescaleAxes
+     *  leaves the main plot's bounds until the plot is replaced or read again. */
+    void KeepAxes(bool iKept) { mAxesKept = iKept; }
     /** Holds the graph's rescaling while it lives, then gives the graph back the hold it had. */
     class CRescaleHold {
     public:
@@ -180,6 +183,8 @@ private:
     bool mReplaying = false;
     // While a graph becomes a residual graph its axes wait to be fitted to the residuals.
     bool mRescaleHeld = false;
+    // The main plot's axes were set by its maker, not fitted to data; forgotten with the plot.
+    bool mAxesKept = false;
     // While a read plot takes its space: the axes reused are its own and keep their options and order.
     bool mKeepsAxisOptions = false;
     std::set<std::int32_t> mDeferredCodes;

@@ -67,9 +67,10 @@ void zo_CGraphComponent::SourceDeleting() {
         return;
     (new zo_CPreserveGraphStateCmd(this, *mContent, 0, -1, -1))->Post(true);
     mContent->SetSourceRef(zan_CComponentReference());
-    // A test's distribution graph keeps the test's labels only while the test is there: the document then
-    // saves the labels a reading gives again.
+    // A test's distribution graph keeps the test's labels and axes only while the test is there: the
+    // document then saves the labels a reading gives again.
     mContent->GetLayout().GetGraph()->ReleaseAxisLabels();
+    mContent->GetLayout().GetGraph()->KeepAxes(false);
 }
 
 void zo_CGraphComponent::SelfDeleting() {

@@ -9,6 +9,9 @@
 #include "app/inference/zo_CStatTestModel.h"
 #include "app/inference/zo_CStatToggleVerboseCmd.h"
 
+#include "app/analysis/zo_CFunctionEvaluator.h"
+#include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
+
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/zo_CFormula.h"
 
@@ -22,6 +25,8 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using namespace inference_test;
 using analysis_test::CTrace;
@@ -353,6 +358,78 @@ TEST_F(StatFamily, TheDistributionGraphKeepsItsAxesWhenTheTestsSourceGoesAndCome
     mDocument.mHistory.Undo();
     ASSERT_NE(test.GetStatContent()->GetStatNode().GetSource(), nullptr);
     EXPECT_EQ(bounds(), attached);
+}
+
+TEST_F(StatFamily, TheDistributionGraphKeepsItsAxesLabelsAndShadingWhenAnotherAttributeIsDeletedAndUndone) {
+    // Undo and redo of the delete exchange the collection's whole case storage: every attribute is new.
+    zo_CCollection& sleep = mSleep->GetCollectionContent()->GetCollection();
+    (void)coltest::AddNumbers(sleep, "other", {1, 2, 3, 4});
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropHours(test);
+    std::unique_ptr<zan_CComponent> made =
+        zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument));
+    zo_CGraphContent& graph = *dynamic_cast<zo_CGraphContent*>(made->GetContent());
+    mDocument.AddComponent(std::move(made));
+    test.AttachDependentGraph(graph);
+    const auto shown = [&] {
+        zo_CGraph& model = *graph.GetLayout().GetGraph();
+        std::ostringstream text;
+        text << AxisBounds(graph.GetLayout(), 0) << " / " << AxisBounds(graph.GetLayout(), 1);
+        for (int32_t axis = 0; axis < 2; ++axis) {
+            zan_CString label;
+            model.GetAxis(axis)->GetLabel(label);
+            text << " | " << label.ToStdString();
+        }
+        auto* plot = dynamic_cast<zo_CFunctionPlot*>(model.GetPlot());
+        if (plot == nullptr)
+            return text.str() + " | no function plot";
+        zo_CFunctionEvaluator density(plot->GetFormula(0));
+        density.Prepare();
+        text << " | f(0) " << density.Evaluate(0);
+        // The shaded tails: the bounds, and whether below the lower and above the upper are shaded.
+        for (const uint32_t key :
+             {zan_FourCC("vlwr"), zan_FourCC("vupr"), zan_FourCC("bsbl"), zan_FourCC("bsav")}) {
+            zo_CFormula* formula = plot->GetKeyedFormula(key, 0, false);
+            text << " | ";
+            if (formula == nullptr)
+                text << "none";
+            else if (key == zan_FourCC("vlwr") || key == zan_FourCC("vupr"))
+                text << formula->EvaluateAsDouble(0);
+            else
+                text << (formula->IsTrueFor(0) ? "shaded" : "plain");
+        }
+        return text.str();
+    };
+    const std::string attached = shown();
+    ASSERT_NE(attached.find("-4.5"), std::string::npos) << attached;
+    ASSERT_NE(attached.find("Student's t"), std::string::npos) << attached;
+    ASSERT_NE(attached.find("-11.619 | 11.619 | shaded | shaded"), std::string::npos) << attached;
+
+    const auto deleteOther = [&] {
+        zo_CAttributeReference named(zan_CString("other"));
+        ASSERT_TRUE(sleep.ResolveAttribute(named));
+        auto* command = new zo_CDeleteAttributesCommand(&mDocument, sleep, 0);
+        command->AddAttribute(named);
+        command->Post(true);
+    };
+    ASSERT_NO_FATAL_FAILURE(deleteOther());
+    EXPECT_EQ(shown(), attached) << "after the delete";
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(shown(), attached) << "after its undo";
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(shown(), attached) << "after its redo";
+    mDocument.mHistory.Undo();
+
+    // Bounds the user gave stay too.
+    zo_CGraph& model = *graph.GetLayout().GetGraph();
+    dynamic_cast<zo_CCellLinearAxis&>(*model.GetAxis(0)).SetBounds(-6, 7);
+    const std::string dragged = shown();
+    ASSERT_NE(dragged.substr(0, 10), attached.substr(0, 10)) << dragged;
+    ASSERT_NO_FATAL_FAILURE(deleteOther());
+    EXPECT_EQ(shown(), dragged);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(shown(), dragged);
 }
 
 TEST_F(StatFamily, AContentWithoutAGraphSavesAgainToTheSameBytesAfterARestore)

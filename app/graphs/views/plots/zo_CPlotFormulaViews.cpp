@@ -42,11 +42,11 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
     if (plot->GetFormulaKind(iIndex) == zo_kPlottedValueKey) {
         view = new zo_CCalculatedValueView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, 0);
     } else {
-        // The function's name is the vertical attribute's, "y" without one.
+        // The function's name is the vertical attribute's, "y" without one: the plot's name for its vertical
+        // axis, not a label locked on the axis (a test's "Probability Density").
         zan_CString name;
-        if (const zo_CAxisView* secondary = ioPlotView.GetSecondaryAxisView())
-            if (const zo_CAxis* axis = secondary->GetAxis())
-                axis->GetLabel(name);
+        if (ioPlotView.GetSecondaryAxisView() != nullptr)
+            plot->GetAxisTitle(1, name);
         if (name.IsEmpty())
             zan_CStringList(kAxisLabelList).GetItem(kFunctionNameItem, name);
         view = new zo_CEquationView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, name, 0,

@@ -372,6 +372,19 @@ TEST(FunctionPlotView, ACurveOfSummariesFollowsEveryChangeOfItsDataAndARepaintKe
     }
 }
 
+TEST(FunctionPlotView, APlottedFunctionIsNamedYThoughTheVerticalAxisCarriesALockedLabel) {
+    // A test's distribution graph locks "Probability Density" on its vertical axis, which has no attribute.
+    CFunctionGraph g;
+    g.mPlotView->SetLayout(&g.mGraph->GetGraphContent()->GetLayout(), 0);
+    g.Graph().SetAxisLabel(1, true, zan_CString("Probability Density"));
+    std::vector<zan_CView*> widgets;
+    g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
+    const std::int16_t function = g.AddEntry(zo_kPlottedFunctionKey, "x");
+    auto* equation = dynamic_cast<zo_CEquationView*>(g.mPlotView->GetFormulaViews().GetView(function));
+    ASSERT_NE(equation, nullptr);
+    EXPECT_EQ(equation->GetPrefixText().ToStdString(), "y = ");
+}
+
 TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
     CFunctionGraph g;
     zo_CGraphLayout& layout = g.mGraph->GetGraphContent()->GetLayout();
