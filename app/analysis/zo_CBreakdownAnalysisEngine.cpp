@@ -45,6 +45,14 @@ int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
     return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
 }
 
+/** The registered function of an id a program pushes; null for an id that names none. */
+zo_CFormulaFunction* FunctionOfId(double iId) {
+    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
+    if (!(iId >= 0 && iId < static_cast<double>(registry.GetEntries().size()) && iId == std::trunc(iId)))
+        return nullptr;
+    return registry.GetFunction(static_cast<int32_t>(iId));
+}
+
 /** The function of a program that is one aggregate call of iArgCount (0 or 1) arguments, the argument's
     sub-program first: its pushes, the count, the cache slot, the id; null for any other program. */
 zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgCount) {
@@ -56,25 +64,16 @@ zo_CFormulaFunction* SoleAggregateCall(const ME_Program& iProgram, int32_t iArgC
         code[at + 2].mOpcode != OP_PUSH || code[at + 3].mOpcode != OP_CALL_AGGREGATE ||
         code[at + 4].mOpcode != OP_END)
         return nullptr;
-    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
-    const double id = code[at + 2].mOperand;
-    if (!(id >= 0 && id < static_cast<double>(registry.GetEntries().size()) && id == std::trunc(id)))
-        return nullptr;
-    return registry.GetFunction(static_cast<int32_t>(id));
+    return FunctionOfId(code[at + 2].mOperand);
 }
 
 /** Whether the program or one of its arguments calls proportion(), which divides by all the cells' cases. */
 bool CallsProportion(const ME_Program& iProgram) {
     const std::vector<ME_Instruction>& code = iProgram.mInstructions;
-    const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
-    for (size_t i = 1; i < code.size(); ++i) {
-        if (code[i].mOpcode != OP_CALL_AGGREGATE || code[i - 1].mOpcode != OP_PUSH)
-            continue;
-        const double id = code[i - 1].mOperand;
-        if (id >= 0 && id < static_cast<double>(registry.GetEntries().size()) && id == std::trunc(id) &&
-            dynamic_cast<zo_CProportionFunction*>(registry.GetFunction(static_cast<int32_t>(id))))
+    for (size_t i = 1; i < code.size(); ++i)
+        if (code[i].mOpcode == OP_CALL_AGGREGATE && code[i - 1].mOpcode == OP_PUSH &&
+            dynamic_cast<zo_CProportionFunction*>(FunctionOfId(code[i - 1].mOperand)))
             return true;
-    }
     return std::any_of(iProgram.mSubprograms.begin(), iProgram.mSubprograms.end(),
                        [](const std::unique_ptr<ME_Program>& iArgument) {
                            return iArgument && CallsProportion(*iArgument);

@@ -45,6 +45,15 @@ protected:
         (void)ReadBytes(iBytes, [&](zan_CReadStream& ioIn) { ModelOf(iComponent).Read(ioIn); });
     }
     std::string ReportOf(zo_CStatComponent& iComponent) { return TextOf(*ModelOf(iComponent).GetReportText()); }
+    /// A new graph of the document, attached to the test as its distribution graph.
+    zo_CGraphContent& NewDependentGraph(zo_CStatTestComponent& ioTest) {
+        std::unique_ptr<zan_CComponent> made =
+            zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument));
+        zo_CGraphContent& graph = *dynamic_cast<zo_CGraphContent*>(made->GetContent());
+        mDocument.AddComponent(std::move(made));
+        ioTest.AttachDependentGraph(graph);
+        return graph;
+    }
 };
 
 } // namespace
@@ -341,11 +350,7 @@ TEST_F(StatFamily, TheDistributionGraphKeepsItsAxesWhenTheTestsSourceGoesAndCome
     auto& test = AddStat<zo_CStatTestComponent>();
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
     DropHours(test);
-    std::unique_ptr<zan_CComponent> made =
-        zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument));
-    zo_CGraphContent& graph = *dynamic_cast<zo_CGraphContent*>(made->GetContent());
-    mDocument.AddComponent(std::move(made));
-    test.AttachDependentGraph(graph);
+    zo_CGraphContent& graph = NewDependentGraph(test);
     const auto bounds = [&] {
         return AxisBounds(graph.GetLayout(), 0) + " / " + AxisBounds(graph.GetLayout(), 1);
     };
@@ -367,11 +372,7 @@ TEST_F(StatFamily, TheDistributionGraphKeepsItsAxesLabelsAndShadingWhenAnotherAt
     auto& test = AddStat<zo_CStatTestComponent>();
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
     DropHours(test);
-    std::unique_ptr<zan_CComponent> made =
-        zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument));
-    zo_CGraphContent& graph = *dynamic_cast<zo_CGraphContent*>(made->GetContent());
-    mDocument.AddComponent(std::move(made));
-    test.AttachDependentGraph(graph);
+    zo_CGraphContent& graph = NewDependentGraph(test);
     const auto shown = [&] {
         zo_CGraph& model = *graph.GetLayout().GetGraph();
         std::ostringstream text;

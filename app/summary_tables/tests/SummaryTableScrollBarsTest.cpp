@@ -9,19 +9,36 @@ using namespace summarywindow;
 
 namespace {
 
-class SummaryTableScrollBars : public SummaryTableWindow {};
+class SummaryTableScrollBars : public SummaryTableWindow {
+protected:
+    /// The program started, and a new collection's frame moved to the page's right.
+    void StartWithACollection(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame*& oChild,
+                              zo_CCollectionFrame*& oPeople) {
+        oChild = shelltest::StartProgram(ioApp);
+        ASSERT_NE(oChild, nullptr);
+        mView = oChild->GetView();
+        ASSERT_TRUE(oChild->DoCommand(38952));
+        oPeople = dynamic_cast<zo_CCollectionFrame*>(oChild->GetView()->GetFrames().GetFrames()[0].get());
+        ASSERT_NE(oPeople, nullptr);
+        oPeople->SetLocation(zan_SPoint(900, 20));
+    }
+    /// A new summary table (Ctrl+U) of the collection.
+    void NewSummaryTableOf(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& iChild,
+                           const zo_CCollectionFrame& iPeople, zo_CMeasuresTableFrame*& oFrame) {
+        ASSERT_TRUE(ioApp.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
+        oFrame = FindSummaryFrame(*iChild.GetView());
+        ASSERT_NE(oFrame, nullptr);
+        oFrame->GetMeasuresComponent()->SetSourceRef(iPeople.GetComponentReference());
+    }
+};
 
 } // namespace
 
 TEST_F(SummaryTableScrollBars, TheHorizontalBarRunsUnderTheBodyAfterARowSummaryWidensAndNarrowsAgain) {
     zo_mfc_CLoomfieldApp app;
-    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
-    ASSERT_NE(child, nullptr);
-    mView = child->GetView();
-    ASSERT_TRUE(child->DoCommand(38952));
-    auto* people = dynamic_cast<zo_CCollectionFrame*>(child->GetView()->GetFrames().GetFrames()[0].get());
-    ASSERT_NE(people, nullptr);
-    people->SetLocation(zan_SPoint(900, 20));
+    zo_mfc_CChildFrame* child = nullptr;
+    zo_CCollectionFrame* people = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithACollection(app, child, people));
     zo_CCollection& cases = *people->GetCollection();
     zo_CAttributeReference group;
     cases.AddAttribute(group, zan_CString("group"), 0);
@@ -31,10 +48,8 @@ TEST_F(SummaryTableScrollBars, TheHorizontalBarRunsUnderTheBodyAfterARowSummaryW
         value.SetText(zan_CString(i % 2 == 0 ? "a" : "b"));
         cases.SetCaseValue(i, group, value);
     }
-    ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
-    zo_CMeasuresTableFrame* frame = FindSummaryFrame(*child->GetView());
-    ASSERT_NE(frame, nullptr);
-    frame->GetMeasuresComponent()->SetSourceRef(people->GetComponentReference());
+    zo_CMeasuresTableFrame* frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSummaryTableOf(app, *child, *people, frame));
     zo_CMTModel& model = *frame->GetModel();
     model.AddAttribute(group, 0, -1);
     model.AddAttribute(height, 1, -1);
@@ -105,13 +120,9 @@ TEST_F(SummaryTableScrollBars, TheBarsAreTheFramesNativeWindowsAgainAfterADelete
 
 TEST_F(SummaryTableScrollBars, HeadersAndSummariesScrollWithTheBodyAfterADeleteIsUndone) {
     zo_mfc_CLoomfieldApp app;
-    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
-    ASSERT_NE(child, nullptr);
-    mView = child->GetView();
-    ASSERT_TRUE(child->DoCommand(38952));
-    auto* people = dynamic_cast<zo_CCollectionFrame*>(child->GetView()->GetFrames().GetFrames()[0].get());
-    ASSERT_NE(people, nullptr);
-    people->SetLocation(zan_SPoint(900, 20));
+    zo_mfc_CChildFrame* child = nullptr;
+    zo_CCollectionFrame* people = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithACollection(app, child, people));
     zo_CCollection& cases = *people->GetCollection();
     // Thirty categories on each axis: more than the table shows either way.
     zo_CAttributeReference name;
@@ -126,10 +137,8 @@ TEST_F(SummaryTableScrollBars, HeadersAndSummariesScrollWithTheBodyAfterADeleteI
         value.SetText(zan_CString(("g" + std::to_string(i + 10)).c_str()));
         cases.SetCaseValue(i, group, value);
     }
-    ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
-    zo_CMeasuresTableFrame* frame = FindSummaryFrame(*child->GetView());
-    ASSERT_NE(frame, nullptr);
-    frame->GetMeasuresComponent()->SetSourceRef(people->GetComponentReference());
+    zo_CMeasuresTableFrame* frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSummaryTableOf(app, *child, *people, frame));
     frame->GetModel()->AddAttribute(name, 0, -1);
     frame->GetModel()->AddAttribute(group, 1, -1);
     frame->SetLocation(zan_SPoint(20, 20));
