@@ -134,3 +134,24 @@ void zo_PopulateFresh(void* iData, std::size_t iBytes) {
     (void)iBytes;
 #endif
 }
+
+void zo_PopulateWritten(void* iData, std::size_t iBytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr std::size_t kFromBytes = std::size_t{32} << 20;
+    constexpr std::uintptr_t kPage = std::uintptr_t{4096};
+    if (iData == nullptr)
+        return;
+    if (iBytes >= kFromBytes) {
+        zo_PopulateFresh(iData, iBytes);
+        return;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(iData);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (start + iBytes) & ~(kPage - 1);
+    if (end > first)
+        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)iData;
+    (void)iBytes;
+#endif
+}

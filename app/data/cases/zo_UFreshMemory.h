@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 #if defined(__linux__)
@@ -38,23 +40,47 @@ inline void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
  */
 void zo_PopulateFresh(void* iData, std::size_t iBytes);
 
+/**
+ * As zo_PopulateFresh for a stretch that is written at once, however small: its whole pages are backed in
+ * one request rather than faulted in one by one as the writes reach them.
+ */
+void zo_PopulateWritten(void* iData, std::size_t iBytes);
+
 /** zo_ReserveFresh's growth, kept out of line so that the check for room stays small where it is inlined. */
 template <class T> [[gnu::noinline]] void zo_GrowFresh(std::vector<T>& ioValues, std::size_t iMore) {
     constexpr std::size_t kRoomFromBytes = std::size_t{1} << 20;
     const std::size_t needed = ioValues.size() + iMore;
     const std::size_t room = needed * sizeof(T) >= kRoomFromBytes ? needed / 8 : 0;
-    ioValues.reserve(std::max(needed + room, 2 * ioValues.size()));
-    zo_AdviseHugePages(ioValues.data() + ioValues.size(),
-                       (ioValues.capacity() - ioValues.size()) * sizeof(T));
-    zo_PopulateFresh(ioValues.data() + ioValues.size(), iMore * sizeof(T));
+    const std::size_t capacity = std::max(needed + room, 2 * ioValues.size());
+    if (ioValues.size() * sizeof(T) < kRoomFromBytes) {
+        ioValues.reserve(capacity);
+        zo_AdviseHugePages(ioValues.data() + ioValues.size(),
+                           (ioValues.capacity() - ioValues.size()) * sizeof(T));
+        zo_PopulateFresh(ioValues.data() + ioValues.size(), iMore * sizeof(T));
+        return;
+    }
+    // A megabyte or more of kept entries: the whole new block is advised huge pages before they are moved
+    // in, and the part they and the new entries fill is populated in one request, instead of the move
+    // faulting it in a 4 KiB page at a time.
+    std::vector<T> grown;
+    grown.reserve(capacity);
+    zo_AdviseHugePages(grown.data(), grown.capacity() * sizeof(T));
+    zo_PopulateWritten(grown.data(), needed * sizeof(T));
+    if constexpr (std::is_nothrow_move_constructible_v<T>)
+        grown.insert(grown.end(), std::make_move_iterator(ioValues.begin()),
+                     std::make_move_iterator(ioValues.end()));
+    else
+        grown.insert(grown.end(), ioValues.begin(), ioValues.end());
+    ioValues.swap(grown);
 }
 
 /**
  * Room for iMore entries past the end, growing as an insertion would; a new block's room past the kept
- * entries is advised huge pages before anything is stored there. A new block of a megabyte or more keeps
- * an eighth more than needed, so that cases added one by one after a large batch do not move the whole
- * array at once (fresh pages cost address space only until they are written); the room the entries asked
- * for is populated at once when it is large (zo_PopulateFresh).
+ * entries is advised huge pages before anything is stored there (the whole block, before the kept entries
+ * move in, when they are a megabyte or more). A new block of a megabyte or more keeps an eighth more than
+ * needed, so that cases added one by one after a large batch do not move the whole array at once (fresh
+ * pages cost address space only until they are written); the room the entries asked for is populated at
+ * once when it is large (zo_PopulateFresh).
  */
 template <class T> inline void zo_ReserveFresh(std::vector<T>& ioValues, std::size_t iMore) {
     if (ioValues.capacity() - ioValues.size() < iMore)

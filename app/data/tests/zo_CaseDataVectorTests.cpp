@@ -1,10 +1,12 @@
 // Tests of the structural edits on one contiguous array that the storage kinds share.
 #include "app/data/cases/zo_UCaseDataVector.h"
+#include "app/data/cases/zo_UFreshMemory.h"
 
 #include "framework/core/zan_CRunSet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,49 @@ template <class T> void CheckShapes(const std::vector<T>& iValues) {
     }
 }
 
+/** Entries made one at a time and in blocks of a thousand, each block's room reserved first: every entry
+ * stays in order through the growths, and each new block is as large as the growth rule makes it. */
+template <class T, class Make> void CheckGrowth(const Make& iMake, size_t iCount) {
+    std::vector<T> values;
+    std::vector<T> plain;
+    int32_t largeGrowths = 0;
+    for (size_t i = 0; i < iCount;) {
+        const size_t block = i % 7 == 3 ? 1000 : 1;
+        const size_t before = values.size();
+        const size_t capacity = values.capacity();
+        zo_ReserveFresh(values, block);
+        if (values.capacity() != capacity) {
+            const size_t needed = before + block;
+            const size_t room = needed * sizeof(T) >= (size_t{1} << 20) ? needed / 8 : 0;
+            EXPECT_EQ(values.capacity(), std::max(needed + room, 2 * before)) << "at " << before;
+            largeGrowths += before * sizeof(T) >= (size_t{1} << 20) ? 1 : 0;
+        }
+        for (size_t k = 0; k < block; ++k, ++i) {
+            values.push_back(iMake(i));
+            plain.push_back(iMake(i));
+        }
+    }
+    EXPECT_GE(largeGrowths, 2);
+    EXPECT_EQ(values, plain);
+}
+
 } // namespace
+
+TEST(CaseDataVector, GrowingPastAMegabyteKeepsEveryEntryAndTheGrowthRule) {
+    {
+        SCOPED_TRACE("numbers");
+        CheckGrowth<double>([](size_t i) { return static_cast<double>(i) * 0.25 - 7.0; }, 600'000);
+    }
+    {
+        SCOPED_TRACE("texts, some too long to be kept in place");
+        CheckGrowth<std::string>(
+            [](size_t i) {
+                return (i % 5 == 0 ? std::string("a text longer than a short one ") : "t") +
+                       std::to_string(i);
+            },
+            150'000);
+    }
+}
 
 TEST(CaseDataVector, SetsOfManyStretchesGatherRemoveAndPutBackAsPlainLoopsDo) {
     std::vector<double> numbers(2000);
