@@ -102,14 +102,17 @@ private:
 
 } // namespace
 
-void zo_PopulateFresh(void* iData, std::size_t iBytes) {
+namespace {
+
+/** Populates the whole pages of a stretch of iFromBytes or more in parts, on the kept threads and this one;
+ * false (nothing done) for a smaller one, or one of fewer than two whole huge pages. */
+bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::size_t kFromBytes = std::size_t{32} << 20;
     constexpr std::size_t kMaxThreads = 7;
     constexpr std::uintptr_t kPage = std::uintptr_t{4096};
     constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
-    if (iData == nullptr || iBytes < kFromBytes)
-        return;
+    if (iData == nullptr || iBytes < iFromBytes)
+        return false;
     static CPopulators sPopulators(
         std::min<std::size_t>(kMaxThreads, std::max(std::thread::hardware_concurrency(), 2U) - 1));
     // Whole pages only: the partly used pages at the ends are touched by the writes that follow. The parts
@@ -121,7 +124,7 @@ void zo_PopulateFresh(void* iData, std::size_t iBytes) {
     const std::size_t hugePages = end > firstHuge ? (end - firstHuge) / kHugePage : 0;
     const std::size_t parts = std::min<std::size_t>(sPopulators.GetThreadCount() + 1, hugePages);
     if (parts < 2)
-        return;
+        return false;
     const auto bound = [&](std::size_t iPart) {
         return iPart == 0 ? first : iPart == parts ? end : firstHuge + hugePages * iPart / parts * kHugePage;
     };
@@ -129,22 +132,26 @@ void zo_PopulateFresh(void* iData, std::size_t iBytes) {
         (void)::madvise(reinterpret_cast<void*>(bound(iPart)), bound(iPart + 1) - bound(iPart),
                         MADV_POPULATE_WRITE);
     });
+    return true;
 #else
     (void)iData;
     (void)iBytes;
+    (void)iFromBytes;
+    return false;
 #endif
+}
+
+} // namespace
+
+void zo_PopulateFresh(void* iData, std::size_t iBytes) {
+    (void)PrivPopulateInParts(iData, iBytes, std::size_t{32} << 20);
 }
 
 void zo_PopulateWritten(void* iData, std::size_t iBytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::size_t kFromBytes = std::size_t{32} << 20;
     constexpr std::uintptr_t kPage = std::uintptr_t{4096};
-    if (iData == nullptr)
+    if (iData == nullptr || PrivPopulateInParts(iData, iBytes, std::size_t{4} << 20))
         return;
-    if (iBytes >= kFromBytes) {
-        zo_PopulateFresh(iData, iBytes);
-        return;
-    }
     const auto start = reinterpret_cast<std::uintptr_t>(iData);
     const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
     const std::uintptr_t end = (start + iBytes) & ~(kPage - 1);

@@ -78,6 +78,18 @@ SRaiseScan PrivScanForRaise(const zan_CRunSet::SRun* iRuns, size_t iRun, size_t 
     return {iCount, -1};
 }
 
+/**
+ * std::nearbyint in the default rounding mode, in line: a double of magnitude below 2^52 shifted to where
+ * its unit is the last bit rounds to the nearest integer, ties to even, and shifts back exactly; larger
+ * ones, infinities and NaN are their own. Only the sign of a zero may differ.
+ */
+inline double PrivNearestInteger(double iValue) {
+    constexpr double kShift = 4503599627370496.0;
+    if (!(std::fabs(iValue) < kShift))
+        return iValue;
+    return iValue >= 0 ? (iValue + kShift) - kShift : (iValue - kShift) + kShift;
+}
+
 /** The position after the point, inlined where a block of positions is made. */
 inline zan_SPoint PrivNextPosition(const zan_SPoint& iPoint) {
     if (iPoint.h < kFirstH && iPoint.v < kFirstV)
@@ -428,8 +440,8 @@ bool zo_CCollectionAppearances::PrivCellAt(const zan_SPoint& iPoint, zan_SPoint&
     const zan_SPoint p = iPoint;
     if (!(p.h > 0 || p.v > 0))
         return false;
-    oCell = zan_SPoint(kFirstH + kStepH * std::nearbyint((p.h - kFirstH) * (1 / kStepH)),
-                       kFirstV + kStepV * std::nearbyint((p.v - kFirstV) * (1 / kStepV)));
+    oCell = zan_SPoint(kFirstH + kStepH * PrivNearestInteger((p.h - kFirstH) * (1 / kStepH)),
+                       kFirstV + kStepV * PrivNearestInteger((p.v - kFirstV) * (1 / kStepV)));
     return true;
 }
 

@@ -704,17 +704,30 @@ TEST(CollectionAppearances, PlacementOnTheGrid) {
     zo_CCaptionGeometry::SetMetricsSource(nullptr);
 
     // Snapping: a case at (100, 30) counts as (88, 24); (0, 0) and (-5, 0) are not placed; (0, 30) is (-24,
-    // 24).
+    // 24). Half way between two cells a case counts as in the one an even number of steps from the first,
+    // on either side of it; far off the grid, as the nearest whole number of steps rounds.
     struct SCase {
         zan_SPoint mAt;
         zan_SPoint mLast;
     };
-    const SCase cases[] = {{{100, 30}, {88, 24}}, {{0, 0}, {0, 0}}, {{-5, 0}, {0, 0}}, {{0, 30}, {-24, 24}}};
+    const auto far = [](double iH) { return 32 + 56 * std::nearbyint((iH - 32) * (1.0 / 56)); };
+    const SCase cases[] = {{{100, 30}, {88, 24}},
+                           {{0, 0}, {0, 0}},
+                           {{-5, 0}, {0, 0}},
+                           {{0, 30}, {-24, 24}},
+                           {{60, 24}, {32, 24}},
+                           {{116, 24}, {144, 24}},
+                           {{4, 24}, {32, 24}},
+                           {{-52, 30}, {-80, 24}},
+                           {{32, 46}, {32, 24}},
+                           {{32, 90}, {32, 112}},
+                           {{1e17 + 40, 24}, {far(1e17 + 40), 24}},
+                           {{1e300, 24}, {far(1e300), 24}}};
     zo_CCollection single(1);
     single.InsertCases(0, 1);
     for (const SCase& c : cases) {
         single.GetAppearances().SetCaseGeometry(0, c.mAt);
-        EXPECT_EQ(single.GetAppearances().GetLastPlacedPosition(), c.mLast);
+        EXPECT_EQ(single.GetAppearances().GetLastPlacedPosition(), c.mLast) << c.mAt.h << ", " << c.mAt.v;
     }
 
     // A lower row always wins; a NaN start continues after the last placed case, a finite one after itself.
