@@ -11,9 +11,11 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -201,6 +203,204 @@ void GaugeRunInPlace(double* ioRun, int64_t iCount, SPackedGauge& ioGauge) {
     ioGauge = SPackedGauge{low, high, sum, whole, ioGauge.mCount + kept};
 }
 
+using CBlock = zo_UAnalysis::CBlock;
+constexpr int64_t kBlock = zo_UAnalysis::kBlockValues;
+
+CBlock BlockOf(const SPackedGauge& iGauge, const double* iCounted, double iShift) {
+    CBlock block;
+    if (iGauge.mCount == 0)
+        return block;
+    block.mLow = iGauge.mLow;
+    block.mHigh = iGauge.mHigh;
+    block.mSum = iGauge.mSum;
+    block.mAllWhole = iGauge.mAllWhole;
+    block.mCount = static_cast<int32_t>(iGauge.mCount);
+    block.mSquares = zo_UAnalysis::SumSquaredDeviations(
+        iCounted, iGauge.mCount, iGauge.mSum / static_cast<double>(iGauge.mCount), iShift, block.mShiftedSum);
+    return block;
+}
+
+// Where a position's numbers are read: straight from the column's storage, from a formula column's kept
+// numbers, or by runs of a formula column, case by case; any other column is read through its iterator, and
+// its blocks are not kept.
+enum EBlockedPath : int32_t { kIteratorPath = 0, kPackedPath = 1, kPreparedPath = 2, kRunPath = 3 };
+
+struct SNumbers {
+    EBlockedPath mPath = kIteratorPath;
+    const double* mValues = nullptr;
+    uint64_t mEmptyBits = 0;
+    int64_t mCount = 0;
+};
+
+SNumbers LocateNumbers(zo_CCaseDataNode& ioSource, const zo_CAttributeReference& iReference,
+                       zo_CCaseIterator& ioIterator) {
+    const auto capacity = static_cast<int64_t>(std::max({0, ioSource.GetCaseCount(), ioIterator.GetCount()}));
+    ioIterator.First();
+    int64_t packedCount = 0;
+    uint64_t emptyBits = 0;
+    // A NaN is never counted, whatever its bits.
+    const uint64_t nan = std::bit_cast<uint64_t>(std::numeric_limits<double>::quiet_NaN());
+    const auto formulaCases = static_cast<int32_t>(
+        std::min<int64_t>(ioSource.GetCaseCount(), std::min<int64_t>(capacity, INT32_MAX)));
+    if (const double* packed = ioIterator.GetPackedDoubles(packedCount, emptyBits))
+        return SNumbers{kPackedPath, packed, emptyBits, std::min(packedCount, capacity)};
+    if (!ioSource.HasAttributeFormula(iReference))
+        return SNumbers{};
+    if (formulaCases > 0)
+        if (const double* computed = ioSource.GetPreparedCaseDoublesInPlace(0, formulaCases, iReference))
+            return SNumbers{kPreparedPath, computed, nan, formulaCases};
+    return SNumbers{kRunPath, nullptr, nan, std::max(0, formulaCases)};
+}
+
+// The numbers of the cases from iFirst over iCount, where they are kept or read into ioBuffer.
+const double* CasesOf(zo_CCaseDataNode& ioSource, const zo_CAttributeReference& iReference,
+                      const SNumbers& iNumbers, int64_t iFirst, int64_t iCount,
+                      std::vector<double>& ioBuffer) {
+    if (iNumbers.mValues)
+        return iNumbers.mValues + iFirst;
+    ioBuffer.resize(static_cast<size_t>(iCount));
+    ioSource.GetCaseDoubles(static_cast<int32_t>(iFirst), static_cast<int32_t>(iCount), iReference,
+                            ioBuffer.data());
+    return ioBuffer.data();
+}
+
+// A block of values that all count, in order: the figures zo_UAnalysis::GaugeBlock gives them (the range
+// started at the first value and at kNoLow agree for finite values).
+CBlock BlockOfCounted(double* ioValues, int64_t iCount, double iShift) {
+    SPackedGauge gauge;
+    GaugeRunInPlace(ioValues, iCount, gauge);
+    return BlockOf(gauge, ioValues, iShift);
+}
+
+// The first counted value of the cases (0 when none counts).
+double FirstCounted(zo_CCaseDataNode& ioSource, const zo_CAttributeReference& iReference,
+                    const SNumbers& iNumbers) {
+    std::vector<double> buffer;
+    for (int64_t first = 0; first < iNumbers.mCount; first += kBlock) {
+        const int64_t length = std::min(kBlock, iNumbers.mCount - first);
+        const double* values = CasesOf(ioSource, iReference, iNumbers, first, length, buffer);
+        for (int64_t i = 0; i < length; ++i)
+            if (IsCounted(values[i], iNumbers.mEmptyBits))
+                return values[i];
+    }
+    return 0.0;
+}
+
+// The blocks of the record from block iBlock on, made again from its start case to the last case: every
+// block but the last holds kBlock counted values; the cases that do not count belong to the block whose
+// values follow them (or to the last).
+void BlockCases(zo_CCaseDataNode& ioSource, const zo_CAttributeReference& iReference,
+                const SNumbers& iNumbers, size_t iBlock, zo_CAnalysisEngine::CAttributeStats& ioStats) {
+    const int64_t from = iBlock < ioStats.mBlockStarts.size() ? ioStats.mBlockStarts[iBlock] : 0;
+    if (iBlock == 0)
+        ioStats.mShift = FirstCounted(ioSource, iReference, iNumbers);
+    const double shift = ioStats.mShift;
+    ioStats.mBlocks.resize(iBlock);
+    ioStats.mBlockStarts.resize(iBlock);
+    std::vector<double> buffer;
+    std::vector<double> counted(static_cast<size_t>(kBlock));
+    int64_t kept = 0;
+    int64_t start = from;
+    for (int64_t first = from; first < iNumbers.mCount; first += kBlock) {
+        const int64_t length = std::min(kBlock, iNumbers.mCount - first);
+        const double* values = CasesOf(ioSource, iReference, iNumbers, first, length, buffer);
+        if (kept == 0) {
+            // A run whose every case counts is a block read where it is.
+            const SPackedGauge gauge = GaugePacked(values, length, iNumbers.mEmptyBits);
+            if (gauge.mCount == length && (length == kBlock || first + length == iNumbers.mCount)) {
+                ioStats.mBlocks.push_back(BlockOf(gauge, values, shift));
+                ioStats.mBlockStarts.push_back(first);
+                start = first + length;
+                continue;
+            }
+        }
+        for (int64_t i = 0; i < length; ++i) {
+            if (!IsCounted(values[i], iNumbers.mEmptyBits))
+                continue;
+            counted[static_cast<size_t>(kept++)] = values[i];
+            if (kept == kBlock) {
+                ioStats.mBlocks.push_back(BlockOfCounted(counted.data(), kept, shift));
+                ioStats.mBlockStarts.push_back(start);
+                start = first + i + 1;
+                kept = 0;
+            }
+        }
+    }
+    if (kept > 0 || (start < iNumbers.mCount && ioStats.mBlocks.empty())) {
+        ioStats.mBlocks.push_back(BlockOfCounted(counted.data(), kept, shift));
+        ioStats.mBlockStarts.push_back(start);
+    }
+}
+
+// Reads the record's stale blocks again. A block that still holds as many counted values stands for the
+// same cases; one that does not makes the blocks from it on again.
+void GaugeStaleBlocks(zo_CCaseDataNode& ioSource, const zo_CAttributeReference& iReference,
+                      const SNumbers& iNumbers, zo_CAnalysisEngine::CAttributeStats& ioStats) {
+    std::vector<int32_t>& stale = ioStats.mStaleBlocks;
+    std::sort(stale.begin(), stale.end());
+    stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
+    // A new first counted value shifts every block.
+    if (!stale.empty() && stale.front() == 0 &&
+        std::bit_cast<uint64_t>(FirstCounted(ioSource, iReference, iNumbers)) !=
+            std::bit_cast<uint64_t>(ioStats.mShift)) {
+        BlockCases(ioSource, iReference, iNumbers, 0, ioStats);
+        stale.clear();
+        return;
+    }
+    std::vector<double> buffer;
+    std::vector<double> counted(static_cast<size_t>(kBlock));
+    for (const int32_t index : stale) {
+        const auto b = static_cast<size_t>(index);
+        const bool last = b + 1 == ioStats.mBlocks.size();
+        const int64_t first = ioStats.mBlockStarts[b];
+        const int64_t end = last ? iNumbers.mCount : ioStats.mBlockStarts[b + 1];
+        const double* values = CasesOf(ioSource, iReference, iNumbers, first, end - first, buffer);
+        int64_t kept = 0;
+        for (int64_t i = 0; i < end - first && kept <= kBlock; ++i) {
+            if (IsCounted(values[i], iNumbers.mEmptyBits)) {
+                if (kept < kBlock)
+                    counted[static_cast<size_t>(kept)] = values[i];
+                ++kept;
+            }
+        }
+        if (last ? kept > kBlock : kept != kBlock) {
+            BlockCases(ioSource, iReference, iNumbers, b, ioStats);
+            break;
+        }
+        ioStats.mBlocks[b] = BlockOfCounted(counted.data(), kept, ioStats.mShift);
+    }
+    stale.clear();
+}
+
+// The blocks of a column read through its iterator, in order.
+double BlockIteratedCases(zo_CCaseIterator& ioIterator, int64_t iCapacity, std::vector<CBlock>& oBlocks) {
+    std::vector<double> counted(static_cast<size_t>(kBlock));
+    oBlocks.clear();
+    bool any = false;
+    double shift = 0.0;
+    int64_t kept = 0;
+    int64_t seen = 0;
+    for (ioIterator.First(); !ioIterator.IsDone() && seen < iCapacity; ioIterator.Next(), ++seen) {
+        if (!ioIterator.IsNumber())
+            continue;
+        const double x = ioIterator.GetDouble();
+        if (!std::isfinite(x))
+            continue;
+        if (!any) {
+            any = true;
+            shift = x;
+        }
+        counted[static_cast<size_t>(kept++)] = x;
+        if (kept == kBlock) {
+            oBlocks.push_back(BlockOfCounted(counted.data(), kept, shift));
+            kept = 0;
+        }
+    }
+    if (kept > 0)
+        oBlocks.push_back(BlockOfCounted(counted.data(), kept, shift));
+    return shift;
+}
+
 } // namespace
 
 zo_CAnalysisEngine::zo_CAnalysisEngine(uint32_t iDocumentKey) : mDocumentKey(iDocumentKey) {}
@@ -276,7 +476,7 @@ void zo_CAnalysisEngine::SetAttributeRef(const zo_CAttributeReference& iReferenc
         return;
     PrivEnsurePosition(iPosition);
     mAttributeRefs[static_cast<size_t>(iPosition)] = iReference;
-    mAttributeStats[static_cast<size_t>(iPosition)].mIsValid = false;
+    mAttributeStats[static_cast<size_t>(iPosition)].Forget();
     PrivCountValid();
 }
 
@@ -289,7 +489,7 @@ void zo_CAnalysisEngine::DropUnresolvableRefs() {
         if (!held || !reference.GetAttribute()->AsCaseAttribute()) {
             reference = zo_CAttributeReference();
             if (i < mAttributeStats.size())
-                mAttributeStats[i].mIsValid = false;
+                mAttributeStats[i].Forget();
         }
     }
     PrivCountValid();
@@ -341,24 +541,30 @@ void zo_CAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         PrivUnresolveAll();
     if (IsInBracket() && code != zan_kBracketEndCode) {
         // Inside a batch the statistics still follow every data change; references wait for its end.
-        if (ChangesData(code) || code == zan_kBracketBeginCode)
+        if (code == zo_kCaseValuesChanged && !IsWholeColumnChange())
+            InvalidateStatsOfCases(ioNotification);
+        else if (ChangesData(code))
             InvalidateStats();
+        else if (code == zan_kBracketBeginCode)
+            PrivMarkStatsStale();
         BroadcastCode(code);
         return;
     }
     if (IsStructural(code)) {
         ResolveReferences();
         InvalidateStats();
+    } else if (code == zo_kCaseValuesChanged && !IsWholeColumnChange()) {
+        InvalidateStatsOfCases(ioNotification);
     } else if (ChangesData(code)) {
         InvalidateStats();
     } else if (code == zo_kAttributeNameChanged) {
         ResolveReferences();
     } else if (code == zan_kBracketBeginCode) {
-        InvalidateStats();
+        PrivMarkStatsStale();
         BeginBracket();
         return;
     } else if (code == zan_kBracketEndCode) {
-        InvalidateStats();
+        PrivMarkStatsStale();
         ResolveReferences();
         if (!IsInBracket())
             BeginBracket();
@@ -407,6 +613,43 @@ void zo_CAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
 }
 
 void zo_CAnalysisEngine::InvalidateStats() {
+    for (CAttributeStats& stats : mAttributeStats)
+        stats.Forget();
+}
+
+void zo_CAnalysisEngine::InvalidateStatsOfCases(const zan_CNotification& iNotification) {
+    const zo_CCaseDataNotification* change = zo_CCaseDataNotification::From(iNotification);
+    if (!change || change->GetFirst() < 0 || change->GetCount() <= 0) {
+        InvalidateStats();
+        return;
+    }
+    const int64_t first = change->GetFirst();
+    const int64_t last = first + change->GetCount() - 1;
+    for (CAttributeStats& stats : mAttributeStats) {
+        stats.mIsValid = false;
+        if (stats.mBlockedCount < 0)
+            continue;
+        if (last >= stats.mBlockedCount || stats.mBlocks.empty()) {
+            stats.Forget();
+            continue;
+        }
+        const std::vector<int64_t>& starts = stats.mBlockStarts;
+        const auto from =
+            static_cast<int64_t>(std::upper_bound(starts.begin(), starts.end(), first) - starts.begin()) - 1;
+        const auto to =
+            static_cast<int64_t>(std::upper_bound(starts.begin(), starts.end(), last) - starts.begin()) - 1;
+        // A change over many blocks costs what a whole computation costs.
+        const auto blocks = static_cast<int64_t>(stats.mBlocks.size());
+        if (from < 0 || static_cast<int64_t>(stats.mStaleBlocks.size()) + (to - from + 1) > blocks / 4 + 1) {
+            stats.Forget();
+            continue;
+        }
+        for (int64_t block = from; block <= to; ++block)
+            stats.mStaleBlocks.push_back(static_cast<int32_t>(block));
+    }
+}
+
+void zo_CAnalysisEngine::PrivMarkStatsStale() {
     for (CAttributeStats& stats : mAttributeStats)
         stats.mIsValid = false;
 }
@@ -492,109 +735,38 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
     zo_CAttributeReference reference = mAttributeRefs[static_cast<size_t>(position)];
     bool valid = false;
     if (IsReady() && mSource->ResolveAttribute(reference) && reference.GetAttribute()) {
-        std::unique_ptr<zo_CCaseIterator> iterator = mSource->NewValueIterator(reference);
-        if (iterator) {
-            // One buffer serves every engine, so that a million values do not map fresh pages each time;
-            // a computation that starts inside another (through a formula) takes its own.
-            static std::vector<double> sShared;
-            static bool sSharedInUse = false;
-            std::vector<double> own;
-            const bool shared = !sSharedInUse;
-            std::vector<double>& values = shared ? sShared : own;
-            sSharedInUse = sSharedInUse || shared;
-            struct SRelease {
-                bool mShared;
-                ~SRelease() {
-                    if (mShared)
-                        sSharedInUse = false;
-                }
-            } release{shared};
-            const auto capacity =
-                static_cast<size_t>(std::max({0, mSource->GetCaseCount(), iterator->GetCount()}));
-            if (values.size() < capacity)
-                values.resize(capacity);
-            double* stored = values.data();
-            const double* kept = stored;
-            size_t n = 0;
-            double low = kNoLow;
-            double high = kNoHigh;
-            double sum = 0.0;
-            auto take = [&](double x) {
-                if (!std::isfinite(x))
-                    return;
-                low = x < low ? x : low;
-                high = x > high ? x : high;
-                sum += x;
-                if (allWhole && x != std::trunc(x))
-                    allWhole = false;
-                stored[n++] = x;
-            };
-            // Numbers read where they are kept, and read there again for the squared deviations when every
-            // value counts; only otherwise are the values gathered.
-            const auto gaugeInPlace = [&](const double* iNumbers, int64_t iCount, uint64_t iEmptyBits) {
-                const SPackedGauge gauge = GaugePacked(iNumbers, iCount, iEmptyBits);
-                low = gauge.mLow;
-                high = gauge.mHigh;
-                sum = gauge.mSum;
-                allWhole = gauge.mAllWhole;
-                n = static_cast<size_t>(gauge.mCount);
-                if (gauge.mCount == iCount) {
-                    kept = iNumbers;
-                } else {
-                    size_t next = 0;
-                    for (int64_t i = 0; i < iCount; ++i) {
-                        if (IsCounted(iNumbers[i], iEmptyBits))
-                            stored[next++] = iNumbers[i];
-                    }
-                }
-            };
-            iterator->First();
-            int64_t packedCount = 0;
-            uint64_t emptyBits = 0;
-            const double* computed = nullptr;
-            const auto formulaCases = static_cast<int32_t>(std::min<int64_t>(
-                mSource->GetCaseCount(), static_cast<int64_t>(std::min<size_t>(capacity, INT32_MAX))));
-            if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
-                // A column of plain doubles is read straight from its storage.
-                gaugeInPlace(packed, std::min<int64_t>(packedCount, static_cast<int64_t>(capacity)),
-                             emptyBits);
-            } else if (mSource->HasAttributeFormula(reference) && formulaCases > 0 &&
-                       (computed = mSource->GetPreparedCaseDoublesInPlace(0, formulaCases, reference))) {
-                // A formula column that keeps its numbers is computed and then read where they are; a NaN is
-                // never counted, whatever its bits.
-                gaugeInPlace(computed, formulaCases,
-                             std::bit_cast<uint64_t>(std::numeric_limits<double>::quiet_NaN()));
-            } else if (mSource->HasAttributeFormula(reference)) {
-                // Any other formula column reads faster by runs of cases than through its iterator; each run
-                // is read straight to where its counted values are kept.
-                constexpr int32_t kRun = 4096;
-                const auto count = static_cast<int32_t>(std::min<size_t>(capacity, INT32_MAX));
-                SPackedGauge gauge;
-                for (int32_t first = 0; first < mSource->GetCaseCount() && first < count; first += kRun) {
-                    const int32_t length = std::min({kRun, mSource->GetCaseCount() - first, count - first});
-                    double* run = stored + gauge.mCount;
-                    mSource->GetCaseDoubles(first, length, reference, run);
-                    GaugeRunInPlace(run, length, gauge);
-                }
-                low = gauge.mLow;
-                high = gauge.mHigh;
-                sum = gauge.mSum;
-                allWhole = gauge.mAllWhole;
-                n = static_cast<size_t>(gauge.mCount);
+        if (std::unique_ptr<zo_CCaseIterator> iterator = mSource->NewValueIterator(reference)) {
+            const SNumbers numbers = LocateNumbers(*mSource, reference, *iterator);
+            if (numbers.mPath == kIteratorPath) {
+                cached.Forget();
+                const auto capacity =
+                    static_cast<int64_t>(std::max({0, mSource->GetCaseCount(), iterator->GetCount()}));
+                const double shift = BlockIteratedCases(*iterator, capacity, cached.mBlocks);
+                (void)zo_UAnalysis::JoinBlocks(cached.mBlocks.data(), cached.mBlocks.size(), shift, sums,
+                                               allWhole);
+                cached.mBlocks.clear();
             } else {
-                for (; !iterator->IsDone() && n < capacity; iterator->Next()) {
-                    if (iterator->IsNumber())
-                        take(iterator->GetDouble());
+                // The kept blocks stand while they are of the same cases of the same attribute, read the
+                // same way; then only the stale ones are read again.
+                if (cached.mBlockedCount != numbers.mCount ||
+                    cached.mBlockedCases != mSource->GetCaseCount() || cached.mBlockedPath != numbers.mPath ||
+                    cached.mBlockedAttribute != reference.GetAttribute()) {
+                    cached.Forget();
+                    BlockCases(*mSource, reference, numbers, 0, cached);
+                } else {
+                    GaugeStaleBlocks(*mSource, reference, numbers, cached);
                 }
-            }
-            if (n > 0) {
-                sums.SetCountAndSum(static_cast<int32_t>(n), sum);
-                sums.SetLowHigh(low, high);
-                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(kept, static_cast<int64_t>(n),
-                                                                        sum / static_cast<double>(n)));
+                cached.mBlockedCount = numbers.mCount;
+                cached.mBlockedCases = mSource->GetCaseCount();
+                cached.mBlockedPath = numbers.mPath;
+                cached.mBlockedAttribute = reference.GetAttribute();
+                (void)zo_UAnalysis::JoinBlocks(cached.mBlocks.data(), cached.mBlocks.size(), cached.mShift,
+                                               sums, allWhole);
             }
         }
         valid = true;
+    } else {
+        cached.Forget();
     }
     cached.mSums = sums;
     cached.mAllWhole = allWhole;

@@ -32,16 +32,40 @@ class zo_CAnalysisEngine : public zan_LArchivable<zo_CAnalysisEngine>,
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CAnalysisEngine, zan_LArchivable<zo_CAnalysisEngine>, zan_FourCC("anen"))
 
+    /** The range of a role without finite values is (kNoLow, kNoHigh). */
+    static constexpr double kNoLow = 1.7976931348623157e308;
+    static constexpr double kNoHigh = -1.7976931348623157e308;
+
     /** The cached statistics of one position. */
     struct CAttributeStats {
         zo_UAnalysis::CUnivariateSums mSums;
         bool mIsValid = false;
         bool mAllWhole = true;
-    };
+        /**
+         * The blocks of the last computation, of the counted values of mBlockedCount cases read one way
+         * (mBlockedPath) from one attribute, kept where a block can be read again alone (none: -1); block b
+         * stands for the cases from mBlockStarts[b] to the next block's start. The blocks a change of values
+         * made stale since are listed.
+         */
+        std::vector<zo_UAnalysis::CBlock> mBlocks;
+        std::vector<int64_t> mBlockStarts;
+        std::vector<int32_t> mStaleBlocks;
+        int64_t mBlockedCount = -1;
+        /** The first counted value, which the blocks' shifted sums are taken from. */
+        double mShift = 0.0;
+        int32_t mBlockedCases = -1;
+        int32_t mBlockedPath = 0;
+        const void* mBlockedAttribute = nullptr;
 
-    /** The range of a role without finite values is (kNoLow, kNoHigh). */
-    static constexpr double kNoLow = 1.7976931348623157e308;
-    static constexpr double kNoHigh = -1.7976931348623157e308;
+        /** Drops the statistics and the blocks. */
+        void Forget() {
+            mIsValid = false;
+            mBlocks.clear();
+            mBlockStarts.clear();
+            mStaleBlocks.clear();
+            mBlockedCount = -1;
+        }
+    };
 
     explicit zo_CAnalysisEngine(uint32_t iDocumentKey);
     zo_CAnalysisEngine(const zo_CAnalysisEngine&) = delete;
@@ -109,8 +133,13 @@ public:
 
 protected:
     void SetRolesSwapped(bool iSwapped) { mRolesSwapped = iSwapped; }
-    /** Marks every cached statistics record invalid. */
+    /** Marks every cached statistics record invalid, its blocks with it. */
     void InvalidateStats();
+    /**
+     * Marks the records invalid after a change of the values of the notification's cases only: the blocks
+     * of those cases are computed again at the next read, the others are kept.
+     */
+    void InvalidateStatsOfCases(const zan_CNotification& iNotification);
     /** Whether a 'Ccvl' changes values beyond the cases it names: the source has an aggregate formula. */
     [[nodiscard]] bool IsWholeColumnChange() const;
     /**
@@ -140,6 +169,8 @@ private:
     void PrivUnresolveAll();
     void PrivCountValid();
     void PrivFollowRoot();
+    /** Marks every record invalid, keeping its blocks: nothing changed values. */
+    void PrivMarkStatsStale();
 
     std::vector<zo_CAttributeReference> mAttributeRefs;
     std::vector<CAttributeStats> mAttributeStats;

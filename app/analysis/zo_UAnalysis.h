@@ -37,9 +37,53 @@ public:
 
     /** The corrected two-pass sum of squared deviations from the mean, in the order of the values. */
     [[nodiscard]] static double SumSquaredDeviations(const double* iValues, int64_t iCount, double iMean);
+    /** The same, and the sum of the values less iShift, in order, into oShiftedSum. */
+    [[nodiscard]] static double SumSquaredDeviations(const double* iValues, int64_t iCount, double iMean,
+                                                     double iShift, double& oShiftedSum);
     [[nodiscard]] static double SumSquaredDeviations(const std::vector<double>& iValues, double iMean) {
         return SumSquaredDeviations(iValues.data(), static_cast<int64_t>(iValues.size()), iMean);
     }
+
+    /**
+     * Statistics are gathered in blocks of this many values, in order, and joined: the blocks' figures are
+     * kept, so that a change of values computes again only the blocks that hold them.
+     */
+    static constexpr int64_t kBlockValues = 4096;
+
+    struct CUnivariateSums;
+
+    /** The statistics of one block of values: count, sum, range, wholeness and squared deviations. */
+    struct CBlock {
+        double mLow = kMissing;
+        double mHigh = kMissing;
+        double mSum = 0.0;
+        /** The corrected two-pass squared deviations from the block's own mean. */
+        double mSquares = 0.0;
+        /** The sum of the values less the shift of all the blocks, in order. */
+        double mShiftedSum = 0.0;
+        int32_t mCount = 0;
+        bool mAllWhole = true;
+    };
+
+    /**
+     * A block of values in order, all counted: the range starts at the first, the sum at 0; the shift is
+     * the first value of all the blocks.
+     */
+    [[nodiscard]] static CBlock GaugeBlock(const double* iValues, int64_t iCount, double iShift);
+    /**
+     * The record of the blocks' values, in order (empty blocks add nothing), iShift the first value. One
+     * block gives its own figures; over several, the sum is the shift's multiple and the compensated sum of
+     * the shifted sums, and the squared deviations add each block's own to its weighted squared distance
+     * from the whole mean, both taken on the shifted values (so that a large offset loses nothing), the
+     * distance corrected as the two-pass rule corrects for a mean off by its rounding. oAllWhole: every
+     * block's values are whole. False (the record clear) for no value.
+     */
+    static bool JoinBlocks(const CBlock* iBlocks, size_t iCount, double iShift, CUnivariateSums& oSums,
+                           bool& oAllWhole);
+    /** The compensated sum of the blocks' shifted sums. */
+    [[nodiscard]] static double ShiftedSum(const CBlock* iBlocks, size_t iCount);
+    /** n (shifted mean of the block - iShiftedMean), with one rounding. */
+    [[nodiscard]] static double BlockOffset(const CBlock& iBlock, double iShiftedMean);
 
     /** sqrt((n T - S^2) / (n (n - 1))) of the count, sum and sum of squares; missing for n below 2. */
     [[nodiscard]] static double StdDevFromSums(int32_t iCount, double iSum, double iSumOfSquares);
@@ -77,7 +121,10 @@ public:
         [[nodiscard]] double GetVariance() const { return mSumOfSquares / (mCount - 1); }
         [[nodiscard]] double GetStdDev() const { return Sqrt(GetVariance()); }
         [[nodiscard]] double GetStdError() const;
-        /** Fills the record from the values by the two-pass rule (count, sum, low, high, squares). */
+        /**
+         * Fills the record from the values by the two-pass rule (count, sum, low, high, squares), block by
+         * block (JoinBlocks).
+         */
         void Fill(const double* iValues, int64_t iCount);
     };
 
@@ -98,7 +145,10 @@ public:
         void GetSlopeThroughOrigin(double& oSlope) const;
         /** Writes the residual sum of squares in every case; true when the y count is not 0. */
         bool GetSumOfSquaredResiduals(double& oSum) const;
-        /** Fills the record from paired values by the two-pass rule. */
+        /**
+         * Fills the record from paired values by the two-pass rule, block by block: each variable's figures
+         * are those CUnivariateSums::Fill gives its values, to the bit.
+         */
         void Fill(const double* iX, const double* iY, int64_t iCount);
         /**
          * Fill with the lows and highs left missing, when the sum of neither variable is NaN (no NaN

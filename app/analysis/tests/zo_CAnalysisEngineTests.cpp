@@ -202,13 +202,15 @@ TEST_F(AnalysisEngineOnCollection, AFormulaColumnOverSeveralRunsSumsItsCountedVa
             }
         zo_UAnalysis::CUnivariateSums sums;
         engine.ComputeAttributeStats(role, sums);
+        // The figures of the counted values filled in case order, to the bit.
+        zo_UAnalysis::CUnivariateSums filled;
+        filled.Fill(counted.data(), static_cast<int64_t>(counted.size()));
         EXPECT_EQ(sums.mCount, static_cast<int32_t>(counted.size()));
-        EXPECT_EQ(sums.mSum, sum);
+        EXPECT_EQ(sums.mSum, filled.mSum);
+        EXPECT_NEAR(sums.mSum, sum, 1e-9 * std::fabs(sum));
         EXPECT_EQ(sums.mLow, *std::min_element(counted.begin(), counted.end()));
         EXPECT_EQ(sums.mHigh, *std::max_element(counted.begin(), counted.end()));
-        EXPECT_EQ(sums.mSumOfSquares,
-                  zo_UAnalysis::SumSquaredDeviations(counted.data(), static_cast<int64_t>(counted.size()),
-                                                     sum / static_cast<double>(counted.size())));
+        EXPECT_EQ(sums.mSumOfSquares, filled.mSumOfSquares);
         double low = 0;
         double high = 0;
         bool allWhole = role == 0;

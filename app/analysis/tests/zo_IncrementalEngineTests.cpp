@@ -3,6 +3,7 @@
 
 #include "app/analysis/zo_CCellCountAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CPercentAnalysisEngine.h"
 
 #include "app/data/cases/zo_CCaseDataFilter.h"
@@ -188,6 +189,93 @@ TEST_P(IncrementalEngines, EveryEditKeepsTheEnginesEqualToFreshOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnAggregate, IncrementalEngines, ::testing::Bool());
+
+TEST(EngineStatistics, KeptThroughEditsOfManyBlocksEqualFreshOnes) {
+    // Statistics kept block by block over a plain column and a formula column of several blocks, on the
+    // collection and behind a filter: every edit (a number, a missing value, a text in the numeric column and
+    // its number again, new and removed cases, then every case removed) leaves them equal to an engine's
+    // computed afresh, to the bit.
+    constexpr int32_t kCases = 3 * static_cast<int32_t>(zo_UAnalysis::kBlockValues) + 123;
+    std::mt19937 random(20270104);
+    CTestCollection data(kCases);
+    const zo_CAttributeReference x = data.Add("x");
+    for (int32_t c = 0; c < kCases; ++c)
+        data->SetCaseValue(c, x, Num(std::uniform_int_distribution<int>(-4000, 4000)(random) / 8.0 + 1e6));
+    const zo_CAttributeReference f = data.AddFormula("f", Node("times", {Id("x"), N(3)}));
+    zo_CCaseDataFilter filter;
+    filter.SetSource(data.Get());
+    auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, data.Get()));
+    formula->SetText(zan_CString(Node("greaterthan", {Id("x"), N(999800)})));
+    filter.SetFilterFormula(std::move(formula));
+    const auto attach = [&](zo_CAnalysisEngine& ioEngine, zo_CCaseDataNode* iSource) {
+        ioEngine.SetSource(iSource);
+        ioEngine.SetAttributes({x, f}, {false, false});
+    };
+    const auto dump = [](zo_CAnalysisEngine& ioEngine) {
+        return DumpStats(ioEngine, 0) + " / " + DumpStats(ioEngine, 1);
+    };
+    zo_CAnalysisEngine onData(0);
+    zo_CAnalysisEngine onFilter(0);
+    attach(onData, data.Get());
+    attach(onFilter, &filter);
+    const auto expectFresh = [&](const std::string& iStep) {
+        zo_CAnalysisEngine fresh(0);
+        attach(fresh, data.Get());
+        ASSERT_EQ(dump(onData), dump(fresh)) << iStep;
+        zo_CAnalysisEngine freshFiltered(0);
+        attach(freshFiltered, &filter);
+        ASSERT_EQ(dump(onFilter), dump(freshFiltered)) << iStep;
+    };
+    expectFresh("start");
+    for (int step = 0; step < 160; ++step) {
+        const int32_t c = std::uniform_int_distribution<int32_t>(0, data->GetCaseCount() - 1)(random);
+        const int kind = std::uniform_int_distribution<int>(0, 11)(random);
+        std::string what;
+        if (kind <= 5) {
+            data->SetCaseValue(c, x,
+                               Num(std::uniform_int_distribution<int>(-4000, 4000)(random) / 8.0 + 1e6));
+            what = "x of " + std::to_string(c);
+        } else if (kind == 6) {
+            data->SetCaseValue(c, x, Text(""));
+            what = "x of " + std::to_string(c) + " missing";
+        } else if (kind == 7) {
+            data->SetCaseValue(c, x, Text("abc"));
+            what = "x of " + std::to_string(c) + " a text";
+            expectFresh("step " + std::to_string(step) + ": " + what);
+            data->SetCaseValue(c, x, Num(2.5));
+            what += ", then a number";
+        } else if (kind == 8) {
+            // Cases at a block's end and the next one's start, together.
+            const int32_t edge = static_cast<int32_t>(zo_UAnalysis::kBlockValues) - 1;
+            if (edge + 1 < data->GetCaseCount()) {
+                data->SetCaseValue(edge, x, Num(-1.0));
+                data->SetCaseValue(edge + 1, x, Text(""));
+            }
+            what = "the cases about a block's end";
+        } else if (kind == 9) {
+            data->AppendCases(1);
+            data->SetCaseValue(data->GetCaseCount() - 1, x, Num(3));
+            what = "a new case";
+        } else if (kind == 10) {
+            data->RemoveCases(c, 1);
+            what = "removing " + std::to_string(c);
+        } else {
+            // Reads between edits keep the blocks in use; several edits between reads mark several blocks.
+            for (int k = 0; k < 5; ++k)
+                data->SetCaseValue(
+                    std::uniform_int_distribution<int32_t>(0, data->GetCaseCount() - 1)(random), x,
+                    Num(k * 1e5));
+            what = "five edits";
+        }
+        expectFresh("step " + std::to_string(step) + ": " + what);
+    }
+    data->RemoveCases(0, data->GetCaseCount());
+    expectFresh("every case removed");
+    data->AppendCases(2);
+    data->SetCaseValue(1, x, Num(4));
+    expectFresh("two new cases");
+    filter.SetSource(nullptr);
+}
 
 TEST(EnginesBehindAFilter, HearChangesOfHiddenCasesThatMoveAnAggregate) {
     CTestCollection data(4);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -179,11 +180,22 @@ TEST(BivariateSums, SideBySidePassesEqualEachVariableFilledAlone) {
         alone[0].Fill(x.data(), n);
         alone[1].Fill(y.data(), n);
         double cross = zo_UAnalysis::kMissing;
+        long double exactCross = 0;
         if (n > 0) {
             cross = 0.0;
             for (int64_t i = 0; i < n; ++i)
                 cross += (y[static_cast<size_t>(i)] - alone[1].GetMean()) *
                          (x[static_cast<size_t>(i)] - alone[0].GetMean());
+            long double meanX = 0;
+            long double meanY = 0;
+            for (int64_t i = 0; i < n; ++i) {
+                meanX += x[static_cast<size_t>(i)];
+                meanY += y[static_cast<size_t>(i)];
+            }
+            meanX /= n;
+            meanY /= n;
+            for (int64_t i = 0; i < n; ++i)
+                exactCross += (y[static_cast<size_t>(i)] - meanY) * (x[static_cast<size_t>(i)] - meanX);
         }
         for (int k = 0; k < 2; ++k) {
             const zo_UAnalysis::CUnivariateSums& side = k == 0 ? sums.mX : sums.mY;
@@ -193,6 +205,63 @@ TEST(BivariateSums, SideBySidePassesEqualEachVariableFilledAlone) {
                   std::pair{side.mLow, alone[k].mLow}, std::pair{side.mHigh, alone[k].mHigh}})
                 EXPECT_EQ(Bits(mine), Bits(theirs)) << n << " " << k;
         }
-        EXPECT_EQ(Bits(sums.mCrossProducts), Bits(cross)) << n;
+        // One block is one pass; over several blocks the cross products are joined as the squares are.
+        if (n <= zo_UAnalysis::kBlockValues)
+            EXPECT_EQ(Bits(sums.mCrossProducts), Bits(cross)) << n;
+        else
+            EXPECT_NEAR(sums.mCrossProducts, static_cast<double>(exactCross),
+                        1e-12 * std::fabs(static_cast<double>(exactCross)))
+                << n;
+    }
+}
+
+TEST(BlockedSums, BlocksJoinAsAccuratelyAsOnePassOverEveryValue) {
+    // Up to one block the figures are those of one pass in order; past it, of blocks joined, against sums
+    // in long double: plain values, a large offset with a small spread (where squares about a mean that is
+    // off by its rounding lose most), and magnitudes that cancel.
+    std::mt19937 random(20270104);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    struct SCase {
+        const char* mName;
+        int64_t mCount;
+        double mOffset;
+        double mSpread;
+    };
+    const SCase cases[] = {{"one block", zo_UAnalysis::kBlockValues, 3.0, 10.0},
+                           {"one past a block", zo_UAnalysis::kBlockValues + 1, 3.0, 10.0},
+                           {"several blocks", 5 * zo_UAnalysis::kBlockValues + 77, -250.0, 1e3},
+                           {"large offset", 3 * zo_UAnalysis::kBlockValues + 5, 1e9, 0.5},
+                           {"cancelling", 4 * zo_UAnalysis::kBlockValues, 0.0, 1e15}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        std::vector<double> values;
+        for (int64_t i = 0; i < c.mCount; ++i)
+            values.push_back(c.mOffset + c.mSpread * unit(random));
+        zo_UAnalysis::CUnivariateSums sums;
+        sums.Fill(values.data(), c.mCount);
+        long double sum = 0;
+        for (double v : values)
+            sum += v;
+        const long double mean = sum / c.mCount;
+        long double squares = 0;
+        for (double v : values)
+            squares += (v - mean) * (v - mean);
+        EXPECT_EQ(sums.mCount, c.mCount);
+        // A plain sum within a block, compensated across them.
+        double magnitudes = 0.0;
+        for (double v : values)
+            magnitudes += std::fabs(v);
+        EXPECT_NEAR(sums.mSum, static_cast<double>(sum), zo_UAnalysis::kBlockValues * 1.2e-16 * magnitudes);
+        EXPECT_NEAR(sums.mSumOfSquares, static_cast<double>(squares), 1e-10 * static_cast<double>(squares));
+        EXPECT_EQ(sums.mLow, *std::min_element(values.begin(), values.end()));
+        EXPECT_EQ(sums.mHigh, *std::max_element(values.begin(), values.end()));
+        if (c.mCount <= zo_UAnalysis::kBlockValues) {
+            double plain = 0.0;
+            for (double v : values)
+                plain += v;
+            EXPECT_EQ(Bits(sums.mSum), Bits(plain));
+            EXPECT_EQ(Bits(sums.mSumOfSquares),
+                      Bits(zo_UAnalysis::SumSquaredDeviations(values.data(), c.mCount, plain / c.mCount)));
+        }
     }
 }
