@@ -649,18 +649,27 @@ zo_CTextSource::zo_CTextSource(zan_CSink& ioSink, bool iCrLfIsOneLineEnd)
       mStats(std::make_unique<CStatsTable>()) {
     mStats->Clear();
     const int32_t count = std::max(ioSink.GetReadableCount(), 0);
+    char* bytes = nullptr;
     if (count > 0)
-        ioSink.Read(PrivNewBytes(static_cast<std::size_t>(count)), count);
-    PrivTakeBytes(static_cast<std::size_t>(count));
+        ioSink.Read(bytes = PrivNewBytes(static_cast<std::size_t>(count)), count);
+    PrivTakeBytes(std::string_view(bytes != nullptr ? bytes : "", static_cast<std::size_t>(count)));
 }
 
 zo_CTextSource::zo_CTextSource(std::string_view iBytes, bool iCrLfIsOneLineEnd)
     : mBytes(nullptr, &FreeTextBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd),
       mStats(std::make_unique<CStatsTable>()) {
     mStats->Clear();
+    char* bytes = nullptr;
     if (!iBytes.empty())
-        std::memcpy(PrivNewBytes(iBytes.size()), iBytes.data(), iBytes.size());
-    PrivTakeBytes(iBytes.size());
+        std::memcpy(bytes = PrivNewBytes(iBytes.size()), iBytes.data(), iBytes.size());
+    PrivTakeBytes(std::string_view(bytes != nullptr ? bytes : "", iBytes.size()));
+}
+
+zo_CTextSource::zo_CTextSource(std::string_view iBytes, bool iCrLfIsOneLineEnd, SBorrowed)
+    : mBytes(nullptr, &FreeTextBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd),
+      mStats(std::make_unique<CStatsTable>()) {
+    mStats->Clear();
+    PrivTakeBytes(iBytes.empty() ? std::string_view("") : iBytes);
 }
 
 char* zo_CTextSource::PrivNewBytes(std::size_t iCount) {
@@ -669,10 +678,9 @@ char* zo_CTextSource::PrivNewBytes(std::size_t iCount) {
     return mBytes.get();
 }
 
-void zo_CTextSource::PrivTakeBytes(std::size_t iCount) {
-    const std::string_view bytes = mBytes ? std::string_view(mBytes.get(), iCount) : std::string_view("");
-    if (!zo_ImportTextAsIs(bytes, mText)) {
-        mDecoded.assign(bytes);
+void zo_CTextSource::PrivTakeBytes(std::string_view iBytes) {
+    if (!zo_ImportTextAsIs(iBytes, mText)) {
+        mDecoded.assign(iBytes);
         mBytes.reset();
         zo_DecodeImportText(mDecoded);
         mText = mDecoded;

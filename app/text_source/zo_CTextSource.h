@@ -33,6 +33,10 @@ public:
     zo_CTextSource(zan_CSink& ioSink, bool iCrLfIsOneLineEnd);
     /// The same over bytes in memory.
     zo_CTextSource(std::string_view iBytes, bool iCrLfIsOneLineEnd);
+    /// Reads the bytes where they are, without a copy, when they need no decoding: they stay readable for
+    /// as long as the source lives (a file's mapped pages, say).
+    struct SBorrowed {};
+    zo_CTextSource(std::string_view iBytes, bool iCrLfIsOneLineEnd, SBorrowed);
     zo_CTextSource(const zo_CTextSource&) = delete;
     zo_CTextSource& operator=(const zo_CTextSource&) = delete;
     ~zo_CTextSource();
@@ -112,9 +116,10 @@ private:
     /// Room for the bytes of a text, not cleared, with a 0 after them.
     [[nodiscard]] char* PrivNewBytes(std::size_t iCount);
     /// The text is the bytes as they are or, where they need it, their decoded copy.
-    void PrivTakeBytes(std::size_t iCount);
+    void PrivTakeBytes(std::string_view iBytes);
 
-    /// The bytes taken (null when there are none or they were decoded into mDecoded).
+    /// The bytes taken (null when there are none, when they are borrowed or when they were decoded into
+    /// mDecoded).
     std::unique_ptr<char, void (*)(char*)> mBytes;
     std::string mDecoded;
     std::string_view mText{""};

@@ -19,10 +19,45 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <thread>
 #include <type_traits>
 
 namespace {
+
+/// Appends the rows to each column, the columns shared among a few threads so that the first touches of
+/// their fresh room proceed at once. The first error met is raised once every thread is done.
+void AppendRowsAtOnce(const std::vector<zo_CHomoCaseAttribute*>& iColumns, int32_t iCount) {
+    constexpr std::size_t kMaxThreads = 8;
+    const std::size_t parts = std::clamp<std::size_t>(
+        std::min<std::size_t>(iColumns.size(), std::thread::hardware_concurrency()), 1, kMaxThreads);
+    std::vector<std::exception_ptr> errors(parts);
+    const auto appendPart = [&](std::size_t iPart) {
+        try {
+            for (std::size_t k = iPart; k < iColumns.size(); k += parts)
+                iColumns[k]->AppendCases(iCount);
+        } catch (...) {
+            errors[iPart] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::size_t started = 1;
+    try {
+        threads.reserve(parts - 1);
+        for (; started < parts; ++started)
+            threads.emplace_back(appendPart, started);
+    } catch (const std::exception&) {
+    }
+    appendPart(0);
+    for (std::size_t part = started; part < parts; ++part)
+        appendPart(part);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+}
 
 void ForEachColumn(zo_CAttributeList& iList, const std::function<void(zo_CCaseAttribute&)>& iFunction) {
     for (int32_t i = 0; i < iList.GetCount(); ++i) {
@@ -190,17 +225,29 @@ const std::vector<zo_CCaseAttribute*>& zo_CHomoCaseArray::GetInsertColumns() {
 void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
+    constexpr int32_t kRowsAtOnce = 1 << 16;
     const SInsertColumns& columns = PrivInsertColumns();
     const bool append = iAt >= mCaseCount;
+    // Many rows appended to columns of stored values: those columns take them at once (AppendRowsAtOnce);
+    // a column a formula computes takes them here.
+    std::vector<zo_CHomoCaseAttribute*> atOnce;
+    if (append && iCount >= kRowsAtOnce)
+        for (zo_CHomoCaseAttribute* stored : columns.mStored)
+            if (stored && !stored->HasFormula())
+                atOnce.push_back(stored);
+    if (atOnce.size() < 2)
+        atOnce.clear();
     for (size_t k = 0; k < columns.mColumns.size(); ++k) {
         zo_CHomoCaseAttribute* stored = columns.mStored[k];
-        if (stored && append)
-            stored->AppendCases(iCount);
-        else if (stored)
-            stored->InsertCases(iAt, iCount);
-        else
+        if (!stored)
             columns.mColumns[k]->InsertCases(iAt, iCount);
+        else if (!append)
+            stored->InsertCases(iAt, iCount);
+        else if (atOnce.empty() || stored->HasFormula())
+            stored->AppendCases(iCount);
     }
+    if (!atOnce.empty())
+        AppendRowsAtOnce(atOnce, iCount);
     mCaseCount += iCount;
 }
 

@@ -1081,6 +1081,75 @@ TEST(HomoCaseArray, InsertingRowsAtRunsInOnePassMatchesOpeningThePlacesThenCopyi
     }
 }
 
+TEST(HomoCaseArray, ManyRowsAppendedAtOnceMatchRowsAppendedInSmallSteps) {
+    // Columns of every stored kind in one array, so that a large append shares them among threads.
+    const std::vector<std::pair<bool, std::vector<std::string>>> columns = {
+        {false, {"", "", ""}},    {false, {"#1", "", "#3"}},  {false, {"%0.5", "%1.5", ""}},
+        {false, {"a", "#2", ""}}, {true, {"a", "bb", "ccc"}}, {true, {"a", "", "d"}}};
+    const auto makeArray = [&] {
+        EnsureDataModelRegistered();
+        auto array = std::make_unique<zo_CHomoCaseArray>();
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            auto column = columns[c].first ? std::make_unique<zo_CHomoCaseAttribute>(
+                                                 array.get(), zo_CHomoCaseAttribute::SStringTag{}, 0)
+                                           : std::make_unique<zo_CHomoCaseAttribute>(array.get(), 0);
+            column->SetName(zan_CString(("c" + std::to_string(c)).c_str()));
+            array->GetAttributeList()->Add(std::move(column));
+        }
+        array->InsertCases(0, 3);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            for (int32_t i = 0; i < 3; ++i) {
+                const std::string& v = columns[c].second[static_cast<std::size_t>(i)];
+                if (!v.empty())
+                    array->GetAttributeList()
+                        ->GetAt(static_cast<int32_t>(c))
+                        ->AsCaseAttribute()
+                        ->SetValue(i, v[0] == '#'   ? MakeInt(std::stoi(v.substr(1)))
+                                      : v[0] == '%' ? MakeDouble(std::stod(v.substr(1)))
+                                                    : MakeText(v.c_str()));
+            }
+        return array;
+    };
+    const auto text = [](zo_CHomoCaseArray& iArray) {
+        std::string all;
+        for (int32_t c = 0; c < iArray.GetAttributeList()->GetCount(); ++c) {
+            zo_CCaseAttribute* column = iArray.GetAttributeList()->GetAt(c)->AsCaseAttribute();
+            all += "|" + std::to_string(column->GetCaseCount()) + ":";
+            for (int32_t i = 0; i < column->GetCaseCount(); ++i) {
+                zo_CAttributeValue value;
+                column->GetValue(i, value);
+                zan_CString shown;
+                value.GetText(shown);
+                all += " " + std::to_string(value.GetFlagWord()) + "/" + shown.CStr();
+            }
+        }
+        return all;
+    };
+    constexpr int32_t kRows = 70000;
+    auto atOnce = makeArray();
+    auto inSteps = makeArray();
+    atOnce->InsertCases(3, kRows);
+    for (int32_t done = 0; done < kRows; done += 10000)
+        inSteps->InsertCases(3 + done, 10000);
+    ASSERT_EQ(atOnce->GetCaseCount(), 3 + kRows);
+    EXPECT_EQ(text(*atOnce), text(*inSteps));
+    // Values stored in the new rows afterwards, as an import stores them.
+    for (zo_CHomoCaseArray* array : {atOnce.get(), inSteps.get()})
+        for (int32_t c = 0; c < array->GetAttributeList()->GetCount(); ++c) {
+            zo_CCaseAttribute* column = array->GetAttributeList()->GetAt(c)->AsCaseAttribute();
+            column->SetValue(3, MakeDouble(0.25));
+            column->SetValue(2 + kRows, MakeInt(7));
+            column->SetValue(kRows / 2, MakeText("z"));
+        }
+    EXPECT_EQ(text(*atOnce), text(*inSteps));
+    zan_CByteBuffer atOnceBytes;
+    zan_CByteBuffer inStepsBytes;
+    atOnceBytes.Capture(*atOnce);
+    inStepsBytes.Capture(*inSteps);
+    EXPECT_EQ(std::vector<uint8_t>(atOnceBytes.GetData(), atOnceBytes.GetData() + atOnceBytes.GetSize()),
+              std::vector<uint8_t>(inStepsBytes.GetData(), inStepsBytes.GetData() + inStepsBytes.GetSize()));
+}
+
 TEST(CaseDataClient, BlockReadsGiveWhatCaseByCaseReadsGive) {
     // Runs of passing cases and gaps through a filter, a sorted order, a client over the filter, an
     // attribute the data does not know and a client without source; the bits of every value count.

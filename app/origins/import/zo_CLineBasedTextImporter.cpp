@@ -131,14 +131,30 @@ void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
     zo_TextToValue(zan_CString(iText), oValue);
 }
 
-/// A field of a block's line as a worker reads it: a number, a missing value, or a text that the line
-/// loop converts afterwards, in order.
+/// A field of a block's line as a worker reads it, in eight bytes so that a block's fields take little
+/// fresh memory: a number's bits, or one of the NaNs that no number read from text has (those are finite),
+/// which stands for a missing value or for a text that the line loop converts afterwards, with the text's
+/// start in the block and its length.
 struct SPlainField {
-    enum EKind : uint8_t { kMissing, kInteger, kDouble, kText };
-    /// The number's bits, or a text's start in the block (low half) and length (high half).
-    uint64_t mBits = 0;
-    EKind mKind = kMissing;
+    static constexpr uint64_t kMissing = 0xFFF8'0000'0000'0000;
+    static constexpr uint64_t kText = 0xFFFC'0000'0000'0000;
+    static constexpr int kLengthShift = 25;
+    static constexpr std::size_t kMaxStart = std::size_t{1} << kLengthShift;
+    static constexpr std::size_t kMaxLength = std::size_t{1} << 24;
+
+    static SPlainField Number(double iNumber) { return {std::bit_cast<uint64_t>(iNumber)}; }
+    static SPlainField Text(std::size_t iStart, std::size_t iLength) {
+        return {kText | uint64_t{iLength} << kLengthShift | uint64_t{iStart}};
+    }
+    [[nodiscard]] bool IsMissing() const { return mBits == kMissing; }
+    [[nodiscard]] bool IsText() const { return (mBits & kText) == kText; }
+    [[nodiscard]] double GetNumber() const { return std::bit_cast<double>(mBits); }
+    [[nodiscard]] std::size_t GetTextStart() const { return mBits & (kMaxStart - 1); }
+    [[nodiscard]] std::size_t GetTextLength() const { return (mBits >> kLengthShift) & (kMaxLength - 1); }
+
+    uint64_t mBits = kMissing;
 };
+static_assert(sizeof(SPlainField) == 8);
 
 /// What one worker reads of a block: the fields of its lines in order, and per line the field count
 /// (one more than kMaxAttributes when the line held more; those fields are not kept).
@@ -179,13 +195,19 @@ bool SimpleQuotes(const char* iLine, const char* iEnd, const bool* iDelimiters) 
     return true;
 }
 
-/// Splits lines iFirst to iLast - 1 of the block at the delimiters and reads their numbers.
+/// Splits lines iFirst to iLast - 1 of the block at the delimiters and reads their numbers; room for
+/// iFieldsPerLine fields a line is made at once.
 void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, std::size_t iFirst,
-                    std::size_t iLast, const bool* iDelimiters, bool iMissingNA, SPlainPart& oPart) noexcept {
+                    std::size_t iLast, std::size_t iFieldsPerLine, const bool* iDelimiters, bool iMissingNA,
+                    SPlainPart& oPart) noexcept {
     try {
         constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
         oPart.mCounts.clear();
         oPart.mFields.clear();
+        oPart.mCounts.reserve(iLast - iFirst);
+        // Each field kept ends at a delimiter of its own: never more than the lines' bytes.
+        oPart.mFields.reserve(
+            std::min<std::size_t>((iLast - iFirst) * iFieldsPerLine, iStarts[iLast] - iStarts[iFirst]));
         oPart.mError = nullptr;
         oPart.mHasText = false;
         const char* const base = iBlock;
@@ -196,8 +218,10 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
             const char* const end = base + iStarts[line + 1];
             uint32_t count = 0;
             for (;;) {
+                // Bounded by the line's end as well as its line feed: the text may be a file's mapped
+                // pages, which another program can change while they are read.
                 const char* q = p;
-                while (!iDelimiters[static_cast<unsigned char>(*q)])
+                while (q < end && !iDelimiters[static_cast<unsigned char>(*q)])
                     ++q;
                 if (count < kKept) {
                     std::string_view text = TrimSpace(std::string_view(p, static_cast<std::size_t>(q - p)));
@@ -211,15 +235,12 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
                     SPlainField field;
                     double x = 0.0;
                     if (text.empty() || (iMissingNA && !quoted && text == "NA")) {
-                        field.mKind = SPlainField::kMissing;
+                        field = SPlainField();
                     } else if (ReadShortDecimal(text, x) || ReadPlainNumber(text, x)) {
-                        const bool whole = x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x;
-                        field.mKind = whole ? SPlainField::kInteger : SPlainField::kDouble;
-                        field.mBits = std::bit_cast<uint64_t>(x);
+                        field = SPlainField::Number(x);
                     } else {
-                        field.mKind = SPlainField::kText;
                         oPart.mHasText = true;
-                        field.mBits = static_cast<uint64_t>(text.data() - base) | uint64_t{text.size()} << 32;
+                        field = SPlainField::Text(static_cast<std::size_t>(text.data() - base), text.size());
                     }
                     oPart.mFields.push_back(field);
                     ++count;
@@ -227,7 +248,7 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
                     count = kKept + 1;
                 }
                 p = q + 1;
-                if (*q == '\n' || *q == '\r' || p >= end)
+                if (p >= end || *q == '\n' || *q == '\r')
                     break;
             }
             oPart.mCounts.push_back(count);
@@ -573,6 +594,9 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     constexpr std::size_t kBlockBytes = std::size_t{1} << 23;
     constexpr std::size_t kLongLine = std::size_t{1} << 21;
     constexpr std::size_t kLinesPerWorker = 2048;
+    // A field's text lies in the block, which ends before a line that would take it past its bytes, and
+    // within a line shorter than a long one.
+    static_assert(kBlockBytes + kLongLine <= SPlainField::kMaxStart && kLongLine <= SPlainField::kMaxLength);
     if (!mDelimiters[static_cast<unsigned char>('\n')])
         return false;
     mBlock.clear();
@@ -665,6 +689,7 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     if (parts.size() < workers)
         parts.resize(workers);
     const bool missingNA = UsesQuotedFields();
+    const auto fieldsPerLine = static_cast<std::size_t>(std::max(GetAttributeCount(), 1));
     const auto end = static_cast<int64_t>(mCaseCount) + static_cast<int64_t>(lines);
     // Once earlier blocks have settled the columns' forms, the rows of every case still to come are made at
     // once when no quote lies ahead (every further data line is then one case), on this thread while the
@@ -688,8 +713,8 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
             return;
         }
         const std::size_t part = w - rowSlots;
-        ReadPlainLines(base, mBlockStarts, lines * part / workers, lines * (part + 1) / workers, mDelimiters,
-                       missingNA, parts[part]);
+        ReadPlainLines(base, mBlockStarts, lines * part / workers, lines * (part + 1) / workers,
+                       fieldsPerLine, mDelimiters, missingNA, parts[part]);
     });
     if (rowsError)
         std::rethrow_exception(rowsError);
@@ -731,15 +756,15 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
                              [&](int32_t iCase, std::size_t iColumn, const SPlainField& iField) {
                                  if ((++visited & 4095) == 0)
                                      zo_CImportStopScope::Poll();
-                                 if (stored[iColumn] == nullptr || iField.mKind == SPlainField::kText)
+                                 if (stored[iColumn] == nullptr || iField.IsText())
                                      return;
-                                 if (iField.mKind == SPlainField::kMissing)
+                                 const double x = iField.GetNumber();
+                                 if (iField.IsMissing())
                                      value.Clear();
-                                 else if (iField.mKind == SPlainField::kInteger)
-                                     value.SetInteger(
-                                         static_cast<int32_t>(std::bit_cast<double>(iField.mBits)));
+                                 else if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
+                                     value.SetInteger(static_cast<int32_t>(x));
                                  else
-                                     value.SetDouble(std::bit_cast<double>(iField.mBits));
+                                     value.SetDouble(x);
                                  stored[iColumn]->SetValue(iCase, value);
                              });
         } catch (...) {
@@ -756,10 +781,10 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
                          [&](int32_t iCase, std::size_t iColumn, const SPlainField& iField) {
                              if ((++visited & 4095) == 0)
                                  zo_CImportStopScope::Poll();
-                             if (stored[iColumn] == nullptr || iField.mKind != SPlainField::kText)
+                             if (stored[iColumn] == nullptr || !iField.IsText())
                                  return;
                              TrimmedTextToValue(
-                                 std::string_view(base + (iField.mBits & UINT32_MAX), iField.mBits >> 32),
+                                 std::string_view(base + iField.GetTextStart(), iField.GetTextLength()),
                                  value);
                              stored[iColumn]->SetValue(iCase, value);
                          });

@@ -24,7 +24,9 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_XPlatformError.h"
+#include "framework/graphics/zan_CBaseFile.h"
 #include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CFileMapping.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_CFileTypeGroup.h"
 #include "framework/graphics/zan_USaveFiles.h"
@@ -37,6 +39,7 @@
 #include <cstring>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -170,6 +173,28 @@ private:
     std::int32_t mRead = 0;
 };
 
+/// Imports the first iSize bytes of the open file from its mapped pages, without a copy of the text. False,
+/// the results to be discarded, when the file cannot be mapped or was cut short while it was read: those
+/// are read again through a copy, whose reads report the errors a mapping cannot.
+bool ImportMappedFile(int iFd, std::int64_t iSize, zo_CImportResults& ioResults) {
+    const zan_CBaseFile file(iFd);
+    const zan_CFileMapping mapping(file);
+    if (!mapping.IsMapped())
+        return false;
+    const std::string_view text(reinterpret_cast<const char*>(mapping.GetBytes()),
+                                static_cast<std::size_t>(std::min<std::int64_t>(mapping.GetLength(), iSize)));
+    try {
+        zo_ImportTextInPlaceWithBestParser(text, ioResults);
+    } catch (const zo_XImportStopped&) {
+        throw;
+    } catch (...) {
+        if (!mapping.IsWhole())
+            return false;
+        throw;
+    }
+    return mapping.IsWhole();
+}
+
 } // namespace
 
 zan_CString zo_FieldsDroppedText(const zo_CImportResults& iResults) {
@@ -235,8 +260,11 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
             progress.SetStatusText(zan_CString("Importing Cases into Collection..."));
             const zo_CImportStopScope stoppable;
             zo_CImportStopScope::SetProgressWindow(&progress);
-            CFileTextSink sink(file.mFd, size);
-            zo_ImportTextWithBestParser(sink, *results);
+            if (!ImportMappedFile(file.mFd, size, *results)) {
+                results = std::make_unique<zo_CImportResults>();
+                CFileTextSink sink(file.mFd, size);
+                zo_ImportTextWithBestParser(sink, *results);
+            }
         }
     } catch (const zo_XImportStopped&) {
         // Escape: the collection stays as it was, without a word.

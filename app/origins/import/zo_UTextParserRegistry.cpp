@@ -58,3 +58,8 @@ void zo_ImportTextWithBestParser(std::string_view iText, zo_CImportResults& ioRe
     zo_CTextSource source(iText, true);
     ParseWithBest(source, ioResults);
 }
+
+void zo_ImportTextInPlaceWithBestParser(std::string_view iText, zo_CImportResults& ioResults) {
+    zo_CTextSource source(iText, true, zo_CTextSource::SBorrowed{});
+    ParseWithBest(source, ioResults);
+}

@@ -22,3 +22,6 @@ void zo_RegisterTextParser(std::unique_ptr<zo_CTextParser> iParser);
 /// Reads the sink's text with the best parser into the results. Exceptions pass to the caller.
 void zo_ImportTextWithBestParser(zan_CSink& ioText, zo_CImportResults& ioResults);
 void zo_ImportTextWithBestParser(std::string_view iText, zo_CImportResults& ioResults);
+/// The same, reading the bytes where they are when they need no decoding: they stay readable until it
+/// returns (bytes another program changes meanwhile may change the cases, but no read goes past them).
+void zo_ImportTextInPlaceWithBestParser(std::string_view iText, zo_CImportResults& ioResults);

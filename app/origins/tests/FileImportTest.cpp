@@ -9,6 +9,7 @@
 #include "app/data/attributes/zo_CAttributeReference.h"
 #include "app/data/attributes/zo_CCaseAttribute.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CImportResults.h"
 #include "app/origins/import/zo_CTextParser.h"
 #include "app/origins/import/zo_UFileImport.h"
@@ -379,6 +380,126 @@ TEST_F(FileImportTest, ALargeFileArrivesWhole) {
                      ? 0
                      : 1;
     EXPECT_EQ(wrong, 0);
+}
+
+namespace {
+
+/// Lines of one attribute each of numbers, blanks, NA, quoted numbers, texts, exponents and whole numbers
+/// past the integers, many enough to be read in blocks.
+std::string MixedFields(int32_t iLines) {
+    std::string text = "n,x,label\n";
+    const char* const kinds[] = {"-12.5", "", "NA", "\"7\"", "abc", "1e3", "4294967296", " 8 ", "0.1"};
+    for (int32_t i = 0; i < iLines; ++i)
+        text += std::to_string(i) + "," + kinds[i % 9] + "," + kinds[(i / 9) % 9] + "\n";
+    return text;
+}
+
+/// A text of exactly one page of the system's, whose last line has no line end.
+std::string OnePageText() {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::string text = "v\n";
+    while (text.size() + 6 < page)
+        text += "12345\n";
+    text.append(page - text.size(), '9');
+    return text;
+}
+
+} // namespace
+
+TEST_F(FileImportTest, AFileImportsAsItsBytesInMemoryDo) {
+    // The file's pages are read where they are when they are UTF-8; other encodings are decoded first.
+    std::u16string wide = u"\uFEFFk\tv\r\n\u00e9\t2\r\n";
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"plain", "a,b\n1,2.5\n3,\n"},
+        {"byte-order mark", "\xEF\xBB\xBFx,y\r\n1,2\r\n"},
+        {"UTF-16", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)},
+        {"windows-1252", "name,w\n\xE9t\xE9,3\n"},
+        {"zero bytes", std::string("a,b\n1\0x,2\n3,4\n", 14)},
+        {"quoted line breaks", "n,t\n1,\"two\nlines\"\n2,\"x\"\"y\"\n"},
+        {"one page", OnePageText()},
+        {"blocks of mixed fields", MixedFields(40000)},
+    };
+    for (const auto& [label, text] : texts) {
+        SCOPED_TRACE(label);
+        zo_CCollectionComponent& fromFile = NewCollection();
+        zo_CCollection& file = fromFile.GetCollectionContent()->GetCollection();
+        ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("t.txt", text).c_str()),
+                                                    &fromFile, *fromFile.GetCollectionContent()));
+        zo_CCollectionComponent& fromMemory = NewCollection();
+        zo_CCollection& memory = fromMemory.GetCollectionContent()->GetCollection();
+        auto results = std::make_unique<zo_CImportResults>();
+        zo_ImportTextWithBestParser(text, *results);
+        ASSERT_TRUE(results->HasCases());
+        (void)(new zo_CImportCasesCommand(&fromMemory, memory, std::move(results)))->Post(true);
+        EXPECT_GT(file.GetCaseCount(), 0);
+        EXPECT_EQ(origintest::Names(file), origintest::Names(memory));
+        EXPECT_EQ(origintest::Rows(file), origintest::Rows(memory));
+        EXPECT_TRUE(mAlerts.empty());
+    }
+}
+
+namespace {
+
+/// A parser that wins every text that begins "#cut". Its first parse cuts its file short and reads the
+/// text past the cut; each parse hands over the cases of the comma-delimited text after the first line, as
+/// far as the first zero byte.
+class CCuttingParser : public zo_CTextParser {
+public:
+    CCuttingParser(std::string iPath, off_t iKeep) : mPath(std::move(iPath)), mKeep(iKeep) {}
+    void Prepare(zo_CTextSource&) override {}
+    double GetConfidence(zo_CTextSource& ioSource) override {
+        return !mInside && ioSource.GetText().substr(0, 4) == "#cut" ? 1.0e6 : 0.0;
+    }
+    void Parse(zo_CTextSource& ioSource, zo_CImportResults& ioResults) override {
+        if (mParses++ == 0) {
+            EXPECT_EQ(::truncate(mPath.c_str(), mKeep), 0);
+        }
+        std::string_view text = ioSource.GetText();
+        text = text.substr(0, text.find('\0'));
+        text.remove_prefix(text.find('\n') + 1);
+        zo_CImportResults scratch;
+        mInside = true;
+        zo_ImportTextWithBestParser(text, scratch);
+        mInside = false;
+        ioResults.ReplaceWith(scratch);
+    }
+    int mParses = 0;
+
+private:
+    std::string mPath;
+    off_t mKeep;
+    bool mInside = false;
+};
+
+} // namespace
+
+TEST_F(FileImportTest, AFileCutShortWhileItIsReadImportsWhatItStillHolds) {
+    // Pages of rows, cut after the hundredth: the pages past the cut read as zeros instead of ending the
+    // program, and the file is read again as it now is.
+    std::string text = "#cut\nk,v\n";
+    std::size_t keep = 0;
+    for (int32_t i = 0; static_cast<long>(text.size()) < 4 * ::sysconf(_SC_PAGESIZE); ++i) {
+        text += std::to_string(i) + "," + std::to_string(2 * i) + "\n";
+        if (i == 99)
+            keep = text.size();
+    }
+    const std::string path = File("cut.csv", text);
+    zo_CTextParserList& parsers = zo_GetTextParserList();
+    parsers.push_back(std::make_unique<CCuttingParser>(path, static_cast<off_t>(keep)));
+    auto& parser = static_cast<CCuttingParser&>(*parsers.back());
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollection& collection = component.GetCollectionContent()->GetCollection();
+    const bool imported = zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(path.c_str()), &component,
+                                                          *component.GetCollectionContent());
+    const int parses = parser.mParses;
+    parsers.pop_back();
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(parses, 2);
+    Table rows;
+    for (int32_t i = 0; i < 100; ++i)
+        rows.push_back({std::to_string(i), std::to_string(2 * i)});
+    EXPECT_EQ(origintest::Rows(collection), rows);
+    EXPECT_TRUE(mAlerts.empty());
 }
 
 /// An Escape press waiting for the program, as the keyboard leaves it.
