@@ -732,10 +732,9 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     }
     const auto columns =
         std::min(static_cast<std::size_t>(GetAttributeCount()), static_cast<std::size_t>(widest));
-    while (end > mCases->GetCaseCount()) {
-        const int32_t index = mCases->GetCaseCount();
-        mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
-    }
+    // The block's rows at once, each column's room made once.
+    if (end > mCases->GetCaseCount())
+        mCases->InsertCases(mCases->GetCaseCount(), static_cast<int32_t>(end - mCases->GetCaseCount()));
     std::vector<zo_CHomoCaseAttribute*> stored(columns, nullptr);
     for (std::size_t c = 0; c < columns; ++c)
         if (!mAttributes[c]->HasFormula())
