@@ -80,19 +80,6 @@ bool CallsProportion(const ME_Program& iProgram) {
                        });
 }
 
-/** The cell's values in the column, added in the cell's order. */
-double SumInCaseOrder(const zo_CCellCaseList& iCell, const double* iColumn) {
-    double sum = 0.0;
-    // The cases lie a cache line apart or more: each value is asked for well ahead.
-    constexpr int32_t kAhead = 64;
-    iCell.ForEachCaseAhead(kAhead, [&](int32_t iCase, int32_t iLater) {
-        if (iLater >= 0)
-            __builtin_prefetch(iColumn + iLater);
-        sum += iColumn[iCase];
-    });
-    return sum;
-}
-
 } // namespace
 
 template <class Func> void zo_CBreakdownAnalysisEngine::PrivWithCaseCells(Func iFunc) {
@@ -1436,6 +1423,24 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     const int32_t rows = mFormulaGrid->GetRowCount();
     const int32_t columns = mFormulaGrid->GetColumnCount();
     const size_t slots = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+    // A mean summed by blocks may differ from the function's fold in the last bits: once a value is found
+    // the other way (a text came into the column, say), it is due in every cell.
+    std::vector<const double*> meanColumns(slots, nullptr);
+    for (size_t slot = 0; slot < slots; ++slot)
+        meanColumns[slot] = PrivMeanColumn(
+            mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns));
+    bool sameWays = mSummedSlots.size() == slots;
+    for (size_t slot = 0; slot < slots && sameWays; ++slot)
+        sameWays = (meanColumns[slot] != nullptr) == (mSummedSlots[slot] != 0);
+    if (!sameWays) {
+        mValuesValid = false;
+        mChangesKnown = false;
+    }
+    mSummedSlots.resize(slots);
+    for (size_t slot = 0; slot < slots; ++slot)
+        mSummedSlots[slot] = meanColumns[slot] != nullptr ? 1 : 0;
+    // Only values valid since the last computing leave the kept block sums behind by the changed blocks.
+    const bool sumsCurrent = mValuesValid && !mManyBlocksChanged;
     // With the values valid, only the cells an edit marked are due: an edit costs what it touched.
     std::vector<size_t> dueCells;
     if (mValuesValid && mStaleCells.size() < mCells.size()) {
@@ -1465,12 +1470,18 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     }
     // A mean of a stored column is summed straight from it; known[cell * slots + slot] marks such values.
     std::vector<uint8_t> known(mCells.size() * slots, 0);
+    if (mBlockSums.size() != slots)
+        mBlockSums.assign(slots, zo_CCellBlockSums());
     for (size_t slot = 0; slot < slots; ++slot) {
         zo_CFormula& formula =
             mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns);
-        if (const double* column = PrivMeanColumn(formula)) {
-            PrivStoreMeans(column, slot, dueCells, dueCases, known);
-        } else if (PrivCountsCases(formula)) {
+        if (const double* column = meanColumns[slot]) {
+            PrivStoreMeans(column, slot, dueCells, dueCases, known, sumsCurrent);
+            continue;
+        }
+        // Sums not brought up to date now would miss the changes noted so far.
+        mBlockSums[slot].Clear();
+        if (PrivCountsCases(formula)) {
             // count() gives the number of the cell's cases.
             for (const size_t i : dueCells) {
                 mCells[i].GetValues().Set(static_cast<int32_t>(slot) / columns,
@@ -1516,6 +1527,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
                 values.Set(row, column, value);
             }
         }
+    mChangedBlocks.clear();
+    mManyBlocksChanged = false;
     ++mValueComputes;
     mValuesValid = true;
     mSomeValuesStale = false;
@@ -1576,34 +1589,36 @@ bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
 
 void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,
                                                  const std::vector<size_t>& iDueCells, int64_t iDueCases,
-                                                 std::vector<uint8_t>& ioKnown) {
+                                                 std::vector<uint8_t>& ioKnown, bool iSumsCurrent) {
     const size_t n = mCaseCellCount;
-    const bool onePass = iDueCases * 8 > static_cast<int64_t>(n);
-    // Place 0 takes the cases in no cell; a few due cells are summed each on its own.
-    std::vector<double> sums(onePass ? mCells.size() + 1 : 0, 0.0);
-    std::vector<double> dueSums;
-    if (onePass) {
-        // One pass in case order folds each cell's values in its own (ascending) order.
-        // Taken by value, so that no store of a sum can change them.
-        double* const sum = sums.data();
-        PrivWithCaseCells([sum, n, iColumn](const auto* iCellOf) {
-            for (size_t c = 0; c < n; ++c)
-                sum[iCellOf[c]] += iColumn[c];
-        });
+    const size_t places = mCells.size() + 1;
+    zo_CCellBlockSums& kept = mBlockSums[iSlot];
+    if (iSumsCurrent && kept.Holds(iColumn, n, places)) {
+        // Only the changed blocks of their cells are summed again.
+        std::sort(mChangedBlocks.begin(), mChangedBlocks.end());
+        mChangedBlocks.erase(std::unique(mChangedBlocks.begin(), mChangedBlocks.end()), mChangedBlocks.end());
+        for (const uint64_t changed : mChangedBlocks) {
+            const auto cell = static_cast<size_t>(changed >> 32);
+            if (cell < mCells.size())
+                kept.Refresh(cell, static_cast<int32_t>(changed & 0xffffffffu), mCells[cell]);
+        }
+    } else if (iDueCases * 8 > static_cast<int64_t>(n) || kept.Holds(iColumn, n, places)) {
+        // One pass in case order sums every block of every cell.
+        PrivWithCaseCells([&](const auto* iCellOf) { kept.Fill(iColumn, iCellOf, n, places); });
     } else {
-        dueSums.reserve(iDueCells.size());
-        for (const size_t i : iDueCells)
-            dueSums.push_back(SumInCaseOrder(mCells[i], iColumn));
+        kept.Clear();
     }
+    const bool fromKept = kept.Holds(iColumn, n, places);
     const size_t slots = ioKnown.size() / std::max<size_t>(mCells.size(), 1);
     const auto columns = static_cast<size_t>(mFormulaGrid->GetColumnCount());
-    for (size_t k = 0; k < iDueCells.size(); ++k) {
-        const size_t i = iDueCells[k];
+    for (const size_t i : iDueCells) {
         const int32_t count = mCells[i].GetCaseCount();
-        const double sum = onePass ? sums[i + 1] : dueSums[k];
-        // A sum of finite numbers only stays finite (unless it overflows): an empty cell, or one with a
-        // missing value, a text or an error (each a NaN in the column), is left to the function.
-        if (count == 0 || !std::isfinite(sum))
+        if (count == 0)
+            continue;
+        const double sum = fromKept ? kept.GetCellSum(i) : zo_CCellBlockSums::SumCell(mCells[i], iColumn, n);
+        // A sum of finite numbers only stays finite (unless it overflows): a cell with a missing value, a
+        // text or an error (each a NaN in the column) is left to the function.
+        if (!std::isfinite(sum))
             continue;
         zo_CAttributeValue value;
         value.SetDouble(sum / count);
@@ -1661,6 +1676,7 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
     }
     const zan_CRunSet* selection = source->GetSelection();
     const bool anySelected = selection && !selection->IsEmpty();
+    bool moved = false;
     for (int32_t c : pending) {
         if (c < 0 || static_cast<size_t>(c) >= mCaseCellCount)
             continue;
@@ -1671,9 +1687,11 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
         if (before >= 0) {
             PrivMarkValuesStale(before);
             PrivNoteChangedCell(before);
+            PrivNoteChangedBlock(before, c);
         }
         if (before == after)
             continue;
+        moved = true;
         // Totals of lines changed too: whatever reads them may have changed anywhere.
         mChangesKnown = false;
         mTotalsChanged = true;
@@ -1683,11 +1701,29 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
         if (after >= 0) {
             mCells[static_cast<size_t>(after)].InsertCaseInOrder(c, anySelected && selection->Contains(c));
             PrivMarkValuesStale(after);
+            PrivNoteChangedBlock(after, c);
         }
         PrivSetCaseCell(static_cast<size_t>(c), after);
     }
-    PrivNoteCellSizes();
+    // Changed values alone leave every cell's count as it was.
+    if (moved)
+        PrivNoteCellSizes();
     return true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivNoteChangedBlock(int32_t iCell, int32_t iCase) {
+    // Past this many, one pass over the column costs less than summing each block of its cell.
+    constexpr size_t kMostChangedBlocks = 256;
+    if (mManyBlocksChanged)
+        return;
+    if (mChangedBlocks.size() >= kMostChangedBlocks) {
+        mManyBlocksChanged = true;
+        mChangedBlocks.clear();
+        return;
+    }
+    mChangedBlocks.push_back(static_cast<uint64_t>(iCell) << 32 |
+                             static_cast<uint32_t>(iCase) >> zo_CCellBlockSums::kBlockBits
+                                                                 << zo_CCellBlockSums::kBlockBits);
 }
 
 void zo_CBreakdownAnalysisEngine::PrivMarkValuesStale(int32_t iCell) {

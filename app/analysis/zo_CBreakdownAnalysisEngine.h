@@ -3,6 +3,7 @@
 
 #include "zo_CAnalysisEngine.h"
 #include "zo_CBreakdownCellNode.h"
+#include "zo_CCellBlockSums.h"
 #include "zo_CCellCaseList.h"
 #include "zo_CCellFormulaGrid.h"
 #include "zo_LUnsetAllocator.h"
@@ -219,11 +220,14 @@ private:
     [[nodiscard]] bool PrivFormulasReadTotals();
     /** Whether the formula is count() of the cell's cases. */
     [[nodiscard]] bool PrivCountsCases(zo_CFormula& iFormula);
-    /** Stores value iSlot of every due cell whose values in the column are all finite numbers: their sum
-        in case order over their count, as the mean function folds them; marks those cells known. */
     void PrivMarkValuesStale(int32_t iCell);
+    /** Notes that the values of the cell's cases in a block may have changed. */
+    void PrivNoteChangedBlock(int32_t iCell, int32_t iCase);
+    /** Stores value iSlot of every due cell whose values in the column are all finite numbers: the sum of
+        their block sums over their count; marks those cells known. With iSumsCurrent the slot's kept sums
+        differ from the column's at most in the changed blocks. */
     void PrivStoreMeans(const double* iColumn, size_t iSlot, const std::vector<size_t>& iDueCells,
-                        int64_t iDueCases, std::vector<uint8_t>& ioKnown);
+                        int64_t iDueCases, std::vector<uint8_t>& ioKnown, bool iSumsCurrent);
     void PrivRebindFormulaTable();
     void PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn, zo_CAttributeValue& oValue);
     [[nodiscard]] std::unique_ptr<zo_CFormula> PrivNewFormula();
@@ -271,4 +275,12 @@ private:
     // The cells whose values changed since TakeChangedCells, while mChangesKnown.
     std::vector<int32_t> mChangedCells;
     bool mChangesKnown = false;
+    // Per formula value, the block sums of the stored column it is the mean of; empty for other values.
+    std::vector<zo_CCellBlockSums> mBlockSums;
+    // Per formula value, whether it was last computed as a stored column's mean.
+    std::vector<uint8_t> mSummedSlots;
+    // The (cell << 32 | first case of the block) whose cases' values changed since the block sums were last
+    // brought up to date, with repeats; past a limit mManyBlocksChanged stands for them all.
+    std::vector<uint64_t> mChangedBlocks;
+    bool mManyBlocksChanged = false;
 };

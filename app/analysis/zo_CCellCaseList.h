@@ -129,6 +129,31 @@ public:
             }
         }
     }
+    /** Calls iVisit(case, later) for each case from iFirst below iEnd in order, later being the case
+        iAhead entries on below iEnd (iAhead >= 0), or -1 past the last. The cases must ascend, and the
+        indices lie within one block of 65536 (0 <= iFirst <= iEnd <= where that block ends). */
+    template <class Visit>
+    void ForEachCaseInRangeAhead(int32_t iFirst, int32_t iEnd, int32_t iAhead, Visit&& iVisit) const {
+        if (mNarrow) {
+            const auto block = static_cast<size_t>(iFirst) >> kBlockBits;
+            if (iFirst >= iEnd || block + 1 >= mStarts.size())
+                return;
+            const auto base = static_cast<int32_t>(block << kBlockBits);
+            const uint16_t* const blockEnd = mLow.data() + mStarts[block + 1];
+            const uint16_t* const begin = std::lower_bound(mLow.data() + mStarts[block], blockEnd,
+                                                           static_cast<uint16_t>(iFirst - base));
+            const uint16_t* const end =
+                iEnd - base > 0xffff ? blockEnd
+                                     : std::lower_bound(begin, blockEnd, static_cast<uint16_t>(iEnd - base));
+            for (const uint16_t* at = begin; at < end; ++at)
+                iVisit(base + *at, end - at > iAhead ? base + at[iAhead] : -1);
+            return;
+        }
+        const int32_t* const begin = std::lower_bound(mWide.data(), mWide.data() + mWide.size(), iFirst);
+        const int32_t* const end = std::lower_bound(begin, mWide.data() + mWide.size(), iEnd);
+        for (const int32_t* at = begin; at < end; ++at)
+            iVisit(*at, end - at > iAhead ? at[iAhead] : -1);
+    }
     /** The case index of entry i; 0 <= i < the case count. */
     [[nodiscard]] int32_t GetCase(int32_t iEntry) const {
         if (!mNarrow)

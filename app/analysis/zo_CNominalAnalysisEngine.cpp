@@ -813,14 +813,18 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
         if (c < 0 || c >= static_cast<int32_t>(mCaseCategories.size()))
             continue;
         PrivCaseName(iReference, c, name);
+        const int32_t from = mCaseCategories[static_cast<size_t>(c)];
         int32_t target = -1;
-        if (!name.IsEmpty()) {
+        // A category's name is of its own key: a case still written as it is stays without a search.
+        if (!name.IsEmpty() && from >= 0 && static_cast<size_t>(from) < mCategories.size() &&
+            name == mCategories[static_cast<size_t>(from)].mName) {
+            target = from;
+        } else if (!name.IsEmpty()) {
             const auto found = mKeyIndex.find(PrivMakeKey(name));
             if (found == mKeyIndex.end())
                 return false;
             target = found->second;
         }
-        const int32_t from = mCaseCategories[static_cast<size_t>(c)];
         if (from != target) {
             if (from >= 0 && --remaining[static_cast<size_t>(from)] == 0)
                 return false;
@@ -892,7 +896,14 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
         CCategory& category = mCategories[g];
         if (category.mFirstCase < 0)
             continue;
-        PrivCaseName(iReference, category.mFirstCase, name);
+        // A changed case's name was read above (the moves ascend by case).
+        const auto read = std::lower_bound(
+            moves.begin(), moves.end(), category.mFirstCase,
+            [](const std::pair<int32_t, zan_CString>& iMove, int32_t iCase) { return iMove.first < iCase; });
+        if (read != moves.end() && read->first == category.mFirstCase)
+            name = read->second;
+        else
+            PrivCaseName(iReference, category.mFirstCase, name);
         if (!(name == category.mName)) {
             category.mName = name;
             oChanged = true;

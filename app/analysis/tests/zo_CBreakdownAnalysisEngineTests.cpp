@@ -856,6 +856,128 @@ TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
     }
 }
 
+// Over many blocks of cases, a cell's mean kept through edits is summed again only where its cases changed;
+// its bits equal those of an engine made afresh after every edit, and it stays as close to the exact mean as
+// a plain fold would.
+TEST(BreakdownEngine, MeansOfManyBlocksFollowEditsAsAFreshEngine) {
+    constexpr int32_t kCases = 2 * 65536 + 8192 + 77;
+    std::vector<double> rows;
+    std::vector<double> columns;
+    std::vector<double> xs;
+    for (int32_t i = 0; i < kCases; ++i) {
+        const auto h = static_cast<uint32_t>(i) * 2654435761u;
+        rows.push_back(static_cast<double>((h >> 11) % 3));
+        columns.push_back(static_cast<double>((h >> 17) % 2));
+        xs.push_back(static_cast<double>(h % 10007) * std::pow(10.0, static_cast<double>(i % 9) - 4) + 0.1);
+    }
+    CTestCollection data(kCases);
+    const zo_CAttributeReference row = data.AddNumbers("row", rows);
+    const zo_CAttributeReference column = data.AddNumbers("column", columns);
+    const zo_CAttributeReference x = data.AddNumbers("x", xs);
+    struct SEngines {
+        explicit SEngines(CTestCollection& ioData, const zo_CAttributeReference& iRow,
+                          const zo_CAttributeReference& iColumn)
+            : mAxes(ioData, iRow, iColumn) {
+            mAxes.BreakDown(mTable);
+            for (const bool count : {true, false}) {
+                zo_CFormula formula;
+                formula.SetText(zan_CString(count ? formula_test::Call("count", {})
+                                                  : formula_test::Call("mean", {formula_test::Id("x")})));
+                mTable.AppendFormulaCopy(formula);
+            }
+        }
+        SAxes mAxes;
+        zo_CBreakdownAnalysisEngine mTable{0};
+    };
+    // The grid's shape and the bits of each cell's count and mean.
+    const auto dump = [](zo_CBreakdownAnalysisEngine& iTable) {
+        std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
+                                         static_cast<uint64_t>(iTable.GetColumnCount())};
+        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
+                for (int32_t f = 0; f < 2; ++f) {
+                    zo_CAttributeValue value;
+                    iTable.GetCellValue(value, f, r, c, 0);
+                    figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble())
+                                                       : uint64_t{0xE44});
+                }
+        return figures;
+    };
+    SEngines kept(data, row, column);
+    ASSERT_EQ(kept.mTable.GetRowCount(), 3);
+    ASSERT_EQ(kept.mTable.GetColumnCount(), 2);
+    // Each cell's mean against the exact one, within what a plain fold of the cell's values may lose.
+    const auto expectClose = [&] {
+        for (int32_t r = 0; r < 3; ++r)
+            for (int32_t c = 0; c < 2; ++c) {
+                std::vector<int32_t> cases;
+                kept.mTable.CollectCases(r, c, cases);
+                long double exact = 0;
+                long double magnitude = 0;
+                for (const int32_t i : cases) {
+                    exact += data->GetCaseDouble(i, x);
+                    magnitude += std::fabs(data->GetCaseDouble(i, x));
+                }
+                zo_CAttributeValue value;
+                kept.mTable.GetCellValue(value, 1, r, c, 0);
+                ASSERT_TRUE(value.IsNumber());
+                const auto n = static_cast<long double>(cases.size());
+                EXPECT_LE(std::fabs(static_cast<long double>(value.GetDouble()) - exact / n),
+                          static_cast<long double>(cases.size()) * 0x1p-53L * magnitude / n)
+                    << r << "," << c;
+            }
+    };
+    expectClose();
+
+    // Each step's edits, made before the next read.
+    struct SStep {
+        const char* mWhat;
+        std::vector<std::pair<int32_t, zo_CAttributeValue>> mValues;
+        // Cases that go to the next row.
+        std::vector<int32_t> mMoved;
+    };
+    const std::vector<SStep> steps = {
+        {"a value in the first block", {{3, Num(12345.25)}}, {}},
+        {"the ends of two blocks", {{8191, Num(-7.5)}, {8192, Num(1e-9)}, {65535, Num(3e6)}}, {}},
+        {"a value in the last, short block", {{kCases - 1, Num(0.0)}}, {}},
+        {"a missing value leaves the cell to the function", {{20000, zo_CAttributeValue()}}, {}},
+        {"and a number again", {{20000, Num(2.5)}}, {}},
+        {"cases moved to other cells, one with a new value", {{9000, Num(77.0)}}, {9000, 131000}},
+    };
+    const auto apply = [&](const SStep& iStep) {
+        SCOPED_TRACE(iStep.mWhat);
+        for (const auto& [at, value] : iStep.mValues)
+            data->SetCaseValue(at, x, value);
+        for (const int32_t at : iStep.mMoved)
+            data->SetCaseValue(at, row, Num(std::fmod(data->GetCaseDouble(at, row) + 1, 3)));
+        SEngines fresh(data, row, column);
+        ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable));
+    };
+    for (const SStep& step : steps)
+        apply(step);
+    expectClose();
+    // Bursts before a read, of fewer changed blocks than are followed one by one and of more; then a
+    // single edit once more.
+    for (const int32_t burst : {40, 600, 1}) {
+        SCOPED_TRACE(burst);
+        for (int32_t k = 0; k < burst; ++k)
+            data->SetCaseValue((k * 7919 + 11) % kCases, x, Num(0.125 * k - 3));
+        SEngines fresh(data, row, column);
+        ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable));
+    }
+    expectClose();
+    // A case deleted and a value edited; a text, which leaves every mean to the function, and a number
+    // in its place; then every case deleted.
+    data->RemoveCases(100, 1);
+    apply({"a case deleted", {}, {}});
+    apply({"and a value edited", {{5, Num(6.0)}}, {}});
+    apply({"a text", {{70000, Text("n")}}, {}});
+    apply({"and a number again", {{70000, Num(-1.0)}}, {}});
+    data->RemoveCases(0, data->GetCaseCount());
+    SEngines fresh(data, row, column);
+    EXPECT_EQ(dump(kept.mTable), dump(fresh.mTable));
+}
+
 // Cases spread over many blocks of 65,536 are filed into each cell in case order, through the two category
 // tables (a grid) and through the case walk (one axis), with cases in no cell among them.
 TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {

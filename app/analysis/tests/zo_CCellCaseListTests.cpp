@@ -55,6 +55,34 @@ void ExpectHolds(const zo_CCellCaseList& iList, const std::vector<int32_t>& iCas
     if (const int32_t* wide = iList.GetWideCases()) {
         EXPECT_TRUE(std::equal(iCases.begin(), iCases.end(), wide));
     }
+    // Range by range within blocks while the cases ascend, past the last case too: the range's cases
+    // alone, each with the range's case a few entries on.
+    if (!std::is_sorted(iCases.begin(), iCases.end()))
+        return;
+    const int32_t blocks = iCases.empty() ? 1 : iCases.back() / kBlock + 2;
+    for (int32_t b = 0; b < blocks; ++b)
+        for (const auto& [from, to] : {std::pair{0, kBlock}, std::pair{0, 6}, std::pair{5, kBlock / 2},
+                                       std::pair{kBlock / 2, kBlock}, std::pair{9, 9}})
+            for (const int32_t ahead : {0, 2, 64}) {
+                const int32_t first = b * kBlock + from;
+                const int32_t end = b * kBlock + to;
+                std::vector<int32_t> expected;
+                for (const int32_t c : iCases)
+                    if (c >= first && c < end)
+                        expected.push_back(c);
+                std::vector<int32_t> visited;
+                std::vector<int32_t> later;
+                iList.ForEachCaseInRangeAhead(first, end, ahead, [&](int32_t iCase, int32_t iLater) {
+                    visited.push_back(iCase);
+                    later.push_back(iLater);
+                });
+                ASSERT_EQ(visited, expected) << first << ".." << end << ", ahead " << ahead;
+                for (size_t k = 0; k < expected.size(); ++k)
+                    ASSERT_EQ(later[k], k + static_cast<size_t>(ahead) < expected.size()
+                                            ? expected[k + static_cast<size_t>(ahead)]
+                                            : -1)
+                        << first << ".." << end << ", ahead " << ahead << ", entry " << k;
+            }
 }
 
 TEST(CellCaseList, FiledCasesAcrossBlocksAndEmptyBlocks) {
@@ -80,6 +108,12 @@ TEST(CellCaseList, FiledCasesAcrossBlocksAndEmptyBlocks) {
     }
     ExpectHolds(list, expected, selected);
     EXPECT_EQ(list.GetWideCases(), nullptr);
+
+    // The same cases in four bytes each.
+    zo_CCellCaseList wide;
+    std::copy(cases.begin(), cases.end(), wide.ResetCases(static_cast<int32_t>(cases.size())));
+    ASSERT_NE(wide.GetWideCases(), nullptr);
+    ExpectHolds(wide, cases, std::vector<bool>(cases.size(), false));
 }
 
 TEST(CellCaseList, InsertsRemovesAndOutOfOrderCasesAgreeWithAPlainList) {

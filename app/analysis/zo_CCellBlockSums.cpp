@@ -1,0 +1,62 @@
+// The sums of a stored column over the cases of each breakdown cell, kept per block of case indices.
+#include "zo_CCellBlockSums.h"
+
+#include <cmath>
+
+void zo_CCellBlockSums::Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases) {
+    const size_t blocks = CountBlocks(mCount);
+    const auto block = static_cast<size_t>(static_cast<uint32_t>(iCase)) >> kBlockBits;
+    if (iCell + 1 >= mPlaces || block >= blocks)
+        return;
+    mSums[(iCell + 1) * blocks + block] = PrivSumBlock(iCases, block, mColumn);
+}
+
+double zo_CCellBlockSums::GetCellSum(size_t iCell) const {
+    if (iCell + 1 >= mPlaces)
+        return 0.0;
+    const size_t blocks = CountBlocks(mCount);
+    return PrivAddBlockSums(mSums.data() + (iCell + 1) * blocks, blocks);
+}
+
+void zo_CCellBlockSums::Clear() {
+    mColumn = nullptr;
+    mCount = 0;
+    mPlaces = 0;
+    mSums.clear();
+}
+
+double zo_CCellBlockSums::SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount) {
+    const size_t blocks = CountBlocks(iCount);
+    std::vector<double> sums(blocks);
+    for (size_t b = 0; b < blocks; ++b)
+        sums[b] = PrivSumBlock(iCases, b, iColumn);
+    return PrivAddBlockSums(sums.data(), blocks);
+}
+
+double zo_CCellBlockSums::PrivSumBlock(const zo_CCellCaseList& iCases, size_t iBlock, const double* iColumn) {
+    double sum = 0.0;
+    // The cases lie a cache line apart or more: each value is asked for well ahead.
+    constexpr int32_t kAhead = 32;
+    const auto first = static_cast<int32_t>(iBlock << kBlockBits);
+    iCases.ForEachCaseInRangeAhead(first, first + (int32_t{1} << kBlockBits), kAhead,
+                                   [&](int32_t iCase, int32_t iLater) {
+                                       if (iLater >= 0)
+                                           __builtin_prefetch(iColumn + iLater);
+                                       sum += iColumn[iCase];
+                                   });
+    return sum;
+}
+
+double zo_CCellBlockSums::PrivAddBlockSums(const double* iFirst, size_t iBlocks) {
+    // Neumaier's summation: the part of each addition that rounding drops is added back at the end. A NaN
+    // or an infinity among the sums, or a sum past the largest double, leaves the result non-finite.
+    double sum = 0.0;
+    double lost = 0.0;
+    for (size_t b = 0; b < iBlocks; ++b) {
+        const double x = iFirst[b];
+        const double t = sum + x;
+        lost += std::fabs(sum) >= std::fabs(x) ? (sum - t) + x : (x - t) + sum;
+        sum = t;
+    }
+    return sum + lost;
+}

@@ -1,0 +1,77 @@
+// The sums of a stored column over the cases of each breakdown cell, kept per block of case indices.
+#pragma once
+
+#include "zo_CCellCaseList.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/**
+ * For one column of packed doubles, each place's sum of values in every block of 8192 case indices (place 0
+ * takes the cases in no cell, place p cell p - 1), each added in case order from 0. A cell's sum adds its
+ * block sums in block order, compensated. A changed case then costs the sum of its cell's cases in its
+ * block, and sums kept through edits equal those made afresh bit for bit. The engine owns one per formula
+ * value that is a stored column's mean; it reads the column but never keeps it alive.
+ */
+class zo_CCellBlockSums {
+public:
+    static constexpr int32_t kBlockBits = 13;
+    static_assert(kBlockBits <= zo_CCellCaseList::kBlockBits);
+
+    [[nodiscard]] static size_t CountBlocks(size_t iCount) {
+        return (iCount + (size_t{1} << kBlockBits) - 1) >> kBlockBits;
+    }
+    /** The sums of every place and block over the iCount cases, whose places (below iPlaces) iPlaceOf gives,
+        in one pass in case order. */
+    template <class TPlace>
+    void Fill(const double* iColumn, const TPlace* iPlaceOf, size_t iCount, size_t iPlaces) {
+        mColumn = iColumn;
+        mCount = iCount;
+        mPlaces = iPlaces;
+        const size_t blocks = CountBlocks(iCount);
+        mSums.resize(blocks * iPlaces);
+        // Each block is summed into places side by side, then its sums go to where the places keep them.
+        std::vector<double> block(iPlaces);
+        for (size_t b = 0; b < blocks; ++b) {
+            std::fill(block.begin(), block.end(), 0.0);
+            // Locals, so that no store of a sum can change them.
+            double* const sum = block.data();
+            const TPlace* const placeOf = iPlaceOf;
+            const double* const column = iColumn;
+            const size_t end = std::min(iCount, (b + 1) << kBlockBits);
+            for (size_t c = b << kBlockBits; c < end; ++c)
+                sum[placeOf[c]] += column[c];
+            for (size_t p = 0; p < iPlaces; ++p)
+                mSums[p * blocks + b] = block[p];
+        }
+    }
+    /** Whether the sums are those of the column over iCount cases in iPlaces places. */
+    [[nodiscard]] bool Holds(const double* iColumn, size_t iCount, size_t iPlaces) const {
+        return mColumn != nullptr && mColumn == iColumn && mCount == iCount && mPlaces == iPlaces;
+    }
+    /** Sums the cases of the cell (0 <= iCell < places - 1) in the block of the case again; they must
+        ascend. */
+    void Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases);
+    /** The cell's sum: its block sums added in block order, compensated. */
+    [[nodiscard]] double GetCellSum(size_t iCell) const;
+    /** Forgets the sums; Holds is false until the next Fill. */
+    void Clear();
+    /** The sum GetCellSum gives after Fill, from the cell's ascending cases alone, of a column of iCount
+        cases. */
+    [[nodiscard]] static double SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount);
+
+private:
+    /** The values of the cell's cases in block b, added in case order from 0. */
+    [[nodiscard]] static double PrivSumBlock(const zo_CCellCaseList& iCases, size_t iBlock,
+                                             const double* iColumn);
+    /** The iBlocks sums from iFirst on, added in order with a running compensation. */
+    [[nodiscard]] static double PrivAddBlockSums(const double* iFirst, size_t iBlocks);
+
+    const double* mColumn = nullptr;
+    size_t mCount = 0;
+    size_t mPlaces = 0;
+    // Place p's sum of block b at p * block count + b.
+    std::vector<double> mSums;
+};
