@@ -805,9 +805,8 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
     // First decide every case's category, so that nothing changes when a rebuild is needed after all.
     std::vector<std::pair<int32_t, zan_CString>> moves;
     std::vector<int32_t> targets;
-    std::vector<int32_t> remaining(mCategories.size());
-    for (size_t i = 0; i < mCategories.size(); ++i)
-        remaining[i] = mCategories[i].mCount;
+    // The counts as the moves so far leave them, made once a case moves.
+    std::vector<int32_t> remaining;
     zan_CString name;
     for (int32_t c : mPending) {
         if (c < 0 || c >= static_cast<int32_t>(mCaseCategories.size()))
@@ -826,6 +825,11 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
             target = found->second;
         }
         if (from != target) {
+            if (remaining.empty()) {
+                remaining.resize(mCategories.size());
+                for (size_t i = 0; i < mCategories.size(); ++i)
+                    remaining[i] = mCategories[i].mCount;
+            }
             if (from >= 0 && --remaining[static_cast<size_t>(from)] == 0)
                 return false;
             if (target >= 0)

@@ -396,6 +396,15 @@ TEST_F(NominalEngine, EditsBeforeAndAfterTheCaseListsAreReadEqualARebuild) {
     expectAsRebuilt("moved first");
     data->SetCaseValue(0, g, Text("B"));
     expectAsRebuilt("moved again");
+    // Cases written again as their categories are named, the one a category is named after among them,
+    // and as their category's name in other letters.
+    data->SetCaseValue(2, g, Text("a"));
+    data->SetCaseValue(4, g, Text("c"));
+    expectAsRebuilt("written as named");
+    data->SetCaseValue(3, g, Text("B"));
+    data->SetCaseValue(0, g, Text("b"));
+    expectAsRebuilt("written in other letters");
+    EXPECT_EQ(Categories(mEngine), "a:2 b:2 c:2");
 }
 
 TEST_F(NominalEngine, ChiSquare) {
