@@ -759,7 +759,9 @@ void zo_CBreakdownAnalysisEngine::GetCellValue(zo_CAttributeValue& oValue, int32
     }
     if (iFormula < 0 || iFormula >= CountFormulas())
         return;
-    PrivEvaluate(*mFormulas[static_cast<size_t>(iFormula)], -1, -1, oValue);
+    zo_CFormula& formula = *mFormulas[static_cast<size_t>(iFormula)];
+    if (!PrivLineMeanFromSums(formula, -1, -1, oValue))
+        PrivEvaluate(formula, -1, -1, oValue);
 }
 
 void zo_CBreakdownAnalysisEngine::GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula,
@@ -767,10 +769,12 @@ void zo_CBreakdownAnalysisEngine::GetRowSummaryValue(zo_CAttributeValue& oValue,
     if (iRow == -1)
         return;
     PrivEnsureCells();
-    if (iRow >= 0 && iRow < mRowCount)
-        PrivEvaluate(iFormula, iRow, -1, oValue);
-    else
+    if (iRow >= 0 && iRow < mRowCount) {
+        if (!PrivLineMeanFromSums(iFormula, iRow, -1, oValue))
+            PrivEvaluate(iFormula, iRow, -1, oValue);
+    } else {
         oValue.SetDouble(zo_MakeErrorValue(0));
+    }
 }
 
 void zo_CBreakdownAnalysisEngine::GetColumnSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula,
@@ -778,10 +782,12 @@ void zo_CBreakdownAnalysisEngine::GetColumnSummaryValue(zo_CAttributeValue& oVal
     if (iColumn == -1)
         return;
     PrivEnsureCells();
-    if (iColumn >= 0 && iColumn < mColumnCount)
-        PrivEvaluate(iFormula, -1, iColumn, oValue);
-    else
+    if (iColumn >= 0 && iColumn < mColumnCount) {
+        if (!PrivLineMeanFromSums(iFormula, -1, iColumn, oValue))
+            PrivEvaluate(iFormula, -1, iColumn, oValue);
+    } else {
         oValue.SetDouble(zo_MakeErrorValue(0));
+    }
 }
 
 void zo_CBreakdownAnalysisEngine::GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin,
@@ -1744,6 +1750,52 @@ std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
     auto formula = std::make_unique<zo_CFormula>();
     formula->AdoptNamespace(GetNamespace());
     return formula;
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivLineMeanFromSums(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,
+                                                       zo_CAttributeValue& oValue) {
+    if (IsInBracket() || !mCellsValid || zo_CFunctionRegistry::sNestingCount != 0)
+        return false;
+    const double* column = PrivMeanColumn(iFormula);
+    if (!column)
+        return false;
+    // The sums are current once the values are, with no edit waiting.
+    PrivEnsureCellValues();
+    if (!mCellsValid || !mValuesValid || !mPending.empty() || !mChangedBlocks.empty() || mManyBlocksChanged ||
+        mCells.size() != static_cast<size_t>(mRowCount) * static_cast<size_t>(mColumnCount) ||
+        column != PrivMeanColumn(iFormula))
+        return false;
+    const size_t n = mCaseCellCount;
+    const size_t places = mCells.size() + 1;
+    const zo_CCellBlockSums* kept = nullptr;
+    for (size_t slot = 0; slot < mBlockSums.size() && !kept; ++slot)
+        if (slot < mSummedSlots.size() && mSummedSlots[slot] && mBlockSums[slot].Holds(column, n, places))
+            kept = &mBlockSums[slot];
+    if (!kept)
+        return false;
+    const auto columns = static_cast<size_t>(mColumnCount);
+    size_t first = 0;
+    size_t count = mCells.size();
+    size_t stride = 1;
+    int32_t cases = GetTotalCount();
+    if (iRow >= 0) {
+        first = static_cast<size_t>(iRow) * columns;
+        count = columns;
+        cases = GetRowTotal(iRow);
+    } else if (iColumn >= 0) {
+        first = static_cast<size_t>(iColumn);
+        count = static_cast<size_t>(mRowCount);
+        stride = columns;
+        cases = GetColumnTotal(iColumn);
+    }
+    if (cases <= 0)
+        return false;
+    // As for a cell, a missing value, a text or an error (each a NaN in the column) is left to the function.
+    const double sum = kept->GetLineSum(first, count, stride);
+    if (!std::isfinite(sum))
+        return false;
+    oValue.SetDouble(sum / cases);
+    return true;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,

@@ -18,6 +18,20 @@ double zo_CCellBlockSums::GetCellSum(size_t iCell) const {
     return PrivAddBlockSums(mSums.data() + (iCell + 1) * blocks, blocks);
 }
 
+double zo_CCellBlockSums::GetLineSum(size_t iFirst, size_t iCount, size_t iStride) const {
+    const size_t blocks = CountBlocks(mCount);
+    std::vector<double> sums(blocks, 0.0);
+    for (size_t k = 0; k < iCount; ++k) {
+        const size_t place = iFirst + k * iStride + 1;
+        if (place >= mPlaces)
+            break;
+        const double* cell = mSums.data() + place * blocks;
+        for (size_t b = 0; b < blocks; ++b)
+            sums[b] += cell[b];
+    }
+    return PrivAddBlockSums(sums.data(), blocks);
+}
+
 void zo_CCellBlockSums::Clear() {
     mColumn = nullptr;
     mCount = 0;

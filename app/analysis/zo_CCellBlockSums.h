@@ -56,6 +56,9 @@ public:
     void Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases);
     /** The cell's sum: its block sums added in block order, compensated. */
     [[nodiscard]] double GetCellSum(size_t iCell) const;
+    /** The sum of iCount cells iStride apart from iFirst on: per block the cells' sums added in that order,
+        then the blocks' added in block order, compensated. */
+    [[nodiscard]] double GetLineSum(size_t iFirst, size_t iCount, size_t iStride) const;
     /** Forgets the sums; Holds is false until the next Fill. */
     void Clear();
     /** The sum GetCellSum gives after Fill, from the cell's ascending cases alone, of a column of iCount

@@ -857,8 +857,8 @@ TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
 }
 
 // Over many blocks of cases, a cell's mean kept through edits is summed again only where its cases changed;
-// its bits equal those of an engine made afresh after every edit, and it stays as close to the exact mean as
-// a plain fold would.
+// its bits, and those of the rows', columns' and table's means made from the same sums, equal those of an
+// engine made afresh after every edit, and each stays as close to the exact mean as a plain fold would.
 TEST(BreakdownEngine, MeansOfManyBlocksFollowEditsAsAFreshEngine) {
     constexpr int32_t kCases = 2 * 65536 + 8192 + 77;
     std::vector<double> rows;
@@ -889,8 +889,28 @@ TEST(BreakdownEngine, MeansOfManyBlocksFollowEditsAsAFreshEngine) {
         SAxes mAxes;
         zo_CBreakdownAnalysisEngine mTable{0};
     };
-    // The grid's shape and the bits of each cell's count and mean.
-    const auto dump = [](zo_CBreakdownAnalysisEngine& iTable) {
+    const auto bits = [](const zo_CAttributeValue& iValue) {
+        return iValue.IsNumber() ? std::bit_cast<uint64_t>(iValue.GetDouble()) : uint64_t{0xE44};
+    };
+    // The mean over row r, or column c with r -1, or the whole table with both -1.
+    const auto lineMean = [](zo_CBreakdownAnalysisEngine& iTable, int32_t iRow, int32_t iColumn) {
+        zo_CAttributeValue value;
+        if (iRow == -1 && iColumn == -1) {
+            iTable.GetCellValue(value, 1, -1, -1, 0);
+            return value;
+        }
+        zo_CFormula mean;
+        mean.AdoptNamespace(iTable.GetNamespace());
+        mean.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("x")})));
+        if (iRow >= 0)
+            iTable.GetRowSummaryValue(value, mean, iRow, 0);
+        else
+            iTable.GetColumnSummaryValue(value, mean, iColumn, 0);
+        return value;
+    };
+    // The grid's shape, the bits of each cell's count and mean, then of the means of the rows, the columns
+    // and the table.
+    const auto dump = [&](zo_CBreakdownAnalysisEngine& iTable) {
         std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
                                          static_cast<uint64_t>(iTable.GetColumnCount())};
         for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
@@ -898,18 +918,23 @@ TEST(BreakdownEngine, MeansOfManyBlocksFollowEditsAsAFreshEngine) {
                 for (int32_t f = 0; f < 2; ++f) {
                     zo_CAttributeValue value;
                     iTable.GetCellValue(value, f, r, c, 0);
-                    figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble())
-                                                       : uint64_t{0xE44});
+                    figures.push_back(bits(value));
                 }
+        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+            figures.push_back(bits(lineMean(iTable, r, -1)));
+        for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
+            figures.push_back(bits(lineMean(iTable, -1, c)));
+        figures.push_back(bits(lineMean(iTable, -1, -1)));
         return figures;
     };
     SEngines kept(data, row, column);
     ASSERT_EQ(kept.mTable.GetRowCount(), 3);
     ASSERT_EQ(kept.mTable.GetColumnCount(), 2);
-    // Each cell's mean against the exact one, within what a plain fold of the cell's values may lose.
+    // Each cell's, row's, column's and the table's mean against the exact one, within what a plain fold of
+    // its values may lose.
     const auto expectClose = [&] {
-        for (int32_t r = 0; r < 3; ++r)
-            for (int32_t c = 0; c < 2; ++c) {
+        for (int32_t r = -1; r < 3; ++r)
+            for (int32_t c = -1; c < 2; ++c) {
                 std::vector<int32_t> cases;
                 kept.mTable.CollectCases(r, c, cases);
                 long double exact = 0;
@@ -919,7 +944,10 @@ TEST(BreakdownEngine, MeansOfManyBlocksFollowEditsAsAFreshEngine) {
                     magnitude += std::fabs(data->GetCaseDouble(i, x));
                 }
                 zo_CAttributeValue value;
-                kept.mTable.GetCellValue(value, 1, r, c, 0);
+                if (r >= 0 && c >= 0)
+                    kept.mTable.GetCellValue(value, 1, r, c, 0);
+                else
+                    value = lineMean(kept.mTable, r, c);
                 ASSERT_TRUE(value.IsNumber());
                 const auto n = static_cast<long double>(cases.size());
                 EXPECT_LE(std::fabs(static_cast<long double>(value.GetDouble()) - exact / n),
