@@ -9,13 +9,19 @@ void zo_CCellBlockSums::Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseL
     if (iCell + 1 >= mPlaces || block >= blocks)
         return;
     mSums[(iCell + 1) * blocks + block] = PrivSumBlock(iCases, block, mColumn);
+    mTotalKnown[iCell + 1] = 0;
 }
 
-double zo_CCellBlockSums::GetCellSum(size_t iCell) const {
+double zo_CCellBlockSums::GetCellSum(size_t iCell) {
     if (iCell + 1 >= mPlaces)
         return 0.0;
-    const size_t blocks = CountBlocks(mCount);
-    return PrivAddBlockSums(mSums.data() + (iCell + 1) * blocks, blocks);
+    const size_t place = iCell + 1;
+    if (!mTotalKnown[place]) {
+        const size_t blocks = CountBlocks(mCount);
+        mTotals[place] = PrivAddBlockSums(mSums.data() + place * blocks, blocks);
+        mTotalKnown[place] = 1;
+    }
+    return mTotals[place];
 }
 
 double zo_CCellBlockSums::GetLineSum(size_t iFirst, size_t iCount, size_t iStride) const {
@@ -37,6 +43,8 @@ void zo_CCellBlockSums::Clear() {
     mCount = 0;
     mPlaces = 0;
     mSums.clear();
+    mTotals.clear();
+    mTotalKnown.clear();
 }
 
 double zo_CCellBlockSums::SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount) {
@@ -66,11 +74,7 @@ double zo_CCellBlockSums::PrivAddBlockSums(const double* iFirst, size_t iBlocks)
     // or an infinity among the sums, or a sum past the largest double, leaves the result non-finite.
     double sum = 0.0;
     double lost = 0.0;
-    for (size_t b = 0; b < iBlocks; ++b) {
-        const double x = iFirst[b];
-        const double t = sum + x;
-        lost += std::fabs(sum) >= std::fabs(x) ? (sum - t) + x : (x - t) + sum;
-        sum = t;
-    }
+    for (size_t b = 0; b < iBlocks; ++b)
+        AddCompensated(sum, lost, iFirst[b]);
     return sum + lost;
 }

@@ -4,6 +4,7 @@
 #include "zo_CCellCaseList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,8 +33,11 @@ public:
         mPlaces = iPlaces;
         const size_t blocks = CountBlocks(iCount);
         mSums.resize(blocks * iPlaces);
-        // Each block is summed into places side by side, then its sums go to where the places keep them.
+        // Each block is summed into places side by side, then its sums go to where the places keep them and
+        // into every place's total, as GetCellSum adds them.
         std::vector<double> block(iPlaces);
+        std::vector<double> total(iPlaces, 0.0);
+        std::vector<double> lost(iPlaces, 0.0);
         for (size_t b = 0; b < blocks; ++b) {
             std::fill(block.begin(), block.end(), 0.0);
             // Locals, so that no store of a sum can change them.
@@ -43,9 +47,15 @@ public:
             const size_t end = std::min(iCount, (b + 1) << kBlockBits);
             for (size_t c = b << kBlockBits; c < end; ++c)
                 sum[placeOf[c]] += column[c];
-            for (size_t p = 0; p < iPlaces; ++p)
+            for (size_t p = 0; p < iPlaces; ++p) {
                 mSums[p * blocks + b] = block[p];
+                AddCompensated(total[p], lost[p], block[p]);
+            }
         }
+        mTotals.resize(iPlaces);
+        for (size_t p = 0; p < iPlaces; ++p)
+            mTotals[p] = total[p] + lost[p];
+        mTotalKnown.assign(iPlaces, 1);
     }
     /** Whether the sums are those of the column over iCount cases in iPlaces places. */
     [[nodiscard]] bool Holds(const double* iColumn, size_t iCount, size_t iPlaces) const {
@@ -55,7 +65,7 @@ public:
         ascend. */
     void Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases);
     /** The cell's sum: its block sums added in block order, compensated. */
-    [[nodiscard]] double GetCellSum(size_t iCell) const;
+    [[nodiscard]] double GetCellSum(size_t iCell);
     /** The sum of iCount cells iStride apart from iFirst on: per block the cells' sums added in that order,
         then the blocks' added in block order, compensated. */
     [[nodiscard]] double GetLineSum(size_t iFirst, size_t iCount, size_t iStride) const;
@@ -66,6 +76,12 @@ public:
     [[nodiscard]] static double SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount);
 
 private:
+    /** One step of Neumaier's summation: the part of the addition that rounding drops goes to ioLost. */
+    static void AddCompensated(double& ioSum, double& ioLost, double iValue) {
+        const double t = ioSum + iValue;
+        ioLost += std::fabs(ioSum) >= std::fabs(iValue) ? (ioSum - t) + iValue : (iValue - t) + ioSum;
+        ioSum = t;
+    }
     /** The values of the cell's cases in block b, added in case order from 0. */
     [[nodiscard]] static double PrivSumBlock(const zo_CCellCaseList& iCases, size_t iBlock,
                                              const double* iColumn);
@@ -77,4 +93,7 @@ private:
     size_t mPlaces = 0;
     // Place p's sum of block b at p * block count + b.
     std::vector<double> mSums;
+    // Each place's sum of its blocks, where mTotalKnown says it is still that.
+    std::vector<double> mTotals;
+    std::vector<uint8_t> mTotalKnown;
 };
