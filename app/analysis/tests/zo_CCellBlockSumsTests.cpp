@@ -1,0 +1,124 @@
+// The block sums of a column over breakdown cells: made in one pass, from a cell's cases alone, or summed
+// again block by block after an edit, they give the same bits.
+#include "app/analysis/zo_CCellBlockSums.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kBlock = 1 << zo_CCellBlockSums::kBlockBits;
+
+/** Cases in four cells (places 1 to 4) or none (place 0), with values of widely mixed magnitudes. */
+struct SColumn {
+    explicit SColumn(int32_t iCount) {
+        for (int32_t i = 0; i < iCount; ++i) {
+            const auto h = static_cast<uint32_t>(i) * 2654435761u;
+            places.push_back(static_cast<uint8_t>(i % 13 == 0 ? 0 : 1 + (h >> 9) % 4));
+            // Now and then a value so large that the blocks' sums cancel, where adding them plainly would
+            // lose the small ones.
+            const double large = i % 211 == 0 ? ((i / 211) % 3 == 0 ? 3e16 : -1e16) : 0.0;
+            values.push_back(large +
+                             static_cast<double>(h % 9973) * std::pow(10.0, static_cast<double>(i % 11) - 5));
+        }
+    }
+    /** The cell's cases, narrow or in four bytes each. */
+    [[nodiscard]] zo_CCellCaseList Cases(size_t iCell, bool iWide) const {
+        std::vector<int32_t> cases;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i] == iCell + 1)
+                cases.push_back(static_cast<int32_t>(i));
+        zo_CCellCaseList list;
+        if (iWide) {
+            std::copy(cases.begin(), cases.end(), list.ResetCases(static_cast<int32_t>(cases.size())));
+        } else {
+            for (const int32_t c : cases)
+                list.AddCase(c, false);
+        }
+        return list;
+    }
+    [[nodiscard]] zo_CCellBlockSums Filled() const {
+        zo_CCellBlockSums sums;
+        sums.Fill(values.data(), places.data(), places.size(), 5);
+        return sums;
+    }
+    std::vector<uint8_t> places;
+    std::vector<double> values;
+};
+
+uint64_t Bits(double iValue) {
+    return std::bit_cast<uint64_t>(iValue);
+}
+
+} // namespace
+
+TEST(CellBlockSums, OnePassCellsAloneAndBlocksSummedAgainAgree) {
+    for (const int32_t count : {0, 1, kBlock - 1, 3 * kBlock + 5}) {
+        SCOPED_TRACE(count);
+        SColumn column(count);
+        zo_CCellBlockSums kept = column.Filled();
+        // Sums of no column hold none.
+        EXPECT_EQ(kept.Holds(column.values.data(), column.places.size(), 5), count > 0);
+        EXPECT_FALSE(kept.Holds(column.values.data(), column.places.size(), 6));
+        for (size_t cell = 0; cell < 4; ++cell) {
+            SCOPED_TRACE(cell);
+            long double exact = 0;
+            long double magnitude = 0;
+            size_t cases = 0;
+            for (size_t i = 0; i < column.places.size(); ++i)
+                if (column.places[i] == cell + 1) {
+                    exact += column.values[i];
+                    magnitude += std::fabs(column.values[i]);
+                    ++cases;
+                }
+            const double sum = kept.GetCellSum(cell);
+            EXPECT_LE(std::fabs(static_cast<long double>(sum) - exact),
+                      static_cast<long double>(cases) * 0x1p-53L * magnitude);
+            for (const bool wide : {false, true})
+                EXPECT_EQ(Bits(zo_CCellBlockSums::SumCell(column.Cases(cell, wide), column.values.data(),
+                                                          column.places.size())),
+                          Bits(sum))
+                    << "wide " << wide;
+        }
+    }
+}
+
+TEST(CellBlockSums, AnEditedBlockSummedAgainEqualsAFreshPass) {
+    SColumn column(3 * kBlock + 5);
+    zo_CCellBlockSums kept = column.Filled();
+    // Values of one cell changed in two blocks, the first and last case of a block among them; the cell's
+    // sum is asked for before the second edit, as a repaint between edits does.
+    const size_t cell = column.places[kBlock] == 0 ? 0 : column.places[kBlock] - 1u;
+    std::vector<int32_t> edited;
+    for (const int32_t at : {kBlock, 2 * kBlock + 1, 2 * kBlock - 1}) {
+        int32_t c = at;
+        while (column.places[static_cast<size_t>(c)] != cell + 1)
+            ++c;
+        edited.push_back(c);
+    }
+    for (size_t k = 0; k < edited.size(); ++k) {
+        column.values[static_cast<size_t>(edited[k])] = 1e12 * static_cast<double>(k + 1) + 0.3;
+        kept.Refresh(cell, edited[k], column.Cases(cell, false));
+        zo_CCellBlockSums fresh = column.Filled();
+        for (size_t other = 0; other < 4; ++other)
+            EXPECT_EQ(Bits(kept.GetCellSum(other)), Bits(fresh.GetCellSum(other))) << k << ", cell " << other;
+        EXPECT_EQ(Bits(kept.GetLineSum(0, 2, 2)), Bits(fresh.GetLineSum(0, 2, 2))) << k;
+        EXPECT_EQ(Bits(kept.GetLineSum(0, 4, 1)), Bits(fresh.GetLineSum(0, 4, 1))) << k;
+    }
+    // A missing value (a NaN in the column) or an infinity leaves the cell's sum, and its lines', not finite.
+    for (const double odd :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        column.values[static_cast<size_t>(edited[0])] = odd;
+        kept.Refresh(cell, edited[0], column.Cases(cell, false));
+        EXPECT_FALSE(std::isfinite(kept.GetCellSum(cell)));
+        EXPECT_FALSE(std::isfinite(kept.GetLineSum(0, 4, 1)));
+        EXPECT_TRUE(std::isfinite(kept.GetCellSum((cell + 1) % 4)));
+    }
+    kept.Clear();
+    EXPECT_FALSE(kept.Holds(column.values.data(), column.places.size(), 5));
+}
