@@ -1,6 +1,7 @@
 // zo_CDerivedCollectionOrigin: the base of origins whose cases are computed from a source collection.
 #include "zo_CDerivedCollectionOrigin.h"
 
+#include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollection.h"
@@ -11,6 +12,7 @@
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_LNotifyingValue.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/ui/cdc_CContainerInterface.h"
 
 #include <array>
 #include <stdexcept>
@@ -145,6 +147,25 @@ void zo_CDerivedCollectionOrigin::ReceiveNotification(zan_CNotification& ioNotif
         ~SClear() { mRerunning = mPending = false; }
     } clear{mRerunning, mSourceChangePending};
     Run(nullptr, nullptr);
+}
+
+void zo_CDerivedCollectionOrigin::MarkCollectionChanged() const {
+    const zo_CCollection* collection = GetCollection();
+    cdc_CComponentContainer* components =
+        collection != nullptr
+            ? cdc_GetComponentContainer(static_cast<std::uint32_t>(collection->GetDocumentKey()))
+            : nullptr;
+    if (components == nullptr)
+        return;
+    for (zan_CComponent* component = components->FirstComponent(); component != nullptr;
+         component = components->NextComponent(*component)) {
+        const auto* holder = dynamic_cast<const zo_CCollectionComponent*>(component);
+        if (holder != nullptr && holder->GetCollectionContent() != nullptr &&
+            &holder->GetCollectionContent()->GetCollection() == collection) {
+            component->SetChanged();
+            return;
+        }
+    }
 }
 
 void zo_CDerivedCollectionOrigin::ReadLevel(zan_CReadStream& ioStream) {

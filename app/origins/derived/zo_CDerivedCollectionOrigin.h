@@ -56,6 +56,9 @@ class zo_CDerivedCollectionOrigin : public zo_CCollectionOrigin, public zan_MRec
 protected:
     /// After SetSource took another node, or none when the source went; nothing here.
     virtual void SourceNodeChanged() {}
+    /// A run changed the collection outside any command: the collection's component passes the change
+    /// on to its document, which is then saved with it. Nothing for a collection in no document.
+    void MarkCollectionChanged() const;
 
 private:
     void PrivListenToSource(zo_CCaseDataNode& ioSource);

@@ -144,8 +144,10 @@ zo_CSimulationModel::CRunGuard::CRunGuard(zo_CSimulationModel& ioModel)
 }
 
 zo_CSimulationModel::CRunGuard::~CRunGuard() {
-    if (mHeld)
-        mModel.mRunning = false;
+    if (!mHeld)
+        return;
+    mModel.mRunning = false;
+    mModel.MarkCollectionChanged();
 }
 
 void zo_CSimulationModel::GetFullIcon(zan_CIcon& oIcon) const {

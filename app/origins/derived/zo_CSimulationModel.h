@@ -88,7 +88,8 @@ protected:
     /// None for the base kind.
     [[nodiscard]] virtual const SLooks* GetLooks() const { return nullptr; }
 
-    /// Sets `mRunning` for its life; false (and nothing set) when a run is in progress already.
+    /// Sets `mRunning` for its life; false (and nothing set) when a run is in progress already. A held
+    /// run, however it ends, marks the collection changed: it has drawn or collected anew.
     class CRunGuard {
     public:
         explicit CRunGuard(zo_CSimulationModel& ioModel);

@@ -11,6 +11,10 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CSimulationPanelView.h"
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorTabView.h"
+#include "framework/ui/text/zan_CTextButtonView.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_RegisterInference.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,6 +43,8 @@
 namespace {
 
 constexpr std::uint32_t kSampleCases = 38992;
+constexpr std::uint32_t kScrambleAttribute = 38993;
+constexpr std::uint32_t kReRandomize = 38976;
 
 class DerivedInProgram : public origintest::CImportTest {
 protected:
@@ -115,6 +122,16 @@ protected:
                 measures = collection;
         EXPECT_NE(measures, nullptr);
         return measures;
+    }
+
+    /// The collection with the highest key: the one a command made last.
+    zo_CCollectionComponent* NewestCollection() {
+        zo_CCollectionComponent* newest = nullptr;
+        for (zan_CComponent* c = mChild->GetDocument().FirstComponent(); c != nullptr;
+             c = mChild->GetDocument().NextComponent(*c))
+            if (auto* collection = dynamic_cast<zo_CCollectionComponent*>(c))
+                newest = collection;
+        return newest;
     }
 
     zo_mfc_CLoomfieldApp mApp;
@@ -229,6 +246,7 @@ TEST_F(DerivedInProgram, OpeningADocumentLeavesMeasuresThatFollowTheirSourceAsTh
     ASSERT_NE(opened, nullptr);
     ASSERT_NE(opened, mChild);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(opened->GetDocument().IsModified()) << "nothing was drawn or collected again";
     std::int32_t found = 0;
     for (zan_CComponent* c = opened->GetDocument().FirstComponent(); c != nullptr;
          c = opened->GetDocument().NextComponent(*c)) {
@@ -297,6 +315,63 @@ TEST_F(DerivedInProgram, ADerivedCollectionTakesAFreePlaceOfThePageNotTheCorner)
     }
 }
 
+TEST_F(DerivedInProgram, DrawingASampleScrambleOrMeasuresAgainMarksTheSavedDocumentChanged) {
+    // The run changes the collection outside any command: a close must still offer to save it.
+    zo_CCollectionComponent& data = NewCollection("Data");
+    const auto made = [this, &data](std::uint32_t iCommand) {
+        Command(data, iCommand);
+        return NewestCollection();
+    };
+    const auto byMenu = [this](zo_CCollectionComponent& ioDerived) { Command(ioDerived, kReRandomize); };
+    const auto byInspector = [this](zo_CCollectionComponent& ioDerived) {
+        zo_CInspectorWindow* inspector = Inspect(ioDerived);
+        ASSERT_NE(inspector, nullptr);
+        auto* panel = dynamic_cast<zo_CSimulationPanelView*>(
+            inspector->GetInspectorFrame()->GetTabView()->GetPages().back());
+        ASSERT_NE(panel, nullptr);
+        panel->GetRunButton()->BroadcastViewChanged();
+        zo_CInspectorWindow::CloseInspectorsOf(ioDerived);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    struct SCase {
+        const char* mRoute;
+        std::function<zo_CCollectionComponent*()> mMake;
+        std::function<void(zo_CCollectionComponent&)> mRunAgain;
+    };
+    const SCase cases[] = {
+        {"Sample More Cases by the menu", [&] { return made(kSampleCases); }, byMenu},
+        {"Sample More Cases in the inspector", [&] { return made(kSampleCases); }, byInspector},
+        {"scrambling again by the menu", [&] { return made(kScrambleAttribute); }, byMenu},
+        {"scrambling again in the inspector", [&] { return made(kScrambleAttribute); }, byInspector},
+        {"Collect More Measures by the menu", [&] { return CollectMeasuresOfATestMean(data); }, byMenu},
+        {"Collect More Measures in the inspector", [&] { return CollectMeasuresOfATestMean(data); },
+         byInspector},
+    };
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_rerun_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path saved = folder / "rerun.vlt";
+    mApp.mPromptFileName = [&](bool, const std::string&) { return saved.string(); };
+    CLoomfieldDoc& document = mChild->GetDocument();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mRoute);
+        zo_CCollectionComponent* derived = nullptr;
+        ASSERT_NO_FATAL_FAILURE(derived = c.mMake());
+        ASSERT_NE(derived, nullptr);
+        ASSERT_NE(derived, &data);
+        dynamic_cast<zo_CSimulationModel&>(derived->GetCollectionContent()->GetOrigin()).SetAnimate(false);
+        ASSERT_TRUE(mApp.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+        ASSERT_FALSE(document.IsModified());
+        ASSERT_EQ(mChild->windowTitle().toStdString(), "rerun.vlt");
+
+        ASSERT_NO_FATAL_FAILURE(c.mRunAgain(*derived));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(mChild->windowTitle().toStdString(), "rerun.vlt*");
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(DerivedInProgram, ReRandomizeOnASampleNamesTheSamplesRunAndDrawsTheSampleAgain) {
     zo_CCollectionComponent& parent = NewCollection("Data");
     ASSERT_NO_FATAL_FAILURE(Command(parent, kSampleCases));
@@ -311,7 +386,6 @@ TEST_F(DerivedInProgram, ReRandomizeOnASampleNamesTheSamplesRunAndDrawsTheSample
     zan_CString runText;
     ASSERT_TRUE(sampleFrame->GetRerunText(runText));
 
-    constexpr std::uint32_t kReRandomize = 38976;
     Frames().SetCurrentFrame(sampleFrame);
     bool enabled = false;
     EXPECT_EQ(programtest::MenuText(mApp, *mChild, kReRandomize, enabled), runText.ToStdString());
