@@ -24,6 +24,7 @@
 #include "framework/core/zan_CWriteStream.h"
 
 #include <algorithm>
+#include <vector>
 
 zo_CCollection::NamespaceFactory& zo_CCollection::PrivNamespaceFactory() {
     static NamespaceFactory sFactory;
@@ -110,16 +111,36 @@ void zo_CCollection::SetLocked(bool iLocked) {
 
 void zo_CCollection::ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas) {
     mAppearances->ForgetHolders();
+    // Plain attributes the other has none of the same name for were added here: they stay, with their
+    // formulas, after the copies.
+    std::vector<std::unique_ptr<zo_CAttribute>> own;
+    zo_CAttributeList* list = mCases->GetAttributeList();
+    for (int32_t i = 0; i < list->GetCount();) {
+        zo_CAttribute* attribute = list->GetAt(i);
+        zo_CAttributeReference same;
+        if (attribute->GetSubAttributes() != nullptr ||
+            iOther.FindAttribute(attribute->Name(), same, false)) {
+            ++i;
+            continue;
+        }
+        std::unique_ptr<zo_CAttribute> removed =
+            mCases->RemoveAttribute(zo_CAttributeReference(list, attribute));
+        if (removed)
+            own.push_back(std::move(removed));
+        else
+            ++i;
+    }
     mCases->DeleteAllAttributes();
     // The other's collection attributes are copied as plain structure: collection attributes of this
     // collection, formulas copied when asked.
-    PrivCopyAttributeStructure(*iOther.GetAttributeList(), *mCases->GetAttributeList(), iCopyFormulas);
+    PrivCopyAttributeStructure(*iOther.GetAttributeList(), *list, iCopyFormulas);
+    for (std::unique_ptr<zo_CAttribute>& attribute : own)
+        (void)list->Add(std::move(attribute));
     mCases->AdoptNamespaceForAll(NewNamespace());
     if (!AreNotificationsOn())
         return;
     zan_CNotifierBracketGuard bracket(this);
     NotifyCaseData(zo_kAttributesReplaced, 0, 1);
-    zo_CAttributeList* list = mCases->GetAttributeList();
     for (int32_t i = 0; i < list->GetCount(); ++i)
         NotifyCaseDataAttribute(zo_kAttributeInserted, zo_CAttributeReference(list, list->GetAt(i)));
 }

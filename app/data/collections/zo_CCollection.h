@@ -63,6 +63,7 @@ public:
     /**
      * Replaces every case and attribute by the other collection's attribute structure (with copies of
      * its formulas when asked); announces 'Cacr' and a 'Tain' per top-level attribute in one bracket.
+     * Top-level plain attributes whose names the other lacks are kept, formulas and all, after the copies.
      */
     void ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas);
     /** Announces 'Csch'(0, 1). */

@@ -789,6 +789,28 @@ TEST_F(CollectionTest, ReplicateAttributesOfAnotherCollection) {
     EXPECT_EQ(NumberAt(copy, "y", 0), 2.0);
 }
 
+TEST_F(CollectionTest, ReplicatingKeepsTheAttributesAddedHereAfterTheCopies) {
+    zo_CAttributeReference y;
+    mCollection.AddAttribute(y, zan_CString("y"), 0);
+    mCollection.SetAttributeFormula(
+        y, std::make_unique<CTestFormula>("2", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(2); }));
+    zo_CCollection copy(8);
+    zo_CAttributeReference own;
+    copy.AddAttribute(own, zan_CString("own"), 0);
+    copy.SetAttributeFormula(
+        own, std::make_unique<CTestFormula>("5", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(5); }));
+    // A same-named attribute is rebuilt as the other's, its formula with it.
+    zo_CAttributeReference same;
+    copy.AddAttribute(same, zan_CString("y"), 0);
+    copy.InsertCases(0, 2);
+    CLog log(copy);
+    copy.ReplicateAttributesOf(mCollection, true);
+    EXPECT_EQ(log.Take(), "NSbg Cacr(0,1) Tain[x] Tain[y] Tain[own] Tain[Display] NSen");
+    copy.InsertCases(0, 1);
+    EXPECT_EQ(NumberAt(copy, "own", 0), 5.0);
+    EXPECT_EQ(NumberAt(copy, "y", 0), 2.0);
+}
+
 TEST_F(CollectionTest, PastedFormulaColumnsBindToThePastingCollection) {
     // Cases with a formula column come from another collection that is gone before the paste is undone
     // and this collection is destroyed.

@@ -3,6 +3,7 @@
 
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
+#include "app/data/attributes/zo_CAttributeList.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
@@ -39,6 +40,16 @@ inline std::vector<double> Column(zo_CCollection& ioCases, const char* iName) {
     for (std::int32_t i = 0; i < ioCases.GetCaseCount(); ++i)
         values.push_back(ioCases.GetCaseDouble(i, reference));
     return values;
+}
+
+/// The names of the top-level attributes that are not composites, in order.
+inline std::vector<std::string> PlainAttributeNames(zo_CCollection& ioCases) {
+    std::vector<std::string> names;
+    const zo_CAttributeList& attributes = *ioCases.GetAttributeList();
+    for (std::int32_t i = 0; i < attributes.GetCount(); ++i)
+        if (attributes.GetAt(i)->GetSubAttributes() == nullptr)
+            names.push_back(attributes.GetAt(i)->Name().ToStdString());
+    return names;
 }
 
 /// Counts the codes a notifier broadcasts, in order.

@@ -387,3 +387,24 @@ TEST_F(MeasuresAndScramble, TheUnscrambledColumnsKeepTheirValuesAndForms) {
         }
     }
 }
+
+TEST_F(MeasuresAndScramble, AnAttributeAddedToTheScrambledCopyKeepsComputingThroughARescramble) {
+    zo_CCollectionComponent& source = Source("Pairs", 20, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollection& copy = CollectionOf(target);
+    zo_CScramblerModel model(&copy, source.GetReference());
+    model.Run(nullptr, nullptr);
+    SetFormula(copy, "sum", "x + y");
+    model.Run(nullptr, nullptr);
+    zo_CAttributeReference sum;
+    ASSERT_TRUE(copy.FindAttribute(zan_CString("sum"), sum, false));
+    EXPECT_TRUE(copy.HasAttributeFormula(sum));
+    EXPECT_EQ(derivedtest::PlainAttributeNames(copy), (std::vector<std::string>{"x", "y", "sum"}));
+    const std::vector<double> xs = Column(copy, "x");
+    const std::vector<double> ys = Column(copy, "y");
+    const std::vector<double> sums = Column(copy, "sum");
+    ASSERT_EQ(sums.size(), 20u);
+    EXPECT_NE(xs, Column(CollectionOf(source), "x"));
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        EXPECT_EQ(sums[i], xs[i] + ys[i]);
+}

@@ -668,3 +668,46 @@ TEST_F(Sampler, SampleCasesRedoneWithoutAnimationRedrawsIntoTheSamplesHolderAndU
     }
     EXPECT_EQ(CommandSounds(), std::vector<std::uint16_t>{257});
 }
+
+TEST_F(Sampler, AnAttributeAddedToTheSampleKeepsItsFormulaThroughEveryRedraw) {
+    zo_CCollectionComponent& source = Source("S", 12, true);
+    for (const bool animate : {false, true}) {
+        SCOPED_TRACE(animate);
+        auto model = Sample(source, 6, false);
+        model->SetAnimate(animate);
+        zo_CCollection& sample = *model->GetCollection();
+        model->Run(nullptr, nullptr);
+        SetFormula(sample, "kept", "x * 2");
+        zo_CAttributeReference note;
+        sample.AddAttribute(note, zan_CString("note"), 0);
+        // Redrawn as it is, then after the source gained an attribute: the source's attributes are
+        // rebuilt first and the user's follows them, still computing.
+        for (const bool grown : {false, true}) {
+            SCOPED_TRACE(grown);
+            if (grown)
+                SetFormula(CollectionOf(source), "z", "x + 100");
+            model->Run(nullptr, nullptr);
+            const std::vector<std::string> expected =
+                grown ? std::vector<std::string>{"x", "y", "z", "kept", "note"}
+                      : std::vector<std::string>{"x", "y", "kept", "note"};
+            EXPECT_EQ(derivedtest::PlainAttributeNames(sample), expected);
+            zo_CAttributeReference kept;
+            ASSERT_TRUE(sample.FindAttribute(zan_CString("kept"), kept, false));
+            EXPECT_TRUE(sample.HasAttributeFormula(kept));
+            const std::vector<double> xs = Column(sample, "x");
+            const std::vector<double> twice = Column(sample, "kept");
+            ASSERT_EQ(xs.size(), 6u);
+            ASSERT_EQ(twice.size(), 6u);
+            EXPECT_NE(xs, std::vector<double>(6, xs[0]));
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                EXPECT_EQ(twice[i], 2 * xs[i]);
+            // The plain one takes typed values in the new cases.
+            ASSERT_TRUE(sample.FindAttribute(zan_CString("note"), note, false));
+            sample.SetCaseValue(5, note, derivedtest::Num(7.5));
+            EXPECT_EQ(Column(sample, "note").back(), 7.5);
+        }
+        zo_CAttributeReference z;
+        ASSERT_TRUE(CollectionOf(source).FindAttribute(zan_CString("z"), z, false));
+        CollectionOf(source).DeleteAttribute(z);
+    }
+}
