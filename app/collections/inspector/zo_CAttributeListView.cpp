@@ -59,7 +59,7 @@ void zo_CAttributeListView::CreateSubViews() {
     mHeaderView->SetLayoutHelper(mModel->GetColumnLayout());
 
     mScrollerView = new zan_CScrollerView(this, zan_SRect(), kScrollerId, nullptr,
-                                          std::make_unique<zan_CTableScrollInfo>(1));
+                                          std::make_unique<zan_CTableScrollInfo>(2));
     mScrollerView->SetBinding(kFixedTopLeft);
     mTableView = new zo_CAttributeTableView(mScrollerView, zan_SRect(), zo_CAttributeTableView::kViewId,
                                             mModel->GetComponentRef());

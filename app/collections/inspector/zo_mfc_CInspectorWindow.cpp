@@ -6,6 +6,7 @@
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/zan_CEventDispatcher.h"
+#include "framework/ui/views/zan_UWheelScrolling.h"
 #include "platform/zan_OwnerFrameMargins.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -111,6 +112,19 @@ bool zo_mfc_CInspectorWindow::DispatchMouseEvent(int iKind, const zan_win_SMessa
     if (frame == nullptr || !frame->ContainsPoint(iPoint))
         return false;
     return frame->GetEventDispatcher()->DispatchMouse(iKind, iMessage, GetHandle(), frame, iPoint);
+}
+
+bool zo_mfc_CInspectorWindow::HandleMouseWheel(const zan_win_SMessage& iMessage) {
+    zo_CInspectorFrame* frame = GetInspectorFrame();
+    if (frame == nullptr)
+        return false;
+    zan_win_SIntPoint client = iMessage.pt;
+    zan_ScreenToClientPoint(GetHandle(), client);
+    const zan_SPoint point(client.x, client.y);
+    if (!frame->ContainsPoint(point))
+        return false;
+    const auto rotation = static_cast<std::int16_t>((iMessage.wParam >> 16) & 0xFFFF);
+    return zan_ScrollByWheel(*frame, point, rotation);
 }
 
 bool zo_mfc_CInspectorWindow::DispatchMenuEvent(int iKind, const zan_win_SMessage& iMessage,

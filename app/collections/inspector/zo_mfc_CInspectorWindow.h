@@ -44,6 +44,8 @@ public:
     bool HandleMouseMove(const zan_win_SMessage& iMessage) override;
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override;
     bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override;
+    /// The wheel scrolls the scroller around the view under the pointer in the inspector frame.
+    bool HandleMouseWheel(const zan_win_SMessage& iMessage) override;
     /// A menu update (kind 10) walks the frame's chain with the menu bar, keeping what the document set;
     /// others are dispatched.
     bool DispatchMenuEvent(int iKind, const zan_win_SMessage& iMessage, zan_CMenuBar* ioMenuBar);
