@@ -11,6 +11,7 @@
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPlotWrapperView.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 #include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CStatContent.h"
 #include "app/inference/zo_CStatFrame.h"
@@ -45,6 +46,14 @@ constexpr std::uint32_t kTestHypothesis = 38996;
 
 class DropTargets : public CLessonFixture {
 protected:
+    /// The last frame of the kind on the page (on the program's thread); null when there is none.
+    template <class Frame> Frame* LastFrame() {
+        Frame* found = nullptr;
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if (auto* one = dynamic_cast<Frame*>(frame.get()))
+                found = one;
+        return found;
+    }
     /// Analyze > Test Hypothesis, the kind chosen from the new test's pop-up; null when no test came.
     zo_CStatFrame* NewTestOfKind(const std::string& iKind) {
         if (!mProgram->Choose(kTestHypothesis) ||
@@ -459,4 +468,61 @@ TEST_F(DropTargets, AToolDroppedOnTheDocumentBehindMakesItTheActiveOneWithItsMen
     ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
     EXPECT_TRUE(WaitUntil([&] { return graphs(first) == 0; }));
     EXPECT_EQ(graphs(second), 1);
+}
+
+TEST_F(DropTargets, AnotherCollectionsAttributeDroppedOnTheResidualPlotMovesTheGraphThereInOneUndoStep) {
+    // The drop's command took the graph to the other collection, which took away the residual plot, and the
+    // drop went on in the residual plot's deleted views: the program died.
+    constexpr std::uint32_t kLeastSquaresLine = 41216;
+    constexpr std::uint32_t kResidualPlot = 41231;
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CCaseTableView* const carsTable = mTable;
+    zo_CGraphFrame* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    const auto axis = [&](std::int32_t iPlacement) {
+        return OnMain(
+            [&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(iPlacement)); });
+    };
+    DragColumnTo("wt", axis(0));
+    DragColumnTo("mpg", axis(1));
+    ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt mpg -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
+    ASSERT_TRUE(mProgram->Choose(kLeastSquaresLine));
+    CProgramUnderTest::Settle(300);
+    ASSERT_TRUE(mProgram->Choose(kResidualPlot));
+    const auto residual = [&] {
+        return OnMain([&] { return graph->GetLayoutView()->GetResidualGraphView(); });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return residual() != nullptr; }));
+
+    // The towns and a case table of them, which the fixture's table helpers now point into.
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1200, 750); }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kImportFile));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(FixturePath("tendigits.csv")));
+    ASSERT_TRUE(WaitUntil([&] { return CountFrames<zo_CCollectionFrame>() == 2; }));
+    zo_CCollectionFrame* towns = OnMain([&] { return LastFrame<zo_CCollectionFrame>(); });
+    ASSERT_TRUE(WaitUntil([&] { return towns->GetCollection()->GetCaseCount() == 3; }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewCaseTable));
+    ASSERT_TRUE(WaitUntil([&] { return CountFrames<zo_CTableFrame>() == 2; }));
+    mTable =
+        OnMain([&] { return dynamic_cast<zo_CCaseTableView*>(LastFrame<zo_CTableFrame>()->GetTableView()); });
+    ASSERT_NE(mTable, nullptr);
+    ASSERT_NE(mTable, carsTable);
+    CProgramUnderTest::Settle(300);
+
+    const QPoint population = OnMain([&] { return HeaderPoint(1); });
+    mProgram->Input().Drag(population, OnMain([&] { return Middle(*residual()->GetPlotWrapper()); }));
+    const auto source = [&] { return OnMain([&] { return graph->GetContent()->GetSourceNode(); }); };
+    EXPECT_TRUE(WaitUntil([&] { return source() == towns->GetFilter(); })) << "the graph shows the towns";
+    // The plot area is the legend's; the cars' attributes are not the towns'.
+    EXPECT_EQ(OnMain([&] { return Placement(*graph); }), "- - population");
+    EXPECT_EQ(residual(), nullptr);
+
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    const zo_CCaseDataNode* const cars =
+        OnMain([&] { return FindFrame<zo_CCollectionFrame>()->GetFilter(); });
+    EXPECT_TRUE(WaitUntil([&] { return source() == cars && Placement(*graph) == "wt mpg -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    EXPECT_TRUE(WaitUntil([&] { return residual() != nullptr; })) << "the residual plot is back";
 }

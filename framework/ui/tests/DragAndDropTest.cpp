@@ -90,13 +90,17 @@ public:
             throw std::runtime_error("bad drop");
         if (name == "none" || mDocument == nullptr)
             return nullptr;
-        return std::make_unique<LoggingCommand>(mDocument, *mCommandLog, name);
+        auto command = std::make_unique<LoggingCommand>(mDocument, *mCommandLog, name);
+        if (mGoesWithItsDrop)
+            command->mOnDo = [this] { delete this; };
+        return command;
     }
     zan_MCommandOwner* GetCommandOwner() const override { return mDocument; }
     std::string mName;
     std::vector<std::string>* mLog;
     Document* mDocument;
     Log* mCommandLog;
+    bool mGoesWithItsDrop = false; // the command of a dropped item deletes the view
 };
 
 /// A frame 0..300 x 0..100 with droppable views A (0..100) and B (100..200) and a plain view at 200..300.
@@ -198,6 +202,37 @@ TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
     EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0);
     document.mHistory->Undo();
     EXPECT_EQ(commands.Text(), "+P +Q -Q -P xQ xP +R -R");
+}
+
+TEST(DropHandler, ATargetDeletedByTheCommandOfItsOwnDropIsNotTouchedAgain) {
+    struct Case {
+        std::vector<std::string> items;
+        std::string label;
+    };
+    const std::vector<Case> cases{{{"P"}, "one item"}, {{"P", "Q"}, "two items: Q has no target left"}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.label);
+        Log commands;
+        Document document;
+        Page page(&document, &commands);
+        zan_CDropHandler handler(page.frame);
+        page.a->mGoesWithItsDrop = true;
+        FakeClient client;
+        for (const std::string& item : one.items)
+            client.Add(kNameFormat, item);
+        client.SetDropEffect(zan_kDropEffectCopy);
+        (void)handler.DragEnter(client, {10, 10});
+        (void)handler.DragWithin(client, {30, 10});
+        EXPECT_EQ(handler.Drop(client, {30, 10}), zan_kDropEffectCopy);
+        EXPECT_EQ(handler.GetCurrentTarget(), nullptr);
+        EXPECT_EQ(page.frame.ViewAt(zan_SPoint(10, 10), true), &page.frame) << "A is gone";
+        EXPECT_EQ(commands.Text(), "+P");
+        EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0) << "the drop's group is closed";
+        ASSERT_TRUE(document.mHistory->CanUndo());
+        document.mHistory->Undo();
+        EXPECT_EQ(commands.Text(), "+P -P");
+        EXPECT_FALSE(document.mHistory->CanUndo()) << "the drop is one undo step";
+    }
 }
 
 TEST(DroppableView, DescriptorTestsBelieveOnlyDragsFromThisProgram) {

@@ -34,14 +34,22 @@ std::uint32_t zan_MDroppable::Drop(zan_CDragClient& ioClient, const zan_SPoint& 
         mLastFeedbackPoint = zan_SPoint();
     }
     std::uint32_t effect = 0;
+    // What an item does may destroy this object (a command that takes its view away): from then on
+    // nothing of it is touched.
+    const std::weak_ptr<bool> life = mLife;
     try {
         BeginDrop(ioClient);
         const std::int32_t count = ioClient.GetItemCount();
-        for (std::int32_t index = 0; index < count; ++index)
+        for (std::int32_t index = 0; index < count; ++index) {
             DropItem(ioClient, index);
+            if (life.expired())
+                return ioClient.GetDropEffect();
+        }
         effect = ioClient.GetDropEffect();
         EndDrop(ioClient, effect);
     } catch (...) {
+        if (life.expired())
+            throw;
         EndDrop(ioClient, 0);
         if (!IgnoresDropError(ioClient)) {
             ResetDragState(ioClient);

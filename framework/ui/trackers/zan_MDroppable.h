@@ -4,6 +4,7 @@
 #include "framework/graphics/zan_SPoint.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class zan_CDragClient;
@@ -25,6 +26,8 @@ public:
     virtual std::uint32_t DragEnter(zan_CDragClient& ioClient, const zan_SPoint& iPoint);
     virtual std::uint32_t DragWithin(zan_CDragClient& ioClient, const zan_SPoint& iPoint);
     /// Drops every item; an exception ends the drop with effect 0 and passes on unless IgnoresDropError.
+    /// An item whose drop destroys this object ends the drop there, with the client's effect and without
+    /// EndDrop or ResetDragState (an exception then passes on).
     virtual std::uint32_t Drop(zan_CDragClient& ioClient, const zan_SPoint& iPoint);
     virtual void DragLeave(zan_CDragClient& ioClient);
     virtual void ResetDragState(zan_CDragClient& ioClient);
@@ -55,4 +58,6 @@ private:
     bool mFeedbackWanted = true;
     zan_SPoint mLastFeedbackPoint;
     zan_SPoint mDropPoint;
+    /// Expires when the object goes, so that a drop that destroyed it stops touching it.
+    std::shared_ptr<bool> mLife = std::make_shared<bool>(true);
 };

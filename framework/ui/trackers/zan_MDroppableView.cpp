@@ -24,6 +24,14 @@ zan_CUndoHistory* PrivHistory(const zan_CView& iView, zan_MCommandOwner*& oOwner
     return oOwner != nullptr ? oOwner->GetUndoHistory() : nullptr;
 }
 
+/// Closes the group a drop of several items opened, or cancels it when nothing was posted into it.
+void PrivEndGroup(zan_CUndoHistory& ioHistory, zan_MCommandOwner* iOwner) {
+    if (ioHistory.CountOpenGroupActions() > 1)
+        ioHistory.EndGroup(iOwner, zan_CString(), zan_CString());
+    else
+        ioHistory.CancelGroup();
+}
+
 } // namespace
 
 zan_CView& zan_MDroppableView::AsView() {
@@ -51,13 +59,29 @@ void zan_MDroppableView::EndDrop(zan_CDragClient& ioClient, std::uint32_t /*iEff
     if (ioClient.GetItemCount() <= 1)
         return;
     zan_MCommandOwner* owner = nullptr;
-    zan_CUndoHistory* history = PrivHistory(AsView(), owner);
-    if (history == nullptr)
-        return;
-    if (history->CountOpenGroupActions() > 1)
-        history->EndGroup(owner, zan_CString(), zan_CString());
-    else
-        history->CancelGroup();
+    if (zan_CUndoHistory* history = PrivHistory(AsView(), owner))
+        PrivEndGroup(*history, owner);
+}
+
+std::uint32_t zan_MDroppableView::Drop(zan_CDragClient& ioClient, const zan_SPoint& iPoint) {
+    // A view that its own drop destroys gets no EndDrop: its group is closed here, in the history the
+    // view had when the drop began.
+    zan_MCommandOwner* owner = nullptr;
+    zan_CUndoHistory* history = ioClient.GetItemCount() > 1 ? PrivHistory(AsView(), owner) : nullptr;
+    const std::weak_ptr<void> life = AsView().GetLifeToken();
+    const auto endGroupIfGone = [&] {
+        if (history != nullptr && life.expired())
+            PrivEndGroup(*history, owner);
+    };
+    std::uint32_t effect = 0;
+    try {
+        effect = zan_MDroppable::Drop(ioClient, iPoint);
+    } catch (...) {
+        endGroupIfGone();
+        throw;
+    }
+    endGroupIfGone();
+    return effect;
 }
 
 void zan_MDroppableView::ActivateDropHandler(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) {

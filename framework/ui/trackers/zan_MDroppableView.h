@@ -25,6 +25,8 @@ public:
     void BeginDrop(zan_CDragClient& ioClient) override;
     /// Closes that group, or cancels it when nothing was posted into it.
     void EndDrop(zan_CDragClient& ioClient, std::uint32_t iEffect) override;
+    /// As every droppable; the group is closed too when an item's command destroyed the view.
+    std::uint32_t Drop(zan_CDragClient& ioClient, const zan_SPoint& iPoint) override;
     /// Posts the command CreateDropCommand makes, when it makes one.
     void ActivateDropHandler(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) override;
     void ShowFeedback(zan_CDragClient& ioClient, const zan_SPoint& iPoint) override;
