@@ -760,7 +760,7 @@ void zo_CBreakdownAnalysisEngine::GetCellValue(zo_CAttributeValue& oValue, int32
     if (iFormula < 0 || iFormula >= CountFormulas())
         return;
     zo_CFormula& formula = *mFormulas[static_cast<size_t>(iFormula)];
-    if (!PrivLineMeanFromSums(formula, -1, -1, oValue))
+    if (!PrivLineCountFromTotals(formula, -1, -1, oValue) && !PrivLineMeanFromSums(formula, -1, -1, oValue))
         PrivEvaluate(formula, -1, -1, oValue);
 }
 
@@ -770,7 +770,8 @@ void zo_CBreakdownAnalysisEngine::GetRowSummaryValue(zo_CAttributeValue& oValue,
         return;
     PrivEnsureCells();
     if (iRow >= 0 && iRow < mRowCount) {
-        if (!PrivLineMeanFromSums(iFormula, iRow, -1, oValue))
+        if (!PrivLineCountFromTotals(iFormula, iRow, -1, oValue) &&
+            !PrivLineMeanFromSums(iFormula, iRow, -1, oValue))
             PrivEvaluate(iFormula, iRow, -1, oValue);
     } else {
         oValue.SetDouble(zo_MakeErrorValue(0));
@@ -783,7 +784,8 @@ void zo_CBreakdownAnalysisEngine::GetColumnSummaryValue(zo_CAttributeValue& oVal
         return;
     PrivEnsureCells();
     if (iColumn >= 0 && iColumn < mColumnCount) {
-        if (!PrivLineMeanFromSums(iFormula, -1, iColumn, oValue))
+        if (!PrivLineCountFromTotals(iFormula, -1, iColumn, oValue) &&
+            !PrivLineMeanFromSums(iFormula, -1, iColumn, oValue))
             PrivEvaluate(iFormula, -1, iColumn, oValue);
     } else {
         oValue.SetDouble(zo_MakeErrorValue(0));
@@ -1750,6 +1752,21 @@ std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
     auto formula = std::make_unique<zo_CFormula>();
     formula->AdoptNamespace(GetNamespace());
     return formula;
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivLineCountFromTotals(zo_CFormula& iFormula, int32_t iRow,
+                                                          int32_t iColumn, zo_CAttributeValue& oValue) {
+    if (IsInBracket() || !PrivCountsCases(iFormula))
+        return false;
+    PrivEnsureCells();
+    if (!mCellsValid)
+        return false;
+    // count() of a line is the number of its cells' cases, as for a cell.
+    const int32_t cases = iRow >= 0      ? GetRowTotal(iRow)
+                          : iColumn >= 0 ? GetColumnTotal(iColumn)
+                                         : GetTotalCount();
+    oValue = zo_UFunctionLibrary::MakeNumber(cases);
+    return true;
 }
 
 bool zo_CBreakdownAnalysisEngine::PrivLineMeanFromSums(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,

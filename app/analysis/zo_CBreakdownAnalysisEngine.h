@@ -231,6 +231,10 @@ private:
     void PrivRebindFormulaTable();
     void PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn, zo_CAttributeValue& oValue);
     /** The formula's value over row iRow, column iColumn (the other -1) or every cell (both -1) from the
+        cells' case counts, when it is count(); false when it must be evaluated. */
+    [[nodiscard]] bool PrivLineCountFromTotals(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,
+                                               zo_CAttributeValue& oValue);
+    /** The formula's value over row iRow, column iColumn (the other -1) or every cell (both -1) from the
         kept block sums, when it is a stored column's mean whose sums are current and finite; false when it
         must be evaluated. */
     [[nodiscard]] bool PrivLineMeanFromSums(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,

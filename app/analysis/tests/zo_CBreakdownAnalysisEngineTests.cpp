@@ -1067,3 +1067,68 @@ TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {
         expectFiled(oneAxis, false);
     }
 }
+
+TEST(BreakdownEngine, CountsOfLinesAreThoseTheFunctionGivesThroughEdits) {
+    // count() of a row, a column or the table is taken from the cells' totals; count() + 0, which is
+    // evaluated over the line's cases, must give the same through edits that move cases between cells, give
+    // them no category (they then lie in no cell), add and remove cases.
+    CTestCollection data(0);
+    data->AppendCases(40);
+    const zo_CAttributeReference row = data.Add("row");
+    const zo_CAttributeReference column = data.Add("column");
+    for (int32_t i = 0; i < 40; ++i) {
+        data->SetCaseValue(i, row, Text(i % 7 == 3 ? "" : i % 3 == 0 ? "a" : "b"));
+        data->SetCaseValue(i, column, Text(i % 5 == 0 ? "x" : i % 11 == 4 ? "" : "y"));
+    }
+    SAxes axes(data, row, column);
+    zo_CBreakdownAnalysisEngine table{0};
+    axes.BreakDown(table);
+    zo_CFormula cellCount;
+    cellCount.SetText(zan_CString(formula_test::Call("count", {})));
+    table.AppendFormulaCopy(cellCount);
+    const auto line = [&](bool iEvaluated, int32_t iRow, int32_t iColumn) {
+        zo_CFormula formula;
+        formula.AdoptNamespace(table.GetNamespace());
+        formula.SetText(zan_CString(
+            iEvaluated ? formula_test::Node("plus", {formula_test::Call("count", {}), formula_test::N(0)})
+                       : formula_test::Call("count", {})));
+        zo_CAttributeValue value;
+        if (iRow >= 0)
+            table.GetRowSummaryValue(value, formula, iRow, 0);
+        else if (iColumn >= 0)
+            table.GetColumnSummaryValue(value, formula, iColumn, 0);
+        else
+            table.GetCellValue(value, 0, -1, -1, 0);
+        if (iRow < 0 && iColumn < 0 && iEvaluated) {
+            std::vector<int32_t> cases;
+            table.CollectCases(-1, -1, cases);
+            return std::to_string(cases.size());
+        }
+        return value.IsNumber() ? std::to_string(value.GetDouble()) : std::string("not a number");
+    };
+    const auto expectAsEvaluated = [&](const std::string& iStep) {
+        for (int32_t r = -1; r < table.GetRowCount(); ++r)
+            for (int32_t c = -1; c < table.GetColumnCount(); ++c) {
+                if (r >= 0 && c >= 0)
+                    continue;
+                if (r < 0 && c < 0) {
+                    EXPECT_EQ(std::stod(line(false, r, c)), std::stod(line(true, r, c))) << iStep << " table";
+                    continue;
+                }
+                EXPECT_EQ(line(false, r, c), line(true, r, c)) << iStep << " row " << r << " column " << c;
+            }
+    };
+    expectAsEvaluated("start");
+    data->SetCaseValue(4, row, Text("a"));
+    expectAsEvaluated("a case to another row");
+    data->SetCaseValue(6, column, Text(""));
+    expectAsEvaluated("a case without a column");
+    data->SetCaseValue(3, row, Text("b"));
+    expectAsEvaluated("a case given a row");
+    data->AppendCases(2);
+    data->SetCaseValue(40, row, Text("a"));
+    data->SetCaseValue(40, column, Text("x"));
+    expectAsEvaluated("new cases");
+    data->RemoveCases(0, 5);
+    expectAsEvaluated("cases removed");
+}
