@@ -2,6 +2,11 @@
 #include "zo_UAnalysis.h"
 
 #include <cmath>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 double zo_UAnalysis::Sqrt(double iValue) {
     if (std::isnan(iValue) || iValue < 0.0)
@@ -218,8 +223,9 @@ namespace {
 // The second pass of the two-pass rule over the pairs, both variables and their cross products at once;
 // every sum adds its terms in the order of a pass of its own. The values less the shifts are summed too,
 // into ioShifted (x, y).
-void FillDeviations(zo_UAnalysis::CBivariateSums& ioSums, const double* iX, const double* iY, int64_t iCount,
-                    double iSumX, double iSumY, const double (&iShifts)[2], double (&oShifted)[2]) {
+[[gnu::noinline]] void FillDeviations(zo_UAnalysis::CBivariateSums& ioSums, const double* iX,
+                                      const double* iY, int64_t iCount, double iSumX, double iSumY,
+                                      const double (&iShifts)[2], double (&oShifted)[2]) {
     const auto n = static_cast<double>(iCount);
     const double meanX = iSumX / n;
     const double meanY = iSumY / n;
@@ -301,15 +307,30 @@ void FillBlock(zo_UAnalysis::CBivariateSums& ioSums, const double* iX, const dou
     FillDeviations(ioSums, iX, iY, iCount, sumX, sumY, iShifts, oShifted);
 }
 
-// One block of pairs without their bounds, into a cleared record; false when a sum is NaN.
-bool FillBlockWithoutBounds(zo_UAnalysis::CBivariateSums& ioSums, const double* iX, const double* iY,
-                            int64_t iCount, const double (&iShifts)[2], double (&oShifted)[2]) {
+// Both sums of a run of pairs, each in order.
+std::pair<double, double> SumPairs(const double* iX, const double* iY, int64_t iCount) {
+#if defined(__SSE2__)
+    // x in the low lane, y in the high one, in a register: the compiler's own pairing keeps the sums in
+    // memory between additions.
+    __m128d sums = _mm_setzero_pd();
+    for (int64_t i = 0; i < iCount; ++i)
+        sums = _mm_add_pd(sums, _mm_loadh_pd(_mm_load_sd(iX + i), iY + i));
+    return {_mm_cvtsd_f64(sums), _mm_cvtsd_f64(_mm_unpackhi_pd(sums, sums))};
+#else
     double sumX = 0.0;
     double sumY = 0.0;
     for (int64_t i = 0; i < iCount; ++i) {
         sumX += iX[i];
         sumY += iY[i];
     }
+    return {sumX, sumY};
+#endif
+}
+
+// One block of pairs without their bounds, into a cleared record; false when a sum is NaN.
+bool FillBlockWithoutBounds(zo_UAnalysis::CBivariateSums& ioSums, const double* iX, const double* iY,
+                            int64_t iCount, const double (&iShifts)[2], double (&oShifted)[2]) {
+    const auto [sumX, sumY] = SumPairs(iX, iY, iCount);
     if (std::isnan(sumX) || std::isnan(sumY))
         return false;
     ioSums.mX.SetCountAndSum(static_cast<int32_t>(iCount), sumX);
