@@ -1437,8 +1437,9 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     for (size_t slot = 0; slot < slots; ++slot)
         meanColumns[slot] = PrivMeanColumn(
             mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns));
-    bool sameWays = mSummedSlots.size() == slots;
-    for (size_t slot = 0; slot < slots && sameWays; ++slot)
+    // Formulas added or taken away are computed afresh as they come; the others must keep their way.
+    bool sameWays = true;
+    for (size_t slot = 0; slot < slots && slot < mSummedSlots.size() && sameWays; ++slot)
         sameWays = (meanColumns[slot] != nullptr) == (mSummedSlots[slot] != 0);
     if (!sameWays) {
         mValuesValid = false;
