@@ -87,7 +87,10 @@ void zo_CImportPanelView::ButtonClicked(zan_CNotification& ioNotification) {
     if (origin == nullptr)
         return;
     if (id == kReplaceBoxId && mReplaceBox != nullptr) {
+        const bool before = origin->GetReplaceCases();
         origin->SetReplaceCases(mReplaceBox->GetState());
+        if (origin->GetReplaceCases() != before)
+            MarkSettingChanged();
     } else if (id == kImportButtonId && !IsCollectionLocked()) {
         origin->Run(GetWindowHandle(), GetCommandOwner());
     }

@@ -3,6 +3,7 @@
 
 #include "app/collections/zo_CCollectionOrigin.h"
 #include "app/data/collections/zo_CCollection.h"
+#include "framework/core/zan_MCommandOwner.h"
 
 zo_COriginPanelView::zo_COriginPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                          zo_CCollectionOrigin* iOrigin, void* iHost)
@@ -15,4 +16,9 @@ bool zo_COriginPanelView::IsCollectionLocked() const {
     if (origin == nullptr || origin->GetCollection() == nullptr)
         return true;
     return origin->GetCollection()->IsLocked();
+}
+
+void zo_COriginPanelView::MarkSettingChanged() const {
+    if (zan_MCommandOwner* owner = GetCommandOwner())
+        owner->SetChanged();
 }

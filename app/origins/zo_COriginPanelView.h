@@ -22,6 +22,12 @@ public:
     /// panel's action buttons stay unclickable.
     [[nodiscard]] bool IsCollectionLocked() const;
 
+protected:
+    /// A control stored a new value of a setting the document keeps, outside any command: the panel's
+    /// command owner (the inspected collection's component) passes the change on to its document. Nothing
+    /// for a panel without one.
+    void MarkSettingChanged() const;
+
 private:
     void* mHost;
     zo_CCollectionOrigin* mOrigin;

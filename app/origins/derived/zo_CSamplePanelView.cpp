@@ -80,9 +80,13 @@ void zo_CSamplePanelView::LayOut() {
 
 bool zo_CSamplePanelView::ControlChanged(zan_CNotification& ioNotification) {
     switch (SenderId(ioNotification)) {
-    case kReplacementId:
+    case kReplacementId: {
+        const bool before = mSampler.GetWithReplacement();
         mSampler.SetWithReplacement(mReplacementBox->GetState());
+        if (mSampler.GetWithReplacement() != before)
+            MarkSettingChanged();
         return true;
+    }
     case kRunId:
         GetCountField()->EndEditing();
         if (!IsCollectionLocked())

@@ -57,9 +57,13 @@ void zo_CScramblerPanelView::SizeChanged(const zan_SPoint& iOldSize) {
 void zo_CScramblerPanelView::ReceiveNotification(zan_CNotification& ioNotification) {
     switch (ioNotification.GetCode()) {
     case zan_kPopupMenuTextChanged: {
+        zan_CString before;
+        mScrambler.GetAttributeName(before);
         zan_CString name;
         mAttributeMenu->GetText(name);
         mScrambler.SetAttributeName(name);
+        if (name != before)
+            MarkSettingChanged();
         return;
     }
     case zo_kScrambleAttributeChecked:

@@ -141,8 +141,13 @@ void zo_CSimulationPanelView::ReceiveNotification(zan_CNotification& ioNotificat
         (void)ControlChanged(ioNotification);
         return;
     case zan_kEditAccepted:
-        if (mUntilBar != nullptr && mUntilBar->GetFormula() != nullptr)
+        if (mUntilBar != nullptr && mUntilBar->GetFormula() != nullptr) {
+            zo_CFormula before;
+            mModel.GetUntilFormula(before);
             mModel.SetUntilFormula(*mUntilBar->GetFormula());
+            if (mUntilBar->GetFormula()->GetText() != before.GetText())
+                MarkSettingChanged();
+        }
         return;
     case zo_kSimCountChanged:
         if (mCountField != nullptr)
@@ -174,22 +179,41 @@ bool zo_CSimulationPanelView::ControlChanged(zan_CNotification& ioNotification) 
             whole = whole && c >= '0' && c <= '9';
         if (whole)
             count = std::stoi(digits);
+        const std::int32_t before = mModel.GetCount();
         mModel.SetCount(count);
         mCountField->SetInteger(mModel.GetCount());
+        if (mModel.GetCount() != before)
+            MarkSettingChanged();
         return true;
     }
-    case kModeId:
+    case kModeId: {
+        const std::int32_t before = mModel.GetStopMode();
         mModel.SetStopMode(mModeCluster->GetChosenIndex());
+        if (mModel.GetStopMode() != before)
+            MarkSettingChanged();
         return true;
-    case kAnimationId:
+    }
+    case kAnimationId: {
+        const bool before = mModel.GetAnimate();
         mModel.SetAnimate(mAnimationBox->GetState());
+        if (mModel.GetAnimate() != before)
+            MarkSettingChanged();
         return true;
-    case kSourceChangeId:
+    }
+    case kSourceChangeId: {
+        const bool before = mModel.GetRerunOnSourceChange();
         mModel.SetRerunOnSourceChange(mSourceChangeBox->GetState());
+        if (mModel.GetRerunOnSourceChange() != before)
+            MarkSettingChanged();
         return true;
-    case kEmptyFirstId:
+    }
+    case kEmptyFirstId: {
+        const bool before = mModel.GetReplaceCases();
         mModel.SetReplaceCases(mEmptyFirstBox->GetState());
+        if (mModel.GetReplaceCases() != before)
+            MarkSettingChanged();
         return true;
+    }
     case kRunId:
         if (!IsCollectionLocked())
             mModel.Run(nullptr, nullptr);

@@ -42,7 +42,8 @@ public:
     bool DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) override;
     bool DoMenuCommand(zan_CMenuEvent& iEvent) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
-    /// The sending control's value goes into the model; the run button runs it. False for other ids.
+    /// The sending control's value goes into the model, marking the document changed when it differs from
+    /// the model's; the run button runs it. False for other ids.
     virtual bool ControlChanged(zan_CNotification& ioNotification);
 
     [[nodiscard]] zo_CSimulationModel& GetSimulationModel() const noexcept { return mModel; }

@@ -92,11 +92,15 @@ void zo_CStackAttributesPanelView::PrivUpdateButton() {
 }
 
 void zo_CStackAttributesPanelView::PrivTakeNames() {
-    zan_CString name;
-    mGroupField->GetText(name);
-    mStacker.SetGroupName(name);
-    mValueField->GetText(name);
-    mStacker.SetValueName(name);
+    zan_CString group;
+    mGroupField->GetText(group);
+    zan_CString value;
+    mValueField->GetText(value);
+    if (group == mStacker.GetGroupName() && value == mStacker.GetValueName())
+        return;
+    mStacker.SetGroupName(group);
+    mStacker.SetValueName(value);
+    MarkSettingChanged();
 }
 
 void zo_CStackAttributesPanelView::ReceiveNotification(zan_CNotification& ioNotification) {

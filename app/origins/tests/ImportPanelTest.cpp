@@ -82,6 +82,27 @@ TEST_F(ImportPanelTest, TheCheckBoxSetsTheReplaceFlagAndImportAgainFollowsTheLoc
     EXPECT_EQ(surface.GetPixel(1, 1), expected);
 }
 
+TEST_F(ImportPanelTest, TheReplaceBoxMarksTheDocumentChangedOnlyWhenItChangesTheFlag) {
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionContent& content = *component.GetCollectionContent();
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("h.txt", "x\n1\n").c_str()),
+                                                &component, content));
+    content.GetOrigin().SetReplaceCases(true);
+    CHostView host(&component);
+    auto* panel = dynamic_cast<zo_CImportPanelView*>(
+        content.GetOrigin().CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    ASSERT_NE(panel, nullptr);
+    panel->FinishCreate();
+    mDocument.ClearModified();
+    zan_CCheckBoxView* box = panel->GetReplaceBox();
+    box->BroadcastViewChanged();
+    EXPECT_FALSE(mDocument.IsModified()) << "a click that leaves the flag as it is";
+    box->SetState(false);
+    box->BroadcastViewChanged();
+    EXPECT_FALSE(content.GetOrigin().GetReplaceCases());
+    EXPECT_TRUE(mDocument.IsModified()) << "the document keeps the flag";
+}
+
 TEST_F(ImportPanelTest, WithoutCollectionTheButtonStaysUnclickableAndLocationsShowDecoded) {
     zo_CInternetImportOrigin orphan(nullptr, zan_CUrl(zan_CString("http://127.0.0.1/a%20b.txt")));
     CHostView host(nullptr);

@@ -9,11 +9,17 @@
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CSamplePanelView.h"
+#include "app/origins/derived/zo_CScramblerPanelView.h"
 #include "app/origins/derived/zo_CSimulationPanelView.h"
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorTabView.h"
+#include "framework/ui/controls/zan_CCheckBoxView.h"
+#include "framework/ui/controls/zan_CRadioClusterView.h"
+#include "framework/ui/text/zan_CEditFieldView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_RegisterInference.h"
@@ -368,6 +374,130 @@ TEST_F(DerivedInProgram, DrawingASampleScrambleOrMeasuresAgainMarksTheSavedDocum
         QCoreApplication::processEvents();
         EXPECT_TRUE(document.IsModified());
         EXPECT_EQ(mChild->windowTitle().toStdString(), "rerun.vlt*");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DerivedInProgram, ChangingAnOptionInTheInspectorMarksTheSavedDocumentChanged) {
+    // The panels store their options straight into the model, outside any command; the document keeps
+    // them, so a close must offer to save a change and only a change.
+    zo_CCollectionComponent& data = NewCollection("Data");
+    zo_CAttributeReference y;
+    derivedtest::CollectionOf(data).AddAttribute(y, zan_CString("y"), 0);
+    ASSERT_NO_FATAL_FAILURE(Command(data, kSampleCases));
+    zo_CCollectionComponent* const sample = NewestCollection();
+    ASSERT_NO_FATAL_FAILURE(Command(data, kScrambleAttribute));
+    zo_CCollectionComponent* const scramble = NewestCollection();
+    zo_CCollectionComponent* const measures = CollectMeasuresOfATestMean(data);
+    ASSERT_NE(measures, nullptr);
+    for (zo_CCollectionComponent* derived : {sample, scramble, measures}) {
+        ASSERT_NE(derived, &data);
+        dynamic_cast<zo_CSimulationModel&>(derived->GetCollectionContent()->GetOrigin()).SetAnimate(false);
+    }
+    ASSERT_NE(sample, scramble);
+
+    using Panel = zo_CSimulationPanelView;
+    const auto toggle = [](zan_CCheckBoxView* (Panel::*iBox)() const) {
+        return [iBox](Panel& ioPanel) {
+            zan_CCheckBoxView* box = (ioPanel.*iBox)();
+            box->SetState(!box->GetState());
+            box->BroadcastViewChanged();
+        };
+    };
+    const auto clickAsItIs = [](zan_CCheckBoxView* (Panel::*iBox)() const) {
+        return [iBox](Panel& ioPanel) { (ioPanel.*iBox)()->BroadcastViewChanged(); };
+    };
+    const auto typeCount = [](std::function<std::string(Panel&)> iText) {
+        return [iText](Panel& ioPanel) {
+            ioPanel.GetCountField()->SetText(zan_CString(iText(ioPanel).c_str()));
+            ioPanel.GetCountField()->BroadcastCode(zan_kViewChangedCode);
+        };
+    };
+    const auto sameCount = [](Panel& ioPanel) {
+        return std::to_string(ioPanel.GetSimulationModel().GetCount());
+    };
+    const auto otherCount = [](Panel& ioPanel) {
+        return std::to_string(ioPanel.GetSimulationModel().GetCount() + 3);
+    };
+    const auto chooseMode = [](std::int32_t iIndex) {
+        return [iIndex](Panel& ioPanel) {
+            ioPanel.GetModeCluster()->SetChosenIndex(iIndex);
+            ioPanel.GetModeCluster()->BroadcastViewChanged();
+        };
+    };
+    const auto acceptUntil = [](const char* iText) {
+        return [iText](Panel& ioPanel) {
+            zo_CFormula until;
+            until.SetFromKeystrokes(zan_CString(iText));
+            ioPanel.GetUntilBar()->SetFormula(&until);
+            ioPanel.GetUntilBar()->BroadcastCode(zan_kEditAccepted);
+        };
+    };
+    const auto replacement = [](bool iToggle) {
+        return [iToggle](Panel& ioPanel) {
+            zan_CCheckBoxView* box = dynamic_cast<zo_CSamplePanelView&>(ioPanel).GetReplacementBox();
+            if (iToggle)
+                box->SetState(!box->GetState());
+            box->BroadcastViewChanged();
+        };
+    };
+    const auto scrambled = [](const char* iName) {
+        return [iName](Panel& ioPanel) {
+            dynamic_cast<zo_CScramblerPanelView&>(ioPanel).GetAttributeMenu()->SetText(zan_CString(iName));
+        };
+    };
+    struct SCase {
+        const char* mChange;
+        zo_CCollectionComponent* mCollection;
+        std::function<void(Panel&)> mGesture;
+        bool mMarks;
+    };
+    const SCase cases[] = {
+        {"the sample's \"Animation on\"", sample, toggle(&Panel::GetAnimationBox), true},
+        {"the sample's \"With replacement\"", sample, replacement(true), true},
+        {"the sample's \"Empty this collection first\"", sample, toggle(&Panel::GetEmptyFirstBox), true},
+        {"the sample's new sample on a source change", sample, toggle(&Panel::GetSourceChangeBox), true},
+        {"the sample size", sample, typeCount(otherCount), true},
+        {"the sample's stop mode", sample, chooseMode(1), true},
+        {"a click leaving \"With replacement\" as it is", sample, replacement(false), false},
+        {"a click leaving \"Animation on\" as it is", sample, clickAsItIs(&Panel::GetAnimationBox), false},
+        {"the sample size typed as it is", sample, typeCount(sameCount), false},
+        {"the stop mode chosen as it is", sample, chooseMode(1), false},
+        {"the sample's until formula", sample, acceptUntil("x > 3"), true},
+        {"the until formula accepted as it is", sample, acceptUntil("x > 3"), false},
+        {"the scramble's re-run on a source change", scramble, toggle(&Panel::GetSourceChangeBox), true},
+        {"the scrambled attribute", scramble, scrambled("y"), true},
+        {"the scrambled attribute chosen as it is", scramble, scrambled("y"), false},
+        {"the number of measures", measures, typeCount(otherCount), true},
+        {"the measures' re-collect on a source change", measures, toggle(&Panel::GetSourceChangeBox), true},
+        {"the measures' \"Empty this collection first\"", measures, toggle(&Panel::GetEmptyFirstBox), true},
+        {"the measures' \"Animation on\"", measures, toggle(&Panel::GetAnimationBox), true},
+        {"the number of measures typed as it is", measures, typeCount(sameCount), false},
+    };
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_options_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    mApp.mPromptFileName = [&](bool, const std::string&) { return (folder / "options.vlt").string(); };
+    CLoomfieldDoc& document = mChild->GetDocument();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mChange);
+        ASSERT_TRUE(mApp.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+        ASSERT_FALSE(document.IsModified());
+        zo_CInspectorWindow* inspector = Inspect(*c.mCollection);
+        ASSERT_NE(inspector, nullptr);
+        zo_CInspectorTabView* tabs = inspector->GetInspectorFrame()->GetTabView();
+        tabs->SelectTab(zo_CInspectorTabView::kStandardTabs);
+        auto* panel = dynamic_cast<Panel*>(tabs->GetPages().back());
+        ASSERT_NE(panel, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(document.IsModified()) << "opening the panel changes nothing";
+
+        c.mGesture(*panel);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(document.IsModified(), c.mMarks);
+        EXPECT_EQ(mChild->windowTitle().toStdString(), c.mMarks ? "options.vlt*" : "options.vlt");
+        zo_CInspectorWindow::CloseInspectorsOf(*c.mCollection);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::filesystem::remove_all(folder);
 }

@@ -266,6 +266,24 @@ TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
     EXPECT_EQ(origin.GetValueName().ToStdString(), "Value");
 }
 
+TEST_F(Panels, ATypedStackNameMarksTheDocumentChangedOnlyWhenItDiffers) {
+    zo_CCollectionComponent& source = Source("S", 3, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CStackAttributesOrigin origin(&CollectionOf(target), source.GetReference());
+    CHostView host(&target);
+    auto* panel =
+        dynamic_cast<zo_CStackAttributesPanelView*>(origin.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    ASSERT_NE(panel, nullptr);
+    panel->FinishCreate();
+    mDocument.ClearModified();
+    panel->GetValueField()->BroadcastCode(zan_kEditAccepted);
+    EXPECT_FALSE(mDocument.IsModified()) << "the names as they were";
+    panel->GetValueField()->SetText(zan_CString("Measure"));
+    panel->GetValueField()->BroadcastCode(zan_kEditAccepted);
+    EXPECT_EQ(origin.GetValueName().ToStdString(), "Measure");
+    EXPECT_TRUE(mDocument.IsModified()) << "the document keeps the names";
+}
+
 TEST_F(Panels, AnInspectorOpenWhileItsCollectionIsReadAgainShowsThePanelOfTheOriginRead) {
     // Reading the collection's record again (Revert Collection) installs a new origin and deletes the
     // old one; the inspector's panel kept the old one, and its next control read freed memory.
