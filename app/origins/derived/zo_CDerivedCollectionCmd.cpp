@@ -46,13 +46,11 @@ void zo_CDerivedCollectionCmd::DoIt() {
     if (content == nullptr || !mOrigin)
         return;
     zo_CCollection& collection = content->GetCollection();
-    // The derived origin's run empties the collection and names it anew: what it held is kept for the
-    // undo, which the former origin's run alone would not give back.
+    // The derived origin's run empties the collection: its cases are kept for the undo, which the former
+    // origin's run alone would not give back. The name the derived origin gives stays.
     const bool installingDerived = !mDerivedInstalled;
-    if (installingDerived) {
+    if (installingDerived)
         mKeptCases.Capture(collection.GetCases());
-        collection.GetName(mKeptName);
-    }
     mOrigin = content->SetOrigin(std::move(mOrigin));
     zo_CCollectionOrigin& installed = content->GetOrigin();
     PrivSetReceiving(&installed, true);
@@ -69,7 +67,6 @@ void zo_CDerivedCollectionCmd::PrivGiveBackCases(zo_CCollection& ioCollection) {
     const zan_CNotifierBracketGuard bracket(ioCollection);
     ioCollection.ExchangeCaseStorage(mKeptCases);
     ioCollection.NotifyCasesChanged();
-    ioCollection.SetName(mKeptName);
 }
 
 void zo_CDerivedCollectionCmd::RunInstalledOrigin(zo_CCollectionOrigin& ioOrigin) {

@@ -4,7 +4,6 @@
 #include "framework/core/zan_CByteBuffer.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponentReference.h"
-#include "framework/core/zan_CString.h"
 #include "platform/zan_win_UMessages.h"
 
 #include <memory>
@@ -16,8 +15,8 @@ class zo_CCollectionOrigin;
 /// Owned by the target collection's component (its command owner). Keeps the origin that is not
 /// installed: do, undo and redo all exchange it with the installed one, enable the installed origin's
 /// receiving and disable the parked one's, run the installed origin and play sound 257. The do and the
-/// redo first keep the target's cases and name, which the derived origin's run replaces; the undo gives
-/// them back after the former origin's run.
+/// redo first keep the target's cases, which the derived origin's run replaces; the undo gives them back
+/// after the former origin's run. The name the derived origin gave stays through the undo.
 class zo_CDerivedCollectionCmd : public zan_CCommand {
 public:
     zo_CDerivedCollectionCmd(zan_MCommandOwner* iOwner, zan_HWND iWindow,
@@ -38,7 +37,7 @@ protected:
     void SetParkedOrigin(std::unique_ptr<zo_CCollectionOrigin> iOrigin);
 
 private:
-    /// The target's case storage takes the kept state, and the target its kept name.
+    /// The target's case storage takes the kept state.
     void PrivGiveBackCases(zo_CCollection& ioCollection);
 
     zan_HWND mWindow;
@@ -46,5 +45,4 @@ private:
     std::unique_ptr<zo_CCollectionOrigin> mOrigin;
     bool mDerivedInstalled = false;
     zan_CByteBuffer mKeptCases;
-    zan_CString mKeptName;
 };

@@ -1,5 +1,5 @@
 // The sampler: drawing with and without replacement, its settings, renaming, locking, animation steps,
-// and the Sample Cases and become-sample commands with their undo.
+// and the Sample Cases, become-sample and become-measures commands with their undo.
 #include "DerivedTestSupport.h"
 
 #include "app/collections/zo_CCollapsedCollectionView.h"
@@ -17,6 +17,7 @@
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "app/data/appearance/zo_CIconRegistry.h"
 #include "app/distributions/zan_CRandomGenerator.h"
+#include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CNewSampleCollectionCmd.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/origins/derived/zo_CUntilFormulaChangeCmd.h"
@@ -314,7 +315,7 @@ TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo)
     EXPECT_EQ(CommandSounds().size(), 1u);
 }
 
-TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndoneWhichGivesBackItsCasesAndName) {
+TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndoneWhichGivesBackItsCases) {
     zo_CCollectionComponent& source = Source("People", 20);
     zo_CCollectionComponent& target = Source("Target", 3);
     const auto& make = zo_GetCollectionDropFactory().mMakeSample;
@@ -330,18 +331,82 @@ TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndoneWhichGivesBa
         target.GetUndoHistory() != nullptr ? target.GetUndoHistory() : mDocument.GetUndoHistory();
     history->Undo();
     EXPECT_EQ(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
-    // The target's own cases and name come back: the sample's run had replaced them.
-    EXPECT_EQ(NameOf(cases), "Target");
+    // The target's own cases come back, which the sample's run had replaced; the sample's name stays.
+    EXPECT_EQ(NameOf(cases), "Sample of People");
     EXPECT_EQ(Column(cases, "x"), (std::vector<double>{0, 1, 2}));
     history->Redo();
     EXPECT_NE(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
     EXPECT_EQ(NameOf(cases), "Sample of People");
     EXPECT_EQ(cases.GetCaseCount(), 10);
-    // Undone again, again as before the drop.
+    // Undone again, again the cases from before the drop.
     history->Undo();
-    EXPECT_EQ(NameOf(cases), "Target");
+    EXPECT_EQ(NameOf(cases), "Sample of People");
     EXPECT_EQ(Column(cases, "x"), (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(CommandSounds(), (std::vector<std::uint16_t>{257, 257, 257, 257}));
+}
+
+TEST_F(Sampler, ADropThatDerivesTheTargetUndoesItsOriginAndIconButKeepsTheNameTheDropGave) {
+    struct SKind {
+        const zo_CCollectionDropFactory::DerivedCommand* mMake;
+        bool (*mIsDerived)(zo_CCollectionOrigin&);
+        const char* mName;
+        const char* mUndo;
+        const char* mRedo;
+    };
+    const zo_CCollectionDropFactory& factory = zo_GetCollectionDropFactory();
+    const auto isSampler = [](zo_CCollectionOrigin& iOrigin) {
+        return dynamic_cast<zo_CSamplerModel*>(&iOrigin) != nullptr;
+    };
+    const auto isMeasures = [](zo_CCollectionOrigin& iOrigin) {
+        return dynamic_cast<zo_CMeasuresModel*>(&iOrigin) != nullptr;
+    };
+    for (const SKind& kind : {SKind{&factory.mMakeSample, isSampler, "Sample of People", "&Undo Sample Cases",
+                                    "&Redo Sample Cases"},
+                              SKind{&factory.mMakeMeasures, isMeasures, "Measures from People",
+                                    "&Undo Collect Measures", "&Redo Collect Measures"}}) {
+        SCOPED_TRACE(kind.mName);
+        zo_CCollectionComponent& source = Source("People", 20);
+        zo_CCollectionComponent& target = NewCollection();
+        zo_CCollectionContent& content = *target.GetCollectionContent();
+        zo_CCollection& cases = CollectionOf(target);
+        const auto iconId = [&] {
+            zan_CIcon icon;
+            content.GetOrigin().GetCollectionIcon(icon);
+            return icon.GetRep()->mId;
+        };
+        const auto menuTexts = [&] {
+            zan_CString undo;
+            zan_CString redo;
+            mDocument.GetUndoHistory()->GetMenuTexts(undo, redo);
+            return std::pair{undo.ToStdString(), redo.ToStdString()};
+        };
+        const auto ordinaryIcon = iconId();
+        ASSERT_TRUE(*kind.mMake);
+        ASSERT_TRUE((*kind.mMake)(&target, mView.GetHandle(), source.GetReference()).release()->Post(true));
+        ASSERT_TRUE(kind.mIsDerived(content.GetOrigin()));
+        const auto derivedIcon = iconId();
+        EXPECT_NE(derivedIcon, ordinaryIcon);
+        EXPECT_EQ(NameOf(cases), kind.mName);
+        EXPECT_EQ(menuTexts().first, kind.mUndo);
+        // The redraws need not fly.
+        dynamic_cast<zo_CSimulationModel&>(content.GetOrigin()).SetAnimate(false);
+
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            mDocument.GetUndoHistory()->Undo();
+            EXPECT_FALSE(kind.mIsDerived(content.GetOrigin()));
+            EXPECT_EQ(iconId(), ordinaryIcon);
+            // An ordinary origin offers no name: the one the drop gave stays.
+            EXPECT_EQ(NameOf(cases), kind.mName);
+            EXPECT_EQ(menuTexts().second, kind.mRedo);
+
+            mDocument.GetUndoHistory()->Redo();
+            EXPECT_TRUE(kind.mIsDerived(content.GetOrigin()));
+            EXPECT_EQ(iconId(), derivedIcon);
+            EXPECT_EQ(NameOf(cases), kind.mName);
+            EXPECT_EQ(menuTexts().first, kind.mUndo);
+        }
+    }
 }
 
 TEST_F(Sampler, AnEmptyBoxMadeASampleShowsTheEmptyIconAgainOnceTheUndoEmptiesIt) {
