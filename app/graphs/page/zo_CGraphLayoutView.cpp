@@ -246,6 +246,9 @@ void zo_CGraphLayoutView::RefreshTextSizes() {
     for (zan_CView* view : mLayoutViews)
         if (auto* expression = dynamic_cast<zo_CExpressionView*>(view))
             expression->RecomputeSize();
+    for (zo_CGraphView* graph : {mGraphView, mResidualGraphView})
+        if (graph != nullptr)
+            graph->RefreshTextSizes();
     Relayout();
     Invalidate();
 }

@@ -69,8 +69,8 @@ public:
     /** Deselects the other widgets, selects this one and passes it to every plot view (null: none). */
     void SelectLayoutView(zan_CView* iView);
     void Relayout();
-    /** Measures the formulas' strips again in the text's size (after a change of the preferences) and
-        lays the widgets out again. */
+    /** Measures the formulas' strips and the graph views' axis strips again in the text's size (after a
+        change of the preferences) and lays the widgets out again. */
     void RefreshTextSizes();
 
     [[nodiscard]] bool CanBecomeTarget() const override { return IsVisible(); }

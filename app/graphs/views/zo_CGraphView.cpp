@@ -175,6 +175,14 @@ void zo_CGraphView::LayoutSubViews() {
     mPlotWrapper->SetSize(zan_SPoint(std::max(w - yThick, 0.0), std::max(bottom, 0.0)));
 }
 
+void zo_CGraphView::RefreshTextSizes() {
+    for (zo_CAxisWrapperView* wrapper : {mHorizontalAxisWrapper, mVerticalAxisWrapper})
+        if (wrapper != nullptr)
+            wrapper->RefreshTextStyle();
+    LayoutSubViews();
+    Invalidate();
+}
+
 void zo_CGraphView::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     const zan_SRect clip = context.GetDrawableBounds();

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] bool GetOmitTopLine() const { return mOmitTopLine; }
     /// At most three passes until the strips' thicknesses settle; each strip at most half the view.
     void LayoutSubViews();
+    /// After a change of the text size: the strips' labels take the new size and the strips are measured
+    /// and laid out again (tick labels are measured in the current size).
+    void RefreshTextSizes();
     /// How many passes the last layout made.
     [[nodiscard]] std::int32_t GetLastLayoutPasses() const { return mLastLayoutPasses; }
     /// How often the plot views were refreshed for data, selection or axis changes.

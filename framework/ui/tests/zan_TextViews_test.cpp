@@ -162,6 +162,31 @@ TEST_F(TextViewsTest, RotatedTextIsCutToItsLengthAlongTheText) {
     EXPECT_EQ(turned->GetShownText().ToStdString(), "x");
 }
 
+TEST_F(TextViewsTest, RotatedTextTakesANewStyleFittingTheWholeTextAgain) {
+    const zan_CString label("Distance travelled");
+    const zan_STextStyle large("Arial", 28.0);
+    const zan_SPoint normal = Measure("Distance travelled");
+    const zan_SPoint big = zan_MeasureTextOnScreen(label, large);
+    ASSERT_GT(big.h, normal.h + 10);
+    auto* view = new zan_CRotatedTextView(mFrame, zan_SRect(0, 0, normal.h + 5, 40), label, kStyle,
+                                          zan_STextRotation(), 1, zan_CTextAlignment(), 1,
+                                          zan_kWindowTextFill, zan_kDefaultPen);
+    ASSERT_EQ(view->GetShownText(), label);
+
+    // Measured and cut in the new style; back in the old one the whole text shows again.
+    view->SetTextStyle(large);
+    zan_SPoint preferred;
+    view->GetPreferredSize(preferred);
+    EXPECT_EQ(preferred, zan_MeasureTextOnScreen(view->GetShownText(), large));
+    const std::string cut = view->GetShownText().ToStdString();
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+    view->SetTextStyle(kStyle);
+    EXPECT_EQ(view->GetShownText(), label);
+    view->GetPreferredSize(preferred);
+    EXPECT_EQ(preferred, normal);
+}
+
 TEST_F(TextViewsTest, OneLineTextFitsItsHeightAndNeverNarrows) {
     const zan_CTextBoxShape shape(zan_CString(), zan_SRect(), kStyle, zan_CTextAlignment(), 1,
                                   zan_kWindowTextFill, zan_kDefaultPen);

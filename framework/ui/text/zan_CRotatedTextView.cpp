@@ -29,6 +29,14 @@ void zan_CRotatedTextView::SetText(const zan_CString& iText) {
     Invalidate();
 }
 
+void zan_CRotatedTextView::SetTextStyle(const zan_STextStyle& iStyle) {
+    if (iStyle == mTextShape.GetTextStyle())
+        return;
+    mTextShape.SetTextStyle(iStyle);
+    FitText();
+    Invalidate();
+}
+
 void zan_CRotatedTextView::GetPreferredSize(zan_SPoint& oSize) const {
     zan_CViewContext context(zan_GetSharedTemporaryCanvas(), *this);
     oSize = mTextShape.MeasureIn(context);

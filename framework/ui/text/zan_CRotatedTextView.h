@@ -19,6 +19,8 @@ public:
 
     /// A different text is kept whole, fitted and shown; an equal one changes nothing.
     void SetText(const zan_CString& iText);
+    /// A different style is measured, fitted and shown; an equal one changes nothing.
+    void SetTextStyle(const zan_STextStyle& iStyle);
     [[nodiscard]] const zan_CString& GetFullText() const noexcept { return mFullText; }
     /// The text as drawn, perhaps cut.
     [[nodiscard]] const zan_CString& GetShownText() const noexcept { return mTextShape.GetText(); }

@@ -141,6 +141,12 @@ void zo_CAxisWrapperView::SetLabelText(const zan_CString& iText) {
         mLabelView->SetText(iText);
 }
 
+void zo_CAxisWrapperView::RefreshTextStyle() {
+    if (mLabelView != nullptr)
+        mLabelView->SetTextStyle(zo_GetAxisLabelStyle());
+    LayoutSubViews();
+}
+
 void zo_CAxisWrapperView::CreateSubViews() {
     if (mLabelView != nullptr)
         return;

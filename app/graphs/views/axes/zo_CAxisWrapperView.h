@@ -53,6 +53,9 @@ public:
     /// The axis's pixel range in the strip: left to right, or bottom to top.
     void SetAxisSpan(double iLowEnd, double iHighEnd);
     void SetLabelText(const zan_CString& iText);
+    /// The label takes the axis label style as it now is (its size follows the large-fonts preference)
+    /// and the strip is laid out again.
+    void RefreshTextStyle();
     void SetDroppable(bool iDroppable) { mDroppable = iDroppable; }
     [[nodiscard]] std::int32_t GetOrientation() const { return mOrientation; }
     /// The label's size as laid out: (0, 0) for an empty label.

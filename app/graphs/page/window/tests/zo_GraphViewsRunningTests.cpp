@@ -1,7 +1,7 @@
 // The dot plot in the running program: dots clicked and marqueed select rows of the case table, Control
-// clicks zoom and undo, the large-fonts preference enlarges the symbols, the plot-kind pop-up opened by a
-// real click turns the plot into a line plot; the graph frame's Inspect, printing, drags from another
-// document and the formula handler of a graph opened from a file.
+// clicks zoom and undo, the large-fonts preference enlarges the symbols and widens the axis strips, the
+// plot-kind pop-up opened by a real click turns the plot into a line plot; the graph frame's Inspect,
+// printing, drags from another document and the formula handler of a graph opened from a file.
 #include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
 #include "app/collections/case_table/zo_CCaseTableView.h"
 #include "app/collections/case_table/zo_CTableContent.h"
@@ -477,6 +477,61 @@ TEST_F(GraphViewsRunning, TheLargeFontsPreferenceEnlargesTheSymbols) {
     ASSERT_NO_FATAL_FAILURE(SetLargeFonts(false));
     EXPECT_EQ(zo_CPlotSpec::GetPlotSpec().GetSymbolSize(), 5.0);
     EXPECT_EQ(DarkPixelsAround(DotCentres()[1], 7), small);
+}
+
+TEST_F(GraphViewsRunning, TheLargeFontsPreferenceMakesRoomOnTheAxisStripsOfAnOpenGraph) {
+    ASSERT_NO_FATAL_FAILURE(StartWithDotPlot({52, 110, 150, 245, 335}));
+    ASSERT_NO_FATAL_FAILURE(DragHeaderOnto(mDocument, *Wrapper(1), 1));
+    ASSERT_EQ(Kind(), "plsc");
+    zo_CGraphView& graph = *mDocument.graph->GetLayoutView()->GetGraphView();
+    // The widest and tallest tick label must fit beside the axis name, and the strips inside the graph.
+    const auto expectRoomForTheLabels = [&](double iTextSize) {
+        for (std::int32_t index = 0; index < 2; ++index) {
+            SCOPED_TRACE(index == 0 ? "horizontal axis" : "vertical axis");
+            zo_CAxisWrapperView& wrapper = *Wrapper(index);
+            auto* axis = dynamic_cast<zo_CCellLinearAxisView*>(wrapper.GetAxisView());
+            ASSERT_NE(axis, nullptr);
+            ASSERT_NE(wrapper.GetLabelView(), nullptr);
+            EXPECT_EQ(wrapper.GetLabelView()->GetTextShape().GetTextStyle().mSize, iTextSize);
+            zan_SPoint ticks;
+            zo_FindMaxTickLabelExtent(axis->GetLowerBound(), axis->GetUpperBound(),
+                                      Axis(index)->GetTickSpacing(), ticks);
+            zan_SRect strip;
+            zan_SRect axisFrame;
+            zan_SRect label;
+            wrapper.GetFrame(strip);
+            axis->GetFrame(axisFrame);
+            wrapper.GetLabelView()->GetFrame(label);
+            zan_SPoint size;
+            graph.GetSize(size);
+            if (index == 1) {
+                // Tick labels end 5 pixels left of the axis line, at the axis view's right edge.
+                EXPECT_LE(label.right, axisFrame.right - 5.0 - ticks.h + 1e-9);
+                EXPECT_GE(axisFrame.left, 0.0);
+                EXPECT_LE(strip.right, size.h);
+            } else {
+                // Tick labels start 5 pixels below the axis line, at the axis view's top edge.
+                EXPECT_GE(label.top, axisFrame.top + 5.0 + ticks.v - 1e-9);
+                EXPECT_LE(axisFrame.bottom, strip.bottom - strip.top);
+                EXPECT_LE(strip.bottom, size.v);
+            }
+        }
+    };
+    zan_SRect normal;
+    Wrapper(1)->GetFrame(normal);
+    expectRoomForTheLabels(zo_CAppPreferences::kNormalTextSize);
+
+    ASSERT_NO_FATAL_FAILURE(SetLargeFonts(true));
+    expectRoomForTheLabels(zo_CAppPreferences::kLargeTextSize);
+    zan_SRect large;
+    Wrapper(1)->GetFrame(large);
+    EXPECT_GT(large.right, normal.right);
+
+    ASSERT_NO_FATAL_FAILURE(SetLargeFonts(false));
+    expectRoomForTheLabels(zo_CAppPreferences::kNormalTextSize);
+    zan_SRect back;
+    Wrapper(1)->GetFrame(back);
+    EXPECT_EQ(back.right, normal.right);
 }
 
 TEST_F(GraphViewsRunning, ThePlotKindPopupOpenedByAClickTurnsTheDotsIntoALinePlot) {
