@@ -130,6 +130,10 @@ void zan_AlertErrorForWindow(QWidget* iOwner, const zan_CString& iText) {
     PrivRunBox(iOwner, QMessageBox::Critical, iText, false);
 }
 
+void zan_AlertWarningForWindow(QWidget* iOwner, const zan_CString& iText) {
+    PrivRunBox(iOwner, QMessageBox::Warning, iText, false);
+}
+
 bool zan_AlertCautionForWindow(QWidget* iOwner, const zan_CString& iText) {
     return PrivRunBox(iOwner, QMessageBox::Warning, iText, true) == QMessageBox::Ok;
 }
@@ -156,4 +160,8 @@ bool zan_AlertCautionFromList(std::int32_t iList, std::int32_t iItem) {
 
 void zan_AlertError(const zan_CString& iText) {
     zan_AlertErrorForWindow(PrivActiveWindow(), iText);
+}
+
+void zan_AlertWarning(const zan_CString& iText) {
+    zan_AlertWarningForWindow(PrivActiveWindow(), iText);
 }

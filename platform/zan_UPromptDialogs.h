@@ -23,6 +23,8 @@ bool zan_RunStringPromptDialogFromList(QWidget* iOwner, std::int32_t iList, std:
 void zan_AlertInfoForWindow(QWidget* iOwner, const zan_CString& iText);
 void zan_AlertInfoFromListForWindow(QWidget* iOwner, std::int32_t iList, std::int32_t iItem);
 void zan_AlertErrorForWindow(QWidget* iOwner, const zan_CString& iText);
+/// OK only, with the exclamation icon.
+void zan_AlertWarningForWindow(QWidget* iOwner, const zan_CString& iText);
 /// OK and Cancel: true for OK; Escape answers Cancel.
 bool zan_AlertCautionForWindow(QWidget* iOwner, const zan_CString& iText);
 bool zan_AlertCautionFromListForWindow(QWidget* iOwner, std::int32_t iList, std::int32_t iItem);
@@ -33,3 +35,4 @@ void zan_AlertInfoFromList(std::int32_t iList, std::int32_t iItem);
 bool zan_AlertCaution(const zan_CString& iText);
 bool zan_AlertCautionFromList(std::int32_t iList, std::int32_t iItem);
 void zan_AlertError(const zan_CString& iText);
+void zan_AlertWarning(const zan_CString& iText);

@@ -333,6 +333,15 @@ TEST(Alerts, AreApplicationModalWithoutATitleAndCautionAnswersTheButton) {
     });
     zan_AlertError(S("Failed"));
     EXPECT_EQ(icon, QMessageBox::Critical);
+    QMessageBox::StandardButtons buttons;
+    OnNextModal([&](QWidget* iBox) {
+        icon = static_cast<QMessageBox*>(iBox)->icon();
+        buttons = static_cast<QMessageBox*>(iBox)->standardButtons();
+        PressKey(iBox, Qt::Key_Return);
+    });
+    zan_AlertWarning(S("Incomplete"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
     OnNextModal([&](QWidget* iBox) {
         icon = static_cast<QMessageBox*>(iBox)->icon();
         message = static_cast<QMessageBox*>(iBox)->text();

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,9 +94,11 @@ void CLoomfieldDoc::SetPathName(const std::string& iPath) {
     mTitle = slash == std::string::npos ? iPath : iPath.substr(slash + 1);
 }
 
-void CLoomfieldDoc::PrivReport(const std::string& iText) const {
+void CLoomfieldDoc::PrivReport(const std::string& iText, bool iWarning) const {
     if (mReporter) {
         mReporter(iText);
+    } else if (iWarning) {
+        zan_AlertWarning(zan_CString(iText.c_str()));
     } else {
         zan_AlertError(zan_CString(iText.c_str()));
     }
@@ -147,8 +150,14 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
     bool opened = false;
     // Geometry beyond the page and frame limits, or a malformed frame record, refuses the whole document.
     bool refused = false;
-    // What is shown when nothing of the document could be read.
+    // The records stopped before the document's end: the file is cut short or malformed there.
+    bool stopped = false;
+    // Every record was read, some only in part.
+    bool readInPart = false;
+    // What is shown when the document could not be read whole; the notice that the file is incomplete
+    // comes with the exclamation icon.
     std::string failure;
+    bool incomplete = false;
     std::optional<cdc_CStreamableFrames> frames;
     try {
         zan_CFile file(zan_CFileSpec(iPath.c_str()), zan_CFile::kAccessRead, 0, false);
@@ -165,13 +174,16 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
         refused = true;
         failure = ListItem(513, 0, kDamagedDocumentText);
     } catch (const zan_XPlatformError& error) {
-        failure = error.GetErrorCode() == zo_kFramesShortError
-                      ? ListItem(6, 7, kPartReadText)
-                      : ListItem(3856, 1, "Failed to open document.");
+        // Frames fewer than the components: every record was read, the file is incomplete. Any other
+        // code (a file that cannot be opened, or that ended while it was read) is a failure to open.
+        incomplete = error.GetErrorCode() == zo_kFramesShortError;
+        failure = incomplete ? ListItem(6, 7, kPartReadText) : ListItem(3856, 1, "Failed to open document.");
     } catch (const zan_XErrorReport& report) {
         failure = report.what();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Malformed bytes and the limits they run into are the reader's own words, not the user's.
+        readInPart = std::string_view(error.what()) == zo_kPartReadError;
+        stopped = !readInPart;
         refused = frames.has_value() && frames->WasRefused();
         failure = ListItem(513, 0, kDamagedDocumentText);
     } catch (...) {
@@ -191,10 +203,17 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
         mPartial = true;
         opened = true;
         SetModified();
-        failure = ListItem(6, 7, kPartReadText);
+        // The records read before the stop are kept; what stopped them is no longer a file that is not
+        // a document, but one that failed to open whole.
+        if (stopped) {
+            failure = ListItem(3856, 1, "Failed to open document.");
+        } else if (readInPart) {
+            incomplete = true;
+            failure = ListItem(6, 7, kPartReadText);
+        }
     }
     if (!failure.empty()) {
-        PrivReport(failure);
+        PrivReport(failure, incomplete);
     }
     if (opened) {
         SetPathName(iPath);

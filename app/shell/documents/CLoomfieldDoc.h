@@ -68,10 +68,12 @@ public:
 
     /// Empties the document: no components, no undo history, no path, not modified.
     bool OnNewDocument();
-    /// Reads the document at the path. A failure is reported; when components were read before it, or a
-    /// record was read only in part, the open counts as done in part: every component gets a frame, the
-    /// alert says the file is incomplete (string 103), the document is modified and partial. Answers
-    /// whether the document is open.
+    /// Reads the document at the path. A failure is reported; when components were read before it, the
+    /// open counts as done in part: every component gets a frame, the document is modified and partial.
+    /// Fewer frames than components, or a record read only in part, shows the notice that the file is
+    /// incomplete (string 103) with the exclamation icon; records that stopped short (a file cut or
+    /// malformed there) show "Failed to open document." once components were read, the text for a file
+    /// that is not a document before that. Answers whether the document is open.
     bool OnOpenDocument(const std::string& iPath);
     /// Writes the document to the path atomically; on success the path becomes the document's and the
     /// modified flag is cleared. A failure is reported with the path and the system's reason, the old file
@@ -100,7 +102,8 @@ public:
     void SetSaveStepHook(std::function<void(ESaveStep iStep)> iHook) { mSaveStep = std::move(iHook); }
 
 private:
-    void PrivReport(const std::string& iText) const;
+    /// Shows the text through the reporter, else in an error alert, or a warning alert when iWarning.
+    void PrivReport(const std::string& iText, bool iWarning = false) const;
     /// Closes the inspectors and the own window of the component.
     static void PrivCloseWindowsOf(const zan_CComponent& iComponent);
     /// Closes every component's windows, then removes and deletes the components.

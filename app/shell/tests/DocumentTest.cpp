@@ -4,6 +4,10 @@
 #include "app/shell/documents/CLoomfieldDoc.h"
 #include "framework/core/zan_XPlatformError.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -227,27 +231,82 @@ TEST_F(DocumentTest, OpenFailuresAreReported) {
     EXPECT_FALSE(mDocument.HasPathName());
 }
 
-TEST_F(DocumentTest, AFileCutShortOpensInPartAndIsModified) {
+TEST_F(DocumentTest, ADocumentReadInPartSaysWhyWithTheAlertOfItsCause) {
     AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
     AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
     const std::string path = PathOf("whole.vlt");
     ASSERT_TRUE(mDocument.OnSaveDocument(path));
-    // Drop the frames record and what follows: the components are there, their frames are not.
     const std::string bytes = ReadBytes(path);
-    const std::string cutPath = PathOf("cut.vlt");
-    const std::size_t cut = bytes.find("SFms");
-    ASSERT_NE(cut, std::string::npos);
-    std::ofstream(cutPath, std::ios::binary) << bytes.substr(0, cut);
+    // A third component without a frame: its frames record holds fewer frames than it has components.
+    auto unframed = std::make_unique<CTestComponent>(&mDocument);
+    mDocument.AddComponent(std::move(unframed));
+    const std::string framesShortPath = PathOf("frames short.vlt");
+    ASSERT_TRUE(mDocument.OnSaveDocument(framesShortPath));
 
-    CLoomfieldDoc partial;
-    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
-    Attach(partial, page);
-    ASSERT_TRUE(partial.OnOpenDocument(cutPath));
-    EXPECT_TRUE(partial.IsPartial());
-    EXPECT_TRUE(partial.IsModified());
-    EXPECT_EQ(partial.GetComponentCount(), 2);
-    EXPECT_EQ(page.GetFrameCount(), 2); // every component got a frame
-    EXPECT_EQ(mReports, std::vector<std::string>{kPartReadText});
+    std::vector<std::uint32_t> starts;
+    {
+        CLoomfieldDoc whole;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        Attach(whole, page);
+        ASSERT_TRUE(whole.OnOpenDocument(path));
+        for (const zan_CComponent* c = whole.FirstComponent(); c != nullptr; c = whole.NextComponent(*c))
+            starts.push_back(whole.GetKeptPosition(c->GetKey()));
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    const std::size_t frames = bytes.find("SFms");
+    ASSERT_NE(frames, std::string::npos);
+
+    const std::string failed = "Failed to open document.";
+    const std::string damaged =
+        "This file is not a valid or recent Veltra document.\nTry opening a different file.";
+    struct Case {
+        const char* name;
+        std::string content;
+        bool opens;
+        std::int32_t components;
+        std::string text;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {"inside the first component", bytes.substr(0, starts[0] + 6), false, 0, damaged,
+         QMessageBox::Critical},
+        {"inside the second component", bytes.substr(0, starts[1] + 6), true, 1, failed,
+         QMessageBox::Critical},
+        {"before the frames record", bytes.substr(0, frames), true, 2, failed, QMessageBox::Critical},
+        {"inside the frames record", bytes.substr(0, frames + 8), true, 2, failed, QMessageBox::Critical},
+        {"frames fewer than components", ReadBytes(framesShortPath), true, 3, kPartReadText,
+         QMessageBox::Warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string cutPath = PathOf("cut.vlt");
+        std::ofstream(cutPath, std::ios::binary | std::ios::trunc) << c.content;
+        CLoomfieldDoc partial;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        Attach(partial, page);
+        // The alert the user sees, not the reporter's text only.
+        partial.SetReporter(nullptr);
+        QString shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int alerts = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++alerts;
+                shown = box->text();
+                icon = box->icon();
+                box->accept();
+            }
+        });
+        EXPECT_EQ(partial.OnOpenDocument(cutPath), c.opens);
+        EXPECT_EQ(alerts, 1);
+        EXPECT_EQ(shown.toStdString(), c.text);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(partial.GetComponentCount(), c.components);
+        EXPECT_EQ(page.GetFrameCount(), c.components); // every component read got a frame
+        EXPECT_EQ(partial.IsPartial(), c.opens);
+        EXPECT_EQ(partial.IsModified(), c.opens);
+        EXPECT_EQ(partial.HasPathName(), c.opens);
+    }
     Attach(mDocument, mPage);
 }
 
@@ -573,10 +632,10 @@ TEST_F(DocumentTest, DamagedDocumentsShowTheProgramsOwnText) {
     CLoomfieldDoc other;
     CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
     Attach(other, page);
-    // The component before the frames is read: the document opens in part and says so.
+    // The component before the frames is read: the document opens in part after the failure to open it.
     EXPECT_TRUE(other.OnOpenDocument(damagedPath));
     EXPECT_TRUE(other.IsPartial());
-    EXPECT_EQ(mReports, std::vector<std::string>{kPartReadText});
+    EXPECT_EQ(mReports, std::vector<std::string>{"Failed to open document."});
     Attach(mDocument, mPage);
 }
 

@@ -1,5 +1,5 @@
 // Documents of the program's own kinds that can be read only in part, opened in the running program: the
-// alert says so, the window is marked changed, and Save asks for a name, so the file is never written over.
+// alert says why, the window is marked changed, and Save asks for a name, so the file is never written over.
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/data/collections/zo_CCollection.h"
@@ -86,16 +86,17 @@ protected:
         mPrompts.clear();
         return mChosen;
     }
-    /// Opens the file, which can be read only in part: one alert, a window marked changed, titled with the
-    /// file's name; Save asks for a name and, when it is cancelled, leaves the file as it was.
-    zo_mfc_CChildFrame* OpenInPart(const std::string& iPath) {
+    /// Opens the file, which can be read only in part: one alert with the text, a window marked changed,
+    /// titled with the file's name; Save asks for a name and, when it is cancelled, leaves the file as it
+    /// was.
+    zo_mfc_CChildFrame* OpenInPart(const std::string& iPath, const std::string& iAlert) {
         const std::string before = ReadBytes(iPath);
         mReports.clear();
         zo_mfc_CChildFrame* opened = mApp.OpenDocumentFile(iPath);
         EXPECT_NE(opened, nullptr);
         if (opened == nullptr)
             return nullptr;
-        EXPECT_EQ(mReports, std::vector<std::string>{kPartReadText});
+        EXPECT_EQ(mReports, std::vector<std::string>{iAlert});
         EXPECT_TRUE(opened->GetDocument().IsModified());
         EXPECT_TRUE(opened->GetDocument().IsPartial());
         const std::string name = std::filesystem::path(iPath).filename().string();
@@ -130,7 +131,7 @@ protected:
     std::string mChosen;
 };
 
-TEST_F(DamagedDocument, ADocumentCutShortOpensInPartWithTheIncompleteAlert) {
+TEST_F(DamagedDocument, ADocumentCutShortOpensInPartAfterTheFailureToOpenIt) {
     (void)MakeDocument({1.5, 2.5, 4});
     const std::string whole = Save("whole.vlt");
     const std::string bytes = ReadBytes(whole);
@@ -140,7 +141,7 @@ TEST_F(DamagedDocument, ADocumentCutShortOpensInPartWithTheIncompleteAlert) {
     ASSERT_GT(frames, 200u);
     const std::filesystem::path cut = mFolder / "cut.vlt";
     std::ofstream(cut, std::ios::binary) << bytes.substr(0, frames - 100);
-    zo_mfc_CChildFrame* opened = OpenInPart(cut.string());
+    zo_mfc_CChildFrame* opened = OpenInPart(cut.string(), "Failed to open document.");
     ASSERT_NE(opened, nullptr);
     // What was read is on the page: the collection, in a frame.
     EXPECT_EQ(opened->GetDocument().GetComponentCount(), 2);
@@ -180,7 +181,7 @@ TEST_F(DamagedDocument, AFormulaNestedBeyondTheReadersDepthOpensTheDocumentInPar
     // only bring that window to the front.
     const std::filesystem::path copy = mFolder / "deep copy.vlt";
     std::filesystem::copy_file(path, copy);
-    zo_mfc_CChildFrame* opened = OpenInPart(copy.string());
+    zo_mfc_CChildFrame* opened = OpenInPart(copy.string(), kPartReadText);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetDocument().GetComponentCount(), mChild->GetDocument().GetComponentCount());
     EXPECT_EQ(opened->GetView()->GetFrames().GetFrameCount(), mChild->GetView()->GetFrames().GetFrameCount());
