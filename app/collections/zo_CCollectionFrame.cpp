@@ -273,10 +273,12 @@ bool zo_CCollectionFrame::CanAcceptAny(zan_CDragClient& ioClient, std::int32_t i
     if (!zan_MDroppableComponentView::CanAcceptAny(ioClient, iIndex, oCode))
         return false;
     const bool source = ioClient.HasFormat(kDataSourceFormat, iIndex);
+    const bool measures = ioClient.HasFormat(kAttributeListFormat, iIndex);
+    // A sample or measures collection reads only from a component of its own document.
     const bool refused = ioClient.HasFormat(kAttributeFormat, iIndex) ||
-                         (source && (IsDragFromSameFrame(ioClient) || !IsDragOfSameObject(ioClient)));
-    const bool derives = source || ioClient.HasFormat(kAttributeListFormat, iIndex) ||
-                         ioClient.HasFormat(kCellsFormat, iIndex);
+                         (source && IsDragFromSameFrame(ioClient)) ||
+                         ((source || measures) && !IsDragOfSameObject(ioClient));
+    const bool derives = source || measures || ioClient.HasFormat(kCellsFormat, iIndex);
     // A collection with cases takes only files and text; an empty one may also become derived.
     if (refused || (derives && mCollection != nullptr && !mCollection->IsEmpty()) || mCollection == nullptr) {
         oCode = 0;

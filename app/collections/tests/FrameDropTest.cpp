@@ -178,6 +178,7 @@ TEST_F(FrameDrops, AnEmptyCollectionAlsoBecomesDerivedOneWithCasesTakesOnlyFiles
         {"another collection of the document", {{kSource, source}}, "other frame", true, kSource},
         {"a collection of another document", {{kSource, source}}, "other document", true, 0},
         {"attributes", {{kAttributes, attributes}}, "other frame", true, kAttributes},
+        {"attributes of another document", {{kAttributes, attributes}}, "other document", true, 0},
         {"attributes with a single attribute",
          {{kAttributes, attributes}, {kAttribute, attributes}},
          "other frame",
