@@ -57,11 +57,14 @@ ME_Rect16 PrivRect16(const zan_SRect& iRect) {
     return ME_Rect16{PrivTo16(iRect.top), PrivTo16(iRect.left), PrivTo16(iRect.bottom), PrivTo16(iRect.right)};
 }
 
-/// A window point as the library's display point: 16.16, from the drawing origin, vertical first.
+/// A window point as the library's display point: 16.16, from the drawing origin as the last paint scrolled
+/// it, vertical first.
 ME_Point PrivDisplayPoint(const zan_SPoint& iWindowPoint) {
     const ME_LibraryState& state = ME_State();
-    return ME_Point{(static_cast<std::int32_t>(std::trunc(iWindowPoint.v)) - state.originY) * 65536,
-                    (static_cast<std::int32_t>(std::trunc(iWindowPoint.h)) - state.originX) * 65536};
+    const ME_ViewState& view = ME_View();
+    return ME_Point{
+        (static_cast<std::int32_t>(std::trunc(iWindowPoint.v)) - (state.originY - view.scrollV)) * 65536,
+        (static_cast<std::int32_t>(std::trunc(iWindowPoint.h)) - (state.originX - view.scrollH)) * 65536};
 }
 
 } // namespace
@@ -320,7 +323,7 @@ void zo_CFormulaEditView::Draw(zan_CCanvas& ioCanvas) {
             ME_ShowSelection(*this);
     }
     if (mIsTarget && mCaretShown) {
-        zan_SRect caret(mCaretX, mCaretY, mCaretX + std::max(mCaretWidth, 1), mCaretY + mCaretHeight);
+        zan_SRect caret = GetCaretRect();
         context.InverseMapRect(caret);
         zan_DrawRect(context, caret, 2, zan_SFillStyle(zan_SColor(0, 0, 0), zan_SColor(0, 0, 0), 3),
                      zan_kDefaultPen);

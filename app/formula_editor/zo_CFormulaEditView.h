@@ -12,6 +12,7 @@
 #include "framework/ui/zan_UiCodes.h"
 #include "zo_FormulaEditorCodes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,6 +89,10 @@ public:
     void ShowCaretAt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight) override;
     void DestroyCaret() override { mCaretShown = false; }
     [[nodiscard]] bool IsCaretShown() const noexcept { return mCaretShown; }
+    /// Where the next paint draws the caret, in window coordinates.
+    [[nodiscard]] zan_SRect GetCaretRect() const noexcept {
+        return zan_SRect(mCaretX, mCaretY, mCaretX + std::max(mCaretWidth, 1), mCaretY + mCaretHeight);
+    }
 
 private:
     class CTracker : public zan_CFeedbackTracker {

@@ -553,19 +553,44 @@ void ME_UpdateCaret(ME_Window& iWindow) {
         return;
     std::int32_t x = 0, bottom = 0, top = 0;
     ME_DisplayCaret(x, bottom, top);
-    const I64 px = (x >> 16) + ME_State().originX;
-    I64 pBottom = (bottom >> 16) + ME_State().originY;
-    I64 pTop = (top >> 16) + ME_State().originY;
+    // The clip rectangle is the visible area: it is tested where the caret is drawn, scrolled.
+    const I64 px = (x >> 16) + ME_State().originX - ME_View().scrollH;
+    I64 pBottom = (bottom >> 16) + ME_State().originY - ME_View().scrollV;
+    I64 pTop = (top >> 16) + ME_State().originY - ME_View().scrollV;
     if (px < editor->clip.left || px > editor->clip.right)
         return;
     pTop = std::max<I64>(pTop, editor->clip.top);
     pBottom = std::min<I64>(pBottom, editor->clip.bottom);
     if (pBottom - pTop <= 0)
         return;
-    iWindow.ShowCaretAt(ME_ClampPixel(px - ME_View().scrollH), ME_ClampPixel(pTop - ME_View().scrollV), 1,
-                        ME_ClampPixel(pBottom - pTop));
+    iWindow.ShowCaretAt(ME_ClampPixel(px), ME_ClampPixel(pTop), 1, ME_ClampPixel(pBottom - pTop));
     ME_View().caretShown = true;
 }
+
+namespace {
+
+/// Keeps the extent from iLeft to iRight (window pixels, unscrolled) inside the clip rectangle. The view
+/// moves only when the extent would leave it, which only an item wider than the wrap width makes happen (a
+/// long name or number); it then comes a margin inside the edge it crossed, its start winning when it is too
+/// wide, or back to no scroll at all when it leaves on the left and fits without. The scroll never goes past
+/// what the widest line needs, so it comes back once that item is gone.
+void PrivScrollAcross(const ME_Editor& iEditor, I64 iLeft, I64 iRight) {
+    const I64 clipLeft = iEditor.clip.left;
+    const I64 clipRight = iEditor.clip.right;
+    if (clipRight <= clipLeft)
+        return;
+    const I64 margin = std::min<I64>(7, (clipRight - clipLeft) / 4);
+    I64 scroll = ME_View().scrollH;
+    if (iRight - scroll > clipRight)
+        scroll = iRight - (clipRight - margin);
+    if (iLeft - scroll < clipLeft)
+        scroll = iRight <= clipRight - margin ? 0 : iLeft - (clipLeft + margin);
+    const I64 widest = ME_State().originX + (iEditor.widestLine >> 16);
+    scroll = std::clamp<I64>(scroll, 0, std::max<I64>(0, widest - (clipRight - margin)));
+    ME_View().scrollH = static_cast<std::int32_t>(std::min<I64>(scroll, 32767));
+}
+
+} // namespace
 
 void ME_ScrollToCaret(ME_Window& iWindow) {
     const ME_Editor* editor = Editor();
@@ -575,22 +600,31 @@ void ME_ScrollToCaret(ME_Window& iWindow) {
     const I64 bandHeight = static_cast<I64>(iWindow.GetClientHeight()) - 2 * kBand;
     I64 top = 0;
     I64 bottom = 0;
+    I64 left = 0;
+    I64 right = 0;
     if (ME_HasHighlight()) {
         ME_Rect32 main;
         ME_Rect32 second;
         ME_GetSelectionRects(main, second);
         ME_Point upper{main.top, main.left};
         ME_Point lower{main.bottom, main.left};
+        // The last pixel of the highlight, since a break at its right edge starts the next line.
+        ME_Point end{main.top, ME_Fix(std::max<I64>(main.left, static_cast<I64>(main.right) - kPixel))};
         ME_ToDisplayPoint(upper);
         ME_ToDisplayPoint(lower);
+        ME_ToDisplayPoint(end);
         top = upper.v >> 16;
         bottom = lower.v >> 16;
+        left = upper.h >> 16;
+        right = end.v == upper.v ? (end.h >> 16) + 1 : left;
     } else {
         std::int32_t x = 0, b = 0, t = 0;
         ME_DisplayCaret(x, b, t);
         top = t >> 16;
         bottom = b >> 16;
+        left = right = x >> 16;
     }
+    PrivScrollAcross(*editor, left + ME_State().originX, right + ME_State().originX);
     top += ME_State().originY;
     bottom += ME_State().originY;
     I64 scroll = ME_View().scrollV;

@@ -50,5 +50,6 @@ void ME_ShowSelection(ME_Window& iWindow);
 void ME_UpdateCaret(ME_Window& iWindow);
 /// Destroys the system caret when the window has the focus.
 void ME_HideCaret(ME_Window& iWindow);
-/// Adjusts the vertical scroll so that the selection or caret lies in the window's visible band.
+/// Adjusts the scroll so that the selection or caret lies in the window's visible band and across the clip
+/// rectangle.
 void ME_ScrollToCaret(ME_Window& iWindow);

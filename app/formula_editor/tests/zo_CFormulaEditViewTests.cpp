@@ -8,8 +8,11 @@
 #include "app/formula_editor_library/ME_Editor.h"
 #include "app/formula_editor_library/ME_ElementInfo.h"
 
+#include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -140,6 +143,47 @@ TEST_F(FormulaEditView, MouseClicksMarkNoChange) {
     QApplication::processEvents();
     EXPECT_TRUE(Heard().empty());
     EXPECT_FALSE(mView->HasChangedSinceAccept());
+}
+
+TEST_F(FormulaEditView, TheCaretStaysInTheViewBesideANameWiderThanIt) {
+    mView->SetSize(zan_SPoint(200, 80));
+    zan_SRect view;
+    mView->GetFrameInWindow(view);
+    const std::string name = "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijXYZW";
+    Type(QString::fromStdString("1+" + name + "+5"));
+    zan_win_CImageSurface surface(400, 300);
+    const auto caretInside = [&](const char* iWhat) {
+        zan_win_CDeviceContext device(surface);
+        zan_CPaintCanvas canvas(device);
+        (void)mFrame->DrawIfVisible(canvas);
+        ASSERT_TRUE(mView->IsCaretShown()) << iWhat;
+        const zan_SRect caret = mView->GetCaretRect();
+        EXPECT_GE(caret.left, view.left) << iWhat;
+        EXPECT_LE(caret.right, view.right) << iWhat;
+        EXPECT_GE(caret.top, view.top) << iWhat;
+        EXPECT_LE(caret.bottom, view.bottom) << iWhat;
+    };
+    caretInside("after typing");
+    for (const char* step : {"Left onto the 5", "Left after the name", "Left into the name"}) {
+        Key(Qt::Key_Left);
+        caretInside(step);
+    }
+    Type("Q");
+    caretInside("a character typed in the name");
+    EXPECT_NE(Text().find("XYZQW"), std::string::npos) << Text();
+    // A click on the scrolled name puts the caret under the mouse.
+    const zan_SRect typed = mView->GetCaretRect();
+    const QPoint click(static_cast<int>(typed.left) - 40, static_cast<int>(typed.top + typed.bottom) / 2);
+    PostMouse(*mWindow, QEvent::MouseButtonRelease, click, Qt::LeftButton, Qt::NoButton);
+    SendMouse(*mWindow, QEvent::MouseButtonPress, click, Qt::LeftButton, Qt::LeftButton);
+    QApplication::processEvents();
+    caretInside("a click on the name");
+    EXPECT_NEAR(mView->GetCaretRect().left, click.x(), 6.0);
+    Key(Qt::Key_End);
+    caretInside("End");
+    Key(Qt::Key_Home);
+    caretInside("Home");
+    EXPECT_LE(mView->GetCaretRect().left, view.left + 2) << "back at the start";
 }
 
 TEST(FormulaEditViewFonts, LargeSetWhenThePlainStyleIsEnlarged) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -320,6 +321,108 @@ TEST(ME_Mouse, HighlightCaretScrollingAndClamping) {
     ME_ClampPoint(ME_Point{-50, 5000}, clamped);
     EXPECT_EQ(clamped.v, 0);
     EXPECT_EQ(clamped.h, (ME_TotalWidth(e) >> 16) - 1);
+}
+
+TEST(ME_Mouse, TheViewFollowsTheCaretThroughANameWiderThanTheEditor) {
+    ME_LayoutFixture f;
+    ME_Editor* e = f.mEditor;
+    // An editor 100 pixels wide at (10, 20); every character is 7 pixels wide.
+    e->frame = e->clip = ME_Rect16{20, 10, 120, 110};
+    ME_SetCurrentEditor(e);
+    ME_SetWrapWidth(e, 100);
+    const std::string name = "abcdefghijabcdefghijabcdef";
+    f.Type("1+" + name + "+5");
+    ASSERT_GT(e->lineCount, 1);
+    const ME_Node* identifier = Child(e->root, 1);
+    ASSERT_EQ(identifier->kind, ME_KIND_string);
+    FakeWindow window;
+    window.mHeight = 200;
+    struct SStep {
+        const char* what;
+        std::int32_t key;
+        std::uint32_t modifiers;
+        std::int32_t fromName; // the caret's x from the drawn name's, or kElsewhere
+        bool unscrolled;
+    };
+    constexpr std::int32_t kElsewhere = -1000;
+    constexpr std::uint32_t kVk = ME_kVirtualKey;
+    const std::int32_t end = static_cast<std::int32_t>(7 * name.size());
+    const SStep steps[] = {
+        {"Left onto the 5", 0x25, kVk, kElsewhere, true},
+        {"Left to after the name", 0x25, kVk, end - 1, false},
+        {"Left into the name", 0x25, kVk, end - 7, false},
+        {"a character typed there", 'Q', 0, end, false},
+        {"Left again", 0x25, kVk, end - 7, false},
+        {"End", 0x23, kVk, kElsewhere, true},
+        {"Left onto the 5 again", 0x25, kVk, kElsewhere, true},
+        {"Left to after the longer name", 0x25, kVk, end + 7 - 1, false},
+        {"Home", 0x24, kVk, kElsewhere, true},
+        {"Right after the 1", 0x27, kVk, kElsewhere, true},
+        {"Right before the name", 0x27, kVk, 0, true},
+        {"Right into the name", 0x27, kVk, 7, true},
+    };
+    for (const SStep& step : steps) {
+        (void)ME_HandleKey(step.key, step.modifiers);
+        ME_Layout();
+        f.mDevice.Clear();
+        ME_Draw(&window);
+        ME_ShowSelection(window);
+        ASSERT_TRUE(window.mShown) << step.what;
+        EXPECT_GE(window.mCaret.x, e->clip.left) << step.what;
+        EXPECT_LE(window.mCaret.x, e->clip.right) << step.what;
+        if (step.unscrolled) {
+            EXPECT_EQ(ME_View().scrollH, 0) << step.what << ": the view comes back to the start";
+        }
+        if (step.fromName == kElsewhere)
+            continue;
+        const auto drawn = std::find_if(f.mDevice.mTexts.begin(), f.mDevice.mTexts.end(),
+                                        [](const ME_FakeDevice::SText& t) { return t.text.size() > 20; });
+        ASSERT_NE(drawn, f.mDevice.mTexts.end()) << step.what;
+        EXPECT_EQ(window.mCaret.x, drawn->x + step.fromName)
+            << step.what << ": the caret stands in the drawn name";
+    }
+    // A selection at the name's far end is followed too.
+    for (std::int32_t key : {0x23, 0x25, 0x25})
+        (void)ME_HandleKey(key, kVk);
+    (void)ME_HandleKey(0x25, kVk | ME_kShiftKey);
+    ASSERT_TRUE(ME_HasHighlight());
+    f.mDevice.Clear();
+    ME_Draw(&window);
+    ME_ShowSelection(window);
+    ASSERT_FALSE(f.mDevice.mInverted.empty());
+    const ME_FakeDevice::SLine& inverted = f.mDevice.mInverted.front();
+    EXPECT_EQ(inverted.x1 - inverted.x0, 7) << "the last character";
+    EXPECT_GE(inverted.x0, e->clip.left);
+    EXPECT_LE(inverted.x1, e->clip.right);
+}
+
+TEST(ME_Mouse, TheCaretOfALowerLineIsShownInTheScrolledEditor) {
+    ME_LayoutFixture f;
+    ME_Editor* e = f.mEditor;
+    // An editor 100 pixels wide and 40 high at the window's top, too low for the lines of the sum.
+    e->frame = e->clip = ME_Rect16{0, 10, 40, 110};
+    ME_SetCurrentEditor(e);
+    ME_SetWrapWidth(e, 100);
+    std::string sum = "1";
+    for (int i = 2; i <= 30; ++i)
+        sum += "+" + std::to_string(i);
+    f.Type(sum);
+    ASSERT_GT(ME_TotalHeight(e) >> 16, 3 * 40);
+    FakeWindow window;
+    window.mHeight = 40;
+    const auto show = [&](const char* iWhat) {
+        ME_Draw(&window);
+        ME_ShowSelection(window);
+        ASSERT_TRUE(window.mShown) << iWhat;
+        EXPECT_GE(window.mCaret.y, e->clip.top) << iWhat;
+        EXPECT_LE(window.mCaret.y + window.mCaret.height, e->clip.bottom) << iWhat;
+        EXPECT_GE(window.mCaret.height, 10) << iWhat << ": not cut by the clip";
+    };
+    show("after the last term");
+    EXPECT_GT(ME_View().scrollV, 0);
+    (void)ME_HandleKey(0x24, ME_kVirtualKey);
+    show("Home");
+    EXPECT_EQ(ME_View().scrollV, 0);
 }
 
 } // namespace
