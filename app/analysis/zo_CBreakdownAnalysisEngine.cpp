@@ -1437,11 +1437,12 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     for (size_t slot = 0; slot < slots; ++slot)
         meanColumns[slot] = PrivMeanColumn(
             mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns));
-    // Formulas added or taken away are computed afresh as they come; the others must keep their way.
+    // Formulas added or taken away are computed afresh as they come; the others must keep their way. Values
+    // already invalid are due in every cell, and whatever made them so told the changes were not known.
     bool sameWays = true;
     for (size_t slot = 0; slot < slots && slot < mSummedSlots.size() && sameWays; ++slot)
         sameWays = (meanColumns[slot] != nullptr) == (mSummedSlots[slot] != 0);
-    if (!sameWays) {
+    if (!sameWays && mValuesValid) {
         mValuesValid = false;
         mChangesKnown = false;
     }

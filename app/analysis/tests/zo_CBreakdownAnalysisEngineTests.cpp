@@ -1132,3 +1132,61 @@ TEST(BreakdownEngine, CountsOfLinesAreThoseTheFunctionGivesThroughEdits) {
     data->RemoveCases(0, 5);
     expectAsEvaluated("cases removed");
 }
+
+// A formula that takes another way to its values (count() replaced by a mean summed from the column) is
+// computed afresh in every cell, a change told once: an edit after that change was taken names its cell
+// alone. A text in the column, which leaves the shown means to the function, changes every cell unnamed.
+// The values stay those of an engine made afresh.
+TEST(BreakdownEngine, AnEditAfterAFormulaTookAnotherWayNamesItsCellAlone) {
+    // Cases 0-1 in (a, x), 2 in (a, y), 3 in (b, x), 4-6 in (b, y).
+    CGrid kept({{2, 1}, {1, 3}});
+    const std::vector<double> xs = {1.5, 2.25, 7, 0.1, 0.2, 0.3, 4};
+    const zo_CAttributeReference x = kept.mData.AddNumbers("x", xs);
+    const auto formula = [](const char* iFunction) {
+        zo_CFormula made;
+        made.SetText(zan_CString(iFunction[0] == 'c' ? formula_test::Call("count", {})
+                                                     : formula_test::Call("mean", {formula_test::Id("x")})));
+        return made;
+    };
+    kept.mEngine.AppendFormulaCopy(formula("count"));
+    const auto bits = [](zo_CBreakdownAnalysisEngine& iTable) {
+        std::vector<uint64_t> figures;
+        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c) {
+                zo_CAttributeValue value;
+                iTable.GetCellValue(value, 0, r, c, 0);
+                figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0xE44);
+            }
+        return figures;
+    };
+    const auto expectAsFresh = [&](const char* iStep) {
+        zo_CBreakdownAnalysisEngine fresh(0);
+        fresh.SetSource(kept.mData.Get());
+        fresh.SetAttributes({kept.mColumn, kept.mRow}, {true, true});
+        fresh.SetCategoryEngine(0, &kept.mColumns);
+        fresh.SetCategoryEngine(1, &kept.mRows);
+        fresh.AppendFormulaCopy(formula("mean"));
+        EXPECT_EQ(bits(kept.mEngine), bits(fresh)) << iStep;
+    };
+    std::vector<int32_t> changed;
+    (void)bits(kept.mEngine);
+    (void)kept.mEngine.TakeChangedCells(changed);
+
+    kept.mEngine.SetFormula(0, formula("mean"), false);
+    EXPECT_FALSE(kept.mEngine.TakeChangedCells(changed));
+    expectAsFresh("the mean");
+    kept.mData->SetCaseValue(5, x, Num(9.5));
+    ASSERT_TRUE(kept.mEngine.TakeChangedCells(changed));
+    EXPECT_EQ(changed, std::vector<int32_t>{3});
+    expectAsFresh("a value");
+    ASSERT_TRUE(kept.mEngine.TakeChangedCells(changed));
+    EXPECT_TRUE(changed.empty());
+
+    kept.mData->SetCaseValue(2, x, Text("n"));
+    expectAsFresh("a text");
+    EXPECT_FALSE(kept.mEngine.TakeChangedCells(changed));
+    kept.mData->SetCaseValue(0, x, zo_CAttributeValue());
+    ASSERT_TRUE(kept.mEngine.TakeChangedCells(changed));
+    EXPECT_EQ(changed, std::vector<int32_t>{0});
+    expectAsFresh("a missing value");
+}

@@ -21,7 +21,11 @@
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_MReceiver.h"
 
+#include <bit>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace comptest;
 
@@ -289,4 +293,64 @@ TEST_F(CellAnalysisOrigin, AnOriginWhoseTableWentReadsBackWithoutOne) {
     EXPECT_TRUE(back.GetTableRef().IsEmpty());
     EXPECT_EQ(back.GetAnalysis(), nullptr);
     EXPECT_EQ(write(*read), stored);
+}
+
+TEST_F(CellAnalysisOrigin, TheCellsFollowEditsAfterAFormulaChangeAsAFreshCollectionShowsThem) {
+    Attach();
+    // Every case's value of every attribute a fresh cells collection has, by name, in both collections.
+    const auto cells = [&](zo_CCollection& iCells, zo_CCollection& iNames) {
+        std::vector<std::string> texts{std::to_string(iCells.GetCaseCount())};
+        std::unique_ptr<zo_CAttributeIterator> iterator = iNames.NewAttributeIterator();
+        zo_CAttributeReference named;
+        for (bool more = iterator->First(named); more; more = iterator->Next(named)) {
+            if (zo_IsFlaggedAttributeRef(named))
+                continue;
+            zo_CAttributeReference reference;
+            if (!iCells.FindAttribute(named.Name(), reference, false)) {
+                texts.push_back("no " + named.Name().ToStdString());
+                continue;
+            }
+            for (int32_t i = 0; i < iCells.GetCaseCount(); ++i) {
+                zo_CAttributeValue value;
+                iCells.GetCaseValue(i, reference, value);
+                zan_CString text;
+                if (value.IsNumber())
+                    text = zan_CString(std::to_string(std::bit_cast<uint64_t>(value.GetDouble())).c_str());
+                else
+                    value.GetText(text);
+                texts.push_back(named.Name().ToStdString() + ":" + text.ToStdString());
+            }
+        }
+        return texts;
+    };
+    zo_CCollection& people = mCollection->Collection();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"the count replaced by a mean",
+         [&] {
+             zo_CFormula mean;
+             mean.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("height")})));
+             Model().GetAnalysis()->SetFormula(0, mean, false);
+         }},
+        {"a height", [&] { people.SetCaseValue(4, mHeight, analysis_test::Num(251.5)); }},
+        {"a missing height", [&] { people.SetCaseValue(2, mHeight, zo_CAttributeValue()); }},
+        {"a case to another row", [&] { people.SetCaseValue(1, mSex, analysis_test::Text("f")); }},
+        {"every case deleted", [&] { people.RemoveCases(0, people.GetCaseCount()); }},
+        {"cases again",
+         [&] {
+             people.AppendCases(2);
+             people.SetCaseValue(0, mSex, analysis_test::Text("m"));
+             people.SetCaseValue(0, mHeight, analysis_test::Num(160));
+             people.SetCaseValue(1, mSex, analysis_test::Text("m"));
+         }},
+        {"and a height", [&] { people.SetCaseValue(1, mHeight, analysis_test::Num(171)); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        mPlatform.RunPosted();
+        zo_CCollection fresh(0);
+        zo_CCellAnalysisOrigin origin(&fresh, zan_CComponentReference(), *Model().GetAnalysis());
+        origin.Update();
+        ASSERT_EQ(cells(mCells, fresh), cells(fresh, fresh)) << what;
+    }
+    EXPECT_EQ(Value(0, "S1"), "165.5");
 }

@@ -1112,6 +1112,12 @@ TEST(MeasuresAnalysis, KeptLineTextsEqualAFreshAnalysisAfterEveryKindOfChange) {
              formulas.push_back(Call("count", {}));
              live.InsertFormula(2, Formula(formulas[1]));
          }},
+        {"a formula replaced by a mean",
+         [&] {
+             formulas[0] = Call("mean", {Id("w")});
+             live.SetFormula(1, Formula(formulas[0]), false);
+         }},
+        {"a value of the mean", [&] { table.mData->SetCaseValue(6, table.mW, Num(-4)); }},
         {"an attribute added",
          [&] {
              rows.push_back(table.mK);
