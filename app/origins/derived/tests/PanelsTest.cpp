@@ -49,6 +49,20 @@ private:
     zan_MCommandOwner* mOwner;
 };
 
+/** A stack origin of the source into the target, with its panel made in a host of the target. */
+struct SStackPanel {
+    SStackPanel(zo_CCollectionComponent& ioTarget, zo_CCollectionComponent& iSource)
+        : mOrigin(&CollectionOf(ioTarget), iSource.GetReference()), mHost(&ioTarget),
+          mPanel(dynamic_cast<zo_CStackAttributesPanelView*>(
+              mOrigin.CreatePanel(0, &mHost, zan_SRect(0, 0, 300, 200)))) {
+        if (mPanel)
+            mPanel->FinishCreate();
+    }
+    zo_CStackAttributesOrigin mOrigin;
+    CHostView mHost;
+    zo_CStackAttributesPanelView* mPanel;
+};
+
 zan_SRect FrameOf(const zan_CView* iView) {
     zan_SRect frame;
     iView->GetFrame(frame);
@@ -243,12 +257,10 @@ TEST_F(Panels, EditFormulaIsOnInAPanelThatShowsItsUntilBarOnly) {
 TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
     zo_CCollectionComponent& source = Source("S", 3, true);
     zo_CCollectionComponent& target = NewCollection();
-    zo_CStackAttributesOrigin origin(&CollectionOf(target), source.GetReference());
-    CHostView host(&target);
-    auto* panel =
-        dynamic_cast<zo_CStackAttributesPanelView*>(origin.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    SStackPanel stack(target, source);
+    zo_CStackAttributesOrigin& origin = stack.mOrigin;
+    zo_CStackAttributesPanelView* panel = stack.mPanel;
     ASSERT_NE(panel, nullptr);
-    panel->FinishCreate();
     zan_CString text;
     panel->GetGroupField()->GetText(text);
     EXPECT_EQ(text.ToStdString(), "Group");
@@ -269,12 +281,10 @@ TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
 TEST_F(Panels, ATypedStackNameMarksTheDocumentChangedOnlyWhenItDiffers) {
     zo_CCollectionComponent& source = Source("S", 3, true);
     zo_CCollectionComponent& target = NewCollection();
-    zo_CStackAttributesOrigin origin(&CollectionOf(target), source.GetReference());
-    CHostView host(&target);
-    auto* panel =
-        dynamic_cast<zo_CStackAttributesPanelView*>(origin.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    SStackPanel stack(target, source);
+    zo_CStackAttributesOrigin& origin = stack.mOrigin;
+    zo_CStackAttributesPanelView* panel = stack.mPanel;
     ASSERT_NE(panel, nullptr);
-    panel->FinishCreate();
     mDocument.ClearModified();
     panel->GetValueField()->BroadcastCode(zan_kEditAccepted);
     EXPECT_FALSE(mDocument.IsModified()) << "the names as they were";
