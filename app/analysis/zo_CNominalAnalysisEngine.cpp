@@ -3,10 +3,12 @@
 
 #include "zo_CNominalCellNode.h"
 
+#include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/cases/zo_CCaseIterator.h"
+#include "app/data/zo_MFormula.h"
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -179,6 +181,7 @@ void zo_CNominalAnalysisEngine::SetCategoryAttribute(const zo_CAttributeReferenc
         return;
     SetAttributeRef(iReference, 0);
     PrivClearCategories();
+    mResolvedAttribute = nullptr;
     mCategoriesValid = false;
     mSelectionValid = false;
     BroadcastCode(kCategoriesChanged);
@@ -200,6 +203,8 @@ bool zo_CNominalAnalysisEngine::IsReady() {
 
 void zo_CNominalAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
     const bool changed = iSource != GetSource();
+    if (changed)
+        mResolvedAttribute = nullptr;
     zo_CAnalysisEngine::SetSource(iSource);
     if (changed && GetSource())
         ListenToCaseRuns();
@@ -210,7 +215,8 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         return;
     const uint32_t code = ioNotification.GetCode();
     if (IsFromRootOnly(ioNotification)) {
-        if (code != zan_kNotifierDyingCode && IsWholeColumnChange())
+        if (code != zan_kNotifierDyingCode && IsWholeColumnChange() &&
+            PrivMayChangeCategories(ioNotification))
             PrivMarkStale();
         zo_CAnalysisEngine::Receive(ioNotification);
         return;
@@ -225,6 +231,8 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     }
     switch (code) {
     case zo_kCaseValuesChanged: {
+        if (!PrivMayChangeCategories(ioNotification))
+            break;
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
         const int32_t caseCount = GetCaseCount();
         if (mCategoriesValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 &&
@@ -436,10 +444,26 @@ int32_t zo_CNominalAnalysisEngine::CountCategoryValues(int32_t /*iCategory*/,
 }
 
 void zo_CNominalAnalysisEngine::PrivMarkStale() {
+    mResolvedAttribute = nullptr;
     mCategoriesValid = false;
     mSelectionValid = false;
     mPending.clear();
     mPendingSelection.clear();
+}
+
+bool zo_CNominalAnalysisEngine::PrivMayChangeCategories(const zan_CNotification& iNotification) const {
+    const auto* change = zo_CCaseDataNotification::From(iNotification);
+    // Cases still to read may be of a formula given since the attribute was last resolved.
+    if (!change || !change->NamesChangedAttributes() || !mResolvedAttribute || mResolvedByFormula ||
+        !mPending.empty())
+        return true;
+    // The attribute resolved is compared by address and name only: it may have gone since.
+    for (int32_t i = 0; i < 2; ++i) {
+        const zo_CAttribute* changed = change->GetChangedAttribute(i);
+        if (changed && (changed == mResolvedAttribute || zan_EqualNoCase(changed->Name(), mResolvedName)))
+            return true;
+    }
+    return false;
 }
 
 void zo_CNominalAnalysisEngine::PrivUpdate() {
@@ -448,9 +472,19 @@ void zo_CNominalAnalysisEngine::PrivUpdate() {
     zo_CCaseDataNode* source = GetSource();
     if (!source)
         return;
+    // Only the selection changed: the attribute last resolved stands (a change of attributes or of the
+    // source marks the categories stale), and only the selected counts are made again.
+    if (mCategoriesValid && mPending.empty() && mResolvedAttribute) {
+        if (!mSelectionValid || !PrivCountSelectedOf(mPendingSelection))
+            PrivCountSelected();
+        mPendingSelection.clear();
+        mSelectionValid = true;
+        return;
+    }
     zo_CAttributeReference current;
     GetRoleAttributeRef(0, current);
     zo_CAttributeReference reference;
+    mResolvedAttribute = nullptr;
     if (!ResolveCopy(current, reference)) {
         const bool hadCases = !mCaseCategories.empty() || !mCategories.empty();
         PrivClearCategories();
@@ -464,6 +498,12 @@ void zo_CNominalAnalysisEngine::PrivUpdate() {
         return;
     }
     SetAttributeRef(reference, 0);
+    mResolvedAttribute = reference.GetAttribute();
+    if (mResolvedAttribute) {
+        const zo_MFormula* formula = mResolvedAttribute->GetFormula();
+        mResolvedByFormula = formula && !formula->IsEmpty();
+        mResolvedName = mResolvedAttribute->Name();
+    }
     bool changed = false;
     if (!mCategoriesValid) {
         PrivComputeCategories(reference, changed);

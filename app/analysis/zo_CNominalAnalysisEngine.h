@@ -215,6 +215,11 @@ private:
     bool PrivCountSelectedOf(const std::vector<int32_t>& iCases);
     void PrivCaseName(const zo_CAttributeReference& iReference, int32_t iCase, zan_CString& oName);
     void PrivMarkStale();
+    /**
+     * Whether a change of values may have changed the categories' attribute: the change names no
+     * attributes or names it, the attribute computes its values by a formula, or it is not known.
+     */
+    [[nodiscard]] bool PrivMayChangeCategories(const zan_CNotification& iNotification) const;
 
     std::vector<CCategory> mCategories;
     CCaseTable mCaseCategories;
@@ -237,4 +242,8 @@ private:
     uint64_t mRevision = 0;
     uint64_t mLastMoveBase = UINT64_MAX;
     std::vector<int32_t> mLastMoved;
+    // The attribute of the last full update, until the categories go stale; never read through.
+    const zo_CAttribute* mResolvedAttribute = nullptr;
+    zan_CString mResolvedName;
+    bool mResolvedByFormula = false;
 };

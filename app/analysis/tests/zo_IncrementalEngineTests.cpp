@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 
 using namespace analysis_test;
@@ -189,6 +190,101 @@ TEST_P(IncrementalEngines, EveryEditKeepsTheEnginesEqualToFreshOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnAggregate, IncrementalEngines, ::testing::Bool());
+
+TEST(CategoryEngines, FollowEditsOfTheirAttributeAndOfTheFormulasItReads) {
+    // Engines on a plain attribute g, on h = 2x and on x itself, kept through edits of each (one at a time,
+    // two at once, missing values, selections, every case removed, g given a formula of x) on the collection
+    // and behind a filter, with and without an aggregate formula in the collection: each equals an engine
+    // built afresh. An edit of x leaves g's categories alone and moves h's.
+    for (const bool filtered : {false, true})
+        for (const bool aggregate : {false, true}) {
+            SCOPED_TRACE(std::string(filtered ? "filtered" : "plain") + (aggregate ? ", aggregate" : ""));
+            std::mt19937 random(20270105);
+            CTestCollection data(60);
+            const zo_CAttributeReference x = data.Add("x");
+            const zo_CAttributeReference g = data.Add("g");
+            for (int32_t c = 0; c < 60; ++c) {
+                data->SetCaseValue(c, x, Num(std::uniform_int_distribution<int>(1, 4)(random)));
+                data->SetCaseValue(c, g, Num(std::uniform_int_distribution<int>(1, 3)(random)));
+            }
+            const zo_CAttributeReference h = data.AddFormula("h", Node("times", {Id("x"), N(2)}));
+            if (aggregate)
+                data.AddFormula("z", Node("plus", {Id("x"), Node("minus", {Call("mean", {Id("x")})})}));
+            zo_CCaseDataFilter filter;
+            filter.SetSource(data.Get());
+            auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, data.Get()));
+            formula->SetText(zan_CString(Node("greaterthan", {Id("x"), N(1)})));
+            filter.SetFilterFormula(std::move(formula));
+            zo_CCaseDataNode* source = filtered ? static_cast<zo_CCaseDataNode*>(&filter) : data.Get();
+            const std::vector<zo_CAttributeReference> attributes{g, h, x};
+            std::vector<std::unique_ptr<zo_CNominalAnalysisEngine>> kept;
+            for (const zo_CAttributeReference& attribute : attributes) {
+                kept.push_back(std::make_unique<zo_CNominalAnalysisEngine>(0));
+                kept.back()->SetSource(source);
+                kept.back()->SetCategoryAttribute(attribute);
+            }
+            const auto expectFresh = [&](const std::string& iStep) {
+                for (size_t i = 0; i < attributes.size(); ++i) {
+                    zo_CNominalAnalysisEngine fresh(0);
+                    fresh.SetSource(source);
+                    fresh.SetCategoryAttribute(attributes[i]);
+                    ASSERT_EQ(DumpNominal(*kept[i]), DumpNominal(fresh)) << iStep << ", engine " << i;
+                }
+            };
+            expectFresh("start");
+            const std::string before = DumpNominal(*kept[0]);
+            const std::string hBefore = DumpNominal(*kept[1]);
+            // Values that keep the cases behind the filter.
+            for (int32_t c = 0; c < 60; c += 7)
+                if (const double now = data->GetCaseDouble(c, x); now > 1)
+                    data->SetCaseValue(c, x, Num(now == 2 ? 3 : 2));
+            expectFresh("x alone");
+            EXPECT_EQ(DumpNominal(*kept[0]), before);
+            EXPECT_NE(DumpNominal(*kept[1]), hBefore);
+            for (int step = 0; step < 120; ++step) {
+                const int32_t c = std::uniform_int_distribution<int32_t>(0, data->GetCaseCount() - 1)(random);
+                const int kind = std::uniform_int_distribution<int>(0, 5)(random);
+                std::string what;
+                if (kind <= 1) {
+                    data->SetCaseValue(c, x, Num(std::uniform_int_distribution<int>(1, 5)(random)));
+                    what = "x of " + std::to_string(c);
+                } else if (kind == 2) {
+                    data->SetCaseValue(c, g, Num(std::uniform_int_distribution<int>(1, 4)(random)));
+                    what = "g of " + std::to_string(c);
+                } else if (kind == 3) {
+                    data->SetCaseDoublePair(c, x, std::uniform_int_distribution<int>(2, 5)(random), g,
+                                            std::uniform_int_distribution<int>(1, 4)(random));
+                    what = "x and g of " + std::to_string(c);
+                } else if (kind == 4) {
+                    data->SetCaseValue(c, c % 2 == 0 ? x : g, Text(""));
+                    what = "a missing value in case " + std::to_string(c);
+                } else {
+                    data->SetCasesSelected(c, !data->IsCaseSelected(c), 3);
+                    what = "selection of " + std::to_string(c);
+                }
+                expectFresh("step " + std::to_string(step) + ": " + what);
+            }
+            data->SetCasesSelected(0, true, data->GetCaseCount());
+            data->SetCaseValue(0, x, Num(5));
+            expectFresh("all selected, then x");
+            data->RemoveCases(0, data->GetCaseCount());
+            expectFresh("every case removed");
+            data->AppendCases(3);
+            for (int32_t c = 0; c < 3; ++c) {
+                data->SetCaseValue(c, x, Num(c + 2));
+                data->SetCaseValue(c, g, Num(1));
+            }
+            expectFresh("three new cases");
+            // g becomes a formula of x: an edit of x now moves g's cases.
+            auto times = zo_MFormula::New();
+            times->SetText(zan_CString(Node("times", {Id("x"), N(3)})));
+            data->SetAttributeFormula(g, std::move(times));
+            data->SetCaseValue(1, x, Num(4));
+            expectFresh("x under g's formula");
+            EXPECT_EQ(kept[0]->GetCaseCategory(1), kept[0]->GetCaseCategory(2));
+            filter.SetSource(nullptr);
+        }
+}
 
 TEST(EngineStatistics, KeptThroughEditsOfManyBlocksEqualFreshOnes) {
     // Statistics kept block by block over a plain column and a formula column of several blocks, on the

@@ -776,7 +776,7 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
     if (int32_t place = 0, count = 0; MapsSourceRangeToOneRun(first, end, place, count)) {
         zan_CNotifierBracketGuard bracket(this);
         if (count > 0)
-            NotifyCaseData(iNotification.GetCode(), place, count);
+            PrivNotifyMapped(iNotification, place, count);
         return;
     }
     std::vector<int32_t> mapped;
@@ -786,9 +786,15 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
             mapped.push_back(m);
     SortPlaces(mapped, GetCaseCount());
     zan_CNotifierBracketGuard bracket(this);
-    zo_ForEachRunOfSorted(mapped, [&](int32_t iFirst, int32_t iCount) {
-        NotifyCaseData(iNotification.GetCode(), iFirst, iCount);
-    });
+    zo_ForEachRunOfSorted(
+        mapped, [&](int32_t iFirst, int32_t iCount) { PrivNotifyMapped(iNotification, iFirst, iCount); });
+}
+
+void zo_CCaseDataClient::PrivNotifyMapped(const zo_CCaseDataNotification& iNotification, int32_t iFirst,
+                                          int32_t iCount) {
+    zo_CCaseDataNotification mapped(iNotification.GetCode(), iFirst, iCount);
+    mapped.SetChangedAttributesOf(iNotification);
+    Notify(mapped);
 }
 
 zo_CClientCaseIterator::zo_CClientCaseIterator(zo_CCaseDataNode& iClient,

@@ -190,6 +190,8 @@ protected:
     [[nodiscard]] int32_t PrivSourceInsertionPoint(int32_t iAt) const;
 
 private:
+    /** Broadcasts a notification like the one given, over this client's range. */
+    void PrivNotifyMapped(const zo_CCaseDataNotification& iNotification, int32_t iFirst, int32_t iCount);
     /** A copy of the other's case to a case of the source. */
     struct SCopyPlace {
         int32_t mOther;

@@ -166,6 +166,7 @@ void zo_CCaseDataFilter::Update() const {
 }
 
 void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged) {
+    const zo_CCaseDataNotification* change = std::exchange(mValueChange, nullptr);
     zan_CNotifierBracketGuard bracket(this);
     if (iCount <= 0)
         return;
@@ -194,7 +195,10 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
     int32_t runFirst = 0;
     int32_t runCount = 0;
     auto flush = [&] {
-        if (runCode != 0)
+        if (runCode == zo_kCaseValuesChanged && change)
+            NotifyValuesChanged(runFirst, runCount, change->GetChangedAttribute(0),
+                                change->GetChangedAttribute(1));
+        else if (runCode != 0)
             NotifyCaseData(runCode, runFirst, runCount);
         runCode = 0;
         return mEdits == edits;
@@ -555,8 +559,10 @@ void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotificat
     const int32_t first = std::max(ioNotification.GetFirst(), 0);
     const int64_t end =
         std::min<int64_t>(int64_t{ioNotification.GetFirst()} + ioNotification.GetCount(), mListedCount);
-    if (end > first)
+    if (end > first) {
+        mValueChange = &ioNotification;
         EvaluateRange(first, static_cast<int32_t>(end - first), true);
+    }
     if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, PrivListedCount(), false);
 }

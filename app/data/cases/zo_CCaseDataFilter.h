@@ -119,6 +119,8 @@ private:
     mutable size_t mGapStart = 0;
     mutable size_t mGapLength = 0;
     mutable uint64_t mEdits = 0;
+    // The change of values the next range evaluation follows, for the attributes it names.
+    const zo_CCaseDataNotification* mValueChange = nullptr;
     mutable bool mDirty = false;
     mutable int32_t mListedCount = 0;
     bool mEnabled = false;

@@ -81,6 +81,13 @@ void zo_CCaseDataNode::NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iC
     Notify(notification);
 }
 
+void zo_CCaseDataNode::NotifyValuesChanged(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
+                                           const zo_CAttribute* iOther) {
+    zo_CCaseDataNotification notification(zo_kCaseValuesChanged, iFirst, iCount);
+    notification.SetChangedAttributes(iAttribute, iOther);
+    Notify(notification);
+}
+
 void zo_CCaseDataNode::NotifyCaseRuns(uint32_t iPerRunCode, const zan_CRunSet& iRuns,
                                       const std::vector<zan_CRunSet::SRun>* iRunList) {
     if (iRuns.IsEmpty())

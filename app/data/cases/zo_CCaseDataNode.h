@@ -189,6 +189,9 @@ public:
 
     /** Broadcasts a range notification (extra 0) from this node. */
     void NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iCount);
+    /** Broadcasts 'Ccvl' over the range naming the attributes changed; with none named, any may have. */
+    void NotifyValuesChanged(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
+                             const zo_CAttribute* iOther = nullptr);
     /**
      * Announces cases inserted (zo_kCasesInserted, runs in the numbering after) or removed
      * (zo_kCasesRemoved, runs in the numbering before) at the runs: a set of one run as one range

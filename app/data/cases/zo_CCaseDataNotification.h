@@ -40,8 +40,27 @@ public:
         mExtra = iExtra;
     }
 
+    /**
+     * For a change of values, the attributes whose stored values changed (null ones left out); a change
+     * naming none may be of any attribute. Formula columns reading them are not named.
+     */
+    void SetChangedAttributes(const zo_CAttribute* iFirst, const zo_CAttribute* iSecond = nullptr) {
+        mChanged[0] = iFirst;
+        mChanged[1] = iSecond;
+    }
+    /** Takes over the attributes the other notification names as changed. */
+    void SetChangedAttributesOf(const zo_CCaseDataNotification& iOther) {
+        mChanged[0] = iOther.mChanged[0];
+        mChanged[1] = iOther.mChanged[1];
+    }
+    [[nodiscard]] bool NamesChangedAttributes() const { return mChanged[0] || mChanged[1]; }
+    [[nodiscard]] const zo_CAttribute* GetChangedAttribute(int32_t iWhich) const {
+        return iWhich == 0 || iWhich == 1 ? mChanged[iWhich] : nullptr;
+    }
+
 private:
     int32_t mFirst;
     int32_t mCount;
     int32_t mExtra;
+    const zo_CAttribute* mChanged[2] = {nullptr, nullptr};
 };

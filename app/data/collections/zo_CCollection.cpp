@@ -74,13 +74,17 @@ void zo_CCollection::PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount
 
 void zo_CCollection::PrivAnnounceChange(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
                                         const zo_CAttribute* iOther) {
-    if (!mFormulaRegistry || !AreNotificationsOn() || (!iAttribute && !iOther)) {
+    if (!AreNotificationsOn() || (!iAttribute && !iOther)) {
         PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
+        return;
+    }
+    if (!mFormulaRegistry) {
+        NotifyValuesChanged(iFirst, iCount, iAttribute, iOther);
         return;
     }
     mFormulaRegistry->SetChangedAttributes(iAttribute, iOther);
     try {
-        PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
+        NotifyValuesChanged(iFirst, iCount, iAttribute, iOther);
     } catch (...) {
         mFormulaRegistry->SetChangedAttributes(nullptr);
         throw;

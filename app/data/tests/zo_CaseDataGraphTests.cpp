@@ -628,6 +628,73 @@ TEST(CaseDataFilter, ReceiverChangingAValueMidwayLeavesTheRightCases) {
     EXPECT_EQ(mirror.mList, mirror.Current());
 }
 
+TEST(CaseDataClient, ValueChangesNameTheirAttributesThroughAFilterAndASorter) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(0);
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.AddAttribute(y, zan_CString("y"), 0);
+    collection.InsertCases(0, 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        collection.SetCaseDouble(i, x, 10.0 * (4 - i));
+        collection.SetCaseDouble(i, y, i);
+    }
+    // Cases with x over 15 pass, sorted by x: the filter lists source cases 0..2, the sorter 2, 1, 0.
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&collection);
+    filter.SetFilterFormula(
+        std::make_unique<CTestFormula>("x over 15", [&](zo_CAttributeValue& v, int32_t c) {
+            v.SetBoolean(collection.GetCaseDouble(c, x) > 15);
+        }));
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    sorter.Sort(x, true);
+    // Each value change as "code(first,count)" and the names of the attributes it names as changed.
+    class CChanges : public zan_MReceiver {
+    public:
+        explicit CChanges(zan_MNotifier& iNode) {
+            for (uint32_t code : {zo_kCaseValuesChanged, zo_kCasesInserted, zo_kCasesRemoved})
+                ListenTo(iNode, code);
+        }
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
+            const auto* n = zo_CCaseDataNotification::From(ioNotification);
+            if (!n)
+                return;
+            std::string text = CodeText(n->GetCode()) + "(" + std::to_string(n->GetFirst()) + "," +
+                               std::to_string(n->GetCount()) + ")";
+            for (int32_t i = 0; i < 2; ++i)
+                if (const zo_CAttribute* attribute = n->GetChangedAttribute(i))
+                    text += std::string(" ") + attribute->Name().CStr();
+            mLog += (mLog.empty() ? "" : " ") + text;
+        }
+        std::string Take() { return std::exchange(mLog, std::string()); }
+        std::string mLog;
+    };
+    CChanges atCollection(collection);
+    CChanges atFilter(filter);
+    CChanges atSorter(sorter);
+    const auto expect = [&](const char* iCollection, const char* iFilter, const char* iSorter) {
+        EXPECT_EQ(atCollection.Take(), iCollection);
+        EXPECT_EQ(atFilter.Take(), iFilter);
+        EXPECT_EQ(atSorter.Take(), iSorter);
+    };
+    collection.SetCaseDouble(1, y, 7);
+    expect("Ccvl(1,1) y", "Ccvl(1,1) y", "Ccvl(1,1) y");
+    // A value that keeps the case in the filter, then one that takes it out: a removal names nothing.
+    collection.SetCaseDouble(0, x, 35);
+    expect("Ccvl(0,1) x", "Ccvl(0,1) x", "Ccvl(2,1) x");
+    collection.SetCaseDouble(2, x, 5);
+    expect("Ccvl(2,1) x", "Ccrm(2,1)", "Ccrm(0,1)");
+    // Two attributes at once, and a change that names none.
+    collection.SetCaseDoublePair(0, x, 40, y, 1);
+    expect("Ccvl(0,1) x y", "Ccvl(0,1) x y", "Ccvl(1,1) x y");
+    collection.NotifyCaseData(zo_kCaseValuesChanged, 0, 2);
+    expect("Ccvl(0,2)", "Ccvl(0,2)", "Ccvl(0,2)");
+    sorter.SetSource(nullptr);
+    filter.SetSource(nullptr);
+}
+
 TEST(CaseDataFilter, SwitchingOffKeepsTheFormulaAndStreams) {
     SArray data{1, 0, 1};
     zo_CCaseDataFilter filter;
