@@ -144,6 +144,8 @@ void zo_CBreakdownAnalysisEngine::SetCategoryEngine(int32_t iPosition, zo_CNomin
         return;
     zo_CNominalAnalysisEngine* previous = *slot;
     *slot = iEngine;
+    // Cases waiting to be placed are placed by the engines now at hand.
+    mPendingMayMove = true;
     // A replaced engine is no longer heard unless another position still holds it.
     if (previous && previous != mCategoryEngine0 && previous != mCategoryEngine1 &&
         previous != mCategoryEngine2)
@@ -214,6 +216,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
             static_cast<int64_t>(mPending.size()) + change->GetCount() <= limit) {
             for (int32_t i = 0; i < change->GetCount(); ++i)
                 mPending.push_back(change->GetFirst() + i);
+            mPendingMayMove = mPendingMayMove || PrivMayMoveCases(ioNotification);
         } else {
             PrivClearFlags();
             mFormulaTableValid = false;
@@ -1662,14 +1665,39 @@ int32_t zo_CBreakdownAnalysisEngine::PrivCellOfCase(const SBreakdown& iBreakdown
     return row * mColumnCount + column;
 }
 
+bool zo_CBreakdownAnalysisEngine::PrivMayMoveCases(const zan_CNotification& iChange) const {
+    // Both category engines at hand, and none of them hears a change of its attribute: every case stays
+    // in its cell.
+    if (!mCategoryEngine0 || !mCategoryEngine1)
+        return true;
+    for (const zo_CNominalAnalysisEngine* engine : {mCategoryEngine0, mCategoryEngine1, mCategoryEngine2})
+        if (engine && engine->MayChangeCategories(iChange))
+            return true;
+    return false;
+}
+
 bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
     std::sort(mPending.begin(), mPending.end());
     mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
     const std::vector<int32_t> pending = std::move(mPending);
     mPending.clear();
+    const bool mayMove = std::exchange(mPendingMayMove, false);
     zo_CCaseDataNode* source = GetSource();
     if (!source || mCaseCellCount != static_cast<size_t>(std::max(source->GetCaseCount(), 0)))
         return false;
+    if (!mayMove) {
+        // Only values the cells read changed: each case's cell and the grid stay as they are.
+        for (int32_t c : pending) {
+            if (c < 0 || static_cast<size_t>(c) >= mCaseCellCount)
+                continue;
+            if (const int32_t cell = PrivCaseCellOf(static_cast<size_t>(c)); cell >= 0) {
+                PrivMarkValuesStale(cell);
+                PrivNoteChangedCell(cell);
+                PrivNoteChangedBlock(cell, c);
+            }
+        }
+        return true;
+    }
     const bool single = !mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2;
     SBreakdown breakdown;
     if (!single) {

@@ -208,6 +208,8 @@ private:
     void PrivReadLevel(zan_CReadStream& ioStream);
     /** Moves the cases of changed values between cells in place; false when the grid must be rebuilt. */
     bool PrivApplyPending();
+    /** Whether the change of values may move cases between cells, as the category engines tell. */
+    [[nodiscard]] bool PrivMayMoveCases(const zan_CNotification& iChange) const;
     void PrivNoteChangedCell(int32_t iCell);
     /** The cell index of the case by the walk's rules; -1 for none, -2 when only a full walk can tell. */
     [[nodiscard]] int32_t PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase);
@@ -276,6 +278,8 @@ private:
     // Whether each cell lists its cases in ascending order.
     bool mCasesAscend = false;
     std::vector<int32_t> mPending;
+    // Whether a change of mPending may have moved its cases between categories.
+    bool mPendingMayMove = false;
     bool mSomeValuesStale = false;
     // A case entered, left or changed cells since the values were computed: totals of lines changed.
     bool mTotalsChanged = false;

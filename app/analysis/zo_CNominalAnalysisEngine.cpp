@@ -215,8 +215,7 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         return;
     const uint32_t code = ioNotification.GetCode();
     if (IsFromRootOnly(ioNotification)) {
-        if (code != zan_kNotifierDyingCode && IsWholeColumnChange() &&
-            PrivMayChangeCategories(ioNotification))
+        if (code != zan_kNotifierDyingCode && IsWholeColumnChange() && MayChangeCategories(ioNotification))
             PrivMarkStale();
         zo_CAnalysisEngine::Receive(ioNotification);
         return;
@@ -231,7 +230,7 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     }
     switch (code) {
     case zo_kCaseValuesChanged: {
-        if (!PrivMayChangeCategories(ioNotification))
+        if (!MayChangeCategories(ioNotification))
             break;
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
         const int32_t caseCount = GetCaseCount();
@@ -451,7 +450,7 @@ void zo_CNominalAnalysisEngine::PrivMarkStale() {
     mPendingSelection.clear();
 }
 
-bool zo_CNominalAnalysisEngine::PrivMayChangeCategories(const zan_CNotification& iNotification) const {
+bool zo_CNominalAnalysisEngine::MayChangeCategories(const zan_CNotification& iNotification) const {
     const auto* change = zo_CCaseDataNotification::From(iNotification);
     // Cases still to read may be of a formula given since the attribute was last resolved.
     if (!change || !change->NamesChangedAttributes() || !mResolvedAttribute || mResolvedByFormula ||

@@ -150,6 +150,11 @@ public:
     [[nodiscard]] int32_t FindCategoryIndex(const zan_CString& iName);
     /** 0 when there is no case table; else the case's category, -1 for none or a case past the table. */
     [[nodiscard]] int32_t GetCaseCategory(int32_t iCase);
+    /**
+     * Whether a change of values may move cases between categories: the change names no attributes or
+     * names the categories' attribute, the attribute computes its values by a formula, or it is not known.
+     */
+    [[nodiscard]] bool MayChangeCategories(const zan_CNotification& iNotification) const;
     /** Brought up to date, the category of each case by position (GetCaseCategory of a case past its end
      *  is -1); empty when every case is in category 0. Valid until the engine changes. */
     [[nodiscard]] const CCaseTable& GetCaseCategories() {
@@ -215,11 +220,6 @@ private:
     bool PrivCountSelectedOf(const std::vector<int32_t>& iCases);
     void PrivCaseName(const zo_CAttributeReference& iReference, int32_t iCase, zan_CString& oName);
     void PrivMarkStale();
-    /**
-     * Whether a change of values may have changed the categories' attribute: the change names no
-     * attributes or names it, the attribute computes its values by a formula, or it is not known.
-     */
-    [[nodiscard]] bool PrivMayChangeCategories(const zan_CNotification& iNotification) const;
 
     std::vector<CCategory> mCategories;
     CCaseTable mCaseCategories;

@@ -5,6 +5,8 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
 #include "app/data/cases/zo_CCollectionCases.h"
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
@@ -853,6 +855,105 @@ TEST(BreakdownEngine, GridsOfFewAndOfManyCellsFollowEditsAsAFreshEngine) {
             attach(fresh);
             ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable));
         }
+    }
+}
+
+TEST(BreakdownEngine, CellsFollowEditsThatReachACategoryThroughAFormula) {
+    // Rows by a plain r, columns by c = (x > 50), count() and mean(x): an edit of x moves its case between
+    // columns, one of r between rows, one of y moves nothing and changes no value. On the collection and
+    // behind a filter, each edit leaves the table as a table made afresh.
+    for (const bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered ? "filtered" : "plain");
+        CTestCollection data(40);
+        std::vector<double> rs;
+        std::vector<double> xs;
+        for (int32_t i = 0; i < 40; ++i) {
+            rs.push_back(i % 3);
+            xs.push_back((i * 37) % 100);
+        }
+        const zo_CAttributeReference r = data.AddNumbers("r", rs);
+        const zo_CAttributeReference x = data.AddNumbers("x", xs);
+        const zo_CAttributeReference y = data.AddNumbers("y", xs);
+        const zo_CAttributeReference c = data.AddFormula(
+            "c", formula_test::Node("greaterthan", {formula_test::Id("x"), formula_test::N(50)}));
+        zo_CCaseDataFilter filter;
+        filter.SetSource(data.Get());
+        auto passes = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, data.Get()));
+        passes->SetText(
+            zan_CString(formula_test::Node("greaterthan", {formula_test::Id("x"), formula_test::N(3)})));
+        filter.SetFilterFormula(std::move(passes));
+        zo_CCaseDataNode* source = filtered ? static_cast<zo_CCaseDataNode*>(&filter) : data.Get();
+        struct SEngines {
+            zo_CNominalAnalysisEngine mRows{0};
+            zo_CNominalAnalysisEngine mColumns{0};
+            zo_CBreakdownAnalysisEngine mTable{0};
+        };
+        const auto attach = [&](SEngines& ioEngines) {
+            ioEngines.mRows.SetSource(source);
+            ioEngines.mRows.SetCategoryAttribute(r);
+            ioEngines.mColumns.SetSource(source);
+            ioEngines.mColumns.SetCategoryAttribute(c);
+            ioEngines.mTable.SetSource(source);
+            ioEngines.mTable.SetAttributes({c, r}, {true, true});
+            ioEngines.mTable.SetCategoryEngine(0, &ioEngines.mColumns);
+            ioEngines.mTable.SetCategoryEngine(1, &ioEngines.mRows);
+            for (const std::string& text :
+                 {formula_test::Call("count", {}), formula_test::Call("mean", {formula_test::Id("x")})}) {
+                zo_CFormula formula;
+                formula.SetText(zan_CString(text));
+                ioEngines.mTable.AppendFormulaCopy(formula);
+            }
+        };
+        const auto dump = [](zo_CBreakdownAnalysisEngine& iTable) {
+            std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
+                                             static_cast<uint64_t>(iTable.GetColumnCount())};
+            for (int32_t row = 0; row < iTable.GetRowCount(); ++row)
+                for (int32_t column = 0; column < iTable.GetColumnCount(); ++column) {
+                    for (int32_t f = 0; f < 2; ++f) {
+                        zo_CAttributeValue value;
+                        iTable.GetCellValue(value, f, row, column, 0);
+                        figures.push_back(std::bit_cast<uint64_t>(value.GetDouble()));
+                    }
+                    std::vector<int32_t> cases;
+                    if (const zo_CCellCaseList* cell = iTable.FindCell(row, column))
+                        cell->AppendCasesTo(cases);
+                    figures.push_back(cases.size());
+                    figures.insert(figures.end(), cases.begin(), cases.end());
+                }
+            return figures;
+        };
+        SEngines kept;
+        attach(kept);
+        const auto expectFresh = [&](const char* iStep) {
+            SEngines fresh;
+            attach(fresh);
+            ASSERT_EQ(dump(kept.mTable), dump(fresh.mTable)) << iStep;
+        };
+        expectFresh("start");
+        const std::vector<uint64_t> start = dump(kept.mTable);
+        data->SetCaseValue(5, y, Num(1000));
+        expectFresh("y");
+        EXPECT_EQ(dump(kept.mTable), start);
+        // Case 5 (x 85) goes to the column of x <= 50, then back with another value.
+        data->SetCaseValue(5, x, Num(20));
+        expectFresh("x across columns");
+        EXPECT_NE(dump(kept.mTable), start);
+        data->SetCaseValue(5, x, Num(99));
+        expectFresh("x back");
+        data->SetCaseValue(6, r, Num(2));
+        expectFresh("r");
+        data->SetCaseDoublePair(7, x, 60, r, 0);
+        expectFresh("x and r");
+        data->SetCaseValue(8, x, zo_CAttributeValue());
+        expectFresh("x missing");
+        data->SetCaseValue(9, x, Num(1));
+        expectFresh("x out of the filter");
+        for (int32_t i = 10; i < 16; ++i)
+            data->SetCaseValue(i, i % 2 == 0 ? x : y, Num(i * 5));
+        expectFresh("several");
+        data->RemoveCases(0, data->GetCaseCount());
+        expectFresh("every case removed");
+        filter.SetSource(nullptr);
     }
 }
 
