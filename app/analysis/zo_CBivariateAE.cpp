@@ -635,6 +635,23 @@ void zo_CBivariateAE::DoToEachPairedResidual(double iSlope, double iIntercept, z
     DoToEachPairedValue(pass);
 }
 
+void zo_CBivariateAE::DoToEachKeptTripletResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
+                                                  zo_UAnalysis::CDoToEachTripletValueFunc& iFunc) {
+    class CPass final : public zo_UAnalysis::CDoToEachTripletValueFunc {
+    public:
+        CPass(std::unique_ptr<zo_CEvaluator> iEvaluator, zo_UAnalysis::CDoToEachTripletValueFunc& iTarget)
+            : mEvaluator(std::move(iEvaluator)), mTarget(iTarget) {}
+        void operator()(double iX, double iY, double iZ, int32_t iCase, bool iSelected) override {
+            mTarget(iX, iY - mEvaluator->Evaluate(iX), iZ, iCase, iSelected);
+        }
+
+    private:
+        std::unique_ptr<zo_CEvaluator> mEvaluator;
+        zo_UAnalysis::CDoToEachTripletValueFunc& mTarget;
+    } pass(NewEvaluator(iSlope, iIntercept, iFormula), iFunc);
+    DoToEachKeptTriplet(pass);
+}
+
 int32_t zo_CBivariateAE::TestEachPairedResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
                                                 zo_UAnalysis::CTestEachPairedValueFunc* iFunc) {
     if (!iFunc)

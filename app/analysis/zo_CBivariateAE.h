@@ -167,6 +167,9 @@ public:
                           zo_UAnalysis::CDoToEachValueFunc* iFunc);
     void DoToEachPairedResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
                                 zo_UAnalysis::CDoToEachPairedValueFunc* iFunc);
+    /** As DoToEachKeptTriplet with y - f(x) for y. */
+    void DoToEachKeptTripletResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
+                                     zo_UAnalysis::CDoToEachTripletValueFunc& iFunc);
     int32_t TestEachPairedResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
                                    zo_UAnalysis::CTestEachPairedValueFunc* iFunc);
 

@@ -193,8 +193,16 @@ void zo_CGraph::CopyPlacementFrom(const zo_CAttributePlacement& iOther) {
         // The residual graph plots what its graph plots: an attribute keeps the classification it was placed
         // with there, also once its values would be classified otherwise (a text value typed among numbers).
         const auto at = static_cast<std::uint32_t>(slot);
-        const std::int32_t mode = other.HasAttribute(at) != 1 ? -1 : other.IsNumeric(at) ? 0 : 1;
-        PlaceAttribute(reference, slot, mode);
+        if (other.HasAttribute(at) != 1) {
+            // Placing nothing would keep what is here; this graph's engines would then get it back (a
+            // residual graph's plot shares its graph's engine).
+            if (mPlacement->HasAttribute(at) == 1) {
+                mPlacement->RemoveAttribute(at);
+                PrivRemember(static_cast<std::int32_t>(zo_kGraphPlacementCode));
+            }
+            continue;
+        }
+        PlaceAttribute(reference, slot, other.IsNumeric(at) ? 0 : 1);
     }
     EndDeferral();
 }

@@ -439,6 +439,16 @@ void zo_CScatterPlot::DoToEachPlottedPoint(zo_UAnalysis::CDoToEachPairedValueFun
 }
 
 void zo_CScatterPlot::DoToEachPlottedTriplet(zo_UAnalysis::CDoToEachTripletValueFunc& ioFunc) {
-    if (zo_CBivariateAE* engine = GetBivariateEngine(); engine != nullptr && !IsResidualPlot())
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    if (engine == nullptr)
+        return;
+    if (!IsResidualPlot()) {
         engine->DoToEachKeptTriplet(ioFunc);
+        return;
+    }
+    double slope = 0.0;
+    double intercept = 0.0;
+    zo_CFormula* formula = nullptr;
+    if (GetResidualLine(slope, intercept, formula))
+        engine->DoToEachKeptTripletResidual(slope, intercept, formula, ioFunc);
 }

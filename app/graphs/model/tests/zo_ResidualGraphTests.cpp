@@ -361,3 +361,62 @@ TEST(ResidualGraph, ReadGraphsKeepTheirStoredBoundsWhenLinkedAgain) {
     EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& ioStream) { mainRead->Write(ioStream); }), mainBytes);
     EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& ioStream) { residualRead->Write(ioStream); }), residualBytes);
 }
+
+TEST(ResidualGraph, ANumberLegendColoursTheResidualsAndItsRemovalLeavesPlainPointsInBothPlots) {
+    CGraphFixture f(4);
+    // The least-squares line is w = 2.2 u - 0.5, leaving residuals 0.3, -0.9, 0.9, -0.3.
+    const zo_CAttributeReference u = f.mData.AddNumbers("u", {1, 2, 3, 4});
+    const zo_CAttributeReference w = f.mData.AddNumbers("w", {2, 3, 7, 8});
+    const zo_CAttributeReference z = f.mData.AddNumbers("z", {10, 20, 30, 40});
+    zo_CGraph& main = *f.mGraph;
+    main.PlaceAttribute(u, 0, -1);
+    main.PlaceAttribute(w, 1, -1);
+    std::unique_ptr<zo_CGraph> residual = f.MakeGraph();
+    residual->ConnectToCaseSource();
+    main.MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(main.HasResidualGraph());
+    const auto scatter = [](zo_CGraph& iGraph) { return dynamic_cast<zo_CScatterPlot*>(iGraph.GetPlot()); };
+    // Each plot as its view draws it: (x, 10 y, legend value) squares with a number legend, else (x, 10 y).
+    const auto drawn = [](zo_CScatterPlot* iPlot) {
+        struct CPoints : zo_UAnalysis::CDoToEachPairedValueFunc {
+            void operator()(double iX, double iY, std::int32_t, std::int32_t, std::int32_t, bool) override {
+                mText += (mText.empty() ? "" : " ") + std::to_string(std::lround(iX)) + "," +
+                         std::to_string(std::lround(10 * iY));
+            }
+            std::string mText;
+        } points;
+        struct CSquares : zo_UAnalysis::CDoToEachTripletValueFunc {
+            void operator()(double iX, double iY, double iZ, std::int32_t, bool) override {
+                mText += (mText.empty() ? "" : " ") + std::to_string(std::lround(iX)) + "," +
+                         std::to_string(std::lround(10 * iY)) + "," + std::to_string(std::lround(iZ));
+            }
+            std::string mText;
+        } squares;
+        if (iPlot == nullptr)
+            return std::string("none");
+        if (!iPlot->HasNumericLegend()) {
+            iPlot->DoToEachPlottedPoint(points);
+            return points.mText;
+        }
+        iPlot->DoToEachPlottedTriplet(squares);
+        return "squares " + squares.mText;
+    };
+    for (const bool legendFirst : {false, true}) {
+        SCOPED_TRACE(legendFirst ? "legend before the residual plot" : "legend after the residual plot");
+        if (legendFirst) {
+            main.RemoveResidualPlot(0, 0, -1);
+            residual = f.MakeGraph();
+            residual->ConnectToCaseSource();
+            main.PlaceAttribute(z, 2, -1);
+            main.MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+            ASSERT_TRUE(main.HasResidualGraph());
+        } else {
+            main.PlaceAttribute(z, 2, -1);
+        }
+        EXPECT_EQ(drawn(scatter(main)), "squares 1,20,10 2,30,20 3,70,30 4,80,40");
+        EXPECT_EQ(drawn(scatter(*residual)), "squares 1,3,10 2,-9,20 3,9,30 4,-3,40");
+        main.RemoveAttribute(2);
+        EXPECT_EQ(drawn(scatter(main)), "1,20 2,30 3,70 4,80");
+        EXPECT_EQ(drawn(scatter(*residual)), "1,3 2,-9 3,9 4,-3");
+    }
+}
