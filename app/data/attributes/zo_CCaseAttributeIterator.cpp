@@ -7,9 +7,12 @@
 bool zo_CCaseAttributeIterator::PrivOwns(const zo_CAttributeReference& iReference) const {
     if (!mCase.HasAttribute(iReference))
         return false;
-    // A collection attribute belongs to the case only when the case's own holder has a part of it.
+    // A collection attribute belongs to the case only when the case's own holder has a part of it. A plain
+    // one no holder has a part of yet belongs to every case: the first value set for a case makes its part.
     const auto* collection = dynamic_cast<const zo_MCollectionAttribute*>(iReference.GetAttribute());
     if (!collection)
+        return true;
+    if (collection->GetColumnCount() == 0 && iReference.GetAttribute()->GetSubAttributes() == nullptr)
         return true;
     zo_SCaseLocation location;
     mCase.GetHolder()->GetHolderLocation(mCase.GetRow(), location);

@@ -7,7 +7,8 @@
 
 /**
  * An attribute iterator over a list that skips the attributes a case does not own; keeps a bound case. Of a
- * collection's attributes the case owns those of which its holder has a part.
+ * collection's attributes the case owns those of which its holder has a part, and the plain ones no holder
+ * has a part of.
  */
 class zo_CCaseAttributeIterator : public zo_CAttributeIterator {
 public:

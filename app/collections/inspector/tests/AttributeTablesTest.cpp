@@ -9,6 +9,7 @@
 #include "app/collections/tests/CaseEditingTestSupport.h"
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/tests/DataTestSupport.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
@@ -239,6 +240,36 @@ TEST_F(AttributeTables, RemovingEveryCaseKeepsTheNamesAndADyingThingIsNeverRead)
     EXPECT_EQ(measures.GetThing(), nullptr);
     EXPECT_EQ(measures.GetLayout()->GetThing(), nullptr);
     EXPECT_EQ(measures.GetTable()->GetBounds().bottom + 1, measures.GetLayout()->GetRowCount());
+}
+
+TEST_F(AttributeTables, CasesListAnAttributeKeptThroughARedrawWithoutValuesAndAfterReading) {
+    // A sample of the collection with an attribute of its own, drawn again: the new cases come with the
+    // source's columns only, the kept attribute has none yet.
+    zo_CCollection& sample = NewCollection("Sample");
+    coltest::AddNumbers(sample, "x", {1, 2});
+    coltest::AddNumbers(sample, "note", {5, 6});
+    sample.RemoveCases(0, 2);
+    sample.ReplicateAttributesOf(*mCollection, false);
+    sample.InsertCasesFrom(*mCollection, 0, 0, 3);
+    const auto listed = [](zo_CCollection& ioCollection) {
+        zo_CAttributeTableModel model(1, zan_CComponentReference(), &ioCollection, 5, true);
+        model.CreateLayout();
+        model.SetThing(new zo_CInspectedCase(&ioCollection, 1), true);
+        return std::make_pair(Names(model), Text(model, 1, 3));
+    };
+    const std::vector<std::string> expected{"x", "y", "z", "note", "<new>"};
+    EXPECT_EQ(listed(sample), std::make_pair(expected, std::string()));
+
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { sample.Write(s); });
+    zo_CCollection read(7);
+    ASSERT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    EXPECT_EQ(listed(read), std::make_pair(expected, std::string()));
+
+    // A value typed for it lands in the inspected case.
+    zo_CAttributeReference note;
+    ASSERT_TRUE(read.FindAttribute(zan_CString("note"), note, false));
+    read.SetCaseValue(1, note, MakeDouble(4.5));
+    EXPECT_EQ(listed(read), std::make_pair(expected, std::string("4.5")));
 }
 
 TEST_F(AttributeTables, AMeasureFormulaMustKeepCaseAttributesInsideAggregates) {
