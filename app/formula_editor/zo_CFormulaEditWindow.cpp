@@ -10,6 +10,7 @@
 #include "app/formula_editor_library/ME_Undo.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "platform/zan_UWindowHelpers.h"
@@ -19,11 +20,14 @@
 #include "framework/ui/zan_UiCodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr std::uint32_t kSysChar = 0x0106;
 constexpr std::uint32_t kControl = 0x08;
+// The size of the buttons' font for which the minimum size was made.
+constexpr double kNormalButtonTextSize = 14.0;
 
 } // namespace
 
@@ -32,7 +36,8 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("fedw"));
     setWindowTitle(QString::fromStdString(iTitle.ToStdString()));
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const zan_SPoint least = GetMinimumSize();
+    setMinimumSize(static_cast<int>(least.h), static_cast<int>(least.v));
     SetAccelerators({{'Z', kControl, zo_CFormulaEditMenuHandler::kUndoCommand},
                      {'R', kControl, zo_CFormulaEditMenuHandler::kRedoCommand},
                      {'X', kControl, zan_kCmdCut},
@@ -55,8 +60,14 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
     }
     const zan_SRect& rect = sWindowRect;
     setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top),
-                static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top));
+                static_cast<int>(std::max(rect.right - rect.left, least.h)),
+                static_cast<int>(std::max(rect.bottom - rect.top, least.v)));
     sOpenWindows.push_back(this);
+}
+
+zan_SPoint zo_CFormulaEditWindow::GetMinimumSize() {
+    const double scale = std::max(1.0, zan_GetStandardTextStyles()[0].mSize / kNormalButtonTextSize);
+    return zan_SPoint(std::ceil(kMinimumWidth * scale), std::ceil(kMinimumHeight * scale));
 }
 
 zo_CFormulaEditWindow::~zo_CFormulaEditWindow() {
@@ -72,9 +83,15 @@ void zo_CFormulaEditWindow::Open() {
     // the first change made here takes its snapshot (an earlier window may have left none due).
     ME_ClearUndo();
     ME_MarkUndoDue();
-    mFrame =
-        std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, width(), height()), mFormula);
+    // A window grown past the last one's size for a larger font lays its frame out at that size first:
+    // the resize to its own size then gives each of the frame's areas a share of the growth.
+    const zan_SRect& rect = sWindowRect;
+    const zan_SPoint built(std::clamp<double>(rect.right - rect.left, kMinimumWidth, width()),
+                           std::clamp<double>(rect.bottom - rect.top, kMinimumHeight, height()));
+    mFrame = std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, built.h, built.v), mFormula);
     mFrame->FinishCreate();
+    if (built.h != width() || built.v != height())
+        mFrame->SetSize(zan_SPoint(width(), height()));
     if (sFirstOpen) {
         sFirstOpen = false;
         if (mDisabledOwner != nullptr) {

@@ -30,6 +30,10 @@ public:
     static constexpr int kMinimumWidth = 280;
     static constexpr int kMinimumHeight = 265 + 12;
 
+    /// The least size for the button font in use: 280 by 277 with the normal font, grown in proportion
+    /// with a larger one so that the buttons hold their titles. The first window of a run opens at it.
+    [[nodiscard]] static zan_SPoint GetMinimumSize();
+
     /// The rectangle (screen coordinates) of the next window, and whether none was opened yet.
     static inline zan_SRect sWindowRect{0, 0, kMinimumWidth, kMinimumHeight};
     static inline bool sFirstOpen = true;

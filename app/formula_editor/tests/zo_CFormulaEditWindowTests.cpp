@@ -15,6 +15,7 @@
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_UFormulaDrawing.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/functions/zo_RegisterFunctionLibrary.h"
 
@@ -23,6 +24,8 @@
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CIcon.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_UDrawing.h"
 #include "platform/zan_win_UHandles.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
@@ -632,4 +635,87 @@ TEST_F(FormulaEditWindow, ControlRedrawsTheKeyPadAndASplitBarFollowsAMouseDrag) 
     EXPECT_EQ(panelSplit, 63 + 20 + 152) << "the panel split keeps 152 below";
     ResetSplits();
     zan_win_CInputState::Get().PrivSet(0, 0, {});
+}
+
+TEST_F(FormulaEditWindow, LaidOutForTheButtonFontInUse) {
+    // What the Large Fonts preference changes: the default styles and the buttons' standard style.
+    const auto setTextSize = [](double iSize) {
+        zan_GetDefaultTextStyles().SetSize(iSize);
+        zan_GetStandardTextStyles()[0].SetSize(iSize);
+        zan_GetStandardTextStyles()[2].SetSize(iSize);
+    };
+    const auto frameOf = [](const zan_CView* iView) {
+        zan_SRect frame;
+        iView->GetFrameInWindow(frame);
+        return frame;
+    };
+    const std::uint32_t buttons[] = {zo_CFormulaControlView::kCancelButton,
+                                     zo_CFormulaControlView::kApplyButton, zo_CFormulaControlView::kOKButton};
+    double normalEditHeight = 0;
+    for (const double size : {14.0, 18.0}) {
+        SCOPED_TRACE(size);
+        setTextSize(size);
+        zo_CFormulaEditWindow::sFirstOpen = true;
+        zo_CFormulaEditWindow::sWindowRect = zan_SRect(0, 0, 280, 277);
+        ResetSplits();
+        zo_CFormula formula;
+        EXPECT_TRUE(EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
+            zo_CFormulaControlView* panel = ioWindow.GetFrameView()->GetControlView();
+            std::vector<zan_SRect> frames;
+            for (const std::uint32_t id : buttons) {
+                const zan_CTextButtonView* button = panel->GetButton(id);
+                const zan_SRect frame = frameOf(button);
+                frames.push_back(frame);
+                const zan_SPoint title = zan_MeasureTextOnScreen(button->GetTitle(), button->GetTextStyle());
+                if (size > 14.0) {
+                    // A little room on each side, where the normal font leaves a pixel.
+                    EXPECT_LE(title.h + 4, frame.right - frame.left) << button->GetTitle().ToStdString();
+                    EXPECT_LE(title.v, frame.bottom - frame.top) << button->GetTitle().ToStdString();
+                }
+            }
+            const zan_SRect edit = frameOf(ioWindow.GetFrameView()->GetFormulaView());
+            // A fraction with a square root in it, typed, shows whole in the edit area.
+            Key(&ioWindow, Qt::Key_2, "2");
+            Key(&ioWindow, Qt::Key_Slash, "/");
+            panel->PressKey(285, 0);
+            Key(&ioWindow, Qt::Key_3, "3");
+            zo_CFormula tall;
+            ioWindow.GetFormula(tall);
+            zan_SPoint tallSize;
+            zo_MeasureFormula(tallSize, tall);
+            EXPECT_NE(Text(tall).find("sqrt"), std::string::npos) << Text(tall);
+            EXPECT_LE(tallSize.v, edit.bottom - edit.top - 2);
+            const QSize least = ioWindow.minimumSize();
+            if (size == 14.0) {
+                EXPECT_EQ(ioWindow.size(), QSize(280, 277));
+                EXPECT_EQ(least, QSize(280, 277));
+                // The normal layout, in window coordinates: Cancel, Apply, OK, then the edit view.
+                const zan_SRect expected[] = {{131, 192, 173.353, 210},
+                                              {177.588, 192, 224.176, 210},
+                                              {228.412, 192, 270.765, 210},
+                                              {1, 1, 279, 60}};
+                frames.push_back(edit);
+                for (std::size_t i = 0; i < frames.size(); ++i) {
+                    EXPECT_NEAR(frames[i].left, expected[i].left, 0.001) << i;
+                    EXPECT_NEAR(frames[i].top, expected[i].top, 0.001) << i;
+                    EXPECT_NEAR(frames[i].right, expected[i].right, 0.001) << i;
+                    EXPECT_NEAR(frames[i].bottom, expected[i].bottom, 0.001) << i;
+                }
+                normalEditHeight = edit.bottom - edit.top;
+            } else {
+                // The first window opens at its grown minimum, and the edit area takes a share of it.
+                EXPECT_GT(least.width(), 280);
+                EXPECT_GT(least.height(), 277);
+                EXPECT_EQ(ioWindow.size(), least);
+                EXPECT_GT(edit.bottom - edit.top, normalEditHeight + 20);
+                ioWindow.resize(200, 200);
+                EXPECT_EQ(ioWindow.size(), least);
+            }
+            panel->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        }));
+    }
+    setTextSize(14.0);
+    zo_CFormulaEditWindow::sFirstOpen = true;
+    zo_CFormulaEditWindow::sWindowRect = zan_SRect(0, 0, 280, 277);
+    ResetSplits();
 }
