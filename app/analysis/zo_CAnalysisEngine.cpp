@@ -339,6 +339,8 @@ void GaugeStaleBlocks(zo_CCaseDataNode& ioSource, const zo_CAttributeReference& 
     std::vector<int32_t>& stale = ioStats.mStaleBlocks;
     std::sort(stale.begin(), stale.end());
     stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
+    if (stale.empty())
+        return;
     // A new first counted value shifts every block.
     if (!stale.empty() && stale.front() == 0 &&
         std::bit_cast<uint64_t>(FirstCounted(ioSource, iReference, iNumbers)) !=

@@ -1440,10 +1440,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     for (size_t slot = 0; slot < slots; ++slot)
         meanColumns[slot] = PrivMeanColumn(
             mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns));
-    // Formulas added or taken away are computed afresh as they come; the others must keep their way. Values
-    // already invalid are due in every cell, and whatever made them so told the changes were not known.
-    bool sameWays = true;
-    for (size_t slot = 0; slot < slots && slot < mSummedSlots.size() && sameWays; ++slot)
+    // Values already invalid (formulas added, taken away or changed among them) are due in every cell, and
+    // whatever made them so told the changes were not known.
+    bool sameWays = mSummedSlots.size() == slots;
+    for (size_t slot = 0; slot < slots && sameWays; ++slot)
         sameWays = (meanColumns[slot] != nullptr) == (mSummedSlots[slot] != 0);
     if (!sameWays && mValuesValid) {
         mValuesValid = false;
