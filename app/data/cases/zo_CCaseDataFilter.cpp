@@ -38,6 +38,12 @@ int32_t zo_CCaseDataFilter::GetCaseCount() const {
     return static_cast<int32_t>(mPassing.size() - mGapLength);
 }
 
+int32_t zo_CCaseDataFilter::GetSelectedCount() const {
+    if (mFormulaEmpty)
+        return GetSource() ? GetSource()->GetSelectedCount() : 0;
+    return zo_CCaseDataClient::GetSelectedCount();
+}
+
 int32_t zo_CCaseDataFilter::ToSourceIndex(int32_t iCase) const {
     if (mFormulaEmpty)
         return iCase;
@@ -350,8 +356,8 @@ void zo_CCaseDataFilter::ReceiveNotification(zan_CNotification& ioNotification) 
         ioNotification.GetSender() == GetSource()) {
         if (auto* inserted = zo_CCaseDataNotification::From(ioNotification)) {
             // Every case passes: the new cases stand at the source's places, and the notice goes on as it
-            // came, as ReceiveCaseData and CasesInserted would pass it.
-            mFormula->InvalidateCachedResults();
+            // came, as ReceiveCaseData and CasesInserted would pass it. The empty formula is never evaluated,
+            // so it holds no results to drop.
             MarkSelectionStale();
             mListedCount = GetSource()->GetCaseCount();
             mDirty = false;

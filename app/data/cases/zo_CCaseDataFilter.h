@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] int32_t GetCaseCount() const override;
     [[nodiscard]] bool RemapsCaseIndices() const override { return GetSource() && !mFormulaEmpty; }
+    /** The source's count while every case passes, as a client that does not remap counts it. */
+    [[nodiscard]] int32_t GetSelectedCount() const override;
     [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
     /** Works on the passing list as it stands, without bringing it up to date. */
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;

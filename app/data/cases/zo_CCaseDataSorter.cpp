@@ -33,6 +33,12 @@ void zo_CCaseDataSorter::SetSource(zo_CCaseDataNode* iSource) {
         PrivResetToSource();
 }
 
+int32_t zo_CCaseDataSorter::GetSelectedCount() const {
+    if (!mSorted)
+        return GetSource() ? GetSource()->GetSelectedCount() : 0;
+    return zo_CCaseDataClient::GetSelectedCount();
+}
+
 int32_t zo_CCaseDataSorter::ToSourceIndex(int32_t iCase) const {
     if (!mSorted)
         return iCase;

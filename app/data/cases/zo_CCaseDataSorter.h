@@ -21,6 +21,8 @@ public:
         return mIdentityCount >= 0 ? mIdentityCount : mOrder.GetCount();
     }
     [[nodiscard]] bool RemapsCaseIndices() const override { return mSorted; }
+    /** Unsorted, the source's count, as a client that does not remap counts it. */
+    [[nodiscard]] int32_t GetSelectedCount() const override;
     [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator>

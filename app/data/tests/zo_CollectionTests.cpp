@@ -1701,6 +1701,49 @@ TEST(CollectionRuns, SelectingThroughAFilteredOrSortedTableIsOneChangeOfTheColle
     }
 }
 
+TEST(CollectionRuns, SelectedCountsThroughAFilterAndASorterAreThoseOfTheCasesTheyShow) {
+    // Through each link of the chain, plain, filtered, sorted or both: with cases selected, with a selected
+    // case among those appended one by one, and once every case is removed, each node counts the selected
+    // cases it shows.
+    for (bool filtered : {false, true}) {
+        for (bool sorted : {false, true}) {
+            SCOPED_TRACE(std::string(filtered ? "filtered" : "unfiltered") + (sorted ? ", sorted" : ""));
+            SChain chain(sorted, 20, true);
+            zo_CCollection& collection = chain.collection;
+            if (filtered)
+                chain.filter.SetFilterFormula(std::make_unique<CTestFormula>(
+                    "x % 3 > 0", [&collection](zo_CAttributeValue& v, int32_t i) {
+                        const double x = NumberAt(collection, "x", i);
+                        v.SetBoolean(std::isfinite(x) && static_cast<int32_t>(x) % 3 > 0);
+                    }));
+            const auto expectShownCounts = [&](const char* iWhen) {
+                for (zo_CCaseDataNode* node : {static_cast<zo_CCaseDataNode*>(&chain.filter),
+                                               static_cast<zo_CCaseDataNode*>(&chain.sorter)}) {
+                    int32_t shown = 0;
+                    for (int32_t i = 0; i < node->GetCaseCount(); ++i)
+                        shown += collection.IsCaseSelected(node->ToRootIndex(i)) ? 1 : 0;
+                    EXPECT_EQ(node->GetSelectedCount(), shown)
+                        << iWhen << (node == &chain.filter ? ", filter" : ", sorter");
+                }
+            };
+            expectShownCounts("nothing selected");
+            collection.SetCasesSelected(0, true, 7);
+            collection.SetCasesSelected(15, true, 3);
+            expectShownCounts("cases selected");
+            for (int32_t c = 20; c < 23; ++c) {
+                collection.InsertCases(c, 1);
+                collection.SetCaseValue(c, Ref(collection, "x"), MakeInt(c));
+            }
+            collection.SetCasesSelected(22, true, 1);
+            expectShownCounts("a selected case appended");
+            EXPECT_GT(chain.sorter.GetSelectedCount(), 0);
+            collection.RemoveCases(0, collection.GetCaseCount());
+            expectShownCounts("every case removed");
+            EXPECT_EQ(chain.sorter.GetSelectedCount(), 0);
+        }
+    }
+}
+
 TEST(CollectionRuns, SortingThroughClientsMatchesComparingTheValuesOneByOne) {
     // Columns read through a filter and a sorter: packed doubles, texts (long, mixed case, non-ASCII,
     // prefixes), and a mix that takes the general way.
