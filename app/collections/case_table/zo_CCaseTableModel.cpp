@@ -153,7 +153,11 @@ void zo_CCaseTableModel::ReceiveNotification(zan_CNotification& ioNotification) 
         break;
     }
     if (const auto* data = zo_CCaseDataNotification::From(ioNotification)) {
-        PrivHandleCaseDataNotification(*data);
+        // Each typed or appended case brings one: it goes straight to its steps.
+        if (data->GetCode() == zo_kCasesInserted && GetCaseDataNode() != nullptr)
+            PrivFollowInsertedCases(data->GetFirst(), data->GetCount());
+        else
+            PrivHandleCaseDataNotification(*data);
     } else if (const auto* table = dynamic_cast<const zan_CTableNotification*>(&ioNotification)) {
         PrivHandleTableNotification(*table);
     } else if (ioNotification.GetCode() == zan_kBracketBeginCode) {
@@ -294,6 +298,9 @@ void zo_CCaseTableModel::PrivHandleCaseDataNotification(const zo_CCaseDataNotifi
         UpdateCaseCount(true);
         break;
     }
+    case zo_kCasesInserted:
+        PrivFollowInsertedCases(first, count);
+        break;
     case zo_kAttributesReplaced:
     case zo_kSourceRemoved:
         layout.RemoveAllColumns();
@@ -302,20 +309,6 @@ void zo_CCaseTableModel::PrivHandleCaseDataNotification(const zo_CCaseDataNotifi
         PrivSetEmptyShape();
         UpdateCaseCount(true);
         break;
-    case zo_kCasesInserted: {
-        layout.AddMissingAttributes();
-        layout.AddRows(count);
-        const std::int32_t row = PrivRowOfCase(first);
-        if (count < 1)
-            break;
-        mRowHeaderTable->InsertRows(row, count);
-        mBodyTable->InsertRows(row, count);
-        PrivTakeArrivedSelection(first, count);
-        if (PrivHasAggregate())
-            PrivNotifyCells(*mBodyTable);
-        PrivAnnounceKeptCaseCount();
-        break;
-    }
     case zo_kCasesRemoved: {
         layout.RemoveVanishedAttributes();
         layout.RemoveRows(count);
@@ -395,6 +388,20 @@ void zo_CCaseTableModel::PrivHandleCaseDataNotification(const zo_CCaseDataNotifi
     }
 }
 
+void zo_CCaseTableModel::PrivFollowInsertedCases(std::int32_t iFirst, std::int32_t iCount) {
+    mSharedLayout->AddMissingAttributes();
+    mSharedLayout->AddRows(iCount);
+    const std::int32_t row = PrivRowOfCase(iFirst);
+    if (iCount < 1)
+        return;
+    mRowHeaderTable->InsertRows(row, iCount);
+    mBodyTable->InsertRows(row, iCount);
+    PrivTakeArrivedSelection(iFirst, iCount);
+    if (PrivHasAggregate())
+        PrivNotifyCells(*mBodyTable);
+    PrivAnnounceKeptCaseCount();
+}
+
 void zo_CCaseTableModel::PrivHandleTableNotification(const zan_CTableNotification& iNotification) {
     const std::int32_t first = iNotification.GetFirst();
     const std::int32_t count = iNotification.GetCount();
@@ -436,15 +443,15 @@ void zo_CCaseTableModel::PrivBroadcastCaseCount(std::int32_t iCount) {
     Notify(notice);
 }
 
+std::int32_t zo_CCaseTableModel::PrivRowOfCase(std::int32_t iCase) const {
+    const std::int32_t row = mSharedLayout->GetRowOfCaseIndex(iCase);
+    return mBodyTable->IsValidRow(row) ? row : 0;
+}
+
 bool zo_CCaseTableModel::PrivHasAggregate() const {
     const zo_CCaseDataNode* node = GetCaseDataNode();
     const zo_CAttrFormulaRegistry* registry = node != nullptr ? node->GetFormulaRegistry() : nullptr;
     return registry != nullptr && registry->HasAnyAggregate();
-}
-
-std::int32_t zo_CCaseTableModel::PrivRowOfCase(std::int32_t iCase) const {
-    const std::int32_t row = mSharedLayout->GetRowOfCaseIndex(iCase);
-    return mBodyTable->IsValidRow(row) ? row : 0;
 }
 
 void zo_CCaseTableModel::PrivTakeArrivedSelection(std::int32_t iFirst, std::int32_t iCount) {

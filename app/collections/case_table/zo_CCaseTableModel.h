@@ -81,6 +81,8 @@ private:
     void ShowNewCaseRow(bool iShow);
     void ShowNewAttributeColumn(bool iShow);
     void PrivHandleCaseDataNotification(const zo_CCaseDataNotification& iNotification);
+    /// The rows of cases the node inserted, their selection and the case count.
+    void PrivFollowInsertedCases(std::int32_t iFirst, std::int32_t iCount);
     void PrivHandleTableNotification(const zan_CTableNotification& iNotification);
     void PrivBroadcastCaseCount(std::int32_t iCount);
     /// UpdateCaseCount(true) after an insertion, which the layout's row count has followed already.
