@@ -52,11 +52,16 @@ void zo_CFormulaPair::RebindIdentifiers()
             formula->GetNamespace()->RebindIdentifiers();
 }
 
-bool zo_CFormulaPair::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName) {
+bool zo_CFormulaPair::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName,
+                                       bool iCompileAgain) {
     bool renamed = false;
-    for (zo_CFormula* formula : {mFormula.get(), mBound.get()})
-        if (formula)
-            renamed = zo_RenameIdentifierIn(*formula, iOldName, iNewName) || renamed;
+    for (zo_CFormula* formula : {mFormula.get(), mBound.get()}) {
+        if (!formula || !zo_RenameIdentifierIn(*formula, iOldName, iNewName))
+            continue;
+        renamed = true;
+        if (iCompileAgain)
+            formula->MarkChanged();
+    }
     return renamed;
 }
 

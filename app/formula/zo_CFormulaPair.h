@@ -35,8 +35,10 @@ public:
     void RebindNamespace(zo_MNamespaceSource& iOwner);
     /** Each formula's namespace retries its unresolved names. */
     void RebindIdentifiers();
-    /** Both formulas' texts take the new name for the old one; true when one changed. */
-    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName);
+    /** Both formulas' texts take the new name for the old one; true when one changed. With iCompileAgain
+        (their namespaces did not hear the rename and still hold the old name) a changed formula is compiled
+        again from its text rather than bound by that name. */
+    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName, bool iCompileAgain);
     void CheckFormula();
 
     [[nodiscard]] int32_t GetLevelSize() const;

@@ -67,10 +67,11 @@ void zo_CFormulaSet::RebindIdentifiers()
         pair->RebindIdentifiers();
 }
 
-bool zo_CFormulaSet::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName) {
+bool zo_CFormulaSet::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName,
+                                      bool iCompileAgain) {
     bool renamed = false;
     for (auto& [key, pair] : mEntries)
-        renamed = pair->RenameIdentifier(iOldName, iNewName) || renamed;
+        renamed = pair->RenameIdentifier(iOldName, iNewName, iCompileAgain) || renamed;
     return renamed;
 }
 

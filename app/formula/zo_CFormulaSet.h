@@ -39,8 +39,9 @@ public:
     void RebindNamespaces(zo_MNamespaceSource& iOwner);
     void DropBoundFormulas();
     void RebindIdentifiers();
-    /** Every formula's text takes the new name for the old one; true when one changed. */
-    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName);
+    /** Every formula's text takes the new name for the old one, as zo_CFormulaPair::RenameIdentifier;
+        true when one changed. */
+    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName, bool iCompileAgain);
     void Clear() { mEntries.clear(); }
     [[nodiscard]] size_t GetCount() const { return mEntries.size(); }
 

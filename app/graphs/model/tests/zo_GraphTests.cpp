@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -521,4 +522,50 @@ TEST(GraphStream, APlottedValueReadBackIsEvaluatedInEachCell) {
     read->ReconnectFormulas();
     read->ConnectToCaseSource();
     EXPECT_EQ(cellValues(*read), (std::vector<double>{4.5, 5.5, 5.0}));
+}
+
+TEST(GraphStream, APlottedValueFollowsItsAttributeThroughRenamesBeforeAndAfterAReopening) {
+    // The dot plot's formulas stand on a cell node, which passes no rename on: the plot writes the new name
+    // into their texts, and they must then read the attribute by it.
+    CGraphFixture f(7);
+    const zo_CAttributeReference x = f.mData.AddValues(
+        "x", {Num(1.5), Num(2.25), Num(3.125), Num(-4), Num(5.0625), zo_CAttributeValue(), Num(7)});
+    f.mGraph->PlaceAttribute(x, 0, -1);
+    auto* desc = dynamic_cast<zo_CDescPlot*>(f.mGraph->GetPlotAt(1));
+    ASSERT_NE(desc, nullptr);
+    desc->SetNewFormulaKind(zo_kPlottedValueKey);
+    std::int16_t index = -1;
+    desc->GetFormulaForEditing(index)->SetFromKeystrokes(zan_CString("median(x"));
+    desc->SetNewFormulaKind(0);
+    const auto shown = [](zo_CGraph& ioGraph) {
+        auto* plot = dynamic_cast<zo_CDescPlot*>(ioGraph.GetPlotAt(1));
+        // As the plot's view draws: over the cell node, made on first need.
+        zo_CFormula* formula =
+            plot != nullptr && plot->GetCellNode() != nullptr ? plot->GetFormula(0) : nullptr;
+        if (formula == nullptr)
+            return std::make_pair(std::string(), 0.0);
+        formula->InvalidateCachedResults();
+        return std::make_pair(formula->GetText().ToStdString(), formula->EvaluateAsDouble(-1));
+    };
+    const auto expected = [](const char* iName) {
+        zo_CFormula formula;
+        formula.SetFromKeystrokes(zan_CString("median(" + std::string(iName)));
+        return std::make_pair(formula.GetText().ToStdString(), 2.6875);
+    };
+    ASSERT_EQ(shown(*f.mGraph), expected("x"));
+    // A rename, its undo and its redo, then the same on the graph read back over the renamed attribute.
+    for (const char* name : {"v", "x", "v"}) {
+        f.mData->RenameAttribute(x, zan_CString(name));
+        EXPECT_EQ(shown(*f.mGraph), expected(name)) << name;
+    }
+    std::unique_ptr<zo_CGraph> read = f.MakeGraph();
+    ASSERT_EQ(ReadBytes(WriteGraph(*f.mGraph), [&](zan_CReadStream& ioStream) { read->Read(ioStream); }), 0);
+    f.mGraph.reset();
+    read->ReconnectFormulas();
+    read->ConnectToCaseSource();
+    ASSERT_EQ(shown(*read), expected("v"));
+    for (const char* name : {"val2", "v", "val2"}) {
+        f.mData->RenameAttribute(x, zan_CString(name));
+        EXPECT_EQ(shown(*read), expected(name)) << "read back: " << name;
+    }
 }
