@@ -6,6 +6,7 @@
 
 #include "zo_UPlotKinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,6 +77,18 @@ bool zo_CBoxPlot::PrivPartRange(std::int32_t iCell, std::int32_t iPart, double& 
     }
 }
 
+std::vector<std::int32_t> zo_CBoxPlot::PrivCasesInRange(std::int32_t iCell, double iLow, double iHigh) {
+    std::vector<std::int32_t> cases;
+    const zo_CPercentAnalysisEngine::CCell* cell = PrivEngine()->GetCell(iCell);
+    if (!cell)
+        return cases;
+    for (const zo_CPercentAnalysisEngine::CValue& value : cell->mValues) {
+        if (iLow <= value.mValue && value.mValue <= iHigh)
+            cases.push_back(value.mCaseIndex);
+    }
+    return cases;
+}
+
 void zo_CBoxPlot::SelectBoxPart(std::int32_t iCell, std::int32_t iPart, std::int32_t iCase) {
     zo_CPercentAnalysisEngine* engine = PrivEngine();
     if (!engine)
@@ -94,8 +107,13 @@ bool zo_CBoxPlot::IsBoxPartSelected(std::int32_t iCell, std::int32_t iPart, std:
         return false;
     double low = 0.0;
     double high = 0.0;
-    if (PrivPartRange(iCell, iPart, low, high))
-        return engine->HasSelectedValueInRange(iCell, low, high);
+    if (PrivPartRange(iCell, iPart, low, high)) {
+        const std::vector<std::int32_t> cases = PrivCasesInRange(iCell, low, high);
+        zo_CCaseDataNode* source = GetSource();
+        return source && !cases.empty() && std::all_of(cases.begin(), cases.end(), [source](std::int32_t i) {
+                   return source->IsCaseSelected(i);
+               });
+    }
     return iPart == kOutlier && GetSource() && iCase >= 0 && iCase < GetSource()->GetCaseCount() &&
            GetSource()->IsCaseSelected(iCase);
 }
@@ -106,9 +124,20 @@ void zo_CBoxPlot::ToggleBoxPart(std::int32_t iCell, std::int32_t iPart, std::int
         return;
     double low = 0.0;
     double high = 0.0;
-    if (PrivPartRange(iCell, iPart, low, high))
-        engine->ToggleValueRange(iCell, low, high);
-    else if (iPart == kOutlier && GetSource() && iCase >= 0 && iCase < GetSource()->GetCaseCount())
+    if (PrivPartRange(iCell, iPart, low, high)) {
+        // The engine's toggle keeps the cases on the bounds, which a neighbouring part shares; a part
+        // selected as a whole loses them all.
+        if (!IsBoxPartSelected(iCell, iPart, iCase)) {
+            engine->ToggleValueRange(iCell, low, high);
+            return;
+        }
+        zo_CCaseDataNode* source = GetSource();
+        const zan_CRunSet* current = source->GetSelection();
+        zan_CRunSet selection = current ? *current : zan_CRunSet();
+        for (const std::int32_t i : PrivCasesInRange(iCell, low, high))
+            selection.Remove(i);
+        source->SetSelection(selection);
+    } else if (iPart == kOutlier && GetSource() && iCase >= 0 && iCase < GetSource()->GetCaseCount())
         GetSource()->SetCasesSelected(iCase, !GetSource()->IsCaseSelected(iCase), 1);
 }
 

@@ -3,6 +3,8 @@
 
 #include "zo_CCellPlot.h"
 
+#include <vector>
+
 class zo_CPercentAnalysisEngine;
 
 /**
@@ -53,7 +55,9 @@ public:
     virtual double GetLowerWhiskerEnd(std::int32_t iCell);
     /** Box parts 1 to 4 act on the part's value range; part 5 (an outlier) on the one case. */
     virtual void SelectBoxPart(std::int32_t iCell, std::int32_t iPart, std::int32_t iCase);
+    /** True when every case of the part is selected (false for a part without cases). */
     [[nodiscard]] virtual bool IsBoxPartSelected(std::int32_t iCell, std::int32_t iPart, std::int32_t iCase);
+    /** Deselects a part selected as a whole; otherwise toggles it through the engine's range toggle. */
     virtual void ToggleBoxPart(std::int32_t iCell, std::int32_t iPart, std::int32_t iCase);
     /** The cell's values strictly beyond the fences, in sorted order. */
     virtual void DoToEachOutlier(std::int32_t iCell, zo_UAnalysis::CDoToEachValueFunc& ioFunc);
@@ -72,4 +76,6 @@ private:
     [[nodiscard]] zo_CPercentAnalysisEngine* PrivEngine() const;
     /** False for part 5 or an unknown part. */
     bool PrivPartRange(std::int32_t iCell, std::int32_t iPart, double& oLow, double& oHigh);
+    /** The cases of the cell whose values lie in low..high, both included. */
+    [[nodiscard]] std::vector<std::int32_t> PrivCasesInRange(std::int32_t iCell, double iLow, double iHigh);
 };

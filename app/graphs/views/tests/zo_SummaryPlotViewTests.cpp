@@ -236,6 +236,52 @@ TEST(BoxPlotView, ClicksSelectAPartAndShiftTogglesItAMarqueeTakesEveryValue) {
         << "the selected value over the box";
 }
 
+TEST(BoxPlotView, ClicksTakeTheCasesOnAPartsBoundsLikeThoseInside) {
+    // Q1 4, median 6 and Q3 8 are each held by two cases; the whiskers run to 1 and to 10.
+    CSummaryGraph g({1.0, 3.0, 4.0, 4.0, 5.0, 6.0, 6.0, 7.0, 8.0, 8.0, 10.0}, "Box Plot");
+    auto& view = g.PlotView<zo_CBoxPlotView>();
+    zo_CBoxPlot& plot = *view.GetBoxPlot();
+    ASSERT_EQ(plot.GetPercentile(0, 0.25), 4.0);
+    ASSERT_EQ(plot.GetPercentile(0, 0.5), 6.0);
+    ASSERT_EQ(plot.GetPercentile(0, 0.75), 8.0);
+    ASSERT_EQ(plot.GetLowerWhiskerEnd(0), 1.0);
+    ASSERT_EQ(plot.GetUpperWhiskerEnd(0), 10.0);
+    const auto selected = [&] {
+        std::string cases;
+        for (std::int32_t i = 0; i < 11; ++i)
+            cases += g.People().IsCaseSelected(i) ? '1' : '0';
+        return cases;
+    };
+    const struct {
+        const char* part;
+        double at;
+        const char* cases;
+        std::size_t neighbour; // the part sharing a bound
+    } parts[] = {
+        {"lower whisker", 2.5, "11110000000", 1},
+        {"lower half", 5.0, "00111110000", 2},
+        {"upper half", 7.0, "00000111110", 1},
+        {"upper whisker", 9.0, "00000000111", 2},
+    };
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.part);
+        const auto& next = parts[p.neighbour];
+        std::string both = p.cases;
+        for (std::size_t i = 0; i < both.size(); ++i)
+            both[i] = next.cases[i] == '1' ? '1' : both[i];
+        g.People().ClearSelection();
+        Click(view, BoxPoint(view, p.at));
+        EXPECT_EQ(selected(), p.cases) << "a plain click";
+        Click(view, BoxPoint(view, p.at), zan_kModShift);
+        EXPECT_EQ(selected(), "00000000000") << "Shift deselects the selected part";
+        Click(view, BoxPoint(view, next.at));
+        Click(view, BoxPoint(view, p.at));
+        EXPECT_EQ(selected(), p.cases) << "a plain click after the neighbouring part";
+        Click(view, BoxPoint(view, next.at), zan_kModShift);
+        EXPECT_EQ(selected(), both) << "Shift adds the neighbour, keeping the shared bound";
+    }
+}
+
 namespace {
 
 /** A dot plot of u (1, 2, 3, 4) with the descriptive statistics plot's view over it and its texts. */
