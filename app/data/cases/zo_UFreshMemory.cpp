@@ -2,6 +2,8 @@
 #include "zo_UFreshMemory.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -10,7 +12,55 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
+
+constexpr std::uintptr_t kPage = std::uintptr_t{4096};
+constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
+
+std::int64_t NowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// Until when, on the steady clock, fresh room is taken in small pages.
+std::atomic<std::int64_t> sSmallPagesUntil{0};
+
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+/// Backs the pages from iFirst to iEnd (whole pages) a few huge pages at a time while the kernel makes
+/// them faster than small pages; where it stopped (iEnd when done). A slower step means the kernel
+/// compacts memory to make them: small pages are then taken for a while.
+std::uintptr_t PopulateWhileHuge(std::uintptr_t iFirst, std::uintptr_t iEnd) {
+    constexpr std::uintptr_t kStep = 2 * kHugePage;
+    // Small pages are backed at about 3 GB/s on one thread, free huge pages at ten times that; huge pages
+    // made by compaction come at well under 1 GB/s.
+    constexpr std::int64_t kSlowStepNanoseconds = 2'000'000;
+    constexpr std::int64_t kSmallPagesMilliseconds = 2000;
+    std::uintptr_t at = iFirst;
+    while (at < iEnd && zo_HugePagesAtHand()) {
+        // Steps end at whole huge pages, so that what is left is whole ones.
+        const std::uintptr_t next = std::min(iEnd, (at + kStep) & ~(kHugePage - 1));
+        const std::int64_t start = NowNanoseconds();
+        (void)::madvise(reinterpret_cast<void*>(at), next - at, MADV_POPULATE_WRITE);
+        if (NowNanoseconds() - start > kSlowStepNanoseconds)
+            zo_TakeSmallPagesFor(kSmallPagesMilliseconds);
+        at = next;
+    }
+    return at;
+}
+
+/// Backs the rest of the stretch with small pages.
+void PopulateSmall(std::uintptr_t iFirst, std::uintptr_t iEnd) {
+    if (iFirst >= iEnd)
+        return;
+    (void)::madvise(reinterpret_cast<void*>(iFirst), iEnd - iFirst, MADV_NOHUGEPAGE);
+    (void)::madvise(reinterpret_cast<void*>(iFirst), iEnd - iFirst, MADV_POPULATE_WRITE);
+}
+#endif
 
 /// Threads kept for the parts of the stretches populated at once, started on the first large stretch and
 /// joined at exit; the calling thread takes parts too, so that a stretch is done even with no thread.
@@ -109,8 +159,6 @@ namespace {
 bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     constexpr std::size_t kMaxThreads = 7;
-    constexpr std::uintptr_t kPage = std::uintptr_t{4096};
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
     if (iData == nullptr || iBytes < iFromBytes)
         return false;
     static CPopulators sPopulators(
@@ -128,10 +176,26 @@ bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes
     const auto bound = [&](std::size_t iPart) {
         return iPart == 0 ? first : iPart == parts ? end : firstHuge + hugePages * iPart / parts * kHugePage;
     };
+    std::vector<std::uintptr_t> stopped(parts);
     sPopulators.Run(parts, [&](std::size_t iPart) {
-        (void)::madvise(reinterpret_cast<void*>(bound(iPart)), bound(iPart + 1) - bound(iPart),
-                        MADV_POPULATE_WRITE);
+        stopped[iPart] = PopulateWhileHuge(bound(iPart), bound(iPart + 1));
     });
+    // What the huge pages left is asked for as small pages here, not while other parts are populated:
+    // changing a region's advice waits for every request on the address space.
+    bool rest = false;
+    for (std::size_t part = 0; part < parts; ++part)
+        rest = rest || stopped[part] < bound(part + 1);
+    if (rest) {
+        for (std::size_t part = 0; part < parts; ++part)
+            if (stopped[part] < bound(part + 1))
+                (void)::madvise(reinterpret_cast<void*>(stopped[part]), bound(part + 1) - stopped[part],
+                                MADV_NOHUGEPAGE);
+        sPopulators.Run(parts, [&](std::size_t iPart) {
+            if (stopped[iPart] < bound(iPart + 1))
+                (void)::madvise(reinterpret_cast<void*>(stopped[iPart]), bound(iPart + 1) - stopped[iPart],
+                                MADV_POPULATE_WRITE);
+        });
+    }
     return true;
 #else
     (void)iData;
@@ -143,20 +207,42 @@ bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes
 
 } // namespace
 
+void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
+#if defined(__linux__)
+    if (iData == nullptr || iBytes < kHugePage || !zo_HugePagesAtHand())
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(iData);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + iBytes) & ~(kHugePage - 1);
+    if (end > first)
+        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)iData;
+    (void)iBytes;
+#endif
+}
+
+bool zo_HugePagesAtHand() {
+    return NowNanoseconds() >= sSmallPagesUntil.load(std::memory_order_relaxed);
+}
+
+void zo_TakeSmallPagesFor(std::int64_t iMilliseconds) {
+    sSmallPagesUntil.store(NowNanoseconds() + iMilliseconds * 1'000'000, std::memory_order_relaxed);
+}
+
 void zo_PopulateFresh(void* iData, std::size_t iBytes) {
     (void)PrivPopulateInParts(iData, iBytes, std::size_t{32} << 20);
 }
 
 void zo_PopulateWritten(void* iData, std::size_t iBytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::uintptr_t kPage = std::uintptr_t{4096};
     if (iData == nullptr || PrivPopulateInParts(iData, iBytes, std::size_t{4} << 20))
         return;
     const auto start = reinterpret_cast<std::uintptr_t>(iData);
     const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
     const std::uintptr_t end = (start + iBytes) & ~(kPage - 1);
     if (end > first)
-        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+        PopulateSmall(PopulateWhileHuge(first, end), end);
 #else
     (void)iData;
     (void)iBytes;

@@ -8,35 +8,30 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 /**
  * Asks that the untouched whole 2 MiB pages inside the region be backed as huge pages, so that their
- * first touch faults once per 2 MiB instead of once per 4 KiB. Only a hint: the contents are unaffected.
+ * first touch faults once per 2 MiB instead of once per 4 KiB. Not asked for a while after a populated
+ * stretch found the kernel short of free huge pages (zo_PopulateFresh). Only a hint: the contents are
+ * unaffected.
  */
-inline void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
-#if defined(__linux__)
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
-    if (iData == nullptr || iBytes < kHugePage)
-        return;
-    const auto start = reinterpret_cast<std::uintptr_t>(iData);
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (start + iBytes) & ~(kHugePage - 1);
-    if (end > first)
-        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#else
-    (void)iData;
-    (void)iBytes;
-#endif
-}
+void zo_AdviseHugePages(void* iData, std::size_t iBytes);
+
+/**
+ * Whether fresh room is asked to be backed as huge pages now: false for a short while after the kernel,
+ * short of free ones, made them more slowly than it makes small pages (by compacting memory).
+ */
+[[nodiscard]] bool zo_HugePagesAtHand();
+
+/** Has fresh room taken in small pages for the next iMilliseconds (0 ends it), as after a slow huge page. */
+void zo_TakeSmallPagesFor(std::int64_t iMilliseconds);
 
 /**
  * Has the kernel back a large stretch of fresh room with pages before it is written, in parts on a few
  * threads kept for it, so that the first touches of its pages, which can cost a nanosecond a byte on one
  * thread, proceed at once. Smaller stretches, and kernels that cannot, are left to be faulted in as they are
- * written. Only a hint: the contents are unaffected.
+ * written. Each part is backed a few huge pages at a time: once one such step takes longer than small pages
+ * would, the rest of the stretch, and room taken for a short while after, is backed with small pages. Only a
+ * hint: the contents are unaffected.
  */
 void zo_PopulateFresh(void* iData, std::size_t iBytes);
 

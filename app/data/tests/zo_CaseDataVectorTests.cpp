@@ -109,6 +109,21 @@ TEST(CaseDataVector, GrowingPastAMegabyteKeepsEveryEntryAndTheGrowthRule) {
     }
 }
 
+TEST(CaseDataVector, GrowingInSmallPagesKeepsEveryEntryAndTheGrowthRule) {
+    // As after the kernel was slow to make huge pages: room is populated without them.
+    zo_TakeSmallPagesFor(60'000);
+    EXPECT_FALSE(zo_HugePagesAtHand());
+    CheckGrowth<double>([](size_t i) { return static_cast<double>(i) * 0.5 + 3.0; }, 600'000);
+    std::vector<double> large(5'000'000, 2.5);
+    large[4'999'999] = -1.0;
+    zo_ReserveFresh(large, 1'000'000);
+    EXPECT_EQ(large.size(), 5'000'000U);
+    EXPECT_EQ(std::count(large.begin(), large.end(), 2.5), 4'999'999);
+    EXPECT_EQ(large.back(), -1.0);
+    zo_TakeSmallPagesFor(0);
+    EXPECT_TRUE(zo_HugePagesAtHand());
+}
+
 TEST(CaseDataVector, SetsOfManyStretchesGatherRemoveAndPutBackAsPlainLoopsDo) {
     std::vector<double> numbers(2000);
     std::vector<std::string> texts(2000);
