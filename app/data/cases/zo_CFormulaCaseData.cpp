@@ -60,7 +60,9 @@ void zo_CFormulaCaseData::PrivMakeAllValues() const {
             PrivMakeValue(i);
 }
 
-zo_CFormulaCaseData::~zo_CFormulaCaseData() = default;
+zo_CFormulaCaseData::~zo_CFormulaCaseData() {
+    zo_ReleaseFresh(mNumbers.data(), mNumbers.capacity() * sizeof(double));
+}
 
 void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     if (!IsStale(iCase))

@@ -22,6 +22,13 @@ template <class T> void FreeEntries(std::vector<T>& ioEntries) {
 
 } // namespace
 
+zo_CGenericCaseData::~zo_CGenericCaseData() {
+    // The packed numbers of many cases are given back in parts; the whole values are freed as usual.
+    zo_ReleaseFresh(mIntegers.data(), mIntegers.capacity() * sizeof(int32_t));
+    zo_ReleaseFresh(mDoubles.data(), mDoubles.capacity() * sizeof(double));
+    zo_ReleaseFresh(mIsInteger.data(), mIsInteger.capacity());
+}
+
 zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
     : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled), mIntegers(iOther.mIntegers),
       mDoubles(iOther.mDoubles), mIsInteger(iOther.mIsInteger), mValues(iOther.mValues) {

@@ -26,6 +26,7 @@ public:
     /** A copy of the rows of the set, in order, in the other's representation. */
     zo_CGenericCaseData(const zo_CGenericCaseData& iOther, const zan_CRunSet& iRows);
     zo_CGenericCaseData& operator=(const zo_CGenericCaseData&) = delete;
+    ~zo_CGenericCaseData() override;
 
     ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
 

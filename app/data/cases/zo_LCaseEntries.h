@@ -38,6 +38,16 @@ template <class T> [[nodiscard]] bool zo_AreSameEntries(const T& iA, const T& iB
  */
 template <class T> class zo_LCaseEntries {
 public:
+    zo_LCaseEntries() = default;
+    zo_LCaseEntries(const zo_LCaseEntries&) = default;
+    zo_LCaseEntries(zo_LCaseEntries&&) noexcept = default;
+    zo_LCaseEntries& operator=(const zo_LCaseEntries&) = default;
+    zo_LCaseEntries& operator=(zo_LCaseEntries&&) noexcept = default;
+    ~zo_LCaseEntries() {
+        if constexpr (std::is_trivially_destructible_v<T>)
+            zo_ReleaseFresh(mDense.data(), mDense.capacity() * sizeof(T));
+    }
+
     [[nodiscard]] int32_t Size() const {
         return mConstant ? mConstantCount : static_cast<int32_t>(mDense.size());
     }

@@ -154,15 +154,21 @@ private:
 
 namespace {
 
+/// The threads kept for populating and giving back stretches, started on first use.
+CPopulators& Populators() {
+    constexpr std::size_t kMaxThreads = 7;
+    static CPopulators sPopulators(
+        std::min<std::size_t>(kMaxThreads, std::max(std::thread::hardware_concurrency(), 2U) - 1));
+    return sPopulators;
+}
+
 /** Populates the whole pages of a stretch of iFromBytes or more in parts, on the kept threads and this one;
  * false (nothing done) for a smaller one, or one of fewer than two whole huge pages. */
 bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::size_t kMaxThreads = 7;
     if (iData == nullptr || iBytes < iFromBytes)
         return false;
-    static CPopulators sPopulators(
-        std::min<std::size_t>(kMaxThreads, std::max(std::thread::hardware_concurrency(), 2U) - 1));
+    CPopulators& populators = Populators();
     // Whole pages only: the partly used pages at the ends are touched by the writes that follow. The parts
     // meet at whole 2 MiB, so that no two of them fault the same huge page.
     const auto start = reinterpret_cast<std::uintptr_t>(iData);
@@ -170,14 +176,14 @@ bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes
     const std::uintptr_t end = (start + iBytes) & ~(kPage - 1);
     const std::uintptr_t firstHuge = (first + kHugePage - 1) & ~(kHugePage - 1);
     const std::size_t hugePages = end > firstHuge ? (end - firstHuge) / kHugePage : 0;
-    const std::size_t parts = std::min<std::size_t>(sPopulators.GetThreadCount() + 1, hugePages);
+    const std::size_t parts = std::min<std::size_t>(populators.GetThreadCount() + 1, hugePages);
     if (parts < 2)
         return false;
     const auto bound = [&](std::size_t iPart) {
         return iPart == 0 ? first : iPart == parts ? end : firstHuge + hugePages * iPart / parts * kHugePage;
     };
     std::vector<std::uintptr_t> stopped(parts);
-    sPopulators.Run(parts, [&](std::size_t iPart) {
+    populators.Run(parts, [&](std::size_t iPart) {
         stopped[iPart] = PopulateWhileHuge(bound(iPart), bound(iPart + 1));
     });
     // What the huge pages left is asked for as small pages here, not while other parts are populated:
@@ -190,7 +196,7 @@ bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes
             if (stopped[part] < bound(part + 1))
                 (void)::madvise(reinterpret_cast<void*>(stopped[part]), bound(part + 1) - stopped[part],
                                 MADV_NOHUGEPAGE);
-        sPopulators.Run(parts, [&](std::size_t iPart) {
+        populators.Run(parts, [&](std::size_t iPart) {
             if (stopped[iPart] < bound(iPart + 1))
                 (void)::madvise(reinterpret_cast<void*>(stopped[iPart]), bound(iPart + 1) - stopped[iPart],
                                 MADV_POPULATE_WRITE);
@@ -205,7 +211,38 @@ bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes
 #endif
 }
 
+/** Gives back the whole pages of a stretch of 32 MiB or more in parts, on the kept threads and this one. */
+void PrivReleaseInParts(void* iData, std::size_t iBytes) {
+#if defined(__linux__)
+    constexpr std::size_t kFromBytes = std::size_t{32} << 20;
+    if (iData == nullptr || iBytes < kFromBytes)
+        return;
+    CPopulators& populators = Populators();
+    // The parts meet at whole 2 MiB, so that no huge page is split between two of them.
+    const auto start = reinterpret_cast<std::uintptr_t>(iData);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (start + iBytes) & ~(kPage - 1);
+    const std::uintptr_t firstHuge = (first + kHugePage - 1) & ~(kHugePage - 1);
+    const std::size_t hugePages = (end - firstHuge) / kHugePage;
+    const std::size_t parts = populators.GetThreadCount() + 1;
+    const auto bound = [&](std::size_t iPart) {
+        return iPart == 0 ? first : iPart == parts ? end : firstHuge + hugePages * iPart / parts * kHugePage;
+    };
+    populators.Run(parts, [&](std::size_t iPart) {
+        (void)::madvise(reinterpret_cast<void*>(bound(iPart)), bound(iPart + 1) - bound(iPart),
+                        MADV_DONTNEED);
+    });
+#else
+    (void)iData;
+    (void)iBytes;
+#endif
+}
+
 } // namespace
+
+void zo_ReleaseFresh(void* iData, std::size_t iBytes) {
+    PrivReleaseInParts(iData, iBytes);
+}
 
 void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
 #if defined(__linux__)
@@ -231,7 +268,8 @@ void zo_TakeSmallPagesFor(std::int64_t iMilliseconds) {
 }
 
 void zo_PopulateFresh(void* iData, std::size_t iBytes) {
-    (void)PrivPopulateInParts(iData, iBytes, std::size_t{32} << 20);
+    // From 4 MiB, a few milliseconds of first touches on one thread: more than handing the parts out costs.
+    (void)PrivPopulateInParts(iData, iBytes, std::size_t{4} << 20);
 }
 
 void zo_PopulateWritten(void* iData, std::size_t iBytes) {

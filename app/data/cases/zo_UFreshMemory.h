@@ -41,6 +41,14 @@ void zo_PopulateFresh(void* iData, std::size_t iBytes);
  */
 void zo_PopulateWritten(void* iData, std::size_t iBytes);
 
+/**
+ * Gives the pages of a stretch of 32 MiB or more that is about to be freed back to the kernel, in parts on
+ * the threads that populate stretches, so that the unmapping of its small pages, which can cost a tenth of
+ * a nanosecond a byte on one thread, proceeds at once. Smaller stretches are left to the free that follows.
+ * Its whole pages read as zeros after: only entries that need no destructor may lie in it.
+ */
+void zo_ReleaseFresh(void* iData, std::size_t iBytes);
+
 /** zo_ReserveFresh's growth, kept out of line so that the check for room stays small where it is inlined. */
 template <class T> [[gnu::noinline]] void zo_GrowFresh(std::vector<T>& ioValues, std::size_t iMore) {
     constexpr std::size_t kRoomFromBytes = std::size_t{1} << 20;

@@ -22,6 +22,10 @@
 #include <string_view>
 #include <utility>
 
+zo_CCollectionOrder::~zo_CCollectionOrder() {
+    zo_ReleaseFresh(mLocations.data(), mLocations.capacity() * sizeof(zo_SCaseLocation));
+}
+
 zo_CCollectionOrder::zo_CCollectionOrder(zo_CCollectionOrder&& ioOther) noexcept
     : zan_MStreamable(ioOther), mLocations(std::move(ioOther.mLocations)),
       mRunStarts(std::move(ioOther.mRunStarts)), mRunsKnown(std::exchange(ioOther.mRunsKnown, false)) {

@@ -25,7 +25,7 @@ public:
     zo_CCollectionOrder(zo_CCollectionOrder&& ioOther) noexcept;
     zo_CCollectionOrder& operator=(const zo_CCollectionOrder& iOther);
     zo_CCollectionOrder& operator=(zo_CCollectionOrder&& ioOther) noexcept;
-    ~zo_CCollectionOrder() override = default;
+    ~zo_CCollectionOrder() override;
 
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLocations.size()); }
     [[nodiscard]] bool IsValidIndex(int32_t iPosition) const {

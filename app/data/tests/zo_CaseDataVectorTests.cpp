@@ -124,6 +124,19 @@ TEST(CaseDataVector, GrowingInSmallPagesKeepsEveryEntryAndTheGrowthRule) {
     EXPECT_TRUE(zo_HugePagesAtHand());
 }
 
+TEST(CaseDataVector, GivingBackALargeStretchZeroesItsWholePagesOnly) {
+    std::vector<double> small(1000, 1.5);
+    zo_ReleaseFresh(small.data(), small.size() * sizeof(double));
+    EXPECT_EQ(std::count(small.begin(), small.end(), 1.5), 1000);
+    // Entries of the pages it only partly covers, at most a page's worth at each end, are kept.
+    std::vector<double> large(5'000'000, 1.5);
+    zo_ReleaseFresh(large.data() + 1, (large.size() - 1) * sizeof(double));
+    const auto zeros = std::count(large.begin(), large.end(), 0.0);
+    EXPECT_EQ(large.front(), 1.5);
+    EXPECT_GE(zeros, 5'000'000 - 1024);
+    EXPECT_EQ(zeros + std::count(large.begin(), large.end(), 1.5), 5'000'000);
+}
+
 TEST(CaseDataVector, SetsOfManyStretchesGatherRemoveAndPutBackAsPlainLoopsDo) {
     std::vector<double> numbers(2000);
     std::vector<std::string> texts(2000);
