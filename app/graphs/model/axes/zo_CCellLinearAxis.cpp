@@ -188,7 +188,9 @@ void zo_CCellLinearAxis::PrivBoundChanged(const zan_CNotification& iNotification
                 upper = lo + width;
             }
             SetUpperBound(std::isfinite(upper) ? upper : kLargest);
-        } else {
+        } else if (!mPinnedAtZero) {
+            // A pinned lower bound stays at 0 under any upper bound typed, so that undoing the edit gives
+            // the axis back.
             double lower = hi - width;
             while (lower == hi && std::isfinite(width)) {
                 width *= 2.0;

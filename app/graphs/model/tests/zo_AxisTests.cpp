@@ -195,6 +195,35 @@ TEST(NumericAxis, PinnedAtZeroAndTheZeroClick) {
     EXPECT_EQ(zo_CCellLinearAxis::GetZeroClickCount(), clicks + 1) << "already at zero";
 }
 
+TEST(NumericAxis, APinnedLowerBoundStaysAtZeroWhateverUpperBoundIsTypedAndUndone) {
+    // A count axis as a bar chart of the counts 2, 2, 1 has it: whole ticks, pinned, shows 0 .. 3.5.
+    const double typed[] = {0.0, -5.0, -1e308};
+    for (const double upper : typed) {
+        SCOPED_TRACE(upper);
+        zo_CCellLinearAxis axis(0);
+        axis.SetIntegerOnly(true);
+        axis.SetPinnedAtZero(true);
+        axis.SetBounds(0, 2);
+        ASSERT_EQ(axis.GetLowerBound(), 0.0);
+        const double shownUpper = axis.GetUpperBound();
+        const double spacing = axis.GetTickSpacing();
+
+        // The bound fields of the graph's description set the value; undoing the edit sets it back.
+        axis.GetUpperValue().SetValue(upper);
+        EXPECT_EQ(axis.GetLowerBound(), 0.0);
+        EXPECT_EQ(axis.GetUpperBound(), upper);
+        axis.GetUpperValue().SetValue(shownUpper);
+        EXPECT_EQ(axis.GetLowerBound(), 0.0);
+        EXPECT_EQ(axis.GetUpperBound(), shownUpper);
+        EXPECT_EQ(axis.GetTickSpacing(), spacing);
+
+        axis.GetUpperValue().SetValue(upper);
+        axis.GetUpperValue().SetValue(4.0);
+        EXPECT_EQ(axis.GetLowerBound(), 0.0) << "a good upper bound typed after it";
+        EXPECT_EQ(axis.GetUpperBound(), 4.0);
+    }
+}
+
 TEST(Axis, LabelSendsOnlyForANewUnlockedText) {
     zo_CNullAxis axis(0);
     CTrace label(axis.GetLabelValue(), {"NVvc"});
