@@ -3,9 +3,12 @@
 
 #include "app/collections/zo_CNewCasesHandler.h"
 #include "app/collections/zo_CNewCollectionCommand.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
 
+#include <bit>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -117,4 +120,87 @@ TEST_F(NewCases, ANewCollectionGetsASixtyBy56FrameAndUndoesWhole) {
     EXPECT_EQ(mPage.GetFrames().size(), frames);
     mDocument.mHistory.Redo();
     EXPECT_EQ(mDocument.GetComponentCount(), before + 1);
+}
+
+namespace {
+
+/// What the new cases show through the collection: the selection, each case's formula value and place,
+/// and the last placed cell.
+std::string ShownCases(zo_CCollection& ioCollection, const zo_CAttributeReference& iFormula) {
+    std::string shown;
+    for (std::int32_t c = 0; c < ioCollection.GetCaseCount(); ++c) {
+        const zan_SPoint place = ioCollection.GetAppearances().GetCaseGeometry(c);
+        shown += (ioCollection.IsCaseSelected(c) ? "+" : "-") +
+                 std::to_string(std::bit_cast<std::uint64_t>(ioCollection.GetCaseDouble(c, iFormula))) + "@" +
+                 std::to_string(place.h) + "," + std::to_string(place.v) + " ";
+    }
+    const zan_SPoint last = ioCollection.GetAppearances().GetLastPlacedPosition();
+    return shown + "last " + std::to_string(last.h) + "," + std::to_string(last.v);
+}
+
+/// Records ShownCases as each 'Ccin' of the collection reaches it, registered after the collection's parts.
+class CInsertionWatcher : public zan_MReceiver {
+public:
+    CInsertionWatcher(zo_CCollection& ioCollection, const zo_CAttributeReference& iFormula)
+        : mCollection(ioCollection), mFormula(iFormula) {
+        ListenTo(ioCollection, zo_kCasesInserted);
+    }
+    void ReceiveNotification(zan_CNotification&) override {
+        mHeard.push_back(ShownCases(mCollection, mFormula));
+    }
+    zo_CCollection& mCollection;
+    zo_CAttributeReference mFormula;
+    std::vector<std::string> mHeard;
+};
+
+} // namespace
+
+TEST(NewCasesHeard, ReceiversOfTheInsertionFindTheSelectionFormulasAndPlacesAlreadyMoved) {
+    // The selection, the formula registry and the looks take each insertion in before any other receiver of
+    // the collection hears it: what that receiver reads then is what a read after the insertion gives.
+    coltest::Register();
+    zo_CCollection other(4);
+    coltest::AddNumbers(other, "x", {7, 8});
+    for (std::int32_t c = 0; c < 2; ++c)
+        other.GetAppearances().SetCaseGeometry(c, zan_SPoint(600 + 40 * c, 900));
+    struct SStep {
+        const char* mName;
+        std::function<void(zo_CCollection&)> mInsert;
+        std::int32_t mSelected; // the selected case afterwards, -1 for none
+    };
+    const SStep steps[] = {
+        {"one case appended",
+         [](zo_CCollection& ioTarget) { ioTarget.InsertCases(ioTarget.GetCaseCount(), 1); }, 1},
+        {"two cases before the selected one", [](zo_CCollection& ioTarget) { ioTarget.InsertCases(1, 2); },
+         3},
+        {"cases copied without new places",
+         [&](zo_CCollection& ioTarget) { ioTarget.InsertCasesFrom(other, 0, 2, 2); }, 5},
+        {"cases appended with nothing selected",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.ClearSelection();
+             ioTarget.InsertCases(ioTarget.GetCaseCount(), 3);
+         },
+         -1},
+    };
+    zo_CCollection collection(5);
+    coltest::AddNumbers(collection, "x", {1, 2, 3});
+    zo_CAttributeReference index;
+    collection.AddAttribute(index, zan_CString("index"), 0);
+    collection.SetAttributeFormula(index, coltest::Formula("caseIndex * 10"));
+    collection.SetCasesSelected(1, true, 1);
+    CInsertionWatcher watcher(collection, index);
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.mName);
+        const std::size_t heard = watcher.mHeard.size();
+        step.mInsert(collection);
+        ASSERT_EQ(watcher.mHeard.size(), heard + 1);
+        EXPECT_EQ(watcher.mHeard.back(), ShownCases(collection, index));
+        EXPECT_EQ(collection.GetSelectedCount(), step.mSelected < 0 ? 0 : 1);
+        if (step.mSelected >= 0) {
+            EXPECT_TRUE(collection.IsCaseSelected(step.mSelected));
+        }
+    }
+    // The copies kept their places, the cases appended after them went past them.
+    EXPECT_EQ(collection.GetAppearances().GetCaseGeometry(3), zan_SPoint(640, 900));
+    EXPECT_GT(collection.GetAppearances().GetCaseGeometry(collection.GetCaseCount() - 1).v, 900);
 }

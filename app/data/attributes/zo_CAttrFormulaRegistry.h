@@ -59,6 +59,11 @@ public:
     void SetChangedAttributes(const zo_CAttribute* iFirst, const zo_CAttribute* iSecond = nullptr);
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+    /** ReceiveNotification of a 'Ccin' the collection tells it of directly; none without formulas. */
+    void HearCasesInserted(zan_CNotification& ioNotification) {
+        if (!mEntries.empty() || mAnyAggregate)
+            ReceiveNotification(ioNotification);
+    }
 
 private:
     struct SEntry {

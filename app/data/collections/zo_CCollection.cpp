@@ -47,6 +47,23 @@ zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey
     mSelection = std::make_unique<zo_CCollectionSelection>(*this);
     ListenTo(*mSelection, zo_kSelectionChanged);
     mAppearances->WatchCollection(*this);
+    // The parts registered first hear insertions from Notify, in the order they registered.
+    mFormulaRegistry->StopListeningTo(*this, zo_kCasesInserted);
+    mSelection->StopListeningTo(*this, zo_kCasesInserted);
+    mAppearances->StopListeningTo(*this, zo_kCasesInserted);
+}
+
+void zo_CCollection::Notify(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zo_kCasesInserted) {
+        ioNotification.SetSender(this);
+        if (mFormulaRegistry && mFormulaRegistry->IsReceivingEnabled())
+            mFormulaRegistry->HearCasesInserted(ioNotification);
+        if (mSelection && mSelection->IsReceivingEnabled())
+            mSelection->HearCasesInserted(ioNotification);
+        if (mAppearances && mAppearances->IsReceivingEnabled())
+            mAppearances->HearCasesInserted(ioNotification);
+    }
+    zo_CCaseDataSource::Notify(ioNotification);
 }
 
 zo_CCollection::~zo_CCollection() {

@@ -208,6 +208,12 @@ public:
 
     /** Relays the selection's 'Tslc' as the collection's own. */
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+    /**
+     * A 'Ccin' reaches the formula registry, the selection and the looks, in that order, before the
+     * broadcast reaches the receivers registered with the collection: they are told directly, and only
+     * when they have something to do.
+     */
+    void Notify(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;

@@ -90,6 +90,16 @@ inline double PrivNearestInteger(double iValue) {
     return iValue >= 0 ? (iValue + kShift) - kShift : (iValue - kShift) + kShift;
 }
 
+/** The grid cell of a position, in line; false for one at or above and left of the origin. */
+inline bool PrivGridCellAt(const zan_SPoint& iPoint, zan_SPoint& oCell) {
+    const zan_SPoint p = iPoint;
+    if (!(p.h > 0 || p.v > 0))
+        return false;
+    oCell = zan_SPoint(kFirstH + kStepH * PrivNearestInteger((p.h - kFirstH) * (1 / kStepH)),
+                       kFirstV + kStepV * PrivNearestInteger((p.v - kFirstV) * (1 / kStepV)));
+    return true;
+}
+
 /** The position after the point, inlined where a block of positions is made. */
 inline zan_SPoint PrivNextPosition(const zan_SPoint& iPoint) {
     if (iPoint.h < kFirstH && iPoint.v < kFirstV)
@@ -234,6 +244,14 @@ void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotific
             return;
         }
     }
+}
+
+void zo_CCollectionAppearances::HearCasesInserted(zan_CNotification& ioNotification) {
+    if (mInsertPlaced && zo_CCaseDataNotification::From(ioNotification)) {
+        mInsertPlaced = false;
+        return;
+    }
+    ReceiveNotification(ioNotification);
 }
 
 void zo_CCollectionAppearances::ForgetHolders() {
@@ -437,12 +455,7 @@ bool zo_CCollectionAppearances::PrivCellOf(int32_t iCase, zan_SPoint& oCell) {
 }
 
 bool zo_CCollectionAppearances::PrivCellAt(const zan_SPoint& iPoint, zan_SPoint& oCell) {
-    const zan_SPoint p = iPoint;
-    if (!(p.h > 0 || p.v > 0))
-        return false;
-    oCell = zan_SPoint(kFirstH + kStepH * PrivNearestInteger((p.h - kFirstH) * (1 / kStepH)),
-                       kFirstV + kStepV * PrivNearestInteger((p.v - kFirstV) * (1 / kStepV)));
-    return true;
+    return PrivGridCellAt(iPoint, oCell);
 }
 
 void zo_CCollectionAppearances::PrivRaiseLastCellAt(const zan_CRunSet& iRuns) {
@@ -723,21 +736,27 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
     // The fills stand while the holder's attributes and its looks' modes do; formulas the columns gain
     // meanwhile they heed themselves.
     const uint64_t stamp = zo_CAttribute::GetStructureStamp();
+    const bool sameHolder = mFillsHolder == &iHolder && mFillsStamp == stamp;
     SHolderRecord record = mFillsRecord;
-    if (mFillsHolder != &iHolder || mFillsStamp != stamp) {
+    if (!sameHolder) {
         const auto found = mHolderRecords.find(&iHolder);
         record = found != mHolderRecords.end() ? found->second : PrivMakeHolderRecord(&iHolder);
     }
     const int32_t pictureMode = record.mPicture ? record.mPicture->GetMode() : -1;
     const int32_t captionMode = record.mCaption ? record.mCaption->GetMode() : -1;
-    if (mFillsHolder == &iHolder && mFillsStamp == stamp && mFillsPictureMode == pictureMode &&
-        mFillsCaptionMode == captionMode)
+    if (sameHolder && mFillsPictureMode == pictureMode && mFillsCaptionMode == captionMode)
         return mInsertFills;
     mFillsHolder = nullptr;
     mInsertFills.clear();
     mPictureFilled = false;
     mCaptionFilled = false;
     mOriginFilled = record.mOrigin && record.mOrigin->AddFills(mFillOriginX, mFillOriginY, mInsertFills);
+    // The origin's members stand while the structure stamp does; a formula one of them gains meanwhile is
+    // looked for on each placement.
+    mFillsOriginMembers.clear();
+    if (const zo_CAttributeList* members = record.mOrigin ? record.mOrigin->GetSubAttributes() : nullptr)
+        for (int32_t m = 0; m < members->GetCount(); ++m)
+            mFillsOriginMembers.push_back(members->GetAt(m));
     mFillZero.SetDouble(0);
     if (record.mPicture) {
         if (!mPlaceIcon)
@@ -783,19 +802,18 @@ bool zo_CCollectionAppearances::PrivPlaceFilledCase(int32_t iCase, const zan_SPo
         return false;
     // The fills' holder has the case, and its origin's members (x and y among them) no formula.
     if (iCase < 0 || iCase >= mOrder.GetCount() || mOrder.At(iCase).node != mFillsHolder ||
-        !mFillsRecord.mOrigin)
+        !mFillsRecord.mOrigin || mFillsStamp != zo_CAttribute::GetStructureStamp())
         return false;
     const SHolderRecord& record = mFillsRecord;
     const int32_t row = mOrder.At(iCase).index;
-    const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
-    for (int32_t m = 0; members && m < members->GetCount(); ++m)
-        if (members->GetAt(m)->HasFormula())
+    for (const zo_CAttribute* member : mFillsOriginMembers)
+        if (member->HasFormula())
             return false;
     if (mLastCellValid) {
         if (mLastCellCase >= iCase)
             ++mLastCellCase;
         zan_SPoint cell;
-        if (PrivCellAt(mFillOrigin, cell) &&
+        if (PrivGridCellAt(mFillOrigin, cell) &&
             (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
             mLastCell = cell;
             mLastCellCase = iCase;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class zo_CAppearanceComposite;
+class zo_CAttribute;
 class zo_CCaptionGeometry;
 class zo_CCaseDataNode;
 class zo_CCaseRunsNotification;
@@ -46,6 +47,9 @@ public:
 
     /** Drops a destroyed holder's record. */
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+    /** ReceiveNotification of a 'Ccin' the watched collection tells it of directly: cases placed already
+     * were taken into the last placed cell. */
+    void HearCasesInserted(zan_CNotification& ioNotification);
     /** Drops every record (after attributes were replaced or deleted). */
     void ForgetHolders();
 
@@ -193,6 +197,8 @@ private:
     // What the fills were made for: the holder (null: make them again), the structure stamp, the modes.
     const zo_CCaseDataNode* mFillsHolder = nullptr;
     SHolderRecord mFillsRecord;
+    // The members of the fills' origin, while the structure stamp stays.
+    std::vector<const zo_CAttribute*> mFillsOriginMembers;
     uint64_t mFillsSerial = 0;
     uint64_t mFillsStamp = 0;
     int32_t mFillsPictureMode = -1;

@@ -35,6 +35,12 @@ public:
     [[nodiscard]] const zan_CRunSet& GetRunSet() const { return mSelected; }
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+    /** ReceiveNotification of a 'Ccin' the collection tells it of directly; an empty selection has nothing
+     * to move. */
+    void HearCasesInserted(zan_CNotification& ioNotification) {
+        if (!mSelected.IsEmpty())
+            ReceiveNotification(ioNotification);
+    }
 
 private:
     void PrivNotify(uint32_t iCode, int32_t iFirst, int32_t iCount);
