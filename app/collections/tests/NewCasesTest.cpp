@@ -1,6 +1,7 @@
 // Tests of the New Cases item and of the new collection command.
 #include "CaseEditingTestSupport.h"
 
+#include "app/collections/zo_CNewCaseCommand.h"
 #include "app/collections/zo_CNewCasesHandler.h"
 #include "app/collections/zo_CNewCollectionCommand.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
@@ -203,4 +204,97 @@ TEST(NewCasesHeard, ReceiversOfTheInsertionFindTheSelectionFormulasAndPlacesAlre
     // The copies kept their places, the cases appended after them went past them.
     EXPECT_EQ(collection.GetAppearances().GetCaseGeometry(3), zan_SPoint(640, 900));
     EXPECT_GT(collection.GetAppearances().GetCaseGeometry(collection.GetCaseCount() - 1).v, 900);
+}
+
+namespace {
+
+/// The stored collection and what its looks answer of each case: place, caption, icon size, selection.
+std::string AppendedState(zo_CCollection& ioCollection) {
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(ioCollection);
+    std::string state(bytes.begin(), bytes.end());
+    zo_CCollectionAppearances& looks = ioCollection.GetAppearances();
+    for (std::int32_t c = 0; c < ioCollection.GetCaseCount(); ++c) {
+        const zan_SPoint place = looks.GetCaseGeometry(c);
+        const zan_SPoint size = looks.GetCasePictureSize(c);
+        zan_CString caption;
+        looks.GetCaseCaption(c, caption);
+        state += " " + std::to_string(place.h) + "," + std::to_string(place.v) + "/" +
+                 std::to_string(size.h) + "/" + caption.ToStdString() +
+                 (ioCollection.IsCaseSelected(c) ? "+" : "-");
+    }
+    const zan_SPoint last = looks.GetLastPlacedPosition();
+    return state + " last " + std::to_string(last.h) + "," + std::to_string(last.v);
+}
+
+} // namespace
+
+TEST(NewCasesHeard, CasesAppendedOneByOneAfterEachEditLeaveWhatOneBatchOfThemLeaves) {
+    // Each edit comes before the appends, made alike on both collections; one takes the cases one by one
+    // through the command (its undo and redo included), the other in one insertion. Placing, looks, stored
+    // columns and selection end alike, and again after a removal of the last cases and more appends.
+    coltest::Register();
+    struct SEdit {
+        const char* mName;
+        std::function<void(zo_CCollection&)> mEdit;
+    };
+    const SEdit edits[] = {
+        {"none", [](zo_CCollection&) {}},
+        {"a case placed past the others",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetAppearances().SetCaseGeometry(1, zan_SPoint(200, 300));
+         }},
+        {"a case placed off the grid",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetAppearances().SetCaseGeometry(2, zan_SPoint(-5e12, 7.3));
+         }},
+        {"the last case deleted", [](zo_CCollection& ioTarget) { ioTarget.RemoveCases(2, 1); }},
+        {"every case deleted", [](zo_CCollection& ioTarget) { ioTarget.RemoveCases(0, 3); }},
+        {"a case selected", [](zo_CCollection& ioTarget) { ioTarget.SetCasesSelected(2, true, 1); }},
+        {"an attribute added",
+         [](zo_CCollection& ioTarget) {
+             zo_CAttributeReference added;
+             ioTarget.AddAttribute(added, zan_CString("y"), 0);
+         }},
+        {"another icon for new cases",
+         [](zo_CCollection& ioTarget) { ioTarget.GetAppearances().SetNewCaseIcon(zan_CIcon()); }},
+        {"captions computed",
+         [](zo_CCollection& ioTarget) { ioTarget.GetAppearances().UseFirstAttributeAsCaption(); }},
+        {"a case appended unannounced",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.SuspendNotifications();
+             ioTarget.InsertCases(ioTarget.GetCaseCount(), 1);
+             ioTarget.ResumeNotifications();
+         }},
+    };
+    for (const SEdit& edit : edits) {
+        SCOPED_TRACE(edit.mName);
+        coltest::CDocument document;
+        zo_CCollection single(7);
+        zo_CCollection batch(7);
+        for (zo_CCollection* collection : {&single, &batch}) {
+            coltest::AddNumbers(*collection, "x", {1, 2, 3});
+            edit.mEdit(*collection);
+        }
+        ASSERT_EQ(AppendedState(single), AppendedState(batch));
+        const std::int32_t start = batch.GetCaseCount();
+        for (int k = 0; k < 6; ++k)
+            ASSERT_TRUE((new zo_CNewCaseCommand(&document, single, 1))->Post(true));
+        batch.InsertCases(start, 6);
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        // Two undone and redone, then two undone: the batch loses its last two.
+        document.mHistory.Undo();
+        document.mHistory.Undo();
+        document.mHistory.Redo();
+        document.mHistory.Redo();
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        document.mHistory.Undo();
+        document.mHistory.Undo();
+        batch.RemoveCases(start + 4, 2);
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        for (int k = 0; k < 3; ++k)
+            single.InsertCases(single.GetCaseCount(), 1);
+        batch.InsertCases(batch.GetCaseCount(), 3);
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        document.mHistory.DisposeAll();
+    }
 }

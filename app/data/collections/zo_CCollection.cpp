@@ -396,6 +396,11 @@ void zo_CCollection::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
 }
 
 void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {
+    // One case appended as the fills made last place it: the looks take it in in one step.
+    if (iCount == 1 && AreNotificationsOn() && mAppearances->AppendFilledCase(iAt)) {
+        PrivAnnounce(zo_kCasesInserted, iAt, iCount);
+        return;
+    }
     const zan_SPoint start = mAppearances->GetLastPlacedPosition();
     const int32_t n = GetCaseCount();
     const int32_t at = iAt >= 0 && iAt <= n ? iAt : n;

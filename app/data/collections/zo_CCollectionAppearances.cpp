@@ -789,6 +789,46 @@ const std::vector<zo_SColumnFill>& zo_CCollectionAppearances::GetInsertFills(zo_
     return mInsertFills;
 }
 
+bool zo_CCollectionAppearances::AppendFilledCase(int32_t iAt) {
+    // The last placed cell known, the fills made for the one holder under the current structure and looks'
+    // modes, and no formula computing a position: the fills then give the case its place.
+    const int32_t n = mCases.GetCaseCount();
+    if (!mLastCellValid || !mCollection || !mOriginFilled || iAt < n || mCases.GetHolderCount() != 1 ||
+        mFillsHolder != mCases.GetHolder(0) || mFillsStamp != zo_CAttribute::GetStructureStamp())
+        return false;
+    const SHolderRecord& record = mFillsRecord;
+    if ((record.mPicture ? record.mPicture->GetMode() : -1) != mFillsPictureMode ||
+        (record.mCaption ? record.mCaption->GetMode() : -1) != mFillsCaptionMode ||
+        !std::isfinite(mLastCell.h) || !std::isfinite(mLastCell.v))
+        return false;
+    for (const zo_CAttribute* member : mFillsOriginMembers)
+        if (member->HasFormula())
+            return false;
+    mFillOrigin = PrivNextPosition(mLastCell);
+    mFillOriginX.SetDouble(mFillOrigin.h);
+    mFillOriginY.SetDouble(mFillOrigin.v);
+    const zan_SPoint start = mLastCell;
+    if (!mCases.InsertFilledCases(iAt, 1, mInsertFills, mFillsSerial))
+        return false;
+    // Attributes the insertion changed leave the case to be placed as any other.
+    if (mFillsStamp != zo_CAttribute::GetStructureStamp()) {
+        PrivPlaceInsertedCases(n, 1, start, mPictureFilled, mCaptionFilled);
+        return true;
+    }
+    if (mLastCellCase >= n)
+        ++mLastCellCase;
+    zan_SPoint cell;
+    if (PrivGridCellAt(mFillOrigin, cell) &&
+        (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+        mLastCell = cell;
+        mLastCellCase = n;
+    }
+    if ((record.mPicture && !mPictureFilled) || (record.mCaption && !mCaptionFilled))
+        PrivGiveNewLooks(record, mOrder.At(n).index, 1, mPictureFilled, mCaptionFilled);
+    mInsertPlaced = true;
+    return true;
+}
+
 void zo_CCollectionAppearances::PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
     if (iCount == 1 && PrivPlaceFilledCase(iFirst, iStart))
         return;

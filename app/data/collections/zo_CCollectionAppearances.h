@@ -116,6 +116,12 @@ public:
     /** PlaceInsertedCases for cases just inserted with the last GetInsertFills from the same start: the
      * looks the fills gave them are not given again, nor the position of one case alone. */
     void PlaceFilledCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
+    /**
+     * One case appended after the last (iAt at or past the count), as GetInsertFills from the last placed
+     * position, the cases' InsertFilledCases of those fills and PlaceFilledCases leave it, while the fills
+     * made last stand for the one holder and place the case themselves; false (nothing done) otherwise.
+     */
+    [[nodiscard]] bool AppendFilledCase(int32_t iAt);
     /** The formula computes the caption text; announces 'Ccvl' over all cases from the cases. */
     void SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula);
     void UseFirstAttributeAsCaption();
