@@ -5,6 +5,7 @@
 #include "app/collections/zo_CNewCasesHandler.h"
 #include "app/collections/zo_CNewCollectionCommand.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
+#include "app/data/collections/zo_CCollectionOrder.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
 
 #include <bit>
@@ -208,7 +209,8 @@ TEST(NewCasesHeard, ReceiversOfTheInsertionFindTheSelectionFormulasAndPlacesAlre
 
 namespace {
 
-/// The stored collection and what its looks answer of each case: place, caption, icon size, selection.
+/// The stored collection and what it answers of each case: place, caption, icon size, selection and the run
+/// of consecutive rows the order finds there.
 std::string AppendedState(zo_CCollection& ioCollection) {
     const std::vector<std::uint8_t> bytes = coltest::Bytes(ioCollection);
     std::string state(bytes.begin(), bytes.end());
@@ -220,7 +222,8 @@ std::string AppendedState(zo_CCollection& ioCollection) {
         looks.GetCaseCaption(c, caption);
         state += " " + std::to_string(place.h) + "," + std::to_string(place.v) + "/" +
                  std::to_string(size.h) + "/" + caption.ToStdString() +
-                 (ioCollection.IsCaseSelected(c) ? "+" : "-");
+                 (ioCollection.IsCaseSelected(c) ? "+" : "-") + " run " +
+                 std::to_string(ioCollection.GetOrder().GetRunLength(c));
     }
     const zan_SPoint last = looks.GetLastPlacedPosition();
     return state + " last " + std::to_string(last.h) + "," + std::to_string(last.v);
@@ -257,6 +260,12 @@ TEST(NewCasesHeard, CasesAppendedOneByOneAfterEachEditLeaveWhatOneBatchOfThemLea
          }},
         {"another icon for new cases",
          [](zo_CCollection& ioTarget) { ioTarget.GetAppearances().SetNewCaseIcon(zan_CIcon()); }},
+        {"the last case moved first in the order",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetOrder().MoveLocations(0, 2, 3);
+             ioTarget.NotifyCasesChanged();
+             EXPECT_EQ(ioTarget.GetOrder().GetRunLength(0), 1);
+         }},
         {"captions computed",
          [](zo_CCollection& ioTarget) { ioTarget.GetAppearances().UseFirstAttributeAsCaption(); }},
         {"a case appended unannounced",

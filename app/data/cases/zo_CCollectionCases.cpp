@@ -656,7 +656,10 @@ bool zo_CCollectionCases::InsertFilledCases(int32_t iAt, int32_t iCount,
     // Cases appended at the end leave every row before them where it was.
     if (at < n)
         mOrder.ShiftRows(child, at, iCount, at);
-    mOrder.InsertRows(child, at, iCount, at);
+    if (iCount == 1 && at == n)
+        mOrder.AppendRow(child, at);
+    else
+        mOrder.InsertRows(child, at, iCount, at);
     return true;
 }
 

@@ -51,6 +51,19 @@ public:
     void AppendRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount) {
         InsertRows(iNode, iFirst, iCount, GetCount());
     }
+    /** AppendRows of one row, in line where the entries have room for it. */
+    void AppendRow(zo_CCaseDataNode* iNode, int32_t iIndex) {
+        if (mLocations.empty() || mLocations.size() == mLocations.capacity() || !iNode || iIndex == -1) {
+            InsertRows(iNode, iIndex, 1, GetCount());
+            return;
+        }
+        const int32_t position = GetCount();
+        const zo_SCaseLocation& last = mLocations.back();
+        const bool continues = last.node == iNode && last.index == iIndex - 1;
+        mLocations.push_back(zo_SCaseLocation{iNode, iIndex});
+        if (mRunsKnown && !continues)
+            mRunStarts.push_back(position);
+    }
     void AppendHolder(zo_CCaseDataNode* iNode);
     /**
      * Every entry of the node with index >= iFrom gets index + iDelta. Entries before iFromPosition are

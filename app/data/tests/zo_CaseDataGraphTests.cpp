@@ -809,7 +809,7 @@ TEST(CollectionOrder, RunsKeptAcrossInsertionsMatchAFreshCount) {
         if (order.GetCount() > 0)
             (void)order.GetRunLength(0);
         const int32_t n = order.GetCount();
-        const int32_t kind = static_cast<int32_t>(random() % 8);
+        const int32_t kind = static_cast<int32_t>(random() % 9);
         zo_CCaseDataNode* node = nodes[random() % 3];
         const int32_t count = 1 + static_cast<int32_t>(random() % 4);
         if (kind <= 1 && n > 0) {
@@ -834,6 +834,11 @@ TEST(CollectionOrder, RunsKeptAcrossInsertionsMatchAFreshCount) {
                 order.EraseLocations(n - std::min(n, count), std::min(n, count));
         } else if (kind == 5 && n > 2) {
             order.EraseLocations(static_cast<int32_t>(random() % (n - 1)), 1);
+        } else if (kind == 8) {
+            // One row appended, going on from the last entry's or not, of its node or another.
+            const zo_SCaseLocation last = n > 0 ? order.At(n - 1) : zo_SCaseLocation{&hNode, -1};
+            order.AppendRow(random() % 3 == 0 ? node : last.node,
+                            last.index + 1 + static_cast<int32_t>(random() % 2));
         } else {
             order.AppendRows(node, 0, count);
         }
