@@ -30,6 +30,15 @@ zan_CString zo_CEquationView::GetPrefixText() const {
     return text;
 }
 
+void zo_CEquationView::SetName(const zan_CString& iName) {
+    if (iName == mName)
+        return;
+    mName = iName;
+    // Not measured again here: measuring evaluates the formula, which a rename still on its way to the
+    // formula's namespace must not bind early. The name keeps the line's height.
+    Invalidate();
+}
+
 zan_CString zo_CEquationView::GetSuffixText() const {
     zo_CFormula* formula = GetFormula();
     if (!formula || formula->IsEmpty())

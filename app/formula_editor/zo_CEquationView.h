@@ -4,8 +4,8 @@
 #include "zo_CExpressionView.h"
 
 /// Draws an optional 13-unit line sample in the view's colour, the name and " = " (when it has a formula and
-/// a name), the formula, and " (message)" when evaluating the formula gives an error or a text. The name
-/// and the flags are fixed at construction; the image size is the expression view's until the next 'FLfc'.
+/// a name), the formula, and " (message)" when evaluating the formula gives an error or a text. The flags
+/// are fixed at construction; the image size is the expression view's until the next 'FLfc'.
 class zo_CEquationView : public zo_CExpressionView {
 public:
     static constexpr double kLineSampleLength = 13.0;
@@ -16,6 +16,9 @@ public:
                      bool iShowName, bool iShowLineSample);
 
     [[nodiscard]] zan_CString GetPrefixText() const;
+    /// Shows the name before " = " from now on; a different name redraws the view, without touching the
+    /// formula.
+    void SetName(const zan_CString& iName);
     /// The evaluator's message in brackets: the formula's error text or text value, else empty.
     [[nodiscard]] zan_CString GetSuffixText() const;
 

@@ -13,8 +13,9 @@ zo_CAttributeReference::zo_CAttributeReference(zo_CAttributeList* iList, zo_CAtt
 }
 
 void zo_CAttributeReference::SyncName() {
-    // An attribute deleted from its list is gone: the reference keeps the name it last had.
-    if (mAttribute && (!mList || mList->Contains(mAttribute)) && !mAttribute->NameEquals(mName))
+    // An attribute deleted from its list is gone: the reference keeps the name it last had. A rename that
+    // changes only the letters' case is a rename too, so the spelling is compared exactly.
+    if (mAttribute && (!mList || mList->Contains(mAttribute)) && mAttribute->Name() != mName)
         mName = mAttribute->Name();
 }
 

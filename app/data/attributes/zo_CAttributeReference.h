@@ -31,7 +31,7 @@ public:
     [[nodiscard]] bool IsResolved() const { return mList != nullptr && mAttribute != nullptr; }
     void GetName(zan_CString& oName) const { oName = mName; }
     [[nodiscard]] const zan_CString& Name() const { return mName; }
-    /** Takes the attribute's current name when the two differ (ignoring case). */
+    /** Takes the attribute's current name when the two are spelled differently, if only in case. */
     void SyncName();
     void Unresolve() {
         mList = nullptr;

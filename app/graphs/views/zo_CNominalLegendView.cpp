@@ -4,6 +4,7 @@
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/data/zo_DataCodes.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CSystemFill.h"
@@ -81,6 +82,7 @@ void zo_CNominalLegendView::SetNominalEngine(zo_CNominalAnalysisEngine* iEngine)
     mEngine = iEngine;
     if (mEngine != nullptr && !mEngine->IsRegistered(this, zo_CNominalAnalysisEngine::kCategoriesChanged)) {
         ListenTo(mEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
+        ListenTo(mEngine, zo_kAttributeNameChanged);
         ListenTo(mEngine, zan_kNotifierDyingCode);
     }
 }
@@ -101,7 +103,8 @@ void zo_CNominalLegendView::Receive(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kNotifierDyingCode && mEngine != nullptr &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mEngine))
         mEngine = nullptr;
-    else if (ioNotification.GetCode() == zo_CNominalAnalysisEngine::kCategoriesChanged)
+    else if (ioNotification.GetCode() == zo_CNominalAnalysisEngine::kCategoriesChanged ||
+             ioNotification.GetCode() == zo_kAttributeNameChanged)
         Invalidate();
 }
 

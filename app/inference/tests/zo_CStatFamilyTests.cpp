@@ -481,6 +481,19 @@ TEST_F(StatFamily, ARenamedSlotAttributeStaysAndIsAnnouncedBeforeTheRename)
     EXPECT_EQ(TestSummary(ReportOf(test)).substr(0, 12), "count 4 mean");
 }
 
+TEST_F(StatFamily, AnEstimateShowsARenameThatChangesOnlyTheLettersCase) {
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    ASSERT_TRUE(ModelOf(estimate).SetKindByName(zan_CString("Estimate Mean")));
+    DropHours(estimate);
+    ASSERT_NE(ReportOf(estimate).find("hours"), std::string::npos) << ReportOf(estimate);
+    mSleep->GetCollectionContent()->GetCollection().RenameAttribute(mHours, zan_CString("Hours"));
+    zan_CString name;
+    ModelOf(estimate).GetSlotAttributeName(0, name);
+    EXPECT_EQ(name.ToStdString(), "Hours");
+    EXPECT_EQ(ReportOf(estimate).find("hours"), std::string::npos) << ReportOf(estimate);
+    EXPECT_NE(ReportOf(estimate).find("Hours"), std::string::npos) << ReportOf(estimate);
+}
+
 TEST_F(StatFamily, WithASourceButNoAttributeEachKindShowsItsMissingAttributeText) {
     const std::string none = "Currently there is no valid attribute assigned to this test.";
     const std::string proportion = "In order to test a proportion, you must drop";

@@ -417,6 +417,24 @@ TEST(MTModel, HeaderNamesSpanTheirCategoriesAndAPressSelectsOneAttribute) {
     EXPECT_TRUE(model.IsHeaderSelectionEmpty());
 }
 
+TEST(MTModel, HeaderNamesShowARenameThatChangesOnlyTheLettersCase) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mK, 0, 1);
+    model.AddAttribute(table.mS, 1, 1);
+    auto names = [&] {
+        zan_CString column;
+        zan_CString row;
+        model.GetColumnHeaderLayout().GetCellText({0, 0}, column);
+        model.GetRowHeaderLayout().GetCellText({0, 0}, row);
+        return column.ToStdString() + " " + row.ToStdString();
+    };
+    ASSERT_EQ(names(), "k sex");
+    table.mData->RenameAttribute(table.mK, zan_CString("K"));
+    table.mData->RenameAttribute(table.mS, zan_CString("Sex"));
+    EXPECT_EQ(names(), "K Sex");
+}
+
 TEST(MTModel, TheModeFollowsTheValuesAndCodesAreRelayedOrDropped) {
     CTable table;
     zo_CMTModel& model = table.mModel;

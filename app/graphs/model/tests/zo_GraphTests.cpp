@@ -569,3 +569,24 @@ TEST(GraphStream, APlottedValueFollowsItsAttributeThroughRenamesBeforeAndAfterAR
         EXPECT_EQ(shown(*read), expected(name)) << "read back: " << name;
     }
 }
+
+TEST(Graph, AxisLabelsShowARenameThatChangesOnlyTheLettersCase) {
+    CGraphFixture f(4);
+    const zo_CAttributeReference x = f.mData.AddNumbers("ab", {1, 2, 3, 4});
+    const zo_CAttributeReference g = f.mData.AddTexts("grp", {"a", "b", "a", "b"});
+    zo_CGraph& graph = *f.mGraph;
+    graph.PlaceAttribute(x, 0, -1);
+    graph.PlaceAttribute(g, 1, -1);
+    ASSERT_EQ(Title(graph, 0), zan_CString("ab"));
+    ASSERT_EQ(Title(graph, 1), zan_CString("grp"));
+    const struct {
+        const zo_CAttributeReference& mAttribute;
+        const char* mName;
+        std::int32_t mPosition;
+    } renames[] = {{x, "AB", 0}, {g, "Grp", 1}, {x, "aB", 0}, {x, "ab2", 0}};
+    for (const auto& rename : renames) {
+        SCOPED_TRACE(rename.mName);
+        f.mData->RenameAttribute(rename.mAttribute, zan_CString(rename.mName));
+        EXPECT_EQ(Title(graph, rename.mPosition), zan_CString(rename.mName));
+    }
+}

@@ -2,6 +2,7 @@
 // menu and the information text.
 #include "GraphPageTestSupport.h"
 
+#include "app/collections/case_table/zo_CRenameAttributeCommand.h"
 #include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor_library/ME_Undo.h"
@@ -46,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 
 using namespace page_test;
@@ -591,32 +594,99 @@ TEST(GraphLayoutView, APlottedFunctionsViewRedrawsWhenTheSliderItNamesIsRenamed)
     zo_CGlobalValueScope::DestroyForDocument(d.Graph().GetDocumentKey());
 }
 
-TEST(GraphLayoutView, APlotKindWithoutItsLegendRedrawsTheLegendAreaTheOldKindsLegendFilled) {
-    // The box plot's legend is hidden in an area that keeps its place: the dot plot's entries must go.
+TEST(GraphLayoutView, APlottedFunctionsNameFollowsTheVerticalAttributeThroughARenameItsUndoAndRedo) {
+    CPageDocument d(6);
+    SLayout l(d, 400, 303);
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CPlot* plot = d.Graph().GetPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->SetNewFormulaKind(zo_kPlottedFunctionKey);
+    std::int16_t index = -1;
+    zo_CFormula* formula = plot->GetFormulaForEditing(index);
+    plot->SetNewFormulaKind(0);
+    ASSERT_NE(formula, nullptr);
+    formula->SetFromKeystrokes(zan_CString("mean(w"));
+    zo_CEquationView* equation = nullptr;
+    for (zan_CView* widget : l.view->GetLayoutViews())
+        if (auto* view = dynamic_cast<zo_CEquationView*>(widget))
+            equation = view;
+    ASSERT_NE(equation, nullptr);
+    ASSERT_EQ(equation->GetPrefixText().ToStdString(), "w = ");
+    // As in a document read back, the formula's namespace hears a rename after the plot's views: the view
+    // must not have the formula bound again before its namespace renamed it.
+    plot->RenewFormulaNamespaces();
+    auto value = [&] {
+        zo_CFormula* now = plot->GetFormula(index);
+        if (now == nullptr)
+            return -1.0;
+        now->InvalidateCachedResults();
+        return now->EvaluateAsDouble(-1);
+    };
+    const double mean = value();
+    ASSERT_EQ(mean, 5.0);
+
+    const struct {
+        const char* mName;
+        std::function<void()> mChange;
+    } steps[] = {{"weight",
+                  [&] {
+                      (void)(new zo_CRenameAttributeCommand(&d.mDocument.mDocument, d.People(), d.mW,
+                                                            zan_CString("weight")))
+                          ->Post(true);
+                  }},
+                 {"w", [&] { d.History().Undo(); }},
+                 {"weight", [&] { d.History().Redo(); }}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mName);
+        step.mChange();
+        EXPECT_EQ(equation->GetPrefixText().ToStdString(), std::string(step.mName) + " = ");
+        EXPECT_EQ(value(), mean);
+    }
+}
+
+TEST(GraphLayoutView, ALegendsTitleRedrawsWhereTheOldAndTheNewNameGoAfterARenameAndItsUndo) {
     CPageDocument d(6);
     SWindowedLayout shown(d);
     zan_win_CWnd& window = shown.window;
-    zo_CGraphLayoutView* layout = shown.view;
-    d.Graph().PlaceAttribute(d.mG, 0, 1);
-    d.Graph().PlaceAttribute(d.mU, 1, 0);
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
     d.Graph().PlaceAttribute(d.mG, 2, -1);
-    ASSERT_EQ(d.Graph().GetPlot()->GetKind(), zo_kDotPlotKind);
-    zo_CLegendWrapperView* area = layout->GetLegendWrapper();
-    ASSERT_TRUE(area->IsShown());
-    ASSERT_TRUE(area->GetLegend()->IsShown());
-    window.UpdateNow();
-    ASSERT_TRUE(window.GetInvalidRegion().isEmpty());
-
-    d.Graph().SetPlotKindByName(zan_CString("Box Plot"));
-    ASSERT_EQ(d.Graph().GetPlot()->GetKind(), zo_kBoxPlotKind);
-    ASSERT_NE(area->GetLegend(), nullptr);
-    EXPECT_FALSE(area->GetLegend()->IsShown());
-    zan_SRect rect;
-    area->GetFrameInWindow(rect);
-    ASSERT_FALSE(rect.IsEmpty());
-    const QRegion entries(QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
-                                static_cast<int>(rect.Width()), static_cast<int>(rect.Height())));
-    EXPECT_TRUE(entries.subtracted(window.GetInvalidRegion()).isEmpty());
+    auto* legend = dynamic_cast<zo_CNominalLegendView*>(shown.view->GetLegendWrapper()->GetLegend());
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(legend->IsShown());
+    zan_STextStyle bold = zo_CPlotSpec::GetPlotSpec().GetTextStyle();
+    bold.mStyleBits |= zan_kTextBold;
+    // The title's extent in the window, its top left at the legend's.
+    auto title = [&](const char* iName) {
+        zan_SRect frame;
+        legend->GetFrameInWindow(frame);
+        const zan_SPoint size = zan_MeasureTextOnScreen(zan_CString(iName), bold);
+        return QRegion(QRect(static_cast<int>(frame.left), static_cast<int>(frame.top),
+                             static_cast<int>(std::ceil(size.h)), static_cast<int>(std::ceil(size.v))));
+    };
+    const struct {
+        const char* mOld;
+        const char* mNew;
+        std::function<void()> mChange;
+    } steps[] = {{"g", "grouping",
+                  [&] {
+                      (void)(new zo_CRenameAttributeCommand(&d.mDocument.mDocument, d.People(), d.mG,
+                                                            zan_CString("grouping")))
+                          ->Post(true);
+                  }},
+                 {"grouping", "g", [&] { d.History().Undo(); }}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mNew);
+        window.UpdateNow();
+        (void)Render(shown.root, 400, 303);
+        ASSERT_TRUE(window.GetInvalidRegion().isEmpty());
+        step.mChange();
+        zan_CString drawn;
+        legend->GetNominalEngine()->GetRoleAttributeName(0, drawn);
+        ASSERT_EQ(drawn.ToStdString(), step.mNew) << "the title drawn";
+        EXPECT_TRUE(
+            title(step.mOld).united(title(step.mNew)).subtracted(window.GetInvalidRegion()).isEmpty());
+    }
 }
 
 TEST(GraphLayoutView, AnAxisBoundTypedInRedrawsWhereItsLabelsWereAndNowGo) {

@@ -32,6 +32,7 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/text/zan_COneLineTextView.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_FormulaCodes.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
 
@@ -254,7 +255,7 @@ void zo_CDescPlotView::SetPlot(zo_CPlot* iPlot) {
     for (const std::uint32_t code :
          {zo_kDescMovableShownCode, zo_kDescResidualsShownCode, zo_kDescSquaresShownCode,
           zo_kPlotDisplayChangedCode, zo_kDescTTestShownCode, zo_kWidgetAddedCode, zo_kWidgetRemovedCode,
-          zo_kGlobalAddedCode, zo_kGlobalRemovedCode, zo_kGlobalRenamedCode})
+          zo_kGlobalAddedCode, zo_kGlobalRemovedCode, zo_kGlobalRenamedCode, zo_kAttributeNameChanged})
         ListenTo(iPlot, code);
 }
 

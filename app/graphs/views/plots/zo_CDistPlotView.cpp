@@ -30,6 +30,7 @@
 #include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/trackers/zan_CTracker.h"
 #include "framework/ui/views/zan_CViewContext.h"
+#include "app/data/zo_DataCodes.h"
 #include "app/formula/zo_FormulaCodes.h"
 #include "app/graphs/model/zo_GraphsCodes.h"
 
@@ -233,7 +234,7 @@ void zo_CDistPlotView::SetPlot(zo_CPlot* iPlot) {
     if (iPlot == nullptr)
         return;
     for (const std::uint32_t code : {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zo_kGlobalAddedCode,
-                                     zo_kGlobalRemovedCode, zo_kGlobalRenamedCode})
+                                     zo_kGlobalRemovedCode, zo_kGlobalRenamedCode, zo_kAttributeNameChanged})
         ListenTo(iPlot, code);
 }
 

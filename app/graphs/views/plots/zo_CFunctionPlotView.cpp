@@ -68,7 +68,7 @@ void zo_CFunctionPlotView::SetPlot(zo_CPlot* iPlot) {
         return;
     for (const std::uint32_t code :
          {zo_kWidgetAddedCode, zo_kWidgetRemovedCode, zo_kGlobalAddedCode, zo_kGlobalRemovedCode,
-          zo_kGlobalRenamedCode, zo_kPlotDisplayChangedCode})
+          zo_kGlobalRenamedCode, zo_kPlotDisplayChangedCode, zo_kAttributeNameChanged})
         ListenTo(iPlot, code);
 }
 

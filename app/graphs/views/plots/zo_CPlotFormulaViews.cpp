@@ -12,6 +12,8 @@
 #include "app/graphs/model/plots/zo_CPlot.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
+#include "app/data/zo_DataCodes.h"
+
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
@@ -42,19 +44,23 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
     if (plot->GetFormulaKind(iIndex) == zo_kPlottedValueKey) {
         view = new zo_CCalculatedValueView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, 0);
     } else {
-        // The function's name is the vertical attribute's, "y" without one: the plot's name for its vertical
-        // axis, not a label locked on the axis (a test's "Probability Density").
-        zan_CString name;
-        if (ioPlotView.GetSecondaryAxisView() != nullptr)
-            plot->GetAxisTitle(1, name);
-        if (name.IsEmpty())
-            zan_CStringList(kAxisLabelList).GetItem(kFunctionNameItem, name);
-        view = new zo_CEquationView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, name, 0,
-                                    true, true);
+        view = new zo_CEquationView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex,
+                                    PrivFunctionName(ioPlotView, *plot), 0, true, true);
     }
     view->SetColor(zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(iIndex)));
     ioPlotView.ListenTo(static_cast<zan_MNotifier*>(view), zan_kNotifierDyingCode);
     return view;
+}
+
+zan_CString zo_CPlotFormulaViews::PrivFunctionName(zo_CPlotView& ioPlotView, const zo_CPlot& iPlot) {
+    // The vertical attribute's name, "y" without one: the plot's name for its vertical axis, not a label
+    // locked on the axis (a test's "Probability Density").
+    zan_CString name;
+    if (ioPlotView.GetSecondaryAxisView() != nullptr)
+        iPlot.GetAxisTitle(1, name);
+    if (name.IsEmpty())
+        zan_CStringList(kAxisLabelList).GetItem(kFunctionNameItem, name);
+    return name;
 }
 
 void zo_CPlotFormulaViews::PrivRenumber() {
@@ -84,6 +90,13 @@ void zo_CPlotFormulaViews::Build(zo_CPlotView& ioPlotView, zan_CSuperView* iLayo
 bool zo_CPlotFormulaViews::HandleNotification(zo_CPlotView& ioPlotView,
                                               const zan_CNotification& iNotification) {
     const std::uint32_t code = iNotification.GetCode();
+    if (code == zo_kAttributeNameChanged) {
+        if (const zo_CPlot* plot = ioPlotView.GetPlot())
+            for (zo_CExpressionView* view : mViews)
+                if (auto* equation = dynamic_cast<zo_CEquationView*>(view))
+                    equation->SetName(PrivFunctionName(ioPlotView, *plot));
+        return false;
+    }
     if (code != zo_kWidgetAddedCode && code != zo_kWidgetRemovedCode)
         return false;
     const auto* widget = dynamic_cast<const zo_CWidgetNotification*>(&iNotification);

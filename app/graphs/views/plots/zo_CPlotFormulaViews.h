@@ -1,6 +1,8 @@
 // The text views of a plot's plotted values and functions, kept in formula order.
 #pragma once
 
+#include "framework/core/zan_CString.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +27,9 @@ public:
     /// Makes a view for every entry of the plot in the layout view and appends each to the widget list.
     void Build(zo_CPlotView& ioPlotView, zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews);
     /// 'WNwa' makes the view of the entry added at the notification's index and relays it through the
-    /// plot view; 'WNwr' relays the removed entry's view and deletes it. True for those two codes.
+    /// plot view; 'WNwr' relays the removed entry's view and deletes it. True for those two codes. A
+    /// renamed attribute ('Tanc') gives the functions' views the vertical attribute's name as it is now,
+    /// and is left to the plot view (false).
     bool HandleNotification(zo_CPlotView& ioPlotView, const zan_CNotification& iNotification);
     /// The entry index the view shows, or -1.
     [[nodiscard]] std::int32_t IndexOf(const zan_CView* iView) const;
@@ -40,6 +44,8 @@ public:
 
 private:
     zo_CExpressionView* PrivMake(zo_CPlotView& ioPlotView, std::int16_t iIndex);
+    /// The name a function's view shows before " = ".
+    static zan_CString PrivFunctionName(zo_CPlotView& ioPlotView, const zo_CPlot& iPlot);
     void PrivRenumber();
 
     zan_CSuperView* mLayoutView = nullptr;

@@ -403,6 +403,7 @@ void zo_CScatterView::SetPlot(zo_CPlot* iPlot) {
     ListenTo(iPlot, zo_kWidgetRemovedCode);
     ListenTo(iPlot, zo_kGlobalAddedCode);
     ListenTo(iPlot, zo_kGlobalRenamedCode);
+    ListenTo(iPlot, zo_kAttributeNameChanged);
 }
 
 void zo_CScatterView::SetPrimaryAxisView(zo_CAxisView* iView) {
