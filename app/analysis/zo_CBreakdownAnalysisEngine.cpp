@@ -257,6 +257,8 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         PrivRebindFormulaTable();
         break;
     case zo_kNamespaceDataChanged:
+        // A namespace bound its names again: what its formula reads may be another identifier.
+        mGridShapes.clear();
         mValuesValid = false;
         mChangesKnown = false;
         break;
@@ -1025,7 +1027,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         // them all. A walk out of case order is walked again, filing each case as it comes.
         const size_t caseCount = static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0));
         if (PrivFileByCategoryTables(breakdown, caseCount)) {
-            mPending.clear();
+            PrivForgetPending();
             PrivNoteCellSizes();
             mCellsValid = true;
             mSelectionValid = true;
@@ -1071,7 +1073,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
                 }
             });
         }
-        mPending.clear();
+        PrivForgetPending();
         PrivNoteCellSizes();
         mCellsValid = true;
         mSelectionValid = true;
@@ -1299,7 +1301,7 @@ void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
             cases[c] = c;
         if (anySelected)
             PrivUpdateCellSelection();
-        mPending.clear();
+        PrivForgetPending();
         PrivResetCaseCells(static_cast<size_t>(std::max(n, 0)), false);
         PrivWithCaseCells([&](auto* iCellOf) {
             std::fill(iCellOf, iCellOf + mCaseCellCount, std::remove_pointer_t<decltype(iCellOf)>{1});
@@ -1415,6 +1417,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
     if (mFormulaTableValid && mFormulaGrid)
         return;
     mFormulaGrid.reset();
+    mGridShapes.clear();
     mFormulaGrid = std::make_unique<zo_CCellFormulaGrid>(
         mFormulas, mPlaceholderAttributes, [this] { return std::unique_ptr<zo_MNamespace>(GetNamespace()); });
     mFormulaTableValid = true;
@@ -1438,8 +1441,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     // the other way (a text came into the column, say), it is due in every cell.
     std::vector<const double*> meanColumns(slots, nullptr);
     for (size_t slot = 0; slot < slots; ++slot)
-        meanColumns[slot] = PrivMeanColumn(
-            mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns));
+        meanColumns[slot] = PrivMeanColumnOf(PrivGridShapeAt(slot));
     // Values already invalid (formulas added, taken away or changed among them) are due in every cell, and
     // whatever made them so told the changes were not known.
     bool sameWays = mSummedSlots.size() == slots;
@@ -1486,15 +1488,13 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     if (mBlockSums.size() != slots)
         mBlockSums.assign(slots, zo_CCellBlockSums());
     for (size_t slot = 0; slot < slots; ++slot) {
-        zo_CFormula& formula =
-            mFormulaGrid->GetAt(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns);
         if (const double* column = meanColumns[slot]) {
             PrivStoreMeans(column, slot, dueCells, dueCases, known, sumsCurrent);
             continue;
         }
         // Sums not brought up to date now would miss the changes noted so far.
         mBlockSums[slot].Clear();
-        if (PrivCountsCases(formula)) {
+        if (PrivCountsCasesOf(PrivGridShapeAt(slot))) {
             // count() gives the number of the cell's cases.
             for (const size_t i : dueCells) {
                 mCells[i].GetValues().Set(static_cast<int32_t>(slot) / columns,
@@ -1547,24 +1547,63 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     mSomeValuesStale = false;
 }
 
+zo_CBreakdownAnalysisEngine::SFormulaShape zo_CBreakdownAnalysisEngine::PrivShapeOf(zo_CFormula& iFormula) {
+    iFormula.Check();
+    SFormulaShape shape;
+    shape.mFormula = &iFormula;
+    shape.mCompiles = iFormula.GetCompileCount();
+    shape.mNamespace = iFormula.GetNamespace();
+    shape.mGeneration = shape.mNamespace ? shape.mNamespace->GetGeneration() : 0;
+    const ME_Program* program = iFormula.GetProgram();
+    if (!program || !shape.mNamespace)
+        return shape;
+    // count() itself: proportion() is a count too, divided by the cell's base.
+    const zo_CFormulaFunction* call = SoleAggregateCall(*program, 0);
+    shape.mCounts = call && typeid(*call) == typeid(zo_CCountFunction);
+    if (!dynamic_cast<zo_CMeanFunction*>(SoleAggregateCall(*program, 1)))
+        return shape;
+    const int32_t identifier = zo_PlainIdentifierOf(program->GetSubprogram(0));
+    if (!shape.mNamespace->IsValidIndex(identifier))
+        return shape;
+    shape.mIdentifier = identifier;
+    shape.mEntry = &shape.mNamespace->GetIdentifier(identifier);
+    shape.mAttribute = dynamic_cast<const zo_CCaseDataNamespace::CCaseAttribute*>(shape.mEntry);
+    return shape;
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivIsShapeCurrent(const SFormulaShape& iShape, zo_CFormula& iFormula) {
+    iFormula.Check();
+    const zo_CNamespace* space = iFormula.GetNamespace();
+    return iShape.mFormula == &iFormula && iShape.mCompiles == iFormula.GetCompileCount() &&
+           iShape.mNamespace == space && (!space || iShape.mGeneration == space->GetGeneration()) &&
+           (iShape.mIdentifier < 0 || (space->IsValidIndex(iShape.mIdentifier) &&
+                                       &space->GetIdentifier(iShape.mIdentifier) == iShape.mEntry));
+}
+
+const zo_CBreakdownAnalysisEngine::SFormulaShape& zo_CBreakdownAnalysisEngine::PrivGridShapeAt(size_t iSlot) {
+    const auto columns = static_cast<size_t>(mFormulaGrid->GetColumnCount());
+    zo_CFormula& formula =
+        mFormulaGrid->GetAt(static_cast<int32_t>(iSlot / columns), static_cast<int32_t>(iSlot % columns));
+    if (mGridShapes.size() <= iSlot)
+        mGridShapes.resize(iSlot + 1);
+    if (!PrivIsShapeCurrent(mGridShapes[iSlot], formula))
+        mGridShapes[iSlot] = PrivShapeOf(formula);
+    return mGridShapes[iSlot];
+}
+
 const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula) {
+    return PrivMeanColumnOf(PrivShapeOf(iFormula));
+}
+
+const double* zo_CBreakdownAnalysisEngine::PrivMeanColumnOf(const SFormulaShape& iShape) {
     zo_CCaseDataNode* source = mRootCellNode->GetSource();
     const size_t n = mCaseCellCount;
     // Inside another aggregate's evaluation the call may give the circular-reference error instead.
     if (!mCasesAscend || !source || n == 0 || static_cast<size_t>(source->GetCaseCount()) != n ||
         zo_CFunctionRegistry::sNestingCount != 0)
         return nullptr;
-    iFormula.Check();
-    const ME_Program* program = iFormula.GetProgram();
-    zo_CNamespace* space = iFormula.GetNamespace();
-    if (!program || !space || !dynamic_cast<zo_CMeanFunction*>(SoleAggregateCall(*program, 1)))
-        return nullptr;
     // The argument only reads an attribute of the cells' cases that no formula computes.
-    const int32_t identifier = zo_PlainIdentifierOf(program->GetSubprogram(0));
-    if (!space->IsValidIndex(identifier))
-        return nullptr;
-    const auto* attribute =
-        dynamic_cast<const zo_CCaseDataNamespace::CCaseAttribute*>(&space->GetIdentifier(identifier));
+    const zo_CCaseDataNamespace::CCaseAttribute* attribute = iShape.mAttribute;
     if (!attribute || !attribute->GetReference().IsResolved() ||
         mRootCellNode->HasAttributeFormula(attribute->GetReference()))
         return nullptr;
@@ -1589,15 +1628,11 @@ bool zo_CBreakdownAnalysisEngine::PrivFormulasReadTotals() {
 }
 
 bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
-    if (!mRootCellNode->GetSource() || zo_CFunctionRegistry::sNestingCount != 0)
-        return false;
-    iFormula.Check();
-    const ME_Program* program = iFormula.GetProgram();
-    if (!program || !iFormula.GetNamespace())
-        return false;
-    // count() itself: proportion() is a count too, divided by the cell's base.
-    const zo_CFormulaFunction* call = SoleAggregateCall(*program, 0);
-    return call && typeid(*call) == typeid(zo_CCountFunction);
+    return PrivCountsCasesOf(PrivShapeOf(iFormula));
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivCountsCasesOf(const SFormulaShape& iShape) const {
+    return iShape.mCounts && mRootCellNode->GetSource() && zo_CFunctionRegistry::sNestingCount == 0;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,
@@ -1749,6 +1784,12 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
     return true;
 }
 
+void zo_CBreakdownAnalysisEngine::PrivForgetPending() {
+    // Cells just filed hold every case where the engines at hand put it: none waits to be placed.
+    mPending.clear();
+    mPendingMayMove = false;
+}
+
 void zo_CBreakdownAnalysisEngine::PrivNoteChangedBlock(int32_t iCell, int32_t iCase) {
     // Past this many, one pass over the column costs less than summing each block of its cell.
     constexpr size_t kMostChangedBlocks = 256;
@@ -1772,6 +1813,7 @@ void zo_CBreakdownAnalysisEngine::PrivMarkValuesStale(int32_t iCell) {
 }
 
 void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
+    mGridShapes.clear();
     if (mFormulaGrid)
         mFormulaGrid->RebindNames();
     mValuesValid = false;

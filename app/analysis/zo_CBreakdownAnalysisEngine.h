@@ -9,6 +9,7 @@
 #include "zo_LUnsetAllocator.h"
 #include "zo_UBreakdown.h"
 
+#include "app/formula/namespaces/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_MFormulaList.h"
 
 #include <memory>
@@ -208,6 +209,8 @@ private:
     void PrivReadLevel(zan_CReadStream& ioStream);
     /** Moves the cases of changed values between cells in place; false when the grid must be rebuilt. */
     bool PrivApplyPending();
+    /** Once the cells are filed afresh: no case waits to be placed, nor may move. */
+    void PrivForgetPending();
     /** Whether the change of values may move cases between cells, as the category engines tell. */
     [[nodiscard]] bool PrivMayMoveCases(const zan_CNotification& iChange) const;
     void PrivNoteChangedCell(int32_t iCell);
@@ -215,13 +218,35 @@ private:
     [[nodiscard]] int32_t PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase);
     void PrivEnsureFormulaTable();
     void PrivEnsureCellValues();
+    /** What a formula's compiled program is: count(), the mean of one identifier, or neither. */
+    struct SFormulaShape {
+        const zo_CFormula* mFormula = nullptr;
+        int32_t mCompiles = -1;
+        const zo_CNamespace* mNamespace = nullptr;
+        uint64_t mGeneration = 0;
+        bool mCounts = false;
+        // The mean's argument: its index, the identifier there, and that identifier as a case attribute
+        // (null for any other); -1 and null for other formulas.
+        int32_t mIdentifier = -1;
+        const zo_CNamespace::CIdentifier* mEntry = nullptr;
+        const zo_CCaseDataNamespace::CCaseAttribute* mAttribute = nullptr;
+    };
+    /** The formula's shape, read from its program (compiled first when due). */
+    [[nodiscard]] static SFormulaShape PrivShapeOf(zo_CFormula& iFormula);
+    /** Whether the shape is the formula's as it now stands: compiled alike, its argument the same identifier.
+     */
+    [[nodiscard]] static bool PrivIsShapeCurrent(const SFormulaShape& iShape, zo_CFormula& iFormula);
+    /** The shape of the formula grid's slot, kept while it is current. */
+    [[nodiscard]] const SFormulaShape& PrivGridShapeAt(size_t iSlot);
     /** The stored column of packed doubles whose mean over a cell's cases the formula is; null for any
         other formula, or while a cell's cases may not ascend. */
     [[nodiscard]] const double* PrivMeanColumn(zo_CFormula& iFormula);
+    [[nodiscard]] const double* PrivMeanColumnOf(const SFormulaShape& iShape);
     /** Whether a formula reads more than its cell's cases: proportion(), or a figure of the cell's lines. */
     [[nodiscard]] bool PrivFormulasReadTotals();
     /** Whether the formula is count() of the cell's cases. */
     [[nodiscard]] bool PrivCountsCases(zo_CFormula& iFormula);
+    [[nodiscard]] bool PrivCountsCasesOf(const SFormulaShape& iShape) const;
     void PrivMarkValuesStale(int32_t iCell);
     /** Notes that the values of the cell's cases in a block may have changed. */
     void PrivNoteChangedBlock(int32_t iCell, int32_t iCase);
@@ -265,6 +290,8 @@ private:
     std::vector<std::unique_ptr<zo_CFormula>> mFormulas;
     std::vector<zo_CAttributeReference> mPlaceholderAttributes;
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
+    // The shapes of the grid's formulas by slot; forgotten with the grid and whenever names are bound again.
+    std::vector<SFormulaShape> mGridShapes;
     int32_t mValueComputes = 0;
     // The cell of every source case one place up (0 in none), in the fewest bytes of 1, 2 or 4 that hold
     // every place of the grid; one of the three is used. Entries made for filing are left unset until

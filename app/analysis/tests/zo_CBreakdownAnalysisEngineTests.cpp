@@ -1291,3 +1291,62 @@ TEST(BreakdownEngine, AnEditAfterAFormulaTookAnotherWayNamesItsCellAlone) {
     EXPECT_EQ(changed, std::vector<int32_t>{0});
     expectAsFresh("a missing value");
 }
+
+// A mean whose name comes to read a stored column, a computed one or nothing gives, through edits in
+// between, the values of an engine made afresh.
+TEST(BreakdownEngine, AMeanFollowsWhatItsNameReadsAsAFreshEngine) {
+    // Cases 0-2 in (a, x), 3-4 in (a, y), 5-6 in (b, x), 7-10 in (b, y).
+    CGrid kept({{3, 2}, {2, 4}});
+    const std::vector<double> xs = {1e-3, 2.5e4, 7.125, 0.1, 3e8, 0.3, 4.75, 1e-5, 6.5e2, 0.7, 11};
+    const zo_CAttributeReference x = kept.mData.AddNumbers("x", xs);
+    const std::vector<std::string> texts = {formula_test::Call("count", {}),
+                                            formula_test::Call("mean", {formula_test::Id("z")}),
+                                            formula_test::Call("mean", {formula_test::Id("x")})};
+    const auto addFormulas = [&](zo_CBreakdownAnalysisEngine& ioTable) {
+        for (const std::string& text : texts) {
+            zo_CFormula formula;
+            formula.SetText(zan_CString(text));
+            ioTable.AppendFormulaCopy(formula);
+        }
+    };
+    addFormulas(kept.mEngine);
+    // Each cell's values: a number's bits, or a mark for any other value.
+    const auto dump = [&](zo_CBreakdownAnalysisEngine& iTable) {
+        std::vector<uint64_t> figures;
+        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
+                for (int32_t f = 0; f < static_cast<int32_t>(texts.size()); ++f) {
+                    zo_CAttributeValue value;
+                    iTable.GetCellValue(value, f, r, c, 0);
+                    figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0xE44);
+                }
+        return figures;
+    };
+    const auto expectAsFresh = [&](const char* iStep) {
+        zo_CBreakdownAnalysisEngine fresh(0);
+        fresh.SetSource(kept.mData.Get());
+        fresh.SetAttributes({kept.mColumn, kept.mRow}, {true, true});
+        fresh.SetCategoryEngine(0, &kept.mColumns);
+        fresh.SetCategoryEngine(1, &kept.mRows);
+        addFormulas(fresh);
+        EXPECT_EQ(dump(kept.mEngine), dump(fresh)) << iStep;
+    };
+    expectAsFresh("z missing");
+    const std::vector<double> zs = {3.3e-2, 9e5, 1.25, 7e-4, 2.2, 1e9, 0.5, 8.75, 4e-6, 3.5e3, 6};
+    const zo_CAttributeReference z = kept.mData.AddNumbers("z", zs);
+    expectAsFresh("z added");
+    kept.mData->SetCaseValue(4, z, Num(0.0625));
+    expectAsFresh("a value of z");
+    auto computed = zo_MFormula::New();
+    computed->SetText(zan_CString(formula_test::Node("times", {formula_test::Id("z"), formula_test::N(3)})));
+    kept.mData->SetAttributeFormula(x, std::move(computed));
+    expectAsFresh("x computed from z");
+    kept.mData->SetCaseValue(8, z, Num(-12.5));
+    expectAsFresh("a value x reads");
+    kept.mData->SetCaseValue(9, z, zo_CAttributeValue());
+    expectAsFresh("a missing value");
+    kept.mData->DeleteAttribute(z);
+    expectAsFresh("z deleted");
+    kept.mData->SetCaseValue(2, x, Num(5.0));
+    expectAsFresh("a value of x");
+}

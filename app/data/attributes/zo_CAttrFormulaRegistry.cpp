@@ -15,6 +15,7 @@
 #include "framework/core/zan_UTextUtilities.h"
 
 #include <algorithm>
+#include <utility>
 
 zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseDataNode* iCollection,
                                                  zan_MNotifier* iOwnAttributes)
@@ -191,10 +192,8 @@ void zo_CAttrFormulaRegistry::PrivRecomputeAfterChange(const std::vector<zan_CSt
 }
 
 void zo_CAttrFormulaRegistry::SetChangedAttributes(const zo_CAttribute* iFirst, const zo_CAttribute* iSecond) {
-    mChanged.clear();
-    for (const zo_CAttribute* attribute : {iFirst, iSecond})
-        if (attribute)
-            mChanged.push_back(attribute->Name());
+    // Kept as given: only a recompute after an aggregate's change reads their names.
+    mChanged = {iFirst, iSecond};
 }
 
 void zo_CAttrFormulaRegistry::RecompileAll() {
@@ -240,9 +239,9 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
     }
     case zo_kCasesInserted:
     case zo_kCaseValuesChanged: {
-        std::vector<zan_CString> changed;
+        std::array<const zo_CAttribute*, 2> changed = {nullptr, nullptr};
         if (code == zo_kCaseValuesChanged)
-            changed.swap(mChanged);
+            changed = std::exchange(mChanged, changed);
         // Our own announcement: everything is stale already.
         if (mAnnouncing || !range)
             break;
@@ -252,10 +251,15 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
             mPending = false;
             break;
         }
-        if (mAnyAggregate)
-            PrivRecomputeAfterChange(changed, range->GetFirst(), range->GetCount());
-        else
+        if (mAnyAggregate) {
+            std::vector<zan_CString> names;
+            for (const zo_CAttribute* attribute : changed)
+                if (attribute)
+                    names.push_back(attribute->Name());
+            PrivRecomputeAfterChange(names, range->GetFirst(), range->GetCount());
+        } else {
             RecomputeRange(range->GetFirst(), range->GetCount());
+        }
         break;
     }
     case zo_kCaseRunsInserted:

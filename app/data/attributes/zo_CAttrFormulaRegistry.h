@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_MReceiver.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -78,7 +79,8 @@ private:
     zo_CCaseDataNode* mCollection = nullptr;
     zan_MNotifier* mOwnAttributes = nullptr;
     std::multimap<const zo_MAttributeOwner*, SEntry> mEntries;
-    std::vector<zan_CString> mChanged;
+    // The attributes the next 'Ccvl' changes, as SetChangedAttributes named them; alive until it is heard.
+    std::array<const zo_CAttribute*, 2> mChanged = {nullptr, nullptr};
     bool mAnyAggregate = false;
     bool mPending = false;
     bool mAnnouncing = false;
