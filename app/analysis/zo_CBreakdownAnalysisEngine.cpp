@@ -80,6 +80,22 @@ bool CallsProportion(const ME_Program& iProgram) {
                        });
 }
 
+/** An empty vector with the room of the kept one, which is left without any. */
+template <class T> std::vector<T> TakeRoom(std::vector<T>& ioKept) {
+    std::vector<T> room;
+    room.swap(ioKept);
+    room.clear();
+    return room;
+}
+
+/** Gives the vector's room back to the kept one, unless a call within gave its own meanwhile. */
+template <class T> void GiveRoomBack(std::vector<T>& ioKept, std::vector<T>& ioRoom) {
+    if (ioKept.capacity() != 0)
+        return;
+    ioRoom.clear();
+    ioKept.swap(ioRoom);
+}
+
 } // namespace
 
 template <class Func> void zo_CBreakdownAnalysisEngine::PrivWithCaseCells(Func iFunc) {
@@ -1439,7 +1455,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     const size_t slots = static_cast<size_t>(rows) * static_cast<size_t>(columns);
     // A mean summed by blocks may differ from the function's fold in the last bits: once a value is found
     // the other way (a text came into the column, say), it is due in every cell.
-    std::vector<const double*> meanColumns(slots, nullptr);
+    std::vector<const double*> meanColumns = TakeRoom(mMeanColumnsRoom);
+    meanColumns.assign(slots, nullptr);
     for (size_t slot = 0; slot < slots; ++slot)
         meanColumns[slot] = PrivMeanColumnOf(PrivGridShapeAt(slot));
     // Values already invalid (formulas added, taken away or changed among them) are due in every cell, and
@@ -1457,7 +1474,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     // Only values valid since the last computing leave the kept block sums behind by the changed blocks.
     const bool sumsCurrent = mValuesValid && !mManyBlocksChanged;
     // With the values valid, only the cells an edit marked are due: an edit costs what it touched.
-    std::vector<size_t> dueCells;
+    std::vector<size_t> dueCells = TakeRoom(mDueCellsRoom);
     if (mValuesValid && mStaleCells.size() < mCells.size()) {
         for (const int32_t stale : mStaleCells)
             if (static_cast<size_t>(stale) < mCells.size() &&
@@ -1484,7 +1501,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
         cell.GetValues().SetSource(&mFormulaGrid);
     }
     // A mean of a stored column is summed straight from it; known[cell * slots + slot] marks such values.
-    std::vector<uint8_t> known(mCells.size() * slots, 0);
+    std::vector<uint8_t> known = TakeRoom(mKnownRoom);
+    known.assign(mCells.size() * slots, 0);
     if (mBlockSums.size() != slots)
         mBlockSums.assign(slots, zo_CCellBlockSums());
     for (size_t slot = 0; slot < slots; ++slot) {
@@ -1545,6 +1563,9 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     ++mValueComputes;
     mValuesValid = true;
     mSomeValuesStale = false;
+    GiveRoomBack(mMeanColumnsRoom, meanColumns);
+    GiveRoomBack(mDueCellsRoom, dueCells);
+    GiveRoomBack(mKnownRoom, known);
 }
 
 zo_CBreakdownAnalysisEngine::SFormulaShape zo_CBreakdownAnalysisEngine::PrivShapeOf(zo_CFormula& iFormula) {
@@ -1714,8 +1735,18 @@ bool zo_CBreakdownAnalysisEngine::PrivMayMoveCases(const zan_CNotification& iCha
 bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
     std::sort(mPending.begin(), mPending.end());
     mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
-    const std::vector<int32_t> pending = std::move(mPending);
-    mPending.clear();
+    std::vector<int32_t> pending;
+    pending.swap(mPending);
+    // Whatever the way out, the list keeps its room for the next edits.
+    struct SRoomBack {
+        SRoomBack(std::vector<int32_t>& ioKept, std::vector<int32_t>& ioRoom)
+            : mKept(ioKept), mRoom(ioRoom) {}
+        SRoomBack(const SRoomBack&) = delete;
+        SRoomBack& operator=(const SRoomBack&) = delete;
+        ~SRoomBack() { GiveRoomBack(mKept, mRoom); }
+        std::vector<int32_t>& mKept;
+        std::vector<int32_t>& mRoom;
+    } roomBack(mPending, pending);
     const bool mayMove = std::exchange(mPendingMayMove, false);
     zo_CCaseDataNode* source = GetSource();
     if (!source || mCaseCellCount != static_cast<size_t>(std::max(source->GetCaseCount(), 0)))

@@ -323,4 +323,8 @@ private:
     // brought up to date, with repeats; past a limit mManyBlocksChanged stands for them all.
     std::vector<uint64_t> mChangedBlocks;
     bool mManyBlocksChanged = false;
+    // The room of the vectors each computing of the values makes, kept so that an edit allocates nothing.
+    std::vector<const double*> mMeanColumnsRoom;
+    std::vector<size_t> mDueCellsRoom;
+    std::vector<uint8_t> mKnownRoom;
 };

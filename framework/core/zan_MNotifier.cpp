@@ -11,12 +11,14 @@ int32_t KeyOf(uint32_t iCode) {
     return static_cast<int32_t>(iCode);
 }
 
-/// The list of the code among the notifier's lists in order of code, null when there is none. Kept out of
-/// line so that the lookup of the list found last stays small enough to be inlined into broadcasts.
-template <class Lists> [[gnu::noinline]] auto SearchCode(const Lists& iLists, int32_t iCode) {
-    const auto it = std::lower_bound(iLists.begin(), iLists.end(), iCode,
-                                     [](const auto& iList, int32_t iKey) { return iList->mCode < iKey; });
-    return it == iLists.end() || (*it)->mCode != iCode ? nullptr : it->get();
+/// The list of the code among the notifier's lists in order of code, found by their codes side by side,
+/// null when there is none. Kept out of line so that the lookup of the list found last stays small enough
+/// to be inlined into broadcasts.
+template <class Lists>
+[[gnu::noinline]] auto SearchCode(const std::vector<int32_t>& iCodes, const Lists& iLists, int32_t iCode) {
+    const auto it = std::lower_bound(iCodes.begin(), iCodes.end(), iCode);
+    return it == iCodes.end() || *it != iCode ? nullptr
+                                              : iLists[static_cast<size_t>(it - iCodes.begin())].get();
 }
 
 } // namespace
@@ -95,7 +97,7 @@ zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
     if (mState->mLastCode != nullptr && mState->mLastCode->mCode == iCode) {
         return mState->mLastCode;
     }
-    SCode* list = SearchCode(mState->mCodes, iCode);
+    SCode* list = SearchCode(mState->mCodeKeys, mState->mCodes, iCode);
     if (list != nullptr) {
         mState->mLastCode = list;
     }
@@ -188,10 +190,11 @@ void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
         auto fresh = std::make_unique<SCode>();
         fresh->mCode = code;
         list = fresh.get();
-        const auto at = std::lower_bound(
-            state.mCodes.begin(), state.mCodes.end(), code,
-            [](const std::unique_ptr<SCode>& iList, int32_t iKey) { return iList->mCode < iKey; });
-        state.mCodes.insert(at, std::move(fresh));
+        const auto at = std::lower_bound(state.mCodeKeys.begin(), state.mCodeKeys.end(), code);
+        const auto place = at - state.mCodeKeys.begin();
+        state.mCodes.reserve(state.mCodes.size() + 1);
+        state.mCodeKeys.insert(at, code);
+        state.mCodes.insert(state.mCodes.begin() + place, std::move(fresh));
     }
     list->mReceivers.push_back(iReceiver);
     try {

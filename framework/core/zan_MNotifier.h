@@ -102,6 +102,8 @@ private:
         // The registrations of each code ever registered, in order of code. Each code's list keeps its
         // address for the notifier's life, so that a broadcast walks it while receivers register.
         std::vector<std::unique_ptr<SCode>> mCodes;
+        // The code of each list of mCodes at the same place, so that a lookup reads no list it passes.
+        std::vector<int32_t> mCodeKeys;
         // The list the last lookup found, kept for the next broadcast of its code.
         SCode* mLastCode = nullptr;
         // Every registration that is not marked removed, by receiver and code.
