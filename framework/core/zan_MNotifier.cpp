@@ -191,10 +191,14 @@ void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
         fresh->mCode = code;
         list = fresh.get();
         const auto at = std::lower_bound(state.mCodeKeys.begin(), state.mCodeKeys.end(), code);
-        const auto place = at - state.mCodeKeys.begin();
-        state.mCodes.reserve(state.mCodes.size() + 1);
-        state.mCodeKeys.insert(at, code);
-        state.mCodes.insert(state.mCodes.begin() + place, std::move(fresh));
+        const auto listAt =
+            state.mCodes.insert(state.mCodes.begin() + (at - state.mCodeKeys.begin()), std::move(fresh));
+        try {
+            state.mCodeKeys.insert(at, code);
+        } catch (...) {
+            state.mCodes.erase(listAt);
+            throw;
+        }
     }
     list->mReceivers.push_back(iReceiver);
     try {
