@@ -58,14 +58,11 @@ bool zo_CCaseSelectionMarquee::ComputeSelected(bool iSelectedAtStart, bool /*iIn
     return mToggle ? iSelectedAtStart != iInNew : iInNew;
 }
 
-void zo_CCaseSelectionMarquee::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
-    PrivStep(iPoint, iPoint);
-    zan_CMarqueeTracker::OnBegin(oPoint, iPoint);
-}
-
 void zo_CCaseSelectionMarquee::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart,
                                           const zan_SPoint& iLast, const zan_SPoint& iPoint) {
-    PrivStep(iStart, iPoint);
+    // Only a point the mouse has moved to: the press alone leaves the selection to the view's click.
+    if (!(iPoint == iLast))
+        PrivStep(iStart, iPoint);
     zan_CMarqueeTracker::OnContinue(oPoint, iStart, iLast, iPoint);
 }
 

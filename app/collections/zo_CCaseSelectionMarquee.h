@@ -9,11 +9,11 @@
 
 class zo_CCaseDataNode;
 
-/// Keeps a node's selection in step with the rectangle at every mouse position. Only the cases whose
-/// membership in the rectangle changed since the previous position change, and all of a step's changes
-/// reach the node as one selection change. Plain mode selects what the rectangle holds; toggle mode gives
-/// a case the opposite of its state at the start while the rectangle holds it. Subclasses say which cases
-/// lie in a rectangle. The finishing step only erases the band.
+/// Keeps a node's selection in step with the rectangle at every point the mouse moves to; the press alone
+/// changes nothing. Only the cases whose membership in the rectangle changed since the previous position
+/// change, and all of a step's changes reach the node as one selection change. Plain mode selects what the
+/// rectangle holds; toggle mode gives a case the opposite of its state at the start while the rectangle
+/// holds it. Subclasses say which cases lie in a rectangle. The finishing step only erases the band.
 class zo_CCaseSelectionMarquee : public zan_CMarqueeTracker {
 public:
     /// The extend flag is accepted for the callers and not consulted. The tracker option becomes the
@@ -22,7 +22,6 @@ public:
                              bool iTrackerOption);
     ~zo_CCaseSelectionMarquee() override;
 
-    void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override;
     void OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint& iLast,
                     const zan_SPoint& iPoint) override;
 

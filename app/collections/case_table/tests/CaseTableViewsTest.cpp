@@ -158,12 +158,13 @@ protected:
         zan_CReadStream stream(in, false);
         return header.MakeMoveCommand(stream, point);
     }
-    zan_CMouseEvent PressAt(int iX, int iY, int iClicks = 1) {
+    /// A left press at the window point; the keys are the message's key bits (`UM::kMkShift`, ...).
+    zan_CMouseEvent PressAt(int iX, int iY, int iClicks = 1, std::uintptr_t iKeys = 0) {
         zan_win_SIntPoint screen{iX, iY};
         zan_ClientToScreenPoint(mTestWindow->GetHandle(), screen);
         zan_win_CInputState::Get().PrivSet(zan_win_CInputState::kLeft, 0, screen);
-        const zan_win_SMessage message = zan_test::MakeMessage(mTestWindow->GetHandle(), UM::kLButtonDown,
-                                                               UM::kMkLButton, UM::MakePointParam(iX, iY));
+        const zan_win_SMessage message = zan_test::MakeMessage(
+            mTestWindow->GetHandle(), UM::kLButtonDown, UM::kMkLButton | iKeys, UM::MakePointParam(iX, iY));
         zan_CMouseEvent event(zan_kEventMouseDown, message, mTestWindow->GetHandle(), static_cast<std::uint16_t>(iClicks));
         return event;
     }
@@ -414,6 +415,49 @@ TEST_F(CaseTableViewsTest, ASweepOverTheNumbersSelectsCasesButNeverTheNewCaseRow
     EXPECT_FALSE(mCollection->IsCaseSelected(3));
     zan_CMouseEvent press = PressAt(10, 30);
     EXPECT_FALSE(rows.CanDragCell(press, zan_SPoint(10, 10), zan_CTableCell(0, 0)));
+}
+
+TEST_F(CaseTableViewsTest, AShiftPressOnTheNumbersSweepsOnlyOnceTheMouseMoves) {
+    // The sweep that follows the press took the pressed row before the mouse had moved, and selected again
+    // the case that a Shift-click had just deselected.
+    ShowPeople(5);
+    zo_CCaseTableRowHeaderView& rows = *mView->GetRowHeaderView();
+    const auto middleOfRow = [&](std::int32_t iRow) {
+        const zan_SRect cell = rows.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, iRow));
+        return zan_SPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    };
+    struct SSweep {
+        std::int32_t mFirst; // selected before, with the next
+        std::int32_t mCount;
+        std::int32_t mFrom; // pressed with Shift on this row, let go on the other
+        std::int32_t mTo;
+        const char* mSelected;
+    };
+    const SSweep sweeps[] = {
+        {1, 1, 1, 1, ""},        // the only case selected, clicked
+        {1, 3, 2, 2, "1 3"},     // one inside a run, clicked
+        {1, 1, 3, 4, "1 2 3 4"}, // spanned from the lowest selected, then swept on
+        {2, 1, 2, 3, "2 3"},     // deselected by the press, taken again by the sweep
+    };
+    for (const SSweep& sweep : sweeps) {
+        mCollection->ClearSelection();
+        mCollection->SetCasesSelected(sweep.mFirst, true, sweep.mCount);
+        zan_SPoint from = middleOfRow(sweep.mFrom);
+        zan_SPoint to = middleOfRow(sweep.mTo);
+        const zan_SPoint local = from;
+        rows.LocalToWindow(from);
+        rows.LocalToWindow(to);
+        zan_CMouseEvent press = PressAt(static_cast<int>(from.h), static_cast<int>(from.v), 1, UM::kMkShift);
+        if (sweep.mTo != sweep.mFrom)
+            QueueMove(static_cast<int>(to.h), static_cast<int>(to.v));
+        QueueRelease(static_cast<int>(to.h), static_cast<int>(to.v));
+        rows.ClickCell(press, local, zan_CTableCell(0, sweep.mFrom));
+        std::string selected;
+        for (std::int32_t c = 0; c < mCollection->GetCaseCount(); ++c)
+            if (mCollection->IsCaseSelected(c))
+                selected += (selected.empty() ? "" : " ") + std::to_string(c);
+        EXPECT_EQ(selected, sweep.mSelected) << "pressed on " << sweep.mFrom << ", let go on " << sweep.mTo;
+    }
 }
 
 TEST_F(CaseTableViewsTest, WithoutACollectionPressesOnTheNumbersDoNothing) {
