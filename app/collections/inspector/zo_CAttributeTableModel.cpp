@@ -40,8 +40,8 @@ zo_CAttributeTableModel::zo_CAttributeTableModel(std::int32_t iKind, const zan_C
     mColumnLayout = std::make_unique<zo_CInspectorColumnLayout>(mHeaderTable.get(), iNameItem);
     mColumnLayout->SetFlags(true, true);
     if (mAttributeOwner != nullptr)
-        for (std::uint32_t code :
-             {zo_kCasesInserted, zo_kCasesRemoved, zo_kSourceChanged, zo_kAttributeNameChanged})
+        for (std::uint32_t code : {zo_kCasesInserted, zo_kCasesRemoved, zo_kSourceChanged,
+                                   zo_kAttributeNameChanged, zo_kAttributeFormatChanged})
             ListenTo(mAttributeOwner, code);
 }
 
@@ -290,6 +290,7 @@ void zo_CAttributeTableModel::ReceiveNotification(zan_CNotification& ioNotificat
         break;
     case zo_kCaseValuesChanged:
     case zo_kThingValueChanged:
+    case zo_kAttributeFormatChanged: // the values are written in their attribute's number format
         PrivNotifyColumns(mLayout->ColumnOfField(1), mLayout->ColumnOfField(1));
         break;
     case zan_kTableColumnWidth:

@@ -623,6 +623,14 @@ void zo_CCaseDataClient::SetAttributeFormula(const zo_CAttributeReference& iRefe
         mSource->SetAttributeFormula(iReference, std::move(iFormula));
 }
 
+void zo_CCaseDataClient::SetNumberFormat(const zo_CAttributeReference& iReference,
+                                         const zan_CSimplePropertyList& iFormat) {
+    if (mSource)
+        mSource->SetNumberFormat(iReference, iFormat);
+    else
+        zo_CCaseDataNode::SetNumberFormat(iReference, iFormat);
+}
+
 namespace {
 
 zo_CCaseDataClient::DetachedNamespaceFactory& DetachedFactory() {

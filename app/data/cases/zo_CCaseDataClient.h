@@ -122,6 +122,10 @@ public:
     [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     void SetAttributeFormula(const zo_CAttributeReference& iReference,
                              std::unique_ptr<zo_MFormula> iFormula) override;
+    /** Set through the source, whose 'Tarc' reaches every reader of the attribute and comes back relayed;
+        without a source the node's own. */
+    void SetNumberFormat(const zo_CAttributeReference& iReference,
+                         const zan_CSimplePropertyList& iFormat) override;
     /** The source's namespace; without a source, a new empty one from the detached namespace factory. */
     [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
     /** Makes the empty case-data namespace of a client without source (the formula language installs it). */

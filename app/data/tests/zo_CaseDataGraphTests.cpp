@@ -13,6 +13,7 @@
 #include "DataTestSupport.h"
 
 #include "framework/core/zan_CByteBuffer.h"
+#include "framework/core/zan_CGeneralFormat.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_MReceiver.h"
@@ -411,6 +412,25 @@ TEST(CaseDataClient, BracketOnAClientStartsAtTheRoot) {
     EXPECT_EQ(atFirst.Take(), "NSbg NSen");
     EXPECT_EQ(atSecond.Take(), "NSbg NSen");
     EXPECT_FALSE(second.IsInBracket());
+}
+
+TEST(CaseDataClient, ANumberFormatSetOnAClientIsAnnouncedByTheRootToEveryNodeOnce) {
+    // A case table sets formats on its sorter; the other readers of the collection must hear of it too.
+    SArray data{1, 2};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    zo_CCaseDataClient other;
+    other.SetSource(&data.array);
+    CRecorder atRoot(data.array), atSorter(sorter), atOther(other);
+    zan_CSimplePropertyList format;
+    zan_CGeneralFormat::SetDigits(format, 3);
+    sorter.SetNumberFormat(data.x, format);
+    EXPECT_EQ(zan_CGeneralFormat::GetDigits(*data.array.GetNumberFormat(data.x)), 3);
+    EXPECT_EQ(atRoot.Take(), "NSbg Tarc[x] NSen");
+    EXPECT_EQ(atSorter.Take(), "NSbg Tarc[x] NSen");
+    EXPECT_EQ(atOther.Take(), "NSbg Tarc[x] NSen");
 }
 
 TEST(CaseDataClient, IteratorSkipsCasesWithoutValue) {

@@ -7,15 +7,21 @@
 #include "app/collections/inspector/zo_CInspectedCase.h"
 #include "app/collections/inspector/zo_CInspectorColumnLayout.h"
 #include "app/collections/tests/CaseEditingTestSupport.h"
+#include "app/collections/zo_CChangeNumberFormatCmd.h"
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/data/tests/DataTestSupport.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
+#include "framework/core/zan_CGeneralFormat.h"
+#include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
+#include "framework/ui/table/zan_CTableNotification.h"
 #include "framework/ui/table/zan_CTableRangeSelection.h"
 #include "framework/ui/views/zan_CSuperView.h"
 #include "framework/ui/zan_CMouseEvent.h"
@@ -27,6 +33,27 @@
 #include <QImage>
 
 namespace {
+
+/// The cell ranges a table announces as changed.
+class CChangedCells : public zan_MReceiver {
+public:
+    explicit CChangedCells(zan_CTable& ioTable) { ListenTo(&ioTable, zan_kTableCellsChanged); }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        if (const auto* table = dynamic_cast<const zan_CTableNotification*>(&ioNotification))
+            mRanges.push_back(table->GetRange());
+    }
+    /// Whether a range announced since the last call holds the cell; forgets the ranges.
+    bool TakeHolds(const zan_CTableCell& iCell) {
+        bool held = false;
+        for (const zan_CTableRange& range : mRanges)
+            held = held || range.Contains(iCell);
+        mRanges.clear();
+        return held;
+    }
+
+private:
+    std::vector<zan_CTableRange> mRanges;
+};
 
 class AttributeTables : public edittest::CEditFixture {
 protected:
@@ -222,6 +249,36 @@ TEST_F(AttributeTables, RemovingAnAttributeRemovesExactlyItsRowOnce) {
     mCollection->DeleteAttribute(mZ);
     EXPECT_EQ(Names(*model), (std::vector<std::string>{"x", "y", "<new>"}));
     EXPECT_EQ(recorder.Count(zo_CAttributeTableModel::kContentsChanged), 1);
+}
+
+TEST_F(AttributeTables, ValuesRedrawInTheFormatSetThroughACaseTableAndItsUndoAndRedo) {
+    const zo_CAttributeReference wt = coltest::AddNumbers(*mCollection, "wt", {2.62, 3.215, 3.44});
+    auto model = Cases(0);
+    const std::int32_t row = model->GetLayout()->IndexOfAttribute(wt);
+    ASSERT_GE(row, 0);
+    const zan_CTableCell value(model->GetLayout()->ColumnOfField(1), row);
+    ASSERT_EQ(Text(*model, value.column, row), "2.62");
+    // A case table reads the collection through a filter and a sorter and sets formats on the sorter.
+    zo_CCaseDataFilter filter;
+    filter.SetSource(mCollection);
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    zan_CSimplePropertyList fixed;
+    zan_CGeneralFormat::SetBaseFormat(fixed, zan_CGeneralFormat::kFixed);
+    zan_CGeneralFormat::SetDigits(fixed, 1);
+    CChangedCells changed(*model->GetTable());
+
+    ASSERT_TRUE((new zo_CChangeNumberFormatCmd(&mDocument, sorter, wt, fixed))->Post(true));
+    EXPECT_EQ(Text(*model, value.column, row), "2.6");
+    EXPECT_TRUE(changed.TakeHolds(value)) << "the value is drawn again in the new format";
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(Text(*model, value.column, row), "2.62");
+    EXPECT_TRUE(changed.TakeHolds(value)) << "and again after the undo";
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(Text(*model, value.column, row), "2.6");
+    EXPECT_TRUE(changed.TakeHolds(value)) << "and after the redo";
+    sorter.SetSource(nullptr);
+    filter.SetSource(nullptr);
 }
 
 TEST_F(AttributeTables, RemovingEveryCaseKeepsTheNamesAndADyingThingIsNeverRead) {
