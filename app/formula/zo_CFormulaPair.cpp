@@ -53,13 +53,24 @@ void zo_CFormulaPair::RebindIdentifiers()
 }
 
 bool zo_CFormulaPair::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName,
-                                       bool iCompileAgain) {
+                                       zan_CNotification* iAttributeRename) {
     bool renamed = false;
     for (zo_CFormula* formula : {mFormula.get(), mBound.get()}) {
-        if (!formula || !zo_RenameIdentifierIn(*formula, iOldName, iNewName))
+        if (!formula)
+            continue;
+        // A compiled formula renames only the identifiers bound to the attribute, so that one of a global
+        // value that the new (or the old) name also names keeps its value and its name.
+        auto* space = dynamic_cast<zo_CCaseDataNamespace*>(formula->GetNamespace());
+        if (iAttributeRename && space && !formula->NeedsCompile() && formula->GetProgram()) {
+            const zan_CString before = formula->GetText();
+            space->RenameAttributeIdentifiers(*iAttributeRename);
+            renamed = formula->GetText() != before || renamed;
+            continue;
+        }
+        if (!zo_RenameIdentifierIn(*formula, iOldName, iNewName))
             continue;
         renamed = true;
-        if (iCompileAgain)
+        if (iAttributeRename)
             formula->MarkChanged();
     }
     return renamed;

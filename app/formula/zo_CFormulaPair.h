@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class zan_CNotification;
 class zo_MNamespaceSource;
 
 /**
@@ -35,10 +36,11 @@ public:
     void RebindNamespace(zo_MNamespaceSource& iOwner);
     /** Each formula's namespace retries its unresolved names. */
     void RebindIdentifiers();
-    /** Both formulas' texts take the new name for the old one; true when one changed. With iCompileAgain
-        (their namespaces did not hear the rename and still hold the old name) a changed formula is compiled
-        again from its text rather than bound by that name. */
-    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName, bool iCompileAgain);
+    /** Both formulas' texts take the new name for the old one; true when one changed. With iAttributeRename
+        (a case attribute's 'Tanc' that their namespaces did not hear) a compiled formula's namespace renames
+        the identifiers bound to the attribute, and a formula not compiled is compiled again from its text. */
+    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName,
+                          zan_CNotification* iAttributeRename);
     void CheckFormula();
 
     [[nodiscard]] int32_t GetLevelSize() const;

@@ -68,10 +68,10 @@ void zo_CFormulaSet::RebindIdentifiers()
 }
 
 bool zo_CFormulaSet::RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName,
-                                      bool iCompileAgain) {
+                                      zan_CNotification* iAttributeRename) {
     bool renamed = false;
     for (auto& [key, pair] : mEntries)
-        renamed = pair->RenameIdentifier(iOldName, iNewName, iCompileAgain) || renamed;
+        renamed = pair->RenameIdentifier(iOldName, iNewName, iAttributeRename) || renamed;
     return renamed;
 }
 

@@ -41,7 +41,8 @@ public:
     void RebindIdentifiers();
     /** Every formula's text takes the new name for the old one, as zo_CFormulaPair::RenameIdentifier;
         true when one changed. */
-    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName, bool iCompileAgain);
+    bool RenameIdentifier(const zan_CString& iOldName, const zan_CString& iNewName,
+                          zan_CNotification* iAttributeRename);
     void Clear() { mEntries.clear(); }
     [[nodiscard]] size_t GetCount() const { return mEntries.size(); }
 

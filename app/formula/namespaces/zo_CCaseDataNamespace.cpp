@@ -318,6 +318,7 @@ void zo_CCaseDataNamespace::RenameAttributeIdentifiers(zan_CNotification& iNotif
     const auto* notification = dynamic_cast<const zo_CThingNotification*>(&iNotification);
     if (notification && notification->GetAttribute().IsResolved()) {
         const zo_CAttributeReference& renamed = notification->GetAttribute();
+        PrivKeepGlobalsNamed(renamed.GetAttribute()->Name());
         for (int32_t i = 0; i < GetCount(); ++i) {
             CIdentifier& entry = GetIdentifier(i);
             const zo_CAttributeReference* reference = nullptr;
@@ -334,10 +335,21 @@ void zo_CCaseDataNamespace::RenameAttributeIdentifiers(zan_CNotification& iNotif
             zan_CString newName;
             owner->GetAttributeName(renamed, newName);
             const zan_CString oldName = entry.GetName();
+            if (oldName == newName)
+                continue;
             zo_CNamespaceNotification rename(oldName.CStr(), newName.CStr(), i);
             Notify(rename);
             entry.SetName(newName);
         }
     }
     RebindAndNotify();
+}
+
+void zo_CCaseDataNamespace::PrivKeepGlobalsNamed(const zan_CString& iName) {
+    // The name now resolves to the renamed attribute: a global value's identifier of that name keeps its
+    // value, as one that follows a renamed value into an attribute's name does.
+    for (int32_t i = 0; i < GetCount(); ++i)
+        if (auto* global = dynamic_cast<CGlobal*>(&GetIdentifier(i));
+            global && zan_EqualNoCase(global->GetName(), iName))
+            global->SetKept(true);
 }

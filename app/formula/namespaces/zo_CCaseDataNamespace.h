@@ -105,10 +105,12 @@ public:
     virtual std::unique_ptr<CIdentifier> ResolveNamedIcon(const zan_CString& iName);
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
-    /** Sends 'IdNC' for, then renames, the identifiers bound to the renamed attribute; then rebinds. */
+    /** Sends 'IdNC' for, then renames, the identifiers bound to the renamed attribute; then rebinds. Global
+        value identifiers of the attribute's new name keep their values. */
     virtual void RenameAttributeIdentifiers(zan_CNotification& iNotification);
 
 private:
+    void PrivKeepGlobalsNamed(const zan_CString& iName);
     void PrivListenToCaseData();
     /** Replaces every identifier bound to an attribute by an unbound one; true when there was one. */
     bool PrivUnbindAttributeIdentifiers();

@@ -228,3 +228,34 @@ TEST_F(CaseDataNamespace, AGlobalValueRenamedToAnAttributesNameKeepsItsFormulasR
     mScope->RemoveGlobal(v1);
     EXPECT_EQ(formula->EvaluateAsDouble(1), 4);
 }
+
+TEST_F(CaseDataNamespace, AnAttributeRenamedToAGlobalValuesNameLeavesTheValuesIdentifierReadingIt) {
+    // In "V1*x", x or y (which the formula does not name) renamed V1, a name that now means the attribute,
+    // back (as an undo makes) and again: V1 still gives the global value and only x's identifier takes x's
+    // names.
+    zo_CGlobalValue v1(zan_CString("V1"), Num(5));
+    mScope->AddGlobal(v1);
+    zo_CAttributeReference y;
+    mArray.AddAttribute(y, zan_CString("y"), 0);
+    auto formula = Make(Node("times", {Id("V1"), Id("x")}));
+    ASSERT_EQ(formula->EvaluateAsDouble(1), 10);
+    const struct {
+        const zo_CAttributeReference& mAttribute;
+        const char* mName;
+        std::string mText;
+    } steps[] = {
+        {y, "V1", Node("times", {Id("V1"), Id("x")})},   {y, "y", Node("times", {Id("V1"), Id("x")})},
+        {mX, "V1", Node("times", {Id("V1"), Id("V1")})}, {mX, "x", Node("times", {Id("V1"), Id("x")})},
+        {mX, "V1", Node("times", {Id("V1"), Id("V1")})}, {mX, "x", Node("times", {Id("V1"), Id("x")})}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mName);
+        mArray.RenameAttribute(step.mAttribute, zan_CString(step.mName));
+        mArray.NotifyCaseDataAttribute(zo_kAttributeNameChanged, step.mAttribute);
+        mArray.NotifyCaseData(zo_kCasesInserted, 0, 0);
+        EXPECT_EQ(formula->GetText().ToStdString(), step.mText);
+        EXPECT_EQ(formula->EvaluateAsDouble(1), 10);
+        EXPECT_EQ(formula->EvaluateAsDouble(3), 20);
+        EXPECT_EQ(formula->GetCompileCount(), 1);
+    }
+    mScope->RemoveGlobal(v1);
+}

@@ -343,15 +343,15 @@ void zo_CPlot::ReceiveNotification(zan_CNotification& ioNotification) {
     case zo_kAttributeNameChanged: {
         // A formula whose namespace stands on an engine's cell node hears no rename: its text takes the
         // attribute's, global value's or measure's new name here, before the formulas are bound again by
-        // name. That namespace still renames a global value's or a measure's identifier, but keeps a case
-        // attribute's under its old name: such a formula is compiled again from its text instead.
+        // name. That namespace still renames a global value's or a measure's identifier; a case attribute's
+        // is renamed by its binding here.
         const bool measure = sender != nullptr && sender == mSourceThing;
         const bool caseAttribute = code == zo_kAttributeNameChanged && !measure;
         zan_CString oldName;
         zan_CString newName;
         if (zo_GetRename(ioNotification, oldName, newName))
             for (auto& set : mFormulaSets)
-                (void)set->RenameIdentifier(oldName, newName, caseAttribute);
+                (void)set->RenameIdentifier(oldName, newName, caseAttribute ? &ioNotification : nullptr);
         // A measure's rename may reach this plot before the formulas' namespaces: bound again by name now,
         // their identifiers would lose the measure. The namespaces rename and bind them when they hear it.
         if (!measure)

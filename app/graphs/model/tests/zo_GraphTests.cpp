@@ -11,6 +11,8 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CNominalCellNode.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/data/attributes/zo_CAttributeReference.h"
 
@@ -568,6 +570,49 @@ TEST(GraphStream, APlottedValueFollowsItsAttributeThroughRenamesBeforeAndAfterAR
         f.mData->RenameAttribute(x, zan_CString(name));
         EXPECT_EQ(shown(*read), expected(name)) << "read back: " << name;
     }
+}
+
+TEST(GraphStream, APlottedValueKeepsItsSliderThroughARenameOfItsAttributeToTheSlidersName) {
+    // "mean(x)+V1" while x is renamed V1, back (an undo) and again (a redo): each name keeps reading what it
+    // read, and the text comes back as it was.
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kGraphDocument);
+    zo_CGlobalValue slider(zan_CString("V1"), Num(5));
+    scope.AddGlobal(slider);
+    {
+        CGraphFixture f(4);
+        const zo_CAttributeReference x = f.mData.AddNumbers("x", {1, 2, 3, 6});
+        f.mGraph->PlaceAttribute(x, 0, -1);
+        auto* desc = dynamic_cast<zo_CDescPlot*>(f.mGraph->GetPlotAt(1));
+        ASSERT_NE(desc, nullptr);
+        desc->SetNewFormulaKind(zo_kPlottedValueKey);
+        std::int16_t index = -1;
+        desc->GetFormulaForEditing(index)->SetFromKeystrokes(zan_CString("mean(x)+V1"));
+        desc->SetNewFormulaKind(0);
+        const auto shown = [&] {
+            zo_CFormula* formula = desc->GetCellNode() != nullptr ? desc->GetFormula(0) : nullptr;
+            if (formula == nullptr)
+                return std::make_pair(std::string(), 0.0);
+            formula->InvalidateCachedResults();
+            return std::make_pair(formula->GetText().ToStdString(), formula->EvaluateAsDouble(-1));
+        };
+        const auto typed = [](const char* iKeys) {
+            zo_CFormula formula;
+            formula.SetFromKeystrokes(zan_CString(iKeys));
+            return std::make_pair(formula.GetText().ToStdString(), 8.0);
+        };
+        ASSERT_EQ(shown(), typed("mean(x)+V1"));
+        const struct {
+            const char* mName;
+            const char* mShown;
+        } renames[] = {
+            {"V1", "mean(V1)+V1"}, {"x", "mean(x)+V1"}, {"V1", "mean(V1)+V1"}, {"x", "mean(x)+V1"}};
+        for (const auto& rename : renames) {
+            f.mData->RenameAttribute(x, zan_CString(rename.mName));
+            EXPECT_EQ(shown(), typed(rename.mShown)) << rename.mName;
+        }
+    }
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(kGraphDocument);
 }
 
 TEST(Graph, AxisLabelsShowARenameThatChangesOnlyTheLettersCase) {

@@ -303,6 +303,57 @@ TEST(ScatterPlot, APlottedFunctionKeepsItsSliderThroughARenameToAnAttributesName
     zo_CGlobalValueScope::DestroyForDocument(kDocument);
 }
 
+TEST(ScatterPlot, APlottedFunctionKeepsItsSliderThroughARenameOfItsAttributeToTheSlidersName) {
+    // "37-V1*wt" while wt, or mpg which it does not name, is renamed V1, back (an undo) and again (a redo):
+    // the slider stays the slope and wt the variable, and the text comes back as it was.
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kDocument);
+    zo_CGlobalValue slider(zan_CString("V1"), formula_test::Num(5));
+    scope.AddGlobal(slider);
+    {
+        EnsureGraphRegistered();
+        CTestCollection data(3);
+        const zo_CAttributeReference wt = data.AddNumbers("wt", {2, 3, 4});
+        const zo_CAttributeReference mpg = data.AddNumbers("mpg", {30, 20, 10});
+        zo_CScatterPlot plot{kDocument};
+        plot.ResetAnalysisEngine();
+        plot.GetAnalysisEngine()->SetSource(data.Get());
+        plot.GetAnalysisEngine()->SetAttributes({wt, mpg}, {false, false});
+        plot.ListenToCollection(data.Get());
+        plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+        std::int16_t index = 0;
+        ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
+        const auto typed = [](const char* iKeys) {
+            zo_CFormula formula;
+            formula.SetFromKeystrokes(zan_CString(iKeys));
+            return formula.GetText();
+        };
+        zo_CFormula function;
+        function.SetFromKeystrokes(zan_CString("37-V1*wt"));
+        plot.SetFormula(0, function, false);
+        const auto curveAt = [&](double iX) {
+            zo_CFunctionEvaluator curve(plot.GetFormula(0));
+            curve.Prepare();
+            return curve.Evaluate(iX);
+        };
+        ASSERT_EQ(curveAt(2), 27);
+        const struct {
+            const zo_CAttributeReference& mAttribute;
+            const char* mName;
+            const char* mShown;
+        } renames[] = {{mpg, "V1", "37-V1*wt"}, {mpg, "mpg", "37-V1*wt"}, {wt, "V1", "37-V1*V1"},
+                       {wt, "wt", "37-V1*wt"},  {wt, "V1", "37-V1*V1"},   {wt, "wt", "37-V1*wt"}};
+        for (const auto& rename : renames) {
+            SCOPED_TRACE(rename.mName);
+            data->RenameAttribute(rename.mAttribute, zan_CString(rename.mName));
+            EXPECT_EQ(plot.GetFormula(0)->GetText(), typed(rename.mShown));
+            EXPECT_EQ(curveAt(2), 27);
+            EXPECT_EQ(curveAt(4), 17);
+        }
+    }
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(kDocument);
+}
+
 TEST(ScatterPlot, ChosenLineAndPicks) {
     CScatterFixture fixture({1, 2, 3}, {1, 2, 4});
     zo_CScatterPlot& plot = fixture.plot;
