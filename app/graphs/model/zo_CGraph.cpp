@@ -501,6 +501,10 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
     case zo_kAttributeRemoved:
         if (mCaseSource && !mPlacement->ReferencesAreValid(*mCaseSource))
             BroadcastCode(zo_kGraphAttributeGoneCode);
+        // Inside its source's batch the formulas that named the attribute have not been bound again yet:
+        // axes fitted now would fit their old values.
+        if (!mDeferring && ioNotification.GetSender() != nullptr && ioNotification.GetSender()->IsInBracket())
+            BeginDeferral();
         if (mDeferring) {
             PrivRemember(static_cast<std::int32_t>(code));
         } else {
