@@ -54,6 +54,7 @@ public:
         }
         ++mCounter;
     }
+    void Skip() override { ++mCounter; }
 
 private:
     void PrivPair(zo_CCase& iRecord) {
@@ -85,6 +86,11 @@ constexpr uint32_t kRebuildCodes[] = {
     zo_kCaseValuesChanged,  zo_kAttributesReplaced, zan_kTableColumnsInserted, zan_kTableColumnsRemoved,
     zan_kTableRowsInserted, zan_kTableRowsRemoved,  zo_kFormulaInsertedCode,   zo_kFormulaRemovedCode,
     zo_kFormulaChangedCode};
+
+/** What another writer of the cells collection may do to it. */
+constexpr uint32_t kCollectionCodes[] = {
+    zo_kCaseValuesChanged, zo_kCasesInserted,      zo_kCasesRemoved,         zo_kAttributeInserted,
+    zo_kAttributeRemoved,  zo_kAttributesReplaced, zo_kAttributeNameChanged, zan_kNotifierDyingCode};
 
 } // namespace
 
@@ -118,6 +124,8 @@ void zo_CCellAnalysisOrigin::SetAnalysis(zo_CMeasuresAnalysis& ioAnalysis) {
     if (mAnalysis != nullptr)
         StopListeningToAllNotifiers();
     mAnalysis = &ioAnalysis;
+    mFollowed = nullptr;
+    mMarks = zo_CMeasuresAnalysis::SCellMarks();
     ListenTo(ioAnalysis, zan_kNotifierDyingCode);
     ListenTo(ioAnalysis, zan_kBracketBeginCode);
     ListenTo(ioAnalysis, zan_kBracketEndCode);
@@ -131,24 +139,42 @@ void zo_CCellAnalysisOrigin::Update() {
     zo_CCollection* collection = GetCollection();
     if (mAnalysis == nullptr || collection == nullptr)
         return;
-    // One bracket of the collection's notifications for the whole rewrite.
+    if (mFollowed != collection) {
+        for (uint32_t code : kCollectionCodes)
+            ListenTo(collection, code);
+        mFollowed = collection;
+        mMarks.mStamps.clear();
+    }
+    // Cases the last rewrite did not write are written in full.
+    if (mMarks.mStamps.size() != static_cast<size_t>(collection->GetCaseCount()))
+        mMarks.mStamps.clear();
+    // One bracket of the collection's notifications for the whole rewrite; what it announces is its own.
     const bool bracket = !collection->IsInBracket();
+    mWriting = true;
     if (bracket)
         collection->BeginBracket();
     try {
         int32_t counter = 0;
         CCreateCaseFromCellFunc create(*collection, counter);
-        mAnalysis->DoToEachAnalysisCell(create);
+        mAnalysis->DoToChangedAnalysisCells(create, mMarks);
         const int32_t cases = collection->GetCaseCount();
         if (counter < cases)
             collection->RemoveCases(counter, cases - counter);
     } catch (...) {
+        mMarks.mStamps.clear();
         if (bracket)
             collection->EndBracket();
+        mWriting = false;
         throw;
     }
     if (bracket)
         collection->EndBracket();
+    mWriting = false;
+}
+
+void zo_CCellAnalysisOrigin::SetCollection(zo_CCollection* iCollection) {
+    zo_CCollectionOrigin::SetCollection(iCollection);
+    mMarks.mStamps.clear();
 }
 
 void zo_CCellAnalysisOrigin::Run(zan_HWND iWindow, zan_MCommandOwner* /*iOwner*/) {
@@ -202,6 +228,14 @@ void zo_CCellAnalysisOrigin::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString&
 
 void zo_CCellAnalysisOrigin::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (mFollowed != nullptr && ioNotification.GetSender() == static_cast<const zan_MNotifier*>(mFollowed)) {
+        // A change by another writer: the next rewrite compares every cell.
+        if (!mWriting)
+            mMarks.mStamps.clear();
+        if (code == zan_kNotifierDyingCode)
+            mFollowed = nullptr;
+        return;
+    }
     if (code == zan_kNotifierDyingCode) {
         if (mAnalysis != nullptr &&
             ioNotification.GetSender() == static_cast<const zan_MNotifier*>(mAnalysis))

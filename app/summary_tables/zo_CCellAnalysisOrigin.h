@@ -3,21 +3,22 @@
 
 #include "app/collections/zo_CCollectionOrigin.h"
 
+#include "zo_CMeasuresAnalysis.h"
+
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 
 #include <memory>
 
-class zo_CMeasuresAnalysis;
-
 /**
  * Case k is body cell (k mod C, k div C): the row label, the column label (each when its axis holds
  * attributes) and S1, S2, ... the summary formulas' values. Every change of the table's analysis rewrites
  * the cases in place (surplus cases removed, missing ones appended, attributes added on first sight and
- * never removed), once per bracket of the table's case data. The collection is named "Measures from
- * <source> Table" and renamed with the source. Level 'ClAn': the table's component reference; read from a
- * document it attaches to the table of the same document.
+ * never removed), once per bracket of the table's case data; cells whose values did not change since the
+ * last rewrite are left as they are, unless the collection changed in between. The collection is named
+ * "Measures from <source> Table" and renamed with the source. Level 'ClAn': the table's component reference;
+ * read from a document it attaches to the table of the same document.
  */
 class zo_CCellAnalysisOrigin : public zo_CCollectionOrigin, public zan_MNotifier, public zan_MReceiver {
     ZAN_ARCHIVABLE_CLASS(zo_CCellAnalysisOrigin, zo_CCollectionOrigin, zan_FourCC("ClAn"))
@@ -36,6 +37,7 @@ class zo_CCellAnalysisOrigin : public zo_CCollectionOrigin, public zan_MNotifier
     /** Rewrites the collection's cases from the table's cells inside one bracket of the collection,
         writing only values that differ; nothing while detached. */
     void Update();
+    void SetCollection(zo_CCollection* iCollection) override;
     /** Runs the origin of the table's own source. */
     void Run(zan_HWND iWindow, zan_MCommandOwner* iOwner) override;
     bool GetCollectionName(zan_CString& oName) const override;
@@ -57,4 +59,8 @@ private:
     zan_CComponentReference mTableRef;
     zo_CMeasuresAnalysis* mAnalysis = nullptr;
     bool mRebuildPending = false;
+    // The cells as last written, and the collection followed for changes made by others.
+    zo_CMeasuresAnalysis::SCellMarks mMarks;
+    zo_CCollection* mFollowed = nullptr;
+    bool mWriting = false;
 };

@@ -1044,6 +1044,14 @@ void zo_CMeasuresAnalysis::PrivMakeCellCaseAttributes(zo_CCaseDataNode& ioHolder
 }
 
 void zo_CMeasuresAnalysis::DoToEachAnalysisCell(CDoToEachAnalysisCellFunc& iFunc) {
+    PrivDoToCells(iFunc, nullptr);
+}
+
+void zo_CMeasuresAnalysis::DoToChangedAnalysisCells(CDoToEachAnalysisCellFunc& iFunc, SCellMarks& ioMarks) {
+    PrivDoToCells(iFunc, &ioMarks);
+}
+
+void zo_CMeasuresAnalysis::PrivDoToCells(CDoToEachAnalysisCellFunc& iFunc, SCellMarks* ioMarks) {
     const int32_t rows = GetRowCount();
     const int32_t columns = GetColumnCount();
     zo_CHomoCaseArray holder;
@@ -1053,18 +1061,58 @@ void zo_CMeasuresAnalysis::DoToEachAnalysisCell(CDoToEachAnalysisCellFunc& iFunc
     PrivMakeCellCaseAttributes(holder, row, column, formulas);
     holder.InsertCases(0, 1);
     zo_CCase cellCase(&holder, 0, false);
-    // The column header values, read once for every row.
+    // The header values, read once for every cell.
     std::vector<zo_CAttributeValue> columnValues(column.IsResolved() ? static_cast<size_t>(columns) : 0);
     for (size_t j = 0; j < columnValues.size(); ++j)
         GetHeaderValue(0, static_cast<int32_t>(j), columnValues[j]);
+    std::vector<zo_CAttributeValue> rowValues(row.IsResolved() ? static_cast<size_t>(rows) : 0);
+    for (size_t i = 0; i < rowValues.size(); ++i)
+        GetHeaderValue(1, static_cast<int32_t>(i), rowValues[i]);
+    // Stamps tell a cell's values only in a table of engines, outside a deferral.
+    const bool stamped = ioMarks != nullptr && !mEnteredTable && mWorlds && !mDeferring;
+    if (stamped) {
+        PrivCheckSummaries();
+        PrivTrackChanges();
+    }
+    if (ioMarks != nullptr) {
+        std::vector<zan_CString> names;
+        for (const zo_CAttributeReference* reference : {&row, &column})
+            if (reference->IsResolved())
+                names.push_back(reference->Name());
+        for (const zo_CAttributeReference& reference : formulas)
+            names.push_back(reference.Name());
+        const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+        if (!stamped || ioMarks->mStamps.size() != cells || ioMarks->mNames != names ||
+            ioMarks->mRows != rowValues || ioMarks->mColumns != columnValues)
+            ioMarks->mStamps.assign(cells, 0);
+        ioMarks->mNames = std::move(names);
+        ioMarks->mRows = rowValues;
+        ioMarks->mColumns = columnValues;
+    }
     for (int32_t i = 0; i < rows; ++i) {
-        zo_CAttributeValue rowValue;
-        if (row.IsResolved())
-            GetHeaderValue(1, i, rowValue);
         for (int32_t j = 0; j < columns; ++j) {
+            SKeptPlace place;
+            uint64_t stamp = 0;
+            if (stamped) {
+                PrivLocatePlace(zan_CTableCell(j, i), place);
+                stamp = PrivStampAt(place);
+                const zo_CBreakdownAnalysisEngine* engine =
+                    place.mWorld != SIZE_MAX ? mWorlds->GetEngine(place.mEntries.row, place.mEntries.column)
+                                             : nullptr;
+                // Inside a bracket the engine gives the values it had: such a cell is walked next time.
+                if (engine != nullptr && engine->IsInBracket())
+                    stamp = 0;
+                uint64_t& marked = ioMarks->mStamps[static_cast<size_t>(i) * static_cast<size_t>(columns) +
+                                                    static_cast<size_t>(j)];
+                if (stamp != 0 && stamp == marked) {
+                    iFunc.Skip();
+                    continue;
+                }
+                marked = stamp;
+            }
             zo_CAttributeValue value;
             if (row.IsResolved())
-                cellCase.SetValue(row, rowValue);
+                cellCase.SetValue(row, rowValues[static_cast<size_t>(i)]);
             if (column.IsResolved())
                 cellCase.SetValue(column, columnValues[static_cast<size_t>(j)]);
             for (size_t k = 0; k < formulas.size(); ++k) {

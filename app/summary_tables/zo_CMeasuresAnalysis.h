@@ -60,6 +60,16 @@ public:
     public:
         virtual ~CDoToEachAnalysisCellFunc() = default;
         virtual void operator()(zo_CCase& iCase) = 0;
+        /** A cell DoToChangedAnalysisCells leaves out: its values are those of the walk before. */
+        virtual void Skip() {}
+    };
+    /** What DoToChangedAnalysisCells compares with: each cell's stamp at the last walk (0 when unknown),
+        rows outer, and that walk's header values and cell attribute names. */
+    struct SCellMarks {
+        std::vector<uint64_t> mStamps;
+        std::vector<zo_CAttributeValue> mRows;
+        std::vector<zo_CAttributeValue> mColumns;
+        std::vector<zan_CString> mNames;
     };
 
     explicit zo_CMeasuresAnalysis(uint32_t iDocumentKey);
@@ -180,6 +190,9 @@ public:
     [[nodiscard]] bool GetShowExpected() const { return mShowExpected; }
     /** One temporary case per body cell, rows outer: its row and column header values and S1, S2, ... */
     void DoToEachAnalysisCell(CDoToEachAnalysisCellFunc& iFunc);
+    /** As DoToEachAnalysisCell, but a cell whose stamp is the one in ioMarks, in a table of the same
+        headers and formulas, is skipped; ioMarks then holds this walk's stamps. */
+    void DoToChangedAnalysisCells(CDoToEachAnalysisCellFunc& iFunc, SCellMarks& ioMarks);
 
     // The entered table.
     void EnsureEnteredTable();
@@ -253,6 +266,7 @@ private:
     [[nodiscard]] bool PrivReresolveAttributes();
     void PrivAppendExpectedCount(zo_CAttributeValue& ioValue, const zan_CTableCell& iCategories,
                                  zo_CBreakdownAnalysisEngine& iEngine) const;
+    void PrivDoToCells(CDoToEachAnalysisCellFunc& iFunc, SCellMarks* ioMarks);
     void PrivMakeCellCaseAttributes(zo_CCaseDataNode& ioHolder, zo_CAttributeReference& oRow,
                                     zo_CAttributeReference& oColumn,
                                     std::vector<zo_CAttributeReference>& oFormulas) const;

@@ -11,6 +11,7 @@
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
+#include "app/collections/zo_CChangeValueCommand.h"
 #include "app/collections/zo_CCollectionOriginArchiver.h"
 #include "app/data/attributes/zo_AttributeNames.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -69,6 +70,39 @@ protected:
         return reference;
     }
     zo_CMTModel& Model() { return *mTable->GetModel(); }
+    /** Every case's value of every attribute iNames has, by name, in iCells. */
+    static std::vector<std::string> Texts(zo_CCollection& iCells, zo_CCollection& iNames) {
+        std::vector<std::string> texts{std::to_string(iCells.GetCaseCount())};
+        std::unique_ptr<zo_CAttributeIterator> iterator = iNames.NewAttributeIterator();
+        zo_CAttributeReference named;
+        for (bool more = iterator->First(named); more; more = iterator->Next(named)) {
+            if (zo_IsFlaggedAttributeRef(named))
+                continue;
+            zo_CAttributeReference reference;
+            if (!iCells.FindAttribute(named.Name(), reference, false)) {
+                texts.push_back("no " + named.Name().ToStdString());
+                continue;
+            }
+            for (int32_t i = 0; i < iCells.GetCaseCount(); ++i) {
+                zo_CAttributeValue value;
+                iCells.GetCaseValue(i, reference, value);
+                zan_CString text;
+                if (value.IsNumber())
+                    text = zan_CString(std::to_string(std::bit_cast<uint64_t>(value.GetDouble())).c_str());
+                else
+                    value.GetText(text);
+                texts.push_back(named.Name().ToStdString() + ":" + text.ToStdString());
+            }
+        }
+        return texts;
+    }
+    /** The cells collection against a fresh one of the table as it is now. */
+    void ExpectAsFresh(const char* iWhat) {
+        zo_CCollection fresh(0);
+        zo_CCellAnalysisOrigin origin(&fresh, zan_CComponentReference(), *Model().GetAnalysis());
+        origin.Update();
+        EXPECT_EQ(Texts(mCells, fresh), Texts(fresh, fresh)) << iWhat;
+    }
     void Attach() {
         mOrigin = std::make_unique<zo_CCellAnalysisOrigin>(&mCells, mTable->GetReference(), *Model().GetAnalysis());
         mOrigin->Update();
@@ -297,32 +331,6 @@ TEST_F(CellAnalysisOrigin, AnOriginWhoseTableWentReadsBackWithoutOne) {
 
 TEST_F(CellAnalysisOrigin, TheCellsFollowEditsAfterAFormulaChangeAsAFreshCollectionShowsThem) {
     Attach();
-    // Every case's value of every attribute a fresh cells collection has, by name, in both collections.
-    const auto cells = [&](zo_CCollection& iCells, zo_CCollection& iNames) {
-        std::vector<std::string> texts{std::to_string(iCells.GetCaseCount())};
-        std::unique_ptr<zo_CAttributeIterator> iterator = iNames.NewAttributeIterator();
-        zo_CAttributeReference named;
-        for (bool more = iterator->First(named); more; more = iterator->Next(named)) {
-            if (zo_IsFlaggedAttributeRef(named))
-                continue;
-            zo_CAttributeReference reference;
-            if (!iCells.FindAttribute(named.Name(), reference, false)) {
-                texts.push_back("no " + named.Name().ToStdString());
-                continue;
-            }
-            for (int32_t i = 0; i < iCells.GetCaseCount(); ++i) {
-                zo_CAttributeValue value;
-                iCells.GetCaseValue(i, reference, value);
-                zan_CString text;
-                if (value.IsNumber())
-                    text = zan_CString(std::to_string(std::bit_cast<uint64_t>(value.GetDouble())).c_str());
-                else
-                    value.GetText(text);
-                texts.push_back(named.Name().ToStdString() + ":" + text.ToStdString());
-            }
-        }
-        return texts;
-    };
     zo_CCollection& people = mCollection->Collection();
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"the count replaced by a mean",
@@ -350,7 +358,68 @@ TEST_F(CellAnalysisOrigin, TheCellsFollowEditsAfterAFormulaChangeAsAFreshCollect
         zo_CCollection fresh(0);
         zo_CCellAnalysisOrigin origin(&fresh, zan_CComponentReference(), *Model().GetAnalysis());
         origin.Update();
-        ASSERT_EQ(cells(mCells, fresh), cells(fresh, fresh)) << what;
+        ASSERT_EQ(Texts(mCells, fresh), Texts(fresh, fresh)) << what;
     }
     EXPECT_EQ(Value(0, "S1"), "165.5");
+}
+
+TEST_F(CellAnalysisOrigin, ARewriteOfTheChangedCellsLeavesWhatAFreshCollectionShows) {
+    // Sex by eyes: a changed height changes one cell of six, which alone is rewritten.
+    Model().AddAttribute(mEyes, 0, 1);
+    mPlatform.RunPosted();
+    Attach();
+    ASSERT_EQ(mCells.GetCaseCount(), 6);
+    zo_CCollection& people = mCollection->Collection();
+    zo_CAttributeReference mean;
+    ASSERT_TRUE(mCells.FindAttribute(zan_CString("S2"), mean, false));
+    // As a formula or a slider sets a value, and as a user's edit does, with its undo.
+    const auto change = [&](int32_t iCase, const zo_CAttributeReference& iAttribute,
+                            zo_CAttributeValue iValue) { people.SetCaseValue(iCase, iAttribute, iValue); };
+    const auto edit = [&](int32_t iCase, const zo_CAttributeReference& iAttribute,
+                          zo_CAttributeValue iValue) {
+        (new zo_CChangeValueCommand(&mDocument, people, iAttribute, iCase, iValue))->Post(true);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a height", [&] { change(4, mHeight, analysis_test::Num(251.5)); }},
+        {"an edited height", [&] { edit(4, mHeight, analysis_test::Num(181)); }},
+        {"its undo", [&] { mDocument.mHistory.Undo(); }},
+        {"then a height", [&] { change(0, mHeight, analysis_test::Num(155)); }},
+        {"the redo", [&] { mDocument.mHistory.Redo(); }},
+        {"a missing height", [&] { change(2, mHeight, zo_CAttributeValue()); }},
+        {"a case to another cell", [&] { change(1, mEyes, analysis_test::Text("brown")); }},
+        {"a cell's value written over by hand, then another height",
+         [&] {
+             mCells.SetCaseValue(0, mean, analysis_test::Num(-1));
+             change(3, mHeight, analysis_test::Num(140));
+         }},
+        {"a cell's case deleted by hand, then a height",
+         [&] {
+             mCells.RemoveCases(5, 1);
+             change(0, mHeight, analysis_test::Num(120));
+         }},
+        {"a second formula",
+         [&] {
+             zo_CFormula count;
+             count.SetText(zan_CString(formula_test::Call("count", {formula_test::Id("height")})));
+             int16_t index = 0;
+             (void)Model().GetAnalysis()->AddFormula(index);
+             Model().GetAnalysis()->SetFormula(index, count, false);
+         }},
+        {"and a height", [&] { change(5, mHeight, analysis_test::Num(199)); }},
+        {"every case deleted", [&] { people.RemoveCases(0, people.GetCaseCount()); }},
+        {"cases again",
+         [&] {
+             people.AppendCases(1);
+             people.SetCaseValue(0, mSex, analysis_test::Text("m"));
+             people.SetCaseValue(0, mEyes, analysis_test::Text("blue"));
+             people.SetCaseValue(0, mHeight, analysis_test::Num(160));
+         }},
+        {"and its height", [&] { change(0, mHeight, analysis_test::Num(171)); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        mPlatform.RunPosted();
+        ExpectAsFresh(what);
+    }
+    EXPECT_EQ(Value(0, "S2"), "171");
 }
