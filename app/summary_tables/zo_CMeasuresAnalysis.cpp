@@ -911,17 +911,21 @@ uint64_t zo_CMeasuresAnalysis::GetCellStamp(const zan_CTableCell& iCell) {
 void zo_CMeasuresAnalysis::PrivLocatePlace(const zan_CTableCell& iCell, SKeptPlace& oPlace) {
     oPlace.mFound = true;
     LocateCell(iCell, oPlace.mEntries, oPlace.mCategories, oPlace.mNumeric);
-    const zan_CTableCell& entries = oPlace.mEntries;
-    const zan_CTableCell& categories = oPlace.mCategories;
+    PrivPlaceStamp(oPlace);
+}
+
+void zo_CMeasuresAnalysis::PrivPlaceStamp(SKeptPlace& ioPlace) const {
+    const zan_CTableCell& entries = ioPlace.mEntries;
+    const zan_CTableCell& categories = ioPlace.mCategories;
     const int32_t worldRows = mWorlds->GetRowCount();
     const int32_t worldColumns = mWorlds->GetColumnCount();
     if (entries.row < 0 || entries.row >= worldRows || entries.column < 0 || entries.column >= worldColumns ||
         categories.row < 0 || categories.column < 0)
         return;
     const int32_t columns = std::max(mWorlds->GetEngine(entries.row, entries.column)->GetColumnCount(), 1);
-    oPlace.mWorld = static_cast<size_t>(entries.row * worldColumns + entries.column);
-    oPlace.mCell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
-                   static_cast<size_t>(categories.column);
+    ioPlace.mWorld = static_cast<size_t>(entries.row * worldColumns + entries.column);
+    ioPlace.mCell = static_cast<size_t>(categories.row) * static_cast<size_t>(columns) +
+                    static_cast<size_t>(categories.column);
 }
 
 uint64_t zo_CMeasuresAnalysis::PrivStampAt(const SKeptPlace& iPlace) const {
@@ -1068,8 +1072,9 @@ void zo_CMeasuresAnalysis::PrivDoToCells(CDoToEachAnalysisCellFunc& iFunc, SCell
     std::vector<zo_CAttributeValue> rowValues(row.IsResolved() ? static_cast<size_t>(rows) : 0);
     for (size_t i = 0; i < rowValues.size(); ++i)
         GetHeaderValue(1, static_cast<int32_t>(i), rowValues[i]);
-    // Stamps tell a cell's values only in a table of engines, outside a deferral.
-    const bool stamped = ioMarks != nullptr && !mEnteredTable && mWorlds && !mDeferring;
+    // Stamps tell a cell's values only in a table of engines, outside a deferral; an expected count hangs on
+    // every cell of its engine.
+    const bool stamped = ioMarks != nullptr && !mEnteredTable && mWorlds && !mDeferring && !mShowExpected;
     if (stamped) {
         PrivCheckSummaries();
         PrivTrackChanges();
@@ -1089,12 +1094,24 @@ void zo_CMeasuresAnalysis::PrivDoToCells(CDoToEachAnalysisCellFunc& iFunc, SCell
         ioMarks->mRows = rowValues;
         ioMarks->mColumns = columnValues;
     }
+    // A cell's place among the engines, from its row's and its column's, each located once.
+    std::vector<std::pair<int32_t, int32_t>> rowPlaces(stamped ? static_cast<size_t>(rows) : 0);
+    std::vector<std::pair<int32_t, int32_t>> columnPlaces(stamped ? static_cast<size_t>(columns) : 0);
+    int32_t numeric = -1;
+    for (size_t i = 0; i < rowPlaces.size(); ++i)
+        LocatePosition(1, static_cast<int32_t>(i), rowPlaces[i].first, rowPlaces[i].second, numeric);
+    for (size_t j = 0; j < columnPlaces.size(); ++j)
+        LocatePosition(0, static_cast<int32_t>(j), columnPlaces[j].first, columnPlaces[j].second, numeric);
     for (int32_t i = 0; i < rows; ++i) {
         for (int32_t j = 0; j < columns; ++j) {
-            SKeptPlace place;
             uint64_t stamp = 0;
             if (stamped) {
-                PrivLocatePlace(zan_CTableCell(j, i), place);
+                SKeptPlace place;
+                place.mEntries = zan_CTableCell(columnPlaces[static_cast<size_t>(j)].first,
+                                                rowPlaces[static_cast<size_t>(i)].first);
+                place.mCategories = zan_CTableCell(columnPlaces[static_cast<size_t>(j)].second,
+                                                   rowPlaces[static_cast<size_t>(i)].second);
+                PrivPlaceStamp(place);
                 stamp = PrivStampAt(place);
                 const zo_CBreakdownAnalysisEngine* engine =
                     place.mWorld != SIZE_MAX ? mWorlds->GetEngine(place.mEntries.row, place.mEntries.column)

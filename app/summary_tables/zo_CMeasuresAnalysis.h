@@ -291,6 +291,8 @@ private:
     };
     /** Where the body cell lies and where its stamp is kept (LocateCell, then the world and engine cell). */
     void PrivLocatePlace(const zan_CTableCell& iCell, SKeptPlace& oPlace);
+    /** The world and engine cell of a place whose entries and categories are set. */
+    void PrivPlaceStamp(SKeptPlace& ioPlace) const;
     /** The stamp of a cell at the place: its own since the last change of every cell, or that one. */
     [[nodiscard]] uint64_t PrivStampAt(const SKeptPlace& iPlace) const;
     /** EvaluateCell of a cell located, outside an entered table. */

@@ -406,6 +406,17 @@ TEST_F(CellAnalysisOrigin, ARewriteOfTheChangedCellsLeavesWhatAFreshCollectionSh
              Model().GetAnalysis()->SetFormula(index, count, false);
          }},
         {"and a height", [&] { change(5, mHeight, analysis_test::Num(199)); }},
+        {"expected counts shown, then a height",
+         [&] {
+             Model().SetShowsExpectedCounts(true);
+             change(3, mHeight, analysis_test::Num(150));
+         }},
+        {"and a case to another row", [&] { change(2, mSex, analysis_test::Text("f")); }},
+        {"expected counts hidden, then a height",
+         [&] {
+             Model().SetShowsExpectedCounts(false);
+             change(3, mHeight, analysis_test::Num(152));
+         }},
         {"every case deleted", [&] { people.RemoveCases(0, people.GetCaseCount()); }},
         {"cases again",
          [&] {
