@@ -815,17 +815,7 @@ bool zo_CCollectionAppearances::AppendFilledCase(int32_t iAt) {
         PrivPlaceInsertedCases(n, 1, start, mPictureFilled, mCaptionFilled);
         return true;
     }
-    if (mLastCellCase >= n)
-        ++mLastCellCase;
-    zan_SPoint cell;
-    if (PrivGridCellAt(mFillOrigin, cell) &&
-        (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
-        mLastCell = cell;
-        mLastCellCase = n;
-    }
-    if ((record.mPicture && !mPictureFilled) || (record.mCaption && !mCaptionFilled))
-        PrivGiveNewLooks(record, mOrder.At(n).index, 1, mPictureFilled, mCaptionFilled);
-    mInsertPlaced = true;
+    PrivTakeFilledPlace(n, mOrder.At(n).index);
     return true;
 }
 
@@ -844,11 +834,14 @@ bool zo_CCollectionAppearances::PrivPlaceFilledCase(int32_t iCase, const zan_SPo
     if (iCase < 0 || iCase >= mOrder.GetCount() || mOrder.At(iCase).node != mFillsHolder ||
         !mFillsRecord.mOrigin || mFillsStamp != zo_CAttribute::GetStructureStamp())
         return false;
-    const SHolderRecord& record = mFillsRecord;
-    const int32_t row = mOrder.At(iCase).index;
     for (const zo_CAttribute* member : mFillsOriginMembers)
         if (member->HasFormula())
             return false;
+    PrivTakeFilledPlace(iCase, mOrder.At(iCase).index);
+    return true;
+}
+
+void zo_CCollectionAppearances::PrivTakeFilledPlace(int32_t iCase, int32_t iRow) {
     if (mLastCellValid) {
         if (mLastCellCase >= iCase)
             ++mLastCellCase;
@@ -859,10 +852,10 @@ bool zo_CCollectionAppearances::PrivPlaceFilledCase(int32_t iCase, const zan_SPo
             mLastCellCase = iCase;
         }
     }
+    const SHolderRecord& record = mFillsRecord;
     if ((record.mPicture && !mPictureFilled) || (record.mCaption && !mCaptionFilled))
-        PrivGiveNewLooks(record, row, 1, mPictureFilled, mCaptionFilled);
+        PrivGiveNewLooks(record, iRow, 1, mPictureFilled, mCaptionFilled);
     mInsertPlaced = true;
-    return true;
 }
 
 void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula) {

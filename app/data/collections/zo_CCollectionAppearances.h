@@ -173,6 +173,9 @@ private:
     /** PlaceFilledCases of the one case whose position the fills gave, at a stored origin; false (nothing
      * done) otherwise. */
     [[nodiscard]] bool PrivPlaceFilledCase(int32_t iCase, const zan_SPoint& iStart);
+    /** The case, placed where the fills put it (at iRow of their holder), updates the last placed cell and
+        takes its new looks. */
+    void PrivTakeFilledPlace(int32_t iCase, int32_t iRow);
     /** The default icon and caption for count rows from the row, the looks already filled passed over. */
     void PrivGiveNewLooks(const SHolderRecord& iRecord, int32_t iRow, int32_t iCount, bool iPictureFilled,
                           bool iCaptionFilled);

@@ -250,108 +250,99 @@ TEST(ScatterPlot, APlottedValueNamingARenamedMeasureShowsItsNewName) {
     }
 }
 
-TEST(ScatterPlot, APlottedFunctionKeepsItsSliderThroughARenameToAnAttributesName) {
-    // "V1*x" over a collection with wt: while the slider is named wt the function still reads the slider
-    // (the curve follows its value), and named V1 again the function shows its first text.
-    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kDocument);
-    zo_CGlobalValue slider(zan_CString("V1"), formula_test::Num(5));
-    scope.AddGlobal(slider);
-    {
+namespace {
+
+// A scatter plot of mpg against wt with a plotted function, beside a slider V1 at 5 in the document's scope.
+struct SSliderFunctionPlot {
+    struct SScope {
+        SScope() {
+            scope = &zo_CGlobalValueScope::CreateForDocument(kDocument);
+            scope->AddGlobal(slider);
+        }
+        ~SScope() {
+            scope->RemoveGlobal(slider);
+            zo_CGlobalValueScope::DestroyForDocument(kDocument);
+        }
+        zo_CGlobalValueScope* scope = nullptr;
+        zo_CGlobalValue slider{zan_CString("V1"), formula_test::Num(5)};
+    };
+
+    explicit SSliderFunctionPlot(const char* iFunction) {
         EnsureGraphRegistered();
-        CTestCollection data(3);
-        const zo_CAttributeReference wt = data.AddNumbers("wt", {2, 3, 4});
-        const zo_CAttributeReference mpg = data.AddNumbers("mpg", {30, 20, 10});
-        zo_CScatterPlot plot{kDocument};
         plot.ResetAnalysisEngine();
         plot.GetAnalysisEngine()->SetSource(data.Get());
         plot.GetAnalysisEngine()->SetAttributes({wt, mpg}, {false, false});
         plot.ListenToCollection(data.Get());
         plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
         std::int16_t index = 0;
-        ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
-        const auto typed = [](const char* iKeys) {
-            zo_CFormula formula;
-            formula.SetFromKeystrokes(zan_CString(iKeys));
-            return formula.GetText();
-        };
+        EXPECT_NE(plot.GetFormulaForEditing(index), nullptr);
         zo_CFormula function;
-        function.SetFromKeystrokes(zan_CString("V1*x"));
+        function.SetFromKeystrokes(zan_CString(iFunction));
         plot.SetFormula(0, function, false);
-        // As the plot's view draws it: a new evaluator over the plot's formula for each drawing.
-        const auto curveAt = [&](double iX) {
-            zo_CFunctionEvaluator curve(plot.GetFormula(0));
-            curve.Prepare();
-            return curve.Evaluate(iX);
-        };
-        ASSERT_EQ(curveAt(2), 10);
-        const struct {
-            const char* mName;
-            const char* mShown;
-        } renames[] = {{"wt", "wt*x"}, {"V1", "V1*x"}, {"wt", "wt*x"}, {"V1", "V1*x"}};
-        double slope = 5;
-        for (const auto& rename : renames) {
-            SCOPED_TRACE(rename.mName);
-            slider.SetName(zan_CString(rename.mName));
-            EXPECT_EQ(plot.GetFormula(0)->GetText(), typed(rename.mShown));
-            EXPECT_EQ(curveAt(2), 2 * slope);
-            slope += 1;
-            slider.SetValue(formula_test::Num(slope));
-            EXPECT_EQ(curveAt(2), 2 * slope) << "the curve follows the slider";
-        }
     }
-    scope.RemoveGlobal(slider);
-    zo_CGlobalValueScope::DestroyForDocument(kDocument);
+
+    static zan_CString Typed(const char* iKeys) {
+        zo_CFormula formula;
+        formula.SetFromKeystrokes(zan_CString(iKeys));
+        return formula.GetText();
+    }
+
+    // As the plot's view draws it: a new evaluator over the plot's formula for each drawing.
+    double CurveAt(double iX) {
+        zo_CFunctionEvaluator curve(plot.GetFormula(0));
+        curve.Prepare();
+        return curve.Evaluate(iX);
+    }
+
+    SScope scope;
+    zo_CGlobalValue& slider = scope.slider;
+    CTestCollection data{3};
+    const zo_CAttributeReference wt = data.AddNumbers("wt", {2, 3, 4});
+    const zo_CAttributeReference mpg = data.AddNumbers("mpg", {30, 20, 10});
+    zo_CScatterPlot plot{kDocument};
+};
+
+} // namespace
+
+TEST(ScatterPlot, APlottedFunctionKeepsItsSliderThroughARenameToAnAttributesName) {
+    // "V1*x" over a collection with wt: while the slider is named wt the function still reads the slider
+    // (the curve follows its value), and named V1 again the function shows its first text.
+    SSliderFunctionPlot f("V1*x");
+    ASSERT_EQ(f.CurveAt(2), 10);
+    const struct {
+        const char* mName;
+        const char* mShown;
+    } renames[] = {{"wt", "wt*x"}, {"V1", "V1*x"}, {"wt", "wt*x"}, {"V1", "V1*x"}};
+    double slope = 5;
+    for (const auto& rename : renames) {
+        SCOPED_TRACE(rename.mName);
+        f.slider.SetName(zan_CString(rename.mName));
+        EXPECT_EQ(f.plot.GetFormula(0)->GetText(), SSliderFunctionPlot::Typed(rename.mShown));
+        EXPECT_EQ(f.CurveAt(2), 2 * slope);
+        slope += 1;
+        f.slider.SetValue(formula_test::Num(slope));
+        EXPECT_EQ(f.CurveAt(2), 2 * slope) << "the curve follows the slider";
+    }
 }
 
 TEST(ScatterPlot, APlottedFunctionKeepsItsSliderThroughARenameOfItsAttributeToTheSlidersName) {
     // "37-V1*wt" while wt, or mpg which it does not name, is renamed V1, back (an undo) and again (a redo):
     // the slider stays the slope and wt the variable, and the text comes back as it was.
-    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kDocument);
-    zo_CGlobalValue slider(zan_CString("V1"), formula_test::Num(5));
-    scope.AddGlobal(slider);
-    {
-        EnsureGraphRegistered();
-        CTestCollection data(3);
-        const zo_CAttributeReference wt = data.AddNumbers("wt", {2, 3, 4});
-        const zo_CAttributeReference mpg = data.AddNumbers("mpg", {30, 20, 10});
-        zo_CScatterPlot plot{kDocument};
-        plot.ResetAnalysisEngine();
-        plot.GetAnalysisEngine()->SetSource(data.Get());
-        plot.GetAnalysisEngine()->SetAttributes({wt, mpg}, {false, false});
-        plot.ListenToCollection(data.Get());
-        plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
-        std::int16_t index = 0;
-        ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
-        const auto typed = [](const char* iKeys) {
-            zo_CFormula formula;
-            formula.SetFromKeystrokes(zan_CString(iKeys));
-            return formula.GetText();
-        };
-        zo_CFormula function;
-        function.SetFromKeystrokes(zan_CString("37-V1*wt"));
-        plot.SetFormula(0, function, false);
-        const auto curveAt = [&](double iX) {
-            zo_CFunctionEvaluator curve(plot.GetFormula(0));
-            curve.Prepare();
-            return curve.Evaluate(iX);
-        };
-        ASSERT_EQ(curveAt(2), 27);
-        const struct {
-            const zo_CAttributeReference& mAttribute;
-            const char* mName;
-            const char* mShown;
-        } renames[] = {{mpg, "V1", "37-V1*wt"}, {mpg, "mpg", "37-V1*wt"}, {wt, "V1", "37-V1*V1"},
-                       {wt, "wt", "37-V1*wt"},  {wt, "V1", "37-V1*V1"},   {wt, "wt", "37-V1*wt"}};
-        for (const auto& rename : renames) {
-            SCOPED_TRACE(rename.mName);
-            data->RenameAttribute(rename.mAttribute, zan_CString(rename.mName));
-            EXPECT_EQ(plot.GetFormula(0)->GetText(), typed(rename.mShown));
-            EXPECT_EQ(curveAt(2), 27);
-            EXPECT_EQ(curveAt(4), 17);
-        }
+    SSliderFunctionPlot f("37-V1*wt");
+    ASSERT_EQ(f.CurveAt(2), 27);
+    const struct {
+        const zo_CAttributeReference& mAttribute;
+        const char* mName;
+        const char* mShown;
+    } renames[] = {{f.mpg, "V1", "37-V1*wt"}, {f.mpg, "mpg", "37-V1*wt"}, {f.wt, "V1", "37-V1*V1"},
+                   {f.wt, "wt", "37-V1*wt"},  {f.wt, "V1", "37-V1*V1"},   {f.wt, "wt", "37-V1*wt"}};
+    for (const auto& rename : renames) {
+        SCOPED_TRACE(rename.mName);
+        f.data->RenameAttribute(rename.mAttribute, zan_CString(rename.mName));
+        EXPECT_EQ(f.plot.GetFormula(0)->GetText(), SSliderFunctionPlot::Typed(rename.mShown));
+        EXPECT_EQ(f.CurveAt(2), 27);
+        EXPECT_EQ(f.CurveAt(4), 17);
     }
-    scope.RemoveGlobal(slider);
-    zo_CGlobalValueScope::DestroyForDocument(kDocument);
 }
 
 TEST(ScatterPlot, ChosenLineAndPicks) {
