@@ -446,12 +446,14 @@ zo_CBreakdownAnalysisEngine::NewCellCaseIterator(int32_t, int32_t, const zo_CAtt
 int32_t zo_CBreakdownAnalysisEngine::GetCellCase(int32_t iRow, int32_t iColumn, int32_t iK) {
     // The cells are ensured here too: an index into a grid that is not built would read stale lists.
     PrivEnsureCells();
+    PrivEnsureCellCases();
     const zo_CCellCaseList* cell = PrivCell(iRow, iColumn);
     return cell && iK >= 0 && iK < cell->GetCaseCount() ? cell->GetCase(iK) : -1;
 }
 
 int32_t zo_CBreakdownAnalysisEngine::GetRowCase(int32_t iRow, int32_t iK) {
     PrivEnsureCells();
+    PrivEnsureCellCases();
     if (iK < 0)
         return -1;
     for (int32_t c = 0; c < mColumnCount; ++c) {
@@ -467,6 +469,7 @@ int32_t zo_CBreakdownAnalysisEngine::GetRowCase(int32_t iRow, int32_t iK) {
 
 int32_t zo_CBreakdownAnalysisEngine::GetColumnCase(int32_t iColumn, int32_t iK) {
     PrivEnsureCells();
+    PrivEnsureCellCases();
     if (iK < 0)
         return -1;
     for (int32_t r = 0; r < mRowCount; ++r) {
@@ -562,6 +565,7 @@ template <class Visit> void zo_CBreakdownAnalysisEngine::PrivForEachCase(Visit i
 void zo_CBreakdownAnalysisEngine::DoToEachCell(zo_UBreakdown::zo_CDoToCellFunc& iFunc) {
     PrivEnsureCells();
     PrivEnsureCellValues();
+    PrivEnsureCellCases();
     for (int32_t r = 0; r < mRowCount; ++r)
         for (int32_t c = 0; c < mColumnCount; ++c)
             iFunc(r, c, *PrivCell(r, c));
@@ -572,6 +576,7 @@ int32_t zo_CBreakdownAnalysisEngine::TestEachCell(zo_UBreakdown::CTestCellFunc& 
     PrivEnsureCells();
     // Tests see the values the cells are drawn with, also before the first drawing after a change.
     PrivEnsureCellValues();
+    PrivEnsureCellCases();
     oRow = -1;
     oColumn = -1;
     int32_t result = -1;
@@ -587,6 +592,7 @@ int32_t zo_CBreakdownAnalysisEngine::TestEachCell(zo_UBreakdown::CTestCellFunc& 
 
 void zo_CBreakdownAnalysisEngine::DoToEachRow(zo_UBreakdown::zo_CDoToRowFunc& iFunc) {
     PrivEnsureCells();
+    PrivEnsureCellCases();
     std::vector<const zo_CCellCaseList*> cells(static_cast<size_t>(mColumnCount));
     for (int32_t r = 0; r < mRowCount; ++r) {
         for (int32_t c = 0; c < mColumnCount; ++c)
@@ -597,6 +603,7 @@ void zo_CBreakdownAnalysisEngine::DoToEachRow(zo_UBreakdown::zo_CDoToRowFunc& iF
 
 bool zo_CBreakdownAnalysisEngine::TestEachRow(zo_UBreakdown::zo_CTestRowFunc& iFunc) {
     PrivEnsureCells();
+    PrivEnsureCellCases();
     std::vector<const zo_CCellCaseList*> cells(static_cast<size_t>(mColumnCount));
     for (int32_t r = 0; r < mRowCount; ++r) {
         for (int32_t c = 0; c < mColumnCount; ++c)
@@ -831,6 +838,7 @@ void zo_CBreakdownAnalysisEngine::GetFormulaValueRange(int32_t iFormula, int32_t
 
 const zo_CCellCaseList* zo_CBreakdownAnalysisEngine::FindCell(int32_t iRow, int32_t iColumn) {
     PrivEnsureCells();
+    PrivEnsureCellCases();
     return mCellsValid ? PrivCell(iRow, iColumn) : nullptr;
 }
 
@@ -840,6 +848,7 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
     if (!mCellsValid)
         return;
     if (iRow != -1 && iColumn != -1) {
+        PrivEnsureCellCases();
         if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn))
             cell->AppendCasesTo(oCases);
         return;
@@ -869,6 +878,7 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         return;
     }
     // A row or a column: only its own cells are visited, so that a line costs what it holds, not the grid.
+    PrivEnsureCellCases();
     const int32_t lineCells = iRow != -1 ? mColumnCount : mRowCount;
     const auto forEachCell = [&](auto&& iVisit) {
         for (int32_t k = 0; k < lineCells; ++k)
@@ -1019,6 +1029,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
     if (!mCellsValid) {
         for (zo_CCellCaseList& cell : mCells)
             cell.Clear();
+        mCasesFiled = true;
         ResolveReferences();
         if (!IsReady())
             return;
@@ -1070,7 +1081,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             }
         });
         if (inCaseOrder) {
-            PrivFileCases();
+            PrivFileCases(true);
             if (!selected.empty())
                 for (zo_CCellCaseList& cell : mCells)
                     cell.ForEachCase([&](int32_t iEntry, int32_t iCase) {
@@ -1153,14 +1164,15 @@ bool zo_CBreakdownAnalysisEngine::PrivFileByCategoryTables(const SBreakdown& iBr
         });
         std::fill(iCellOf + tabled, iCellOf + iCaseCount, TEntry{0});
     });
-    PrivFileCases();
+    // The cells only count their cases, and the selected ones, until a list of them is read.
+    PrivFileCases(false);
     const zan_CRunSet* selection = source->GetSelection();
     if (selection && !selection->IsEmpty())
         PrivUpdateCellSelection();
     return true;
 }
 
-void zo_CBreakdownAnalysisEngine::PrivFileCases() {
+void zo_CBreakdownAnalysisEngine::PrivFileCases(bool iListCases) {
     // Place 0 stands for no cell and is never written. Each cell takes its cases in order, two bytes each,
     // with where each block of cases starts among them.
     constexpr int32_t kBits = zo_CCellCaseList::kBlockBits;
@@ -1191,6 +1203,17 @@ void zo_CBreakdownAnalysisEngine::PrivFileCases() {
                 ++tally[iCellOf[c]];
         }
     });
+    if (!iListCases) {
+        for (size_t i = 0; i < mCells.size(); ++i) {
+            int32_t count = 0;
+            for (size_t b = 0; b < blocks; ++b)
+                count += counts[b * places + i + 1];
+            mCells[i].SetUnfiledCount(count);
+        }
+        mCasesFiled = false;
+        return;
+    }
+    mCasesFiled = true;
     std::vector<uint16_t*> low(places, nullptr);
     std::vector<int32_t*> starts(places, nullptr);
     for (size_t i = 0; i < mCells.size(); ++i) {
@@ -1242,6 +1265,35 @@ void zo_CBreakdownAnalysisEngine::PrivFileCases() {
             for (size_t c = from[r] + length; c < from[r + 1]; ++c)
                 put(out.data() + r * places, c);
     });
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEnsureCellCases() {
+    // The case-cell table holds each case where the cells count it, the moves since they were counted
+    // included.
+    if (mCasesFiled || !mCellsValid)
+        return;
+    PrivFileCases(true);
+    // The flags of the selected cases, which the cells only counted.
+    PrivUpdateCellSelection();
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivMoveCase(int32_t iCase, int32_t iFrom, int32_t iTo, bool iSelected) {
+    if (!mCasesFiled) {
+        if (iFrom >= 0) {
+            zo_CCellCaseList& from = mCells[static_cast<size_t>(iFrom)];
+            if (from.GetCaseCount() == 0)
+                return false;
+            from.AddToUnfiledCount(-1, iSelected);
+        }
+        if (iTo >= 0)
+            mCells[static_cast<size_t>(iTo)].AddToUnfiledCount(1, iSelected);
+        return true;
+    }
+    if (iFrom >= 0 && !mCells[static_cast<size_t>(iFrom)].RemoveCase(iCase))
+        return false;
+    if (iTo >= 0)
+        mCells[static_cast<size_t>(iTo)].InsertCaseInOrder(iCase, iSelected);
+    return true;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivNoteCellSizes() {
@@ -1307,6 +1359,7 @@ void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
         if (!source || !source->HasRootSource())
             return;
         mCells.assign(1, zo_CCellCaseList());
+        mCasesFiled = true;
         mRowCount = 1;
         mColumnCount = 1;
         const zan_CRunSet* selection = source->GetSelection();
@@ -1337,6 +1390,25 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool anySelected = selection && !selection->IsEmpty();
+    if (!mCasesFiled) {
+        // Cells that only count their cases count the selected ones by the case-cell table, run by run.
+        std::vector<int32_t> selected(mCells.size() + 1, 0);
+        if (anySelected)
+            selection->ForEachRunStretch([&](const zan_CRunSet::SRun* iRuns, size_t iCount) {
+                for (size_t k = 0; k < iCount; ++k) {
+                    const auto first = static_cast<size_t>(std::max(iRuns[k].mFirst, 0));
+                    const auto end = static_cast<size_t>(std::clamp<int64_t>(
+                        int64_t{iRuns[k].mFirst} + iRuns[k].mCount, 0, static_cast<int64_t>(mCaseCellCount)));
+                    PrivWithCaseCells([&](const auto* iCellOf) {
+                        for (size_t c = first; c < end; ++c)
+                            ++selected[iCellOf[c]];
+                    });
+                }
+            });
+        for (size_t i = 0; i < mCells.size(); ++i)
+            mCells[i].SetUnfiledSelectedCount(selected[i + 1]);
+        return;
+    }
     for (zo_CCellCaseList& cell : mCells) {
         if (!anySelected) {
             cell.ClearSelection();
@@ -1354,6 +1426,7 @@ void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iT
         return;
     // A stale grid would select the cases the cells held before the last change.
     PrivEnsureCells();
+    PrivEnsureCellCases();
     const zan_CRunSet* current = source->GetSelection();
     zan_CRunSet selection = current ? *current : zan_CRunSet();
     for (int32_t r = std::max(iTop, 0); r <= iBottom; ++r)
@@ -1668,8 +1741,13 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
         mChangedBlocks.erase(std::unique(mChangedBlocks.begin(), mChangedBlocks.end()), mChangedBlocks.end());
         for (const uint64_t changed : mChangedBlocks) {
             const auto cell = static_cast<size_t>(changed >> 32);
-            if (cell < mCells.size())
-                kept.Refresh(cell, static_cast<int32_t>(changed & 0xffffffffu), mCells[cell]);
+            const auto first = static_cast<int32_t>(changed & 0xffffffffu);
+            if (cell >= mCells.size())
+                continue;
+            if (mCasesFiled)
+                kept.Refresh(cell, first, mCells[cell]);
+            else
+                PrivWithCaseCells([&](const auto* iCellOf) { kept.RefreshFromPlaces(cell, first, iCellOf); });
         }
     } else if (iDueCases * 8 > static_cast<int64_t>(n) || kept.Holds(iColumn, n, places)) {
         // One pass in case order sums every block of every cell.
@@ -1678,6 +1756,8 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
         kept.Clear();
     }
     const bool fromKept = kept.Holds(iColumn, n, places);
+    if (!fromKept)
+        PrivEnsureCellCases();
     const size_t slots = ioKnown.size() / std::max<size_t>(mCells.size(), 1);
     const auto columns = static_cast<size_t>(mFormulaGrid->GetColumnCount());
     for (const size_t i : iDueCells) {
@@ -1800,10 +1880,9 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
         mChangesKnown = false;
         mTotalsChanged = true;
         mRootCellNode->KeepOwnCases();
-        if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
+        if (!PrivMoveCase(c, before, after, anySelected && selection->Contains(c)))
             return false;
         if (after >= 0) {
-            mCells[static_cast<size_t>(after)].InsertCaseInOrder(c, anySelected && selection->Contains(c));
             PrivMarkValuesStale(after);
             PrivNoteChangedBlock(after, c);
         }

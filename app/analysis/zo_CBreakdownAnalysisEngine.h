@@ -24,8 +24,9 @@ class zo_CFunctionNamespace;
  * Rows come from the categories of role 1 and columns from role 0 (position 2 when role 0 has none); a
  * single categorical attribute at position 0 gives rows, because the role swap is on exactly when position
  * 1 is unresolved. Without any category engine every case of the source is in one cell. Each cell keeps
- * its cases in case order with their selected flags. Notifications only clear flags: the next query
- * rebuilds the cells, or after a selection change only the flags. Answers counts, totals, k-th cases,
+ * its cases in case order with their selected flags; cells made from the two category tables only count
+ * their cases, and the selected ones, until a list of them is read. Notifications only clear flags: the next
+ * query rebuilds the cells, or after a selection change only the flags. Answers counts, totals, k-th cases,
  * selection by cells and the chi-square statistics of the counts. Evaluates its formulas, once per
  * placeholder attribute, in every cell through a root cell node that stands for the cell, and caches the
  * values per cell (never inside a notification bracket). The formula list and its placeholder attributes
@@ -177,8 +178,14 @@ private:
     void PrivComputeSingleCell();
     /** Files every case by the two engines' category tables; false when the walk must do it. */
     bool PrivFileByCategoryTables(const SBreakdown& iBreakdown, size_t iCaseCount);
-    /** Files the cases of the case-cell table, in case order, into cells sized from their counts. */
-    void PrivFileCases();
+    /** Files the cases of the case-cell table, in case order, into cells sized from their counts; without
+        iListCases the cells only count them. */
+    void PrivFileCases(bool iListCases);
+    /** Lists the cells' cases where the cells only count them. */
+    void PrivEnsureCellCases();
+    /** Takes the case out of cell iFrom into cell iTo (either -1 for none), in the lists, or in the counts
+        of cells that only count their cases; false when iFrom does not hold it. */
+    bool PrivMoveCase(int32_t iCase, int32_t iFrom, int32_t iTo, bool iSelected);
     /** Makes the case-cell table hold iCount entries for the current grid, all in no cell with iClear,
         else unset. */
     void PrivResetCaseCells(size_t iCount, bool iClear);
@@ -304,6 +311,8 @@ private:
     // The cases whose values changed since the cells were made.
     // Whether each cell lists its cases in ascending order.
     bool mCasesAscend = false;
+    // Whether the cells list their cases, not only count them; the case-cell table then tells their cases.
+    bool mCasesFiled = true;
     std::vector<int32_t> mPending;
     // Whether a change of mPending may have moved its cases between categories.
     bool mPendingMayMove = false;

@@ -4,10 +4,15 @@
 #include "zo_CCellCaseList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 /**
  * For one column of packed doubles, each place's sum of values in every block of 8192 case indices (place 0
@@ -64,6 +69,36 @@ public:
     /** Sums the cases of the cell (0 <= iCell < places - 1) in the block of the case again; they must
         ascend. */
     void Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases);
+    /** As Refresh, for a cell whose cases are not listed: its cases in the block are those that iPlaceOf,
+        the places of all cases, puts in its place. */
+    template <class TPlace> void RefreshFromPlaces(size_t iCell, int32_t iCase, const TPlace* iPlaceOf) {
+        const size_t blocks = CountBlocks(mCount);
+        const auto block = static_cast<size_t>(static_cast<uint32_t>(iCase)) >> kBlockBits;
+        if (iCell + 1 >= mPlaces || block >= blocks)
+            return;
+        const auto place = static_cast<TPlace>(iCell + 1);
+        double sum = 0.0;
+        size_t c = block << kBlockBits;
+        const size_t end = std::min(mCount, (block + 1) << kBlockBits);
+#if defined(__SSE2__)
+        if constexpr (sizeof(TPlace) == 1) {
+            // Sixteen places to a step: the cases in the cell's place, found without a branch each, are
+            // added in case order.
+            const __m128i pattern = _mm_set1_epi8(static_cast<char>(place));
+            for (; c + 16 <= end; c += 16) {
+                const __m128i places = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iPlaceOf + c));
+                for (auto equal = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(places, pattern)));
+                     equal != 0; equal &= equal - 1)
+                    sum += mColumn[c + static_cast<size_t>(std::countr_zero(equal))];
+            }
+        }
+#endif
+        for (; c < end; ++c)
+            if (iPlaceOf[c] == place)
+                sum += mColumn[c];
+        mSums[(iCell + 1) * blocks + block] = sum;
+        mTotalKnown[iCell + 1] = 0;
+    }
     /** The cell's sum: its block sums added in block order, compensated. */
     [[nodiscard]] double GetCellSum(size_t iCell);
     /** The sum of iCount cells iStride apart from iFirst on: per block the cells' sums added in that order,

@@ -15,7 +15,7 @@
  * the cached value of every formula copy of the engine for this cell. The flags take room only once one
  * of them was set. While the cases ascend they are held in two bytes each, the low half of the index, with
  * where each run of 65536 source cases begins among them; a case out of order takes the list over to four
- * bytes a case.
+ * bytes a case. A cell may also only count its cases, until its engine files them.
  */
 class zo_CCellCaseList {
 public:
@@ -67,7 +67,23 @@ public:
         mStarts[0] = 0;
         return {mLow.data(), mStarts.data()};
     }
+    /** Makes the cell count iCount cases, none selected, without listing them: until the cases are filed,
+        only the counts, the values and the stale mark may be read. */
+    void SetUnfiledCount(int32_t iCount) {
+        PrivEmpty(true);
+        mUnfiledCount = std::max(iCount, 0);
+    }
+    /** Counts a case more (iDelta 1) or fewer (-1), selected or not, in a cell that is not filed. */
+    void AddToUnfiledCount(int32_t iDelta, bool iSelected) {
+        mUnfiledCount += iDelta;
+        if (iSelected)
+            mSelectedCount += iDelta;
+    }
+    /** The count of selected cases of a cell that is not filed. */
+    void SetUnfiledSelectedCount(int32_t iCount) { mSelectedCount = iCount; }
     [[nodiscard]] int32_t GetCaseCount() const {
+        if (mUnfiledCount >= 0)
+            return mUnfiledCount;
         return static_cast<int32_t>(mNarrow ? mLow.size() : mWide.size());
     }
     /** The case indices in order where they are kept in four bytes each, else null; valid until the cell
@@ -270,6 +286,7 @@ private:
     }
     /** No cases, none selected, in two bytes a case or four; both widths keep their room. */
     void PrivEmpty(bool iNarrow) {
+        mUnfiledCount = -1;
         mLow.clear();
         mWide.clear();
         mStarts.assign(1, 0);
@@ -304,6 +321,8 @@ private:
     // Empty while no flag was set since the cases were last cleared; else one per case.
     std::vector<uint8_t> mSelected;
     int32_t mSelectedCount = 0;
+    // The count of a cell whose cases are not filed; -1 once they are listed.
+    int32_t mUnfiledCount = -1;
     zo_CCellValueTable mValues;
     bool mValuesStale = true;
 };

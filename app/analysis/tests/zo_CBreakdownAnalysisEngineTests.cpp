@@ -1107,6 +1107,142 @@ TEST(BreakdownEngine, MeansOfManyBlocksFollowEditsAsAFreshEngine) {
     EXPECT_EQ(dump(kept.mTable), dump(fresh.mTable));
 }
 
+// Cells made from two category tables at first only count their cases. Edited while they only count them,
+// then read, their lists, counts and values are those of a fresh engine and of one whose lists were read
+// after every edit.
+TEST(BreakdownEngine, CellsListTheirCasesAsAFreshEngineAfterEditsMadeWhileTheyOnlyCounted) {
+    constexpr int32_t kCases = 65536 + 3 * 8192 + 41;
+    std::vector<double> rows;
+    std::vector<double> columns;
+    std::vector<double> xs;
+    for (int32_t i = 0; i < kCases; ++i) {
+        const auto h = static_cast<uint32_t>(i) * 2654435761u;
+        rows.push_back(static_cast<double>((h >> 9) % 3));
+        columns.push_back(static_cast<double>((h >> 15) % 4));
+        xs.push_back(static_cast<double>(h % 10007) * std::pow(10.0, static_cast<double>(i % 7) - 3));
+    }
+    // The values that two edits bring back.
+    xs[5] = 0.5;
+    columns[70000] = 2.0;
+    struct SEdit {
+        const char* mWhat;
+        void (*mMake)(zo_CCollection& ioData, const zo_CAttributeReference& iRow,
+                      const zo_CAttributeReference& iColumn, const zo_CAttributeReference& iX);
+    };
+    // The edits that keep the cells' count-only state come first; the later ones list the cases on the way.
+    const std::vector<SEdit> edits = {
+        {"a value", [](zo_CCollection& ioData, const auto&, const auto&,
+                       const auto& iX) { ioData.SetCaseValue(5, iX, Num(12345.5)); }},
+        {"a case moved to the next row",
+         [](zo_CCollection& ioData, const auto& iRow, const auto&, const auto&) {
+             ioData.SetCaseValue(8200, iRow, Num(std::fmod(ioData.GetCaseDouble(8200, iRow) + 1, 3)));
+         }},
+        {"a case into no cell",
+         [](zo_CCollection& ioData, const auto&, const auto& iColumn, const auto&) {
+             ioData.SetCaseValue(70000, iColumn, zo_CAttributeValue());
+         }},
+        {"and back", [](zo_CCollection& ioData, const auto&, const auto& iColumn,
+                        const auto&) { ioData.SetCaseValue(70000, iColumn, Num(2.0)); }},
+        {"the value undone", [](zo_CCollection& ioData, const auto&, const auto&,
+                                const auto& iX) { ioData.SetCaseValue(5, iX, Num(0.5)); }},
+        {"a selection",
+         [](zo_CCollection& ioData, const auto&, const auto&, const auto&) {
+             zan_CRunSet selection;
+             for (const int32_t c : {2, 8200, 70000, kCases - 1})
+                 selection.Add(c);
+             selection.AddRange(60000, 66000);
+             ioData.SetSelection(selection);
+         }},
+        {"a selected case moved back",
+         [](zo_CCollection& ioData, const auto& iRow, const auto&, const auto&) {
+             ioData.SetCaseValue(8200, iRow, Num(std::fmod(ioData.GetCaseDouble(8200, iRow) + 2, 3)));
+         }},
+        {"a missing value, which leaves the means to the function",
+         [](zo_CCollection& ioData, const auto&, const auto&, const auto& iX) {
+             ioData.SetCaseValue(9000, iX, zo_CAttributeValue());
+         }},
+        {"a case deleted",
+         [](zo_CCollection& ioData, const auto&, const auto&, const auto&) { ioData.RemoveCases(100, 1); }},
+        {"every case deleted", [](zo_CCollection& ioData, const auto&, const auto&,
+                                  const auto&) { ioData.RemoveCases(0, ioData.GetCaseCount()); }},
+    };
+    const auto addFormulas = [](zo_CBreakdownAnalysisEngine& ioTable) {
+        for (const bool count : {true, false}) {
+            zo_CFormula formula;
+            formula.SetText(zan_CString(count ? formula_test::Call("count", {})
+                                              : formula_test::Call("mean", {formula_test::Id("x")})));
+            ioTable.AppendFormulaCopy(formula);
+        }
+    };
+    // What a summary table reads: the shape, each cell's count and values, the totals of the lines.
+    const auto readFigures = [](zo_CBreakdownAnalysisEngine& iTable) {
+        std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
+                                         static_cast<uint64_t>(iTable.GetColumnCount()),
+                                         static_cast<uint64_t>(iTable.GetTotalCount())};
+        for (int32_t r = 0; r < iTable.GetRowCount(); ++r) {
+            figures.push_back(static_cast<uint64_t>(iTable.GetRowTotal(r)));
+            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c) {
+                figures.push_back(static_cast<uint64_t>(iTable.GetCellCaseCount(r, c)));
+                figures.push_back(static_cast<uint64_t>(iTable.GetSelectedCount(r, c)));
+                for (int32_t f = 0; f < 2; ++f) {
+                    zo_CAttributeValue value;
+                    iTable.GetCellValue(value, f, r, c, 0);
+                    figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0xE44);
+                }
+            }
+        }
+        return figures;
+    };
+    // Those, then every cell's cases, its last case by index and its selected count once they are listed, and
+    // the cases of the second row.
+    const auto dump = [&](zo_CBreakdownAnalysisEngine& iTable) {
+        std::vector<uint64_t> figures = readFigures(iTable);
+        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c) {
+                std::vector<int32_t> cases;
+                iTable.CollectCases(r, c, cases);
+                figures.insert(figures.end(), cases.begin(), cases.end());
+                figures.push_back(
+                    static_cast<uint64_t>(iTable.GetCellCase(r, c, iTable.GetCellCaseCount(r, c) - 1)));
+                figures.push_back(static_cast<uint64_t>(iTable.GetSelectedCount(r, c)));
+            }
+        std::vector<int32_t> line;
+        iTable.CollectCases(1, -1, line);
+        figures.insert(figures.end(), line.begin(), line.end());
+        return figures;
+    };
+    // Each run makes the first edits on a new collection, the count-only engine read only as a table is.
+    for (size_t made = 1; made <= edits.size(); ++made) {
+        SCOPED_TRACE(edits[made - 1].mWhat);
+        CTestCollection data(kCases);
+        const zo_CAttributeReference row = data.AddNumbers("row", rows);
+        const zo_CAttributeReference column = data.AddNumbers("column", columns);
+        const zo_CAttributeReference x = data.AddNumbers("x", xs);
+        SAxes axes(data, row, column);
+        zo_CBreakdownAnalysisEngine counting(0);
+        zo_CBreakdownAnalysisEngine listing(0);
+        for (zo_CBreakdownAnalysisEngine* table : {&counting, &listing}) {
+            axes.BreakDown(*table);
+            addFormulas(*table);
+        }
+        const std::vector<uint64_t> before = readFigures(counting);
+        (void)dump(listing);
+        for (size_t k = 0; k < made; ++k) {
+            edits[k].mMake(*data, row, column, x);
+            (void)readFigures(counting);
+            (void)dump(listing);
+        }
+        SAxes freshAxes(data, row, column);
+        zo_CBreakdownAnalysisEngine fresh(0);
+        freshAxes.BreakDown(fresh);
+        addFormulas(fresh);
+        const std::vector<uint64_t> expected = dump(fresh);
+        EXPECT_EQ(dump(counting), expected);
+        EXPECT_EQ(dump(listing), expected);
+        EXPECT_NE(readFigures(fresh), before);
+    }
+}
+
 // Cases spread over many blocks of 65,536 are filed into each cell in case order, through the two category
 // tables (a grid) and through the case walk (one axis), with cases in no cell among them.
 TEST(BreakdownEngine, CasesOfManyBlocksAreFiledInCaseOrder) {
