@@ -81,16 +81,25 @@ public:
         size_t c = block << kBlockBits;
         const size_t end = std::min(mCount, (block + 1) << kBlockBits);
 #if defined(__SSE2__)
-        if constexpr (sizeof(TPlace) == 1) {
+        if constexpr (sizeof(TPlace) <= 2) {
             // Sixteen places to a step: the cases in the cell's place, found without a branch each, are
             // added in case order.
-            const __m128i pattern = _mm_set1_epi8(static_cast<char>(place));
-            for (; c + 16 <= end; c += 16) {
-                const __m128i places = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iPlaceOf + c));
-                for (auto equal = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(places, pattern)));
-                     equal != 0; equal &= equal - 1)
+            const auto matches = [&](size_t iAt) -> uint32_t {
+                const auto* at = reinterpret_cast<const __m128i*>(iPlaceOf + iAt);
+                if constexpr (sizeof(TPlace) == 1) {
+                    return static_cast<uint32_t>(_mm_movemask_epi8(
+                        _mm_cmpeq_epi8(_mm_loadu_si128(at), _mm_set1_epi8(static_cast<char>(place)))));
+                } else {
+                    // Each comparison's lanes are 0 or -1, which the packing keeps.
+                    const __m128i pattern = _mm_set1_epi16(static_cast<short>(place));
+                    return static_cast<uint32_t>(_mm_movemask_epi8(
+                        _mm_packs_epi16(_mm_cmpeq_epi16(_mm_loadu_si128(at), pattern),
+                                        _mm_cmpeq_epi16(_mm_loadu_si128(at + 1), pattern))));
+                }
+            };
+            for (; c + 16 <= end; c += 16)
+                for (uint32_t equal = matches(c); equal != 0; equal &= equal - 1)
                     sum += mColumn[c + static_cast<size_t>(std::countr_zero(equal))];
-            }
         }
 #endif
         for (; c < end; ++c)

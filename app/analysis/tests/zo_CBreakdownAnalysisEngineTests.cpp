@@ -1112,18 +1112,6 @@ TEST(BreakdownEngine, MeansOfManyBlocksFollowEditsAsAFreshEngine) {
 // after every edit.
 TEST(BreakdownEngine, CellsListTheirCasesAsAFreshEngineAfterEditsMadeWhileTheyOnlyCounted) {
     constexpr int32_t kCases = 65536 + 3 * 8192 + 41;
-    std::vector<double> rows;
-    std::vector<double> columns;
-    std::vector<double> xs;
-    for (int32_t i = 0; i < kCases; ++i) {
-        const auto h = static_cast<uint32_t>(i) * 2654435761u;
-        rows.push_back(static_cast<double>((h >> 9) % 3));
-        columns.push_back(static_cast<double>((h >> 15) % 4));
-        xs.push_back(static_cast<double>(h % 10007) * std::pow(10.0, static_cast<double>(i % 7) - 3));
-    }
-    // The values that two edits bring back.
-    xs[5] = 0.5;
-    columns[70000] = 2.0;
     struct SEdit {
         const char* mWhat;
         void (*mMake)(zo_CCollection& ioData, const zo_CAttributeReference& iRow,
@@ -1153,7 +1141,7 @@ TEST(BreakdownEngine, CellsListTheirCasesAsAFreshEngineAfterEditsMadeWhileTheyOn
              selection.AddRange(60000, 66000);
              ioData.SetSelection(selection);
          }},
-        {"a selected case moved back",
+        {"a selected case moved again",
          [](zo_CCollection& ioData, const auto& iRow, const auto&, const auto&) {
              ioData.SetCaseValue(8200, iRow, Num(std::fmod(ioData.GetCaseDouble(8200, iRow) + 2, 3)));
          }},
@@ -1211,36 +1199,52 @@ TEST(BreakdownEngine, CellsListTheirCasesAsAFreshEngineAfterEditsMadeWhileTheyOn
         figures.insert(figures.end(), line.begin(), line.end());
         return figures;
     };
-    // Each run makes the first edits on a new collection, the count-only engine read only as a table is.
-    for (size_t made = 1; made <= edits.size(); ++made) {
-        SCOPED_TRACE(edits[made - 1].mWhat);
-        CTestCollection data(kCases);
-        const zo_CAttributeReference row = data.AddNumbers("row", rows);
-        const zo_CAttributeReference column = data.AddNumbers("column", columns);
-        const zo_CAttributeReference x = data.AddNumbers("x", xs);
-        SAxes axes(data, row, column);
-        zo_CBreakdownAnalysisEngine counting(0);
-        zo_CBreakdownAnalysisEngine listing(0);
-        for (zo_CBreakdownAnalysisEngine* table : {&counting, &listing}) {
-            axes.BreakDown(*table);
-            addFormulas(*table);
-        }
-        const std::vector<uint64_t> before = readFigures(counting);
-        (void)dump(listing);
-        for (size_t k = 0; k < made; ++k) {
-            edits[k].mMake(*data, row, column, x);
-            (void)readFigures(counting);
+    // A grid of 12 cells and one of 420 (places in a byte and in two), the larger one through the edits made
+    // while the cells only count; each run makes the first edits on a new collection, the count-only engine
+    // read only as a table is.
+    for (const auto& [rowCount, columnCount] : {std::pair{3u, 4u}, std::pair{20u, 21u}})
+        for (size_t made = 1; made <= (rowCount == 3 ? edits.size() : 7); ++made) {
+            SCOPED_TRACE(edits[made - 1].mWhat);
+            SCOPED_TRACE(rowCount * columnCount);
+            std::vector<double> rows;
+            std::vector<double> columns;
+            std::vector<double> xs;
+            for (int32_t i = 0; i < kCases; ++i) {
+                const auto h = static_cast<uint32_t>(i) * 2654435761u;
+                rows.push_back(static_cast<double>((h >> 9) % rowCount));
+                columns.push_back(static_cast<double>((h >> 15) % columnCount));
+                xs.push_back(static_cast<double>(h % 10007) * std::pow(10.0, static_cast<double>(i % 7) - 3));
+            }
+            // The values that two edits bring back.
+            xs[5] = 0.5;
+            columns[70000] = 2.0;
+            CTestCollection data(kCases);
+            const zo_CAttributeReference row = data.AddNumbers("row", rows);
+            const zo_CAttributeReference column = data.AddNumbers("column", columns);
+            const zo_CAttributeReference x = data.AddNumbers("x", xs);
+            SAxes axes(data, row, column);
+            zo_CBreakdownAnalysisEngine counting(0);
+            zo_CBreakdownAnalysisEngine listing(0);
+            for (zo_CBreakdownAnalysisEngine* table : {&counting, &listing}) {
+                axes.BreakDown(*table);
+                addFormulas(*table);
+            }
+            const std::vector<uint64_t> before = readFigures(counting);
             (void)dump(listing);
+            for (size_t k = 0; k < made; ++k) {
+                edits[k].mMake(*data, row, column, x);
+                (void)readFigures(counting);
+                (void)dump(listing);
+            }
+            SAxes freshAxes(data, row, column);
+            zo_CBreakdownAnalysisEngine fresh(0);
+            freshAxes.BreakDown(fresh);
+            addFormulas(fresh);
+            const std::vector<uint64_t> expected = dump(fresh);
+            EXPECT_EQ(dump(counting), expected);
+            EXPECT_EQ(dump(listing), expected);
+            EXPECT_NE(readFigures(fresh), before);
         }
-        SAxes freshAxes(data, row, column);
-        zo_CBreakdownAnalysisEngine fresh(0);
-        freshAxes.BreakDown(fresh);
-        addFormulas(fresh);
-        const std::vector<uint64_t> expected = dump(fresh);
-        EXPECT_EQ(dump(counting), expected);
-        EXPECT_EQ(dump(listing), expected);
-        EXPECT_NE(readFigures(fresh), before);
-    }
 }
 
 // Cases spread over many blocks of 65,536 are filed into each cell in case order, through the two category
