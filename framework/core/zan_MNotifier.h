@@ -55,6 +55,10 @@ public:
     [[nodiscard]] bool IsRegistered(const zan_MReceiver* iReceiver, uint32_t iCode) const;
 
 protected:
+    /// True while no receiver holds a registration: nothing this notifier broadcasts reaches anybody.
+    [[nodiscard]] bool IsUnheard() const { return !mState || mState->mIndex.empty(); }
+    /// Sets or clears the bracket flag without a broadcast, for a change nobody hears.
+    void SetBracketUnheard(bool iOpen) { mInBracket = iOpen; }
     /// Broadcasts zan_kNotifierDyingCode now, once: a derived destructor calls it while what its receivers
     /// may read of it still stands. The destructor then only detaches.
     void AnnounceDying();

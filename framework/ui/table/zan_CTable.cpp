@@ -47,6 +47,14 @@ void zan_CTable::InsertRows(std::int32_t iAt, std::int32_t iCount) {
     if (iCount <= 0)
         return;
     const std::int32_t at = std::clamp(iAt, 0, mRows);
+    if (IsUnheard()) {
+        // Nobody hears the bracket or the notice: the helpers follow inside the bracket flag alone.
+        SetBracketUnheard(true);
+        PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(at, iCount); });
+        mRows += iCount;
+        SetBracketUnheard(false);
+        return;
+    }
     BeginBracket();
     PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(at, iCount); });
     mRows += iCount;

@@ -166,6 +166,91 @@ TEST(Table, InsertRemoveAndMoveBroadcastFirstAndCount) {
     EXPECT_FALSE(table->IsValidRange({0, 0, 4, 3}));
 }
 
+namespace {
+
+/// A storage that notes, for each row insertion it follows, whether its table was inside a bracket.
+class BracketNotingStorage : public TextStorage {
+public:
+    void RowsInserted(std::int32_t /*iAt*/, std::int32_t /*iCount*/) override {
+        inBracket.push_back(GetTable()->IsInBracket());
+    }
+    std::vector<bool> inBracket;
+};
+
+/// Each row's top and bottom, then the selection's corners.
+std::vector<double> RowsAndSelection(const zan_CTable& iTable) {
+    std::vector<double> shape;
+    for (std::int32_t r = 0; r < iTable.GetRowCount(); ++r) {
+        double top = 0.0;
+        double bottom = 0.0;
+        iTable.GetGeometry()->GetRowExtent(r, top, bottom);
+        shape.insert(shape.end(), {top, bottom});
+    }
+    const zan_CTableRange range = static_cast<zan_CTableRangeSelection&>(*iTable.GetSelection()).GetRange();
+    shape.insert(shape.end(),
+                 {double(range.left), double(range.top), double(range.right), double(range.bottom)});
+    return shape;
+}
+
+} // namespace
+
+TEST(Table, RowsInsertedWithNobodyListeningLeaveWhatHeardInsertsLeave) {
+    // One table is heard, one is not: after the same inserts (at the end, at the top, inside the selection,
+    // clipped, empty) rows, sizes and selection agree, each helper followed inside the bracket, and both
+    // bracket flags are down.
+    const struct {
+        std::int32_t at;
+        std::int32_t count;
+    } inserts[] = {{3, 1}, {4, 1}, {0, 1}, {3, 2}, {-4, 1}, {99, 1}, {1, 0}, {8, -1}, {10, 1}};
+    std::vector<std::unique_ptr<zan_CTable>> tables;
+    std::vector<BracketNotingStorage*> storages;
+    for (int k = 0; k < 2; ++k) {
+        auto storage = std::make_unique<BracketNotingStorage>();
+        storages.push_back(storage.get());
+        tables.push_back(std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
+                                                      std::make_unique<zan_CTableRangeSelection>(),
+                                                      std::move(storage)));
+        tables.back()->AppendColumns(2);
+        tables.back()->AppendRows(3);
+        tables.back()->GetGeometry()->SetRowHeight(1, 31.5);
+        Sel(*tables.back()).AddRange({0, 1, 1, 2});
+        storages.back()->inBracket.clear();
+    }
+    Recorder recorder(*tables[1]);
+    for (const auto& insert : inserts) {
+        for (auto& table : tables)
+            table->InsertRows(insert.at, insert.count);
+        EXPECT_EQ(RowsAndSelection(*tables[0]), RowsAndSelection(*tables[1]));
+        EXPECT_FALSE(tables[0]->IsInBracket());
+        EXPECT_FALSE(tables[1]->IsInBracket());
+    }
+    EXPECT_EQ(tables[0]->GetRowCount(), 11);
+    EXPECT_EQ(Sel(*tables[0]).GetRange(), zan_CTableRange(0, 3, 1, 6));
+    EXPECT_EQ(storages[0]->inBracket, std::vector<bool>(7, true));
+    EXPECT_EQ(storages[1]->inBracket, storages[0]->inBracket);
+    ASSERT_EQ(recorder.seen.size(), 21u);
+    EXPECT_EQ(recorder.seen[19].code, zan_kTableRowsInserted);
+    EXPECT_EQ(recorder.seen[19].first, 10);
+    EXPECT_EQ(recorder.seen[19].count, 1);
+
+    // Once somebody listens, to every code or to the insertion notice alone, the inserts are heard again.
+    Recorder late(*tables[0]);
+    tables[0]->InsertRows(tables[0]->GetRowCount(), 1);
+    ASSERT_EQ(late.seen.size(), 3u);
+    EXPECT_EQ(late.seen[1].code, zan_kTableRowsInserted);
+    EXPECT_EQ(late.seen[1].first, 11);
+    struct RowsOnly : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
+            codes.push_back(ioNotification.GetCode());
+        }
+        std::vector<std::uint32_t> codes;
+    } rowsOnly;
+    rowsOnly.ListenTo(*tables[1], zan_kTableRowsInserted);
+    recorder.StopListeningToAllNotifiers();
+    tables[1]->InsertRows(0, 2);
+    EXPECT_EQ(rowsOnly.codes, std::vector<std::uint32_t>{zan_kTableRowsInserted});
+}
+
 TEST(Table, HelperNotificationsAreSentAgainFromTheTable) {
     auto storage = std::make_unique<TextStorage>();
     TextStorage* texts = storage.get();
