@@ -242,6 +242,74 @@ TEST(CaseTableAppends, CasesAppendedOneByOneLeaveWhatOneInsertOfThemLeaves) {
     }
 }
 
+TEST(CaseTableAppends, TablesNobodyListensToFollowAppendsAndDeletesAsListenedTablesDo) {
+    // The same appends one by one to a model whose tables are listened to and to one whose tables nobody
+    // listens to, and in one insert to a third: before and after every case is deleted, under a filter
+    // and a sort, with a taller row, all three store and show the same rows.
+    const struct {
+        const char* mName;
+        std::vector<double> mStart;
+        const char* mFilter;   // "" for none
+        bool mSorted;          // sorted by a, descending
+        std::int32_t mTallRow; // body and header row given another height, -1 for none
+        std::int32_t mShown;   // cases shown after the first appends
+    } setUps[] = {
+        {"empty", {}, "", false, -1, 9},
+        {"cases there", {4.0, 5.0, 6.0}, "", false, 1, 12},
+        {"filtered", {4.0, 0.5, 6.0}, "a > 1", false, -1, 2},
+        {"sorted", {4.0, 5.0, 6.0}, "", true, 2, 12},
+    };
+    for (const auto& setUp : setUps) {
+        SCOPED_TRACE(setUp.mName);
+        SShownCollection heard(setUp.mStart);
+        SShownCollection unheard(setUp.mStart);
+        SShownCollection batch(setUp.mStart);
+        std::vector<SShownCollection*> all = {&heard, &unheard, &batch};
+        for (SShownCollection* shown : all) {
+            if (shown != &heard) {
+                shown->body.StopListeningToAllNotifiers();
+                shown->header.StopListeningToAllNotifiers();
+            }
+            if (*setUp.mFilter != 0)
+                shown->filter.SetFilterFormula(coltest::Formula(setUp.mFilter));
+            if (setUp.mSorted) {
+                zo_CAttributeReference a;
+                ASSERT_TRUE(shown->collection.FindAttribute(zan_CString("a"), a, true));
+                shown->sorter.Sort(a, false);
+            }
+            if (setUp.mTallRow >= 0) {
+                shown->model.GetBodyTable()->GetGeometry()->SetRowHeight(setUp.mTallRow, 27.5);
+                shown->model.GetRowHeaderTable()->GetGeometry()->SetRowHeight(setUp.mTallRow, 27.5);
+            }
+        }
+        const auto same = [&] {
+            for (SShownCollection* shown : {&unheard, &batch}) {
+                EXPECT_EQ(Shapes(shown->model), Shapes(heard.model));
+                EXPECT_EQ(coltest::Bytes(shown->model), coltest::Bytes(heard.model));
+                for (auto table : {&zo_CCaseTableModel::GetBodyTable, &zo_CCaseTableModel::GetRowHeaderTable})
+                    EXPECT_EQ(RowExtents(*(shown->model.*table)()), RowExtents(*(heard.model.*table)()));
+            }
+            EXPECT_EQ(unheard.counts.mCounts, heard.counts.mCounts);
+            ASSERT_FALSE(batch.counts.mCounts.empty());
+            EXPECT_EQ(batch.counts.mCounts.back(), heard.counts.mCounts.back());
+        };
+        const auto append = [&](int iCount) {
+            for (int k = 0; k < iCount; ++k)
+                for (SShownCollection* shown : {&heard, &unheard})
+                    shown->collection.InsertCases(shown->collection.GetCaseCount(), 1);
+            batch.collection.InsertCases(batch.collection.GetCaseCount(), iCount);
+        };
+        append(9);
+        EXPECT_EQ(heard.sorter.GetCaseCount(), setUp.mShown);
+        same();
+        for (SShownCollection* shown : all)
+            shown->collection.RemoveCases(0, shown->collection.GetCaseCount());
+        same();
+        append(4);
+        same();
+    }
+}
+
 TEST(CaseTableAppends, RowsOfAnotherHeightAmongAppendedRowsLeaveWhatTheBatchLeaves) {
     // Rows of one height appended one by one, then a row given another height or a case inserted among
     // them, then more appends: the tables' rows, extents and stored model match those of batches with the
