@@ -121,6 +121,13 @@ public:
     bool AppendEmptyInLine(int32_t iCount) {
         if (iCount <= 0 || mRep != ERep::kIntegers)
             return false;
+        // One entry into room the array has: the view, which has no doubles here, only counts it.
+        if (iCount == 1 && mIntegers.size() < mIntegers.capacity() && !mView.mDoubles &&
+            mView.mCount <= static_cast<int64_t>(mIntegers.size())) {
+            mIntegers.push_back(kEmptyInteger);
+            mView.mCount = static_cast<int64_t>(mIntegers.size());
+            return true;
+        }
         const SSyncView sync{*this, true};
         zo_AppendEntries(mIntegers, iCount, kEmptyInteger);
         return true;
@@ -130,7 +137,12 @@ public:
     bool AppendHeldInLine(int32_t iCount, const zo_CAttributeValue& iValue) {
         if (iCount <= 0 || mRep != ERep::kValues || !mValues.AppendConstant(iCount, iValue))
             return false;
-        PrivSyncView(true);
+        // The view of whole values has no doubles: it only counts the cases.
+        const int64_t count = mValues.Size();
+        if (!mView.mDoubles && mView.mCount <= count)
+            mView.mCount = count;
+        else
+            PrivSyncView(true);
         return true;
     }
     void RemoveCases(int32_t iFirst, int32_t iCount) override;

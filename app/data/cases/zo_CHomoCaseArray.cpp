@@ -9,6 +9,7 @@
 #include "zo_CCopyRowsScope.h"
 #include "app/data/zo_MFormula.h"
 #include "zo_CGenericCaseData.h"
+#include "zo_CStringCaseData.h"
 #include "zo_LNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
 
@@ -261,18 +262,23 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     if (const std::vector<SInsertColumns::SAppend>* appends =
             append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
         for (const SInsertColumns::SAppend& step : *appends) {
-            // Double and generic columns take the new cases in line where they can: one holding the looks'
-            // value for every case only counts them, one of dense doubles or packed integers pushes them.
-            if (step.mValue) {
-                zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
-                if (data.IsDoubleKind() &&
-                    static_cast<zo_LNumericCaseData<double>&>(data).AppendHeldInLine(iCount, *step.mValue))
+            // Double, string and generic columns take the new cases in line where they can: one holding the
+            // looks' value for every case only counts them, one of dense doubles or packed integers pushes
+            // them.
+            zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
+            if (const zo_CAttributeValue* value = step.mValue) {
+                if (data.IsDoubleKind()) {
+                    if (static_cast<zo_LNumericCaseData<double>&>(data).AppendHeldInLine(iCount, *value))
+                        continue;
+                } else if (zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
+                           generic && generic->AppendHeldInLine(iCount, *value)) {
                     continue;
-                zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
-                if (!generic || !generic->AppendHeldInLine(iCount, *step.mValue))
-                    step.mColumn->AppendFilledCases(iCount, *step.mValue);
-            } else if (step.mText) {
-                step.mColumn->AppendFilledText(iCount, *step.mText);
+                }
+                step.mColumn->AppendFilledCases(iCount, *value);
+            } else if (const zan_CString* text = step.mText) {
+                if (!data.IsStringKind() ||
+                    !static_cast<zo_CStringCaseData&>(data).AppendHeldInLine(iCount, *text))
+                    step.mColumn->AppendFilledText(iCount, *text);
             } else if (zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
                        !generic || !generic->AppendEmptyInLine(iCount)) {
                 step.mColumn->AppendCases(iCount);

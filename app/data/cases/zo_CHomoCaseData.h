@@ -115,10 +115,13 @@ public:
 
     /** Whether this storage is the double kind (zo_LNumericCaseData<double>), told without a call. */
     [[nodiscard]] bool IsDoubleKind() const { return mDoubleKind; }
+    /** Whether this storage is the string kind (zo_CStringCaseData), told without a call. */
+    [[nodiscard]] bool IsStringKind() const { return mStringKind; }
 
 protected:
-    // Set by the double kind's constructors.
+    // Set by the double and the string kinds' constructors.
     bool mDoubleKind = false;
+    bool mStringKind = false;
 
     /**
      * Reads the flag and count words of a kind level and checks the count: backed by at least

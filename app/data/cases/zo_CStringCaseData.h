@@ -15,7 +15,7 @@ class zo_CStringCaseData : public zo_CHomoCaseData {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CStringCaseData, zo_CHomoCaseData, zan_FourCC("StrC"))
 
-    zo_CStringCaseData() = default;
+    zo_CStringCaseData() { mStringKind = true; }
     zo_CStringCaseData(const zo_CStringCaseData& iOther) = default;
     /** A copy of the rows of the set, in order. */
     zo_CStringCaseData(const zo_CStringCaseData& iOther, const zan_CRunSet& iRows)
@@ -55,6 +55,11 @@ public:
     bool InsertHeldText(int32_t iAt, int32_t iCount, const zan_CString& iText) override;
     void AppendCases(int32_t iCount) override;
     bool AppendHeldText(int32_t iCount, const zan_CString& iText) override;
+    /** AppendHeldText made in line where every case holds the text (not empty), which only counts the new
+     * cases; otherwise changes nothing and answers false. */
+    bool AppendHeldInLine(int32_t iCount, const zan_CString& iText) {
+        return iCount > 0 && iText.GetLength() != 0 && mValues.AppendConstant(iCount, iText);
+    }
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mValues.RemoveSet(iRuns); }
     void KeepCaseRuns(const zan_CRunSet& iRuns) override { mValues.KeepSet(iRuns); }

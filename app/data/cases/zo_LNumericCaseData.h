@@ -157,15 +157,31 @@ public:
     /** AppendHeldValue made in line where it only counts the new cases or pushes them onto the dense form;
      * otherwise changes nothing and answers false, for AppendHeldValue to decide. */
     bool AppendHeldInLine(int32_t iCount, const zo_CAttributeValue& iValue) {
-        if (!mValues.IsDense())
-            return AppendCounted(iCount, iValue);
-        if (iCount <= 0 || !iValue.IsNumber())
+        if (iCount <= 0)
+            return false;
+        // A plain double, the looks' usual fill, is told by its flags alone.
+        if (iValue.GetFlagWord() != 3 && !iValue.IsNumber())
             return false;
         const double number = iValue.GetDouble();
         if (!Traits::CanHold(number))
             return false;
+        const T entry = Traits::FromDouble(number);
+        if (!mValues.IsDense()) {
+            if (!mValues.AppendConstant(iCount, entry))
+                return false;
+            mView.mCount = mValues.Size();
+            return true;
+        }
+        std::vector<T>& dense = mValues.Dense();
+        // One entry into room the array has: the array stays where the view has it, which only counts it.
+        if (iCount == 1 && dense.size() < dense.capacity() && mView.mDoubles == PrivViewedDoubles(dense) &&
+            mView.mCount <= static_cast<int64_t>(dense.size())) {
+            dense.push_back(entry);
+            mView.mCount = static_cast<int64_t>(dense.size());
+            return true;
+        }
         const SSyncView sync{*this, true};
-        zo_AppendEntries(mValues.Dense(), iCount, Traits::FromDouble(number));
+        zo_AppendEntries(dense, iCount, entry);
         return true;
     }
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
@@ -208,6 +224,13 @@ private:
     /** Appends count elements beside the constant form's own, its view following; out of line, so that
      * the constant form's append stays a few instructions. */
     [[gnu::noinline]] void PrivAppend(int32_t iCount, T iEntry);
+    /** The elements the packed view shows of the dense array: the array itself for doubles, else none. */
+    static const double* PrivViewedDoubles(const std::vector<T>& iDense) {
+        if constexpr (std::is_same_v<T, double>)
+            return iDense.data();
+        else
+            return nullptr;
+    }
     void PrivSet(int32_t iCase, T iValue) {
         if (mValues.Set(static_cast<size_t>(iCase), iValue))
             PrivSyncView();

@@ -1,4 +1,5 @@
 // Tests of columns whose cases all hold one value: kept once, they must behave as dense columns do.
+#include "app/data/attributes/zo_CCaseReadStamp.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseIterator.h"
 #include "app/data/cases/zo_CGenericCaseData.h"
@@ -523,6 +524,105 @@ TEST(ConstantColumn, CasesInsertedHoldingAValueAreCasesInsertedAndFilledWithIt) 
                         EXPECT_EQ(Written(*filled, true), Written(*expected, true));
                         EXPECT_EQ(IsConstant(*filled), IsConstant(*expected));
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST(ConstantColumn, CasesAppendedInLineAreTheCasesAnAppendOfTheValueGives) {
+    // The in-line appends of the double, string and generic kinds beside the appends they stand for: empty,
+    // kept once, kept once with a run, dense with and without room, and every case removed; one case and
+    // two. An in-line append that answers false leaves the column as it was; one that answers true leaves
+    // what the whole append leaves, its view and whether the view moved included.
+    const zo_CAttributeValue values[] = {MakeText("a case"), MakeDouble(1.5), MakeInt(40000),
+                                         zo_CAttributeValue()};
+    // The in-line append of the kind, or false when the kind has none for the fill.
+    const auto inLine = [](zo_CHomoCaseData& ioData, int32_t iCount, const zo_CAttributeValue* iFill) {
+        if (auto* generic = dynamic_cast<zo_CGenericCaseData*>(&ioData))
+            return iFill ? generic->AppendHeldInLine(iCount, *iFill) : generic->AppendEmptyInLine(iCount);
+        if (!iFill)
+            return false;
+        if (ioData.IsDoubleKind())
+            return static_cast<zo_LNumericCaseData<double>&>(ioData).AppendHeldInLine(iCount, *iFill);
+        if (ioData.IsStringKind()) {
+            zan_CString text;
+            iFill->GetText(text);
+            return iFill->IsString() &&
+                   static_cast<zo_CStringCaseData&>(ioData).AppendHeldInLine(iCount, text);
+        }
+        return false;
+    };
+    const auto whole = [](zo_CHomoCaseData& ioData, int32_t iCount, const zo_CAttributeValue* iFill) {
+        if (!iFill) {
+            ioData.AppendCases(iCount);
+        } else if (ioData.IsStringKind()) {
+            zan_CString text;
+            iFill->GetText(text);
+            EXPECT_TRUE(ioData.AppendHeldText(iCount, text));
+        } else {
+            EXPECT_TRUE(ioData.AppendHeldValue(iCount, *iFill));
+        }
+    };
+    const auto view = [](const zo_CHomoCaseData& iData) {
+        const zo_CCaseIterator::SPackedView* packed = iData.GetStoredView();
+        return packed ? std::to_string(packed->mCount) + (packed->mDoubles ? " doubles" : "") : "none";
+    };
+    for (const SColumn& column : Columns()) {
+        if (column.tag != zan_FourCC("RelC") && column.tag != zan_FourCC("StrC") &&
+            column.tag != zan_FourCC("GnCA"))
+            continue;
+        std::unique_ptr<zo_CHomoCaseData> constant;
+        std::unique_ptr<zo_CHomoCaseData> dense;
+        MakePair(column, constant, dense);
+        std::vector<std::unique_ptr<zo_CHomoCaseData>> starts;
+        starts.push_back(Make(column.tag));
+        starts.push_back(constant->Clone());
+        starts.push_back(constant->Clone());
+        if (!starts.back()->InsertHeldValue(kCases, 1, column.other))
+            starts.back()->InsertCases(kCases, 1);
+        starts.push_back(dense->Clone());
+        // Dense with room past its last case: a case appended and removed again keeps the room.
+        starts.push_back(dense->Clone());
+        starts.back()->AppendCases(1);
+        starts.back()->RemoveCases(kCases, 1);
+        for (const zo_CHomoCaseData* from : {constant.get(), dense.get()}) {
+            starts.push_back(from->Clone());
+            starts.back()->RemoveCases(0, kCases);
+        }
+        std::vector<const zo_CAttributeValue*> fills = {nullptr, &column.value, &column.other};
+        for (const zo_CAttributeValue& value : values)
+            fills.push_back(&value);
+        for (size_t s = 0; s < starts.size(); ++s) {
+            for (const zo_CAttributeValue* fill : fills) {
+                for (const int32_t count : {1, 2}) {
+                    SCOPED_TRACE(testing::Message() << column.name << ", start " << s << ", fill "
+                                                    << (fill ? fill->GetFlagWord() : -1) << ", " << count);
+                    const std::unique_ptr<zo_CHomoCaseData> before = starts[s]->Clone();
+                    const std::unique_ptr<zo_CHomoCaseData> expected = starts[s]->Clone();
+                    for (int round = 0; round < 3; ++round) {
+                        const double* doubles = starts[s]->GetPackedDoubles();
+                        const std::string viewBefore = view(*starts[s]);
+                        const uint64_t stamp = zo_CCaseReadStamp::Get();
+                        const bool taken = inLine(*starts[s], count, fill);
+                        if (!taken) {
+                            EXPECT_EQ(Observed(*starts[s]), Observed(*expected));
+                            EXPECT_EQ(view(*starts[s]), viewBefore);
+                            break;
+                        }
+                        // The view shows the column as it now lies; readers hear of it only if it moved.
+                        if (const zo_CCaseIterator::SPackedView* packed = starts[s]->GetStoredView()) {
+                            EXPECT_EQ(packed->mCount, starts[s]->GetCaseCount());
+                            EXPECT_EQ(packed->mDoubles, starts[s]->GetPackedDoubles());
+                            EXPECT_EQ(zo_CCaseReadStamp::Get() != stamp, doubles != packed->mDoubles);
+                        }
+                        whole(*expected, count, fill);
+                        EXPECT_EQ(Observed(*starts[s]), Observed(*expected));
+                        EXPECT_EQ(Written(*starts[s], true), Written(*expected, true));
+                        EXPECT_EQ(IsConstant(*starts[s]), IsConstant(*expected));
+                        EXPECT_EQ(view(*starts[s]), view(*expected));
+                    }
+                    starts[s] = before->Clone();
                 }
             }
         }
