@@ -149,6 +149,32 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
     });
 }
 
+// Cases appended to each column of the appends. Double, string and generic columns take them in line where
+// they can: one holding the looks' value for every case only counts them, one of dense doubles or packed
+// integers pushes them. Out of line, so that the pushes stay in line here.
+template <class Appends> [[gnu::noinline]] void AppendAtEnd(const Appends& iAppends, int32_t iCount) {
+    for (const auto& step : iAppends) {
+        zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
+        if (const zo_CAttributeValue* value = step.mValue) {
+            if (data.IsDoubleKind()) {
+                if (static_cast<zo_LNumericCaseData<double>&>(data).AppendHeldInLine(iCount, *value))
+                    continue;
+            } else if (zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
+                       generic && generic->AppendHeldInLine(iCount, *value)) {
+                continue;
+            }
+            step.mColumn->AppendFilledCases(iCount, *value);
+        } else if (const zan_CString* text = step.mText) {
+            if (!data.IsStringKind() ||
+                !static_cast<zo_CStringCaseData&>(data).AppendHeldInLine(iCount, *text))
+                step.mColumn->AppendFilledText(iCount, *text);
+        } else if (zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
+                   !generic || !generic->AppendEmptyInLine(iCount)) {
+            step.mColumn->AppendCases(iCount);
+        }
+    }
+}
+
 } // namespace
 
 zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep)
@@ -261,29 +287,7 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     const bool append = iAt >= mCaseCount;
     if (const std::vector<SInsertColumns::SAppend>* appends =
             append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
-        for (const SInsertColumns::SAppend& step : *appends) {
-            // Double, string and generic columns take the new cases in line where they can: one holding the
-            // looks' value for every case only counts them, one of dense doubles or packed integers pushes
-            // them.
-            zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
-            if (const zo_CAttributeValue* value = step.mValue) {
-                if (data.IsDoubleKind()) {
-                    if (static_cast<zo_LNumericCaseData<double>&>(data).AppendHeldInLine(iCount, *value))
-                        continue;
-                } else if (zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
-                           generic && generic->AppendHeldInLine(iCount, *value)) {
-                    continue;
-                }
-                step.mColumn->AppendFilledCases(iCount, *value);
-            } else if (const zan_CString* text = step.mText) {
-                if (!data.IsStringKind() ||
-                    !static_cast<zo_CStringCaseData&>(data).AppendHeldInLine(iCount, *text))
-                    step.mColumn->AppendFilledText(iCount, *text);
-            } else if (zo_CGenericCaseData* generic = step.mColumn->GetGenericData();
-                       !generic || !generic->AppendEmptyInLine(iCount)) {
-                step.mColumn->AppendCases(iCount);
-            }
-        }
+        AppendAtEnd(*appends, iCount);
         mCaseCount += iCount;
         return;
     }

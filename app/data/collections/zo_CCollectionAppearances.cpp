@@ -3,6 +3,7 @@
 
 #include "app/data/attributes/zo_CAttribute.h"
 #include "app/data/attributes/zo_CAttributeList.h"
+#include "app/data/attributes/zo_CCaseAttribute.h"
 #include "app/data/attributes/zo_CWellKnownNames.h"
 #include "app/data/appearance/zo_CCaptionGeometry.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
@@ -626,6 +627,17 @@ const zan_CString& PrivNewCaseCaption() {
 }
 constexpr double kNewCaptionOffset = 8;
 
+/** Whether a formula computes one of the members; a column read through its stored view holds stored
+ * values, which needs no call to tell. */
+bool AnyComputed(const std::vector<const zo_CAttribute*>& iMembers) {
+    for (const zo_CAttribute* member : iMembers) {
+        const zo_CCaseAttribute* column = member->AsCaseAttribute();
+        if (!(column && column->GetStoredView()) && member->HasFormula())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
@@ -801,9 +813,8 @@ bool zo_CCollectionAppearances::AppendFilledCase(int32_t iAt) {
         (record.mCaption ? record.mCaption->GetMode() : -1) != mFillsCaptionMode ||
         !std::isfinite(mLastCell.h) || !std::isfinite(mLastCell.v))
         return false;
-    for (const zo_CAttribute* member : mFillsOriginMembers)
-        if (member->HasFormula())
-            return false;
+    if (AnyComputed(mFillsOriginMembers))
+        return false;
     mFillOrigin = PrivNextPosition(mLastCell);
     mFillOriginX.SetDouble(mFillOrigin.h);
     mFillOriginY.SetDouble(mFillOrigin.v);
@@ -834,9 +845,8 @@ bool zo_CCollectionAppearances::PrivPlaceFilledCase(int32_t iCase, const zan_SPo
     if (iCase < 0 || iCase >= mOrder.GetCount() || mOrder.At(iCase).node != mFillsHolder ||
         !mFillsRecord.mOrigin || mFillsStamp != zo_CAttribute::GetStructureStamp())
         return false;
-    for (const zo_CAttribute* member : mFillsOriginMembers)
-        if (member->HasFormula())
-            return false;
+    if (AnyComputed(mFillsOriginMembers))
+        return false;
     PrivTakeFilledPlace(iCase, mOrder.At(iCase).index);
     return true;
 }
