@@ -52,6 +52,7 @@ void zo_CScatterPlot::AddMenuItems(zan_CMenuItemInstaller& ioInstaller) {
 void zo_CScatterPlot::SetSelectedElement(std::int32_t iKind, std::int32_t iIndex) {
     mSelectedKind = iKind;
     mSelectedIndex = iIndex;
+    mReadPickStands = false;
 }
 
 void zo_CScatterPlot::GetResidualPlotKindName(std::int32_t /*iLineKind*/, zan_CString& oName) const {
@@ -378,8 +379,10 @@ void zo_CScatterPlot::WriteLevel(zan_CWriteStream& ioStream) const {
     ioStream.WriteDouble(slope);
     ioStream.WriteDouble(intercept);
     ioStream.WriteBool(line.IsInterceptLocked());
-    ioStream.WriteInt32(mSelectedKind);
-    ioStream.WriteInt32(mSelectedIndex);
+    // Until a line is picked again, the pick the plot was read with is written back, so that a document
+    // saves again to the bytes it was read from; reading drops it either way.
+    ioStream.WriteInt32(mReadPickStands ? mReadPickKind : mSelectedKind);
+    ioStream.WriteInt32(mReadPickStands ? mReadPickIndex : mSelectedIndex);
     ioStream.WriteInt32(mResidualLineKind);
     ioStream.WriteInt32(mResidualLineIndex);
     ioStream.WriteBool(line.NeedsPlacementFlag());
@@ -395,10 +398,12 @@ void zo_CScatterPlot::ReadLevel(zan_CReadStream& ioStream) {
     const double slope = ioStream.ReadDouble();
     const double intercept = ioStream.ReadDouble();
     const bool locked = ioStream.ReadBool();
-    // The picked line comes back as it was saved, so that the document saves again to the same bytes; a
-    // kind that names no line picks none (the residual line's kind is read the same way).
-    mSelectedKind = ioStream.ReadInt32();
-    mSelectedIndex = ioStream.ReadInt32();
+    // A plot read from a document has no line picked; the saved pick is only kept for writing back.
+    mReadPickKind = ioStream.ReadInt32();
+    mReadPickIndex = ioStream.ReadInt32();
+    mReadPickStands = true;
+    mSelectedKind = kNoLine;
+    mSelectedIndex = -1;
     mResidualLineKind = ioStream.ReadInt32();
     mResidualLineIndex = ioStream.ReadInt32();
     const bool unplaced = ioStream.ReadBool();

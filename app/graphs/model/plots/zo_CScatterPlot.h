@@ -123,6 +123,10 @@ private:
     zo_CScatterPlot* mResidualPlot = nullptr;
     std::int32_t mSelectedKind = kNoLine;
     std::int32_t mSelectedIndex = -1;
+    // The pick a read gave, dropped but written back while no line was picked since.
+    std::int32_t mReadPickKind = kNoLine;
+    std::int32_t mReadPickIndex = -1;
+    bool mReadPickStands = false;
     zo_CScatterPlot* mResidualSource = nullptr;
     std::int32_t mResidualLineKind = kNoLine;
     std::int32_t mResidualLineIndex = -1;

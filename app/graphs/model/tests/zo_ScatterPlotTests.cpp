@@ -443,8 +443,13 @@ TEST(PlotArchive, ScatterLevelGoldenRoundTripAndUnknownKinds) {
     auto* scatter = dynamic_cast<zo_CScatterPlot*>(back.get());
     ASSERT_NE(scatter, nullptr);
     EXPECT_TRUE(scatter->ShowsSquares());
-    EXPECT_TRUE(scatter->HasSelectedLine()) << "the pick is read back";
-    EXPECT_EQ(WritePlot(*scatter), source);
+    EXPECT_FALSE(scatter->HasSelectedLine()) << "the pick is forgotten";
+    EXPECT_EQ(WritePlot(*scatter), source) << "and written back as it was read";
+    // A line picked since the read is written as any pick is.
+    scatter->SetSelectedElement(zo_CScatterPlot::kLeastSquaresLine, -1);
+    scatter->SetSelectedElement(zo_CScatterPlot::kNoLine, -1);
+    plot.SetSelectedElement(zo_CScatterPlot::kNoLine, -1);
+    EXPECT_EQ(WritePlot(*scatter), WritePlot(plot)) << "a pick made since the read is written";
     double slope = 0, intercept = 0;
     scatter->GetMovableLineParameters(slope, intercept);
     EXPECT_EQ(slope, 2.0);
@@ -465,6 +470,42 @@ TEST(PlotArchive, ScatterLevelGoldenRoundTripAndUnknownKinds) {
     });
     EXPECT_EQ(first, nullptr);
     EXPECT_NE(second, nullptr);
+}
+
+TEST(PlotArchive, AScatterPlotReadBackHasNoLinePickedAndItsResidualPlotShowsTheChosenLine) {
+    CScatterFixture fixture({1, 2, 3, 4}, {2, 3, 5, 4});
+    zo_CScatterPlot& plot = fixture.plot;
+    plot.ToggleLeastSquaresLine();
+    plot.ToggleMedianMedianLine();
+    plot.ToggleMovableLine();
+    plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+    std::int16_t entry = 0;
+    ASSERT_NE(plot.GetFormulaForEditing(entry), nullptr);
+    plot.SetFormula(entry, *Formula(3), false);
+    zo_CScatterPlot residual(kDocument);
+    plot.MakeResidualPlot(&residual, zo_CScatterPlot::kLeastSquaresLine, -1);
+    plot.SetSelectedElement(zo_CScatterPlot::kFormulaLine, entry);
+    ASSERT_EQ(plot.CountLines(), 4);
+    ASSERT_FALSE(plot.ResidualPlotShowsChosenLine()) << "the picked function is not the residual plot's line";
+
+    auto back = ReadPlot(WritePlot(plot));
+    auto residualBack = ReadPlot(WritePlot(residual));
+    auto* scatter = dynamic_cast<zo_CScatterPlot*>(back.get());
+    ASSERT_NE(scatter, nullptr);
+    ASSERT_NE(dynamic_cast<zo_CScatterPlot*>(residualBack.get()), nullptr);
+    EXPECT_EQ(scatter->CountLines(), 4);
+    EXPECT_FALSE(scatter->HasSelectedLine());
+    std::int32_t kind = -5, index = -5;
+    scatter->GetChosenLine(kind, index);
+    EXPECT_EQ(kind, zo_CScatterPlot::kNoLine);
+    EXPECT_EQ(index, -1);
+
+    // Re-attached, the residual plot keeps its line, and with nothing picked it shows the chosen one.
+    scatter->AttachResidualPlot(residualBack.get());
+    scatter->GetResidualPlotLine(kind, index);
+    EXPECT_EQ(kind, zo_CScatterPlot::kLeastSquaresLine);
+    EXPECT_EQ(index, -1);
+    EXPECT_TRUE(scatter->ResidualPlotShowsChosenLine());
 }
 
 TEST(PlotArchive, DamagedRecordsRaiseFormatErrorsOrReadUsably) {

@@ -679,7 +679,7 @@ TEST_F(GraphViewsRunning, AGraphsTextDeletedByItsToggleLeavesAHistoryThatClosesC
     mApp.reset();
 }
 
-TEST_F(GraphViewsRunning, AScatterPlotsPickedLineIsReadBackSoASavedDocumentSavesAgainToTheSameBytes) {
+TEST_F(GraphViewsRunning, AScatterPlotReadFromAFileHasNoLinePickedAndSavesAgainToTheSameBytes) {
     MakeFolder();
     const std::string first = mPath;
     std::string bytes;
@@ -708,15 +708,21 @@ TEST_F(GraphViewsRunning, AScatterPlotsPickedLineIsReadBackSoASavedDocumentSaves
     ASSERT_NE(mDocument.child, nullptr);
     mDocument.graph = FindFrame<zo_CGraphFrame>(*mDocument.child);
     ASSERT_NE(mDocument.graph, nullptr);
+    mDocument.child->GetView()->GetFrames().SetCurrentFrame(mDocument.graph);
     QCoreApplication::processEvents();
     auto* plot =
         dynamic_cast<zo_CScatterPlot*>(mDocument.graph->GetContent()->GetLayout().GetGraph()->GetPlot());
     ASSERT_NE(plot, nullptr);
-    std::int32_t kind = 0;
-    std::int32_t index = 0;
+    ASSERT_EQ(plot->CountLines(), 2);
+    std::int32_t kind = -5;
+    std::int32_t index = -5;
     plot->GetChosenLine(kind, index);
-    EXPECT_EQ(kind, zo_CScatterPlot::kLeastSquaresLine);
+    EXPECT_EQ(kind, zo_CScatterPlot::kNoLine);
     EXPECT_EQ(index, -1);
+    // Two lines and none picked: no line to make a residual plot about.
+    bool enabled = true;
+    EXPECT_EQ(MenuText(41231, &enabled), "Make Residual Plot");
+    EXPECT_FALSE(enabled);
     ASSERT_TRUE(mApp->OnFileSaveAs());
     std::ifstream in(mPath, std::ios::binary);
     std::string again(std::istreambuf_iterator<char>(in), {});
