@@ -20,6 +20,7 @@
 #include "framework/ui/table/zan_CTableNotification.h"
 #include "framework/ui/table/zan_CTableRangeSelection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -123,12 +124,15 @@ void zo_CAttributeTableModel::Rebuild() {
         mLayout->SetContextCell(zan_CTableCell());
         // No row beyond the layout's may be read while the thing shows nothing.
         mTable->SetRowCount(mLayout->GetRowCount());
+        mFittedRows.clear();
         return;
     }
     zan_CTableGeometry& geometry = *mTable->GetGeometry();
+    // A row keeps its own height; the growth for its formula is worked out again below.
     std::map<zan_CString, double> heights;
     for (std::int32_t i = 0; i < mLayout->GetAttributeCount(); ++i)
-        heights[mLayout->GetAttributeAt(i).Name()] = geometry.GetRowHeight(i);
+        heights[mLayout->GetAttributeAt(i).Name()] = PrivOwnRowHeight(i);
+    mFittedRows.clear();
     if (mThing != nullptr) {
         std::unique_ptr<zo_CAttributeIterator> iterator = mThing->NewAttributeIterator();
         mLayout->SetAttributes(iterator.get());
@@ -150,17 +154,32 @@ void zo_CAttributeTableModel::Rebuild() {
 void zo_CAttributeTableModel::PrivFitFormulaRows() {
     zan_CTableGeometry& geometry = *mTable->GetGeometry();
     const std::int32_t column = mLayout->ColumnOfField(2);
+    std::vector<SFittedRow> fitted(static_cast<std::size_t>(std::max(mLayout->GetAttributeCount(), 0)));
     for (std::int32_t row = 0; row < mLayout->GetAttributeCount(); ++row) {
-        zo_CFormula* formula = mLayout->GetFormulaAt(zan_CTableCell(column, row));
-        if (formula == nullptr || formula->IsEmpty())
-            continue;
-        zan_SPoint size;
-        zo_MeasureFormula(size, *formula);
-        // The layout draws a formula 2 below its row's top and clips it 4 above the row's bottom.
-        const double needed = std::ceil(size.v) + 6.0;
-        if (geometry.GetRowHeight(row) < needed)
-            geometry.SetRowHeight(row, needed);
+        const double own = PrivOwnRowHeight(row);
+        double needed = 0.0;
+        if (zo_CFormula* formula = mLayout->GetFormulaAt(zan_CTableCell(column, row));
+            formula != nullptr && !formula->IsEmpty()) {
+            zan_SPoint size;
+            zo_MeasureFormula(size, *formula);
+            // The layout draws a formula 2 below its row's top and clips it 4 above the row's bottom.
+            needed = std::ceil(size.v) + 6.0;
+        }
+        const double height = std::max(own, needed);
+        if (needed > own)
+            fitted[static_cast<std::size_t>(row)] = SFittedRow{own, needed};
+        if (geometry.GetRowHeight(row) != height)
+            geometry.SetRowHeight(row, height);
     }
+    mFittedRows = std::move(fitted);
+}
+
+double zo_CAttributeTableModel::PrivOwnRowHeight(std::int32_t iRow) const {
+    const double height = mTable->GetGeometry()->GetRowHeight(iRow);
+    if (iRow < 0 || static_cast<std::size_t>(iRow) >= mFittedRows.size())
+        return height;
+    const SFittedRow& row = mFittedRows[static_cast<std::size_t>(iRow)];
+    return row.fitted > 0.0 && height == row.fitted ? row.own : height;
 }
 
 void zo_CAttributeTableModel::EndEditAndDeselect() {
@@ -228,6 +247,8 @@ void zo_CAttributeTableModel::PrivAttributeRemoved(const zan_CNotification& iNot
         return;
     mLayout->RemoveAttribute(thing->GetAttribute());
     mTable->RemoveRows(row, 1);
+    if (static_cast<std::size_t>(row) < mFittedRows.size())
+        mFittedRows.erase(mFittedRows.begin() + row);
     BroadcastCode(kContentsChanged);
 }
 
@@ -260,6 +281,7 @@ void zo_CAttributeTableModel::ReceiveNotification(zan_CNotification& ioNotificat
             mLayout->SetThing(nullptr);
             mLayout->SetAttributes(nullptr);
             mTable->SetRowCount(mLayout->GetRowCount());
+            mFittedRows.clear();
         }
         break;
     case zo_kAttributeInserted:

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class zan_CTable;
 class zo_CAttributeReference;
@@ -93,9 +94,19 @@ protected:
     [[nodiscard]] bool CanShowValues() const;
 
 private:
+    /// A body row grown to show its formula: its own height and the height it was grown to.
+    struct SFittedRow {
+        double own = 0.0;
+        double fitted = 0.0; // 0 when the row was not grown
+    };
+
     void PrivNotifyColumns(std::int32_t iLeft, std::int32_t iRight);
-    /// Makes every row whose formula is taller than the row high enough to show it whole.
+    /// Makes every row whose formula is taller than the row's own height high enough to show it whole,
+    /// and gives a row grown for a formula that got shorter or went its own height back.
     void PrivFitFormulaRows();
+    /// The row's height without the growth for its formula: the height it had before, unless the row
+    /// was given another height since it was grown.
+    [[nodiscard]] double PrivOwnRowHeight(std::int32_t iRow) const;
     void PrivAttributeRemoved(const zan_CNotification& iNotification);
 
     std::unique_ptr<zo_CAttributeTableLayout> mLayout;
@@ -108,4 +119,6 @@ private:
     bool mOwnsThing = false;
     bool mHonoursLock;
     std::int32_t mKind;
+    /// By body row, as the last fitting left them.
+    std::vector<SFittedRow> mFittedRows;
 };

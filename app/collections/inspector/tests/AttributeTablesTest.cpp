@@ -27,6 +27,7 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,44 @@ TEST_F(AttributeTables, HeaderWidthsAreTheMasterCopyAndRowHeightsSurviveRebuilds
     EXPECT_EQ(Names(*model), (std::vector<std::string>{"x", "w", "why", "z", "<new>"}));
     EXPECT_EQ(body.GetRowHeight(1), 20.0);
     EXPECT_EQ(body.GetRowHeight(2), 35.0) << "the height moved down with its row";
+}
+
+TEST_F(AttributeTables, ARowGrownForAFractionGivesTheHeightBackWhenTheFormulaGoes) {
+    auto model = Cases();
+    zan_CTableGeometry& body = *model->GetTable()->GetGeometry();
+    const double grown = [&] {
+        mCollection->SetAttributeFormula(mZ, coltest::Formula("x/y"));
+        return body.GetRowHeight(2);
+    }();
+    ASSERT_GT(grown, 30.0) << "the row grows to show the fraction whole";
+    mCollection->SetAttributeFormula(mZ, coltest::Formula(""));
+    EXPECT_EQ(body.GetRowHeight(2), 20.0) << "cleared";
+
+    mCollection->SetAttributeFormula(mZ, coltest::Formula("x/y"));
+    model->Rebuild();
+    EXPECT_EQ(body.GetRowHeight(2), grown) << "a rebuild keeps the row fitted";
+    zo_CAttributeReference inserted;
+    mCollection->InsertAttribute(mZ, inserted, zan_CString("w"), 0);
+    EXPECT_EQ(body.GetRowHeight(3), grown) << "the fitted height moved down with its row";
+    mCollection->SetAttributeFormula(mZ, coltest::Formula(""));
+    EXPECT_EQ(body.GetRowHeight(3), 20.0) << "cleared after rebuilds";
+
+    // A height the user gave the row is what it goes back to, or what it keeps when it is taller.
+    struct SCase {
+        double before; // the height before the formula
+        double during; // the height while it shows the fraction; 0 leaves the fitted one
+        double after;
+    };
+    for (const SCase& c : {SCase{30.0, 0.0, 30.0}, SCase{grown + 10.0, 0.0, grown + 10.0},
+                           SCase{20.0, grown + 5.0, grown + 5.0}, SCase{20.0, 25.0, 25.0}}) {
+        body.SetRowHeight(0, c.before);
+        mCollection->SetAttributeFormula(mX, coltest::Formula("y/z"));
+        EXPECT_EQ(body.GetRowHeight(0), std::max(c.before, grown)) << c.before;
+        if (c.during > 0.0)
+            body.SetRowHeight(0, c.during);
+        mCollection->SetAttributeFormula(mX, coltest::Formula(""));
+        EXPECT_EQ(body.GetRowHeight(0), c.after) << c.before << " " << c.during;
+    }
 }
 
 TEST_F(AttributeTables, NamesTypedIntoNewAreCleanedCheckedAndAddedUndoably) {
