@@ -10,6 +10,7 @@
 #include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_DataCodes.h"
 #include "app/data/zo_MFormula.h"
 #include "app/data/appearance/zo_UDisplaySetup.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -62,12 +63,11 @@ zo_CImportCasesCommand::zo_CImportCasesCommand(zan_MCommandOwner* iOwner, zo_CCo
     SetUndoRedoTextFromList(kTextList, 2, 3);
     if (!mResults)
         mResults = std::make_unique<zo_CImportResults>();
-    if (PrivReplaceMode()) {
+    mOldAttributeNames = AttributeNames(mCollection);
+    if (PrivReplaceMode())
         mOldCases = std::make_unique<zo_CCollectionCases>(mCollection.GetCases());
-    } else {
-        mOldAttributeNames = AttributeNames(mCollection);
+    else
         mOldCaseCount = mCollection.GetCaseCount();
-    }
     if (mResults->HasCases()) {
         mImportedCaseCount = mResults->GetCases()->GetCaseCount();
     }
@@ -138,6 +138,18 @@ void zo_CImportCasesCommand::PrivSetComment(const zan_CString& iText) {
     mCollection.GetThing()->SetValue(comment, value);
 }
 
+void zo_CImportCasesCommand::PrivAnnounceLostAttributes() {
+    // The replace is announced as a whole; the old attributes the new cases do not bring back are
+    // announced one by one too, so that whatever shows them keeps its state for the undo.
+    if (!mCollection.AreNotificationsOn())
+        return;
+    for (const zan_CString& name : mOldAttributeNames) {
+        zo_CAttributeReference found;
+        if (!mCollection.FindAttribute(name, found, false))
+            mCollection.NotifyCaseDataAttribute(zo_kAttributeRemoved, zo_CAttributeReference(name));
+    }
+}
+
 void zo_CImportCasesCommand::DoIt() {
     zan_GetWaitCursor().Set();
     // Everything that can fail is built before the collection changes.
@@ -160,7 +172,9 @@ void zo_CImportCasesCommand::DoIt() {
         if (!mSavedFormulas[kCaption])
             mCollection.GetAppearances().UseFirstAttributeAsCaption();
     }
-    if (!PrivReplaceMode()) {
+    if (PrivReplaceMode()) {
+        PrivAnnounceLostAttributes();
+    } else {
         mMadeAttributeNames.clear();
         for (const zan_CString& name : AttributeNames(mCollection))
             if (std::find(mOldAttributeNames.begin(), mOldAttributeNames.end(), name) == mOldAttributeNames.end())

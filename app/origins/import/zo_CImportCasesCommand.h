@@ -17,8 +17,10 @@ class zo_MFormula;
 /// the display formulas (origin, picture size, caption). A do moves the results' cases into the
 /// collection, and an undo copies them back out before it takes them away, so nothing is copied on the
 /// way in and a failure before the change leaves the collection as it was. Undo in append mode removes
-/// the imported cases and the attributes the do made; in replace mode it puts the old cases back. A command
-/// whose results carry nothing runs once and is not recorded. Texts "&Undo Import" and "&Redo Import".
+/// the imported cases and the attributes the do made; in replace mode it puts the old cases back. A replace
+/// announces the removal of each old attribute the new cases lack, so that graphs, tables and tests that
+/// show one keep their state for the undo as they do for a deleted attribute. A command whose results
+/// carry nothing runs once and is not recorded. Texts "&Undo Import" and "&Redo Import".
 class zo_CImportCasesCommand : public zan_CCommand {
 public:
     zo_CImportCasesCommand(zan_MCommandOwner* iOwner, zo_CCollection& ioCollection,
@@ -38,6 +40,7 @@ private:
     void PrivSaveDisplayFormulas();
     void PrivRestoreDisplayFormulas();
     void PrivSetComment(const zan_CString& iText);
+    void PrivAnnounceLostAttributes();
     [[nodiscard]] bool PrivReplaceMode() const;
     [[nodiscard]] static bool PrivHasChanges(const zo_CImportResults* iResults);
 
