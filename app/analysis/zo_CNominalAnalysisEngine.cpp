@@ -222,17 +222,22 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     }
     const bool sourceDies = code == zan_kNotifierDyingCode && GetSource() &&
                             ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetSource());
+    // The change is noted before it is passed on: a receiver that asks for the categories gets the new ones.
+    if (!sourceDies)
+        PrivNoteSourceChange(ioNotification);
     zo_CAnalysisEngine::Receive(ioNotification);
     if (sourceDies) {
         PrivClearCategories();
         PrivMarkStale();
-        return;
     }
-    switch (code) {
+}
+
+void zo_CNominalAnalysisEngine::PrivNoteSourceChange(const zan_CNotification& iNotification) {
+    switch (iNotification.GetCode()) {
     case zo_kCaseValuesChanged: {
-        if (!MayChangeCategories(ioNotification))
+        if (!MayChangeCategories(iNotification))
             break;
-        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&iNotification);
         const int32_t caseCount = GetCaseCount();
         if (mCategoriesValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 &&
             change->GetCount() >= 0 &&
@@ -255,7 +260,7 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         PrivMarkStale();
         break;
     case zo_kSelectionChanged: {
-        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&iNotification);
         if (mSelectionValid && change && change->GetFirst() >= 0 && change->GetCount() >= 0 &&
             static_cast<int64_t>(mPendingSelection.size()) + change->GetCount() <=
                 PendingLimit(GetCaseCount())) {

@@ -220,6 +220,8 @@ private:
     bool PrivCountSelectedOf(const std::vector<int32_t>& iCases);
     void PrivCaseName(const zo_CAttributeReference& iReference, int32_t iCase, zan_CString& oName);
     void PrivMarkStale();
+    /** Records what a notice of the source changes: pending cases, stale categories or selection. */
+    void PrivNoteSourceChange(const zan_CNotification& iNotification);
 
     std::vector<CCategory> mCategories;
     CCaseTable mCaseCategories;

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,33 @@ TEST_F(NominalEngine, NameChangesAreAnnouncedCountChangesAreNot) {
 
     mEngine.SetCategoryAttribute(g);
     EXPECT_EQ(trace.mCodes.size(), 4u) << "the same attribute again";
+}
+
+TEST_F(NominalEngine, AReceiverAskingOnTheEnginesDataChangeGetsTheNewCategories) {
+    // A legend asks for the categories when the engine passes a change of its source on.
+    CTestCollection data(4);
+    const zo_CAttributeReference g = data.AddTexts("g", {"a", "b", "a", "b"});
+    Attach(data, g);
+    ASSERT_EQ(Categories(mEngine), "a:2 b:2");
+    CTrace trace(mEngine, {"Ccvl", "Ccrm"});
+    std::vector<std::string> seen;
+    trace.mHook = [&](uint32_t) { seen.push_back(Categories(mEngine)); };
+    const struct {
+        const char* mName;
+        std::function<void()> mChange;
+        const char* mSeen;
+    } steps[] = {
+        {"a new name", [&] { data->SetCaseValue(3, g, Text("10")); }, "10:1 a:2 b:1"},
+        {"a name gone", [&] { data->SetCaseValue(1, g, zo_CAttributeValue()); }, "10:1 a:2"},
+        {"its only case removed", [&] { data->RemoveCases(3, 1); }, "a:2"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mName);
+        seen.clear();
+        step.mChange();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen.front(), step.mSeen);
+    }
 }
 
 TEST_F(NominalEngine, ANodeThatGetsItsSourceAfterTheAttributeBringsItsCategories) {

@@ -84,6 +84,11 @@ void zo_CNominalLegendView::SetNominalEngine(zo_CNominalAnalysisEngine* iEngine)
         ListenTo(mEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
         ListenTo(mEngine, zo_kAttributeNameChanged);
         ListenTo(mEngine, zan_kNotifierDyingCode);
+        // A change of the data asks the engine at once, so that new categories reach the layout now and
+        // not first from the drawing.
+        ListenTo(mEngine, zo_kCaseValuesChanged);
+        ListenTo(mEngine, zo_kCasesInserted);
+        ListenTo(mEngine, zo_kCasesRemoved);
     }
 }
 

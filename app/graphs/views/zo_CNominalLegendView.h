@@ -79,7 +79,8 @@ public:
     zo_CNominalLegendView(zan_CSuperView* iSuperView, const zan_SRect& iFrame);
     ~zo_CNominalLegendView() override;
 
-    /** Follows the engine ('NMcc', 'Tanc' and its end), leaving the previous one; null detaches. */
+    /** Follows the engine ('NMcc', 'Tanc', its data changes and its end), leaving the previous one; null
+     *  detaches. */
     void SetNominalEngine(zo_CNominalAnalysisEngine* iEngine);
     [[nodiscard]] zo_CNominalAnalysisEngine* GetNominalEngine() const { return mEngine; }
     /** The row count for n categories: ceil(n / 2). */

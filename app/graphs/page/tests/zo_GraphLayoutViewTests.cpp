@@ -3,6 +3,7 @@
 #include "GraphPageTestSupport.h"
 
 #include "app/collections/case_table/zo_CRenameAttributeCommand.h"
+#include "app/collections/zo_CChangeValueCommand.h"
 #include "app/formula/evaluation/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor_library/ME_Undo.h"
@@ -28,6 +29,7 @@
 #include "platform/zan_win_CWnd.h"
 #include "app/data/cases/zo_CCollectionCases.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
+#include "app/graphs/views/zo_CNominalLegendView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
@@ -723,5 +725,46 @@ TEST(GraphLayoutView, AnAxisBoundTypedInRedrawsWhereItsLabelsWereAndNowGo) {
         zan_SRect now;
         view->GetFrameInWindow(now);
         EXPECT_EQ(now, frame) << "a typed bound redraws the strip where it is";
+    }
+}
+
+TEST(GraphLayoutView, AValueEditThatChangesTheLegendsRowsLaysTheGraphOutForThemAtOnce) {
+    // Four categories take two legend rows, a fifth a third: every edit, undo and redo is laid out as a
+    // graph made afresh on the data is, before anything is drawn.
+    CPageDocument d(6);
+    d.People().SetCaseValue(4, d.mG, Text("d"));
+    d.People().SetCaseValue(5, d.mG, zo_CAttributeValue());
+    SLayout l(d, 400, 303);
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    d.Graph().PlaceAttribute(d.mG, 2, -1);
+    auto* legend = dynamic_cast<zo_CNominalLegendView*>(l.view->GetLegendWrapper()->GetLegend());
+    ASSERT_NE(legend, nullptr);
+    const double h = zo_CNominalLegendView::GetLineHeight();
+    const auto edit = [&](zo_CAttributeValue iValue) {
+        (new zo_CChangeValueCommand(&d.mDocument.mDocument, d.People(), d.mG, 5, iValue))->Post(true);
+    };
+    const struct {
+        const char* mName;
+        std::function<void()> mChange;
+        int mRows;
+    } steps[] = {
+        {"a new category", [&] { edit(Text("10")); }, 3},
+        {"its undo", [&] { d.History().Undo(); }, 2},
+        {"its redo", [&] { d.History().Redo(); }, 3},
+        {"the cell emptied again", [&] { edit(zo_CAttributeValue()); }, 2},
+    };
+    const auto frames = [](const SLayout& iLayout) {
+        return std::vector<zan_SRect>{SLayout::Frame(iLayout.view->GetLegendWrapper()),
+                                      SLayout::Frame(iLayout.view->GetGraphView()),
+                                      SLayout::Frame(iLayout.view->GetGraphView()->GetPlotViews().at(0))};
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mName);
+        step.mChange();
+        const std::vector<zan_SRect> shown = frames(l);
+        EXPECT_EQ(shown[0], zan_SRect(3.0, 300.0 - (step.mRows + 1) * h, 400.0, 300.0));
+        SLayout fresh(d, 400, 303);
+        EXPECT_EQ(shown, frames(fresh));
     }
 }
