@@ -4,6 +4,8 @@
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_AnalysisCodes.h"
 
+#include "app/data/attributes/zo_CAttribute.h"
+#include "app/data/attributes/zo_CCaseReadStamp.h"
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/cases/zo_CCaseIterator.h"
@@ -40,6 +42,14 @@
 #include <typeinfo>
 
 namespace {
+
+/** Sorts the values and drops repeats; one edit's single entry is left as it is, without the sort's code. */
+template <class T> void SortUnique(std::vector<T>& ioValues) {
+    if (ioValues.size() < 2)
+        return;
+    std::sort(ioValues.begin(), ioValues.end());
+    ioValues.erase(std::unique(ioValues.begin(), ioValues.end()), ioValues.end());
+}
 
 int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
     return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
@@ -225,7 +235,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         if (IsFromRootOnly(ioNotification) && !IsWholeColumnChange())
             break;
         // A few changed cases move between cells in place; anything else rebuilds the grid.
-        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        const auto* change = zo_CCaseDataNotification::From(ioNotification);
         const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCellCount) / 100);
         if (mCellsValid && change && !IsWholeColumnChange() && !IsFromRootOnly(ioNotification) &&
             change->GetFirst() >= 0 && change->GetCount() >= 0 &&
@@ -275,6 +285,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zo_kNamespaceDataChanged:
         // A namespace bound its names again: what its formula reads may be another identifier.
         mGridShapes.clear();
+        PrivForgetFoundColumns();
         mValuesValid = false;
         mChangesKnown = false;
         break;
@@ -1451,6 +1462,7 @@ void zo_CBreakdownAnalysisEngine::PrivClearFlags() {
     mSelectionValid = false;
     mValuesValid = false;
     mChangesKnown = false;
+    PrivForgetFoundColumns();
 }
 
 void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngine) {
@@ -1553,8 +1565,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
             if (static_cast<size_t>(stale) < mCells.size() &&
                 mCells[static_cast<size_t>(stale)].AreValuesStale())
                 dueCells.push_back(static_cast<size_t>(stale));
-        std::sort(dueCells.begin(), dueCells.end());
-        dueCells.erase(std::unique(dueCells.begin(), dueCells.end()), dueCells.end());
+        SortUnique(dueCells);
     } else if (mValuesValid) {
         // The list stopped growing at one entry a cell: the cells' own marks tell.
         for (size_t i = 0; i < mCells.size(); ++i)
@@ -1690,18 +1701,45 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
 }
 
 const double* zo_CBreakdownAnalysisEngine::PrivMeanColumnOf(const SFormulaShape& iShape) {
+    const zo_CCaseDataNamespace::CCaseAttribute* attribute = iShape.mAttribute;
+    if (!attribute)
+        return nullptr;
     zo_CCaseDataNode* source = mRootCellNode->GetSource();
     const size_t n = mCaseCellCount;
     // Inside another aggregate's evaluation the call may give the circular-reference error instead.
-    if (!mCasesAscend || !source || n == 0 || static_cast<size_t>(source->GetCaseCount()) != n ||
-        zo_CFunctionRegistry::sNestingCount != 0)
+    if (!mCasesAscend || !source || n == 0 || zo_CFunctionRegistry::sNestingCount != 0 ||
+        !attribute->GetReference().IsResolved())
         return nullptr;
+    // What was found stands while no case may be read from another place and the attributes are the same.
+    const zo_CAttribute* target = attribute->GetReference().GetAttribute();
+    const uint64_t readStamp = zo_CCaseReadStamp::Get();
+    const uint64_t structureStamp = zo_CAttribute::GetStructureStamp();
+    if (source != mFoundColumnsSource || n != mFoundColumnsCount || readStamp != mFoundColumnsReadStamp ||
+        structureStamp != mFoundColumnsStructureStamp) {
+        PrivForgetFoundColumns();
+        mFoundColumnsSource = source;
+        mFoundColumnsCount = n;
+        mFoundColumnsReadStamp = readStamp;
+        mFoundColumnsStructureStamp = structureStamp;
+    }
+    for (const SFoundColumn& found : mFoundColumns)
+        if (found.mAttribute == target)
+            return found.mColumn;
     // The argument only reads an attribute of the cells' cases that no formula computes.
-    const zo_CCaseDataNamespace::CCaseAttribute* attribute = iShape.mAttribute;
-    if (!attribute || !attribute->GetReference().IsResolved() ||
-        mRootCellNode->HasAttributeFormula(attribute->GetReference()))
-        return nullptr;
-    return source->GetCaseDoublesInPlace(0, static_cast<int32_t>(n), attribute->GetReference());
+    const double* column = nullptr;
+    if (static_cast<size_t>(source->GetCaseCount()) == n &&
+        !mRootCellNode->HasAttributeFormula(attribute->GetReference()))
+        column = source->GetCaseDoublesInPlace(0, static_cast<int32_t>(n), attribute->GetReference());
+    mFoundColumns.push_back({target, column});
+    return column;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivForgetFoundColumns() {
+    mFoundColumns.clear();
+    mFoundColumnsSource = nullptr;
+    mFoundColumnsCount = 0;
+    mFoundColumnsReadStamp = 0;
+    mFoundColumnsStructureStamp = 0;
 }
 
 bool zo_CBreakdownAnalysisEngine::PrivFormulasReadTotals() {
@@ -1737,8 +1775,7 @@ void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t i
     zo_CCellBlockSums& kept = mBlockSums[iSlot];
     if (iSumsCurrent && kept.Holds(iColumn, n, places)) {
         // Only the changed blocks of their cells are summed again.
-        std::sort(mChangedBlocks.begin(), mChangedBlocks.end());
-        mChangedBlocks.erase(std::unique(mChangedBlocks.begin(), mChangedBlocks.end()), mChangedBlocks.end());
+        SortUnique(mChangedBlocks);
         for (const uint64_t changed : mChangedBlocks) {
             const auto cell = static_cast<size_t>(changed >> 32);
             const auto first = static_cast<int32_t>(changed & 0xffffffffu);
@@ -1813,8 +1850,7 @@ bool zo_CBreakdownAnalysisEngine::PrivMayMoveCases(const zan_CNotification& iCha
 }
 
 bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
-    std::sort(mPending.begin(), mPending.end());
-    mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
+    SortUnique(mPending);
     std::vector<int32_t> pending;
     pending.swap(mPending);
     // Whatever the way out, the list keeps its room for the next edits.
@@ -1898,6 +1934,12 @@ void zo_CBreakdownAnalysisEngine::PrivForgetPending() {
     // Cells just filed hold every case where the engines at hand put it: none waits to be placed.
     mPending.clear();
     mPendingMayMove = false;
+    // The lists an edit writes get their room now, so that the first edit allocates nothing either.
+    constexpr size_t kEditRoom = 16;
+    mPending.reserve(kEditRoom);
+    mStaleCells.reserve(kEditRoom);
+    mChangedCells.reserve(kEditRoom);
+    mChangedBlocks.reserve(kEditRoom);
 }
 
 void zo_CBreakdownAnalysisEngine::PrivNoteChangedBlock(int32_t iCell, int32_t iCase) {
@@ -1924,6 +1966,7 @@ void zo_CBreakdownAnalysisEngine::PrivMarkValuesStale(int32_t iCell) {
 
 void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
     mGridShapes.clear();
+    PrivForgetFoundColumns();
     if (mFormulaGrid)
         mFormulaGrid->RebindNames();
     mValuesValid = false;

@@ -249,6 +249,7 @@ private:
         other formula, or while a cell's cases may not ascend. */
     [[nodiscard]] const double* PrivMeanColumn(zo_CFormula& iFormula);
     [[nodiscard]] const double* PrivMeanColumnOf(const SFormulaShape& iShape);
+    void PrivForgetFoundColumns();
     /** Whether a formula reads more than its cell's cases: proportion(), or a figure of the cell's lines. */
     [[nodiscard]] bool PrivFormulasReadTotals();
     /** Whether the formula is count() of the cell's cases. */
@@ -332,6 +333,17 @@ private:
     // brought up to date, with repeats; past a limit mManyBlocksChanged stands for them all.
     std::vector<uint64_t> mChangedBlocks;
     bool mManyBlocksChanged = false;
+    // The stored columns PrivMeanColumnOf found, by the attribute read, while the source, its case count and
+    // the case read and structure stamps are those they were found under; forgotten whenever the flags are.
+    struct SFoundColumn {
+        const zo_CAttribute* mAttribute = nullptr;
+        const double* mColumn = nullptr;
+    };
+    std::vector<SFoundColumn> mFoundColumns;
+    const zo_CCaseDataNode* mFoundColumnsSource = nullptr;
+    size_t mFoundColumnsCount = 0;
+    uint64_t mFoundColumnsReadStamp = 0;
+    uint64_t mFoundColumnsStructureStamp = 0;
     // The room of the vectors each computing of the values makes, kept so that an edit allocates nothing.
     std::vector<const double*> mMeanColumnsRoom;
     std::vector<size_t> mDueCellsRoom;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1489,4 +1490,100 @@ TEST(BreakdownEngine, AMeanFollowsWhatItsNameReadsAsAFreshEngine) {
     expectAsFresh("z deleted");
     kept.mData->SetCaseValue(2, x, Num(5.0));
     expectAsFresh("a value of x");
+}
+
+// The stored columns found for the means stand only while their values are kept where they were found: edits
+// that move them (a missing value or a text makes the column generic, a formula computes it, cases are
+// deleted and put back, every case goes) give, read by read, the values of an engine made afresh.
+TEST(BreakdownEngine, MeansOfStoredColumnsFollowWhereTheirValuesAreKept) {
+    // Cases 0-2 in (a, x), 3-4 in (a, y), 5 in (b, x), 6-8 in (b, y).
+    CGrid kept({{3, 2}, {1, 3}});
+    const zo_CAttributeReference x =
+        kept.mData.AddNumbers("x", {0.1, 2.5e3, 7.125, 1e-4, 3e7, 0.3, 4.75, 1e-5, 6.5e2});
+    const zo_CAttributeReference y =
+        kept.mData.AddNumbers("y", {3.3, 9e5, 1.25, 7e-4, 2.2, 1e9, 0.5, 8.75, 4e-6});
+    const std::vector<std::string> texts = {formula_test::Call("count", {}),
+                                            formula_test::Call("mean", {formula_test::Id("x")}),
+                                            formula_test::Call("mean", {formula_test::Id("y")})};
+    const auto addFormulas = [&](zo_CBreakdownAnalysisEngine& ioTable) {
+        for (const std::string& text : texts) {
+            zo_CFormula formula;
+            formula.SetText(zan_CString(text));
+            ioTable.AppendFormulaCopy(formula);
+        }
+    };
+    addFormulas(kept.mEngine);
+    // The grid's shape, then each cell's values: a number's bits, or a mark for any other value.
+    const auto dump = [&](zo_CBreakdownAnalysisEngine& iTable) {
+        std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
+                                         static_cast<uint64_t>(iTable.GetColumnCount())};
+        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
+                for (int32_t f = 0; f < static_cast<int32_t>(texts.size()); ++f) {
+                    zo_CAttributeValue value;
+                    iTable.GetCellValue(value, f, r, c, 0);
+                    figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0xE44);
+                }
+        return figures;
+    };
+    const auto expectAsFresh = [&](const std::string& iStep) {
+        zo_CBreakdownAnalysisEngine fresh(0);
+        fresh.SetSource(kept.mData.Get());
+        fresh.SetAttributes({kept.mColumn, kept.mRow}, {true, true});
+        fresh.SetCategoryEngine(0, &kept.mColumns);
+        fresh.SetCategoryEngine(1, &kept.mRows);
+        addFormulas(fresh);
+        EXPECT_EQ(dump(kept.mEngine), dump(fresh)) << iStep;
+    };
+    // The mean of cell (a, x) as it starts, summed from the stored column.
+    zo_CAttributeValue first;
+    kept.mEngine.GetCellValue(first, 1, 0, 0, 0);
+    ASSERT_TRUE(first.IsNumber());
+    EXPECT_DOUBLE_EQ(first.GetDouble(), (0.1 + 2.5e3 + 7.125) / 3);
+    expectAsFresh("start");
+
+    zan_CRunSet deleted;
+    deleted.AddRange(2, 4);
+    std::unique_ptr<zo_CCaseDataNode> copies;
+    const auto formulaOfY = [] {
+        auto formula = zo_MFormula::New();
+        formula->SetText(
+            zan_CString(formula_test::Node("times", {formula_test::Id("y"), formula_test::N(2)})));
+        return formula;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a value", [&] { kept.mData->SetCaseValue(1, x, Num(-6.5)); }},
+        {"a missing value", [&] { kept.mData->SetCaseValue(4, x, zo_CAttributeValue()); }},
+        {"a number in its place", [&] { kept.mData->SetCaseValue(4, x, Num(12.0)); }},
+        {"a text in the other column", [&] { kept.mData->SetCaseValue(6, y, Text("n")); }},
+        {"and a number again", [&] { kept.mData->SetCaseValue(6, y, Num(0.25)); }},
+        {"x computed from y", [&] { kept.mData->SetAttributeFormula(x, formulaOfY()); }},
+        {"a value x reads", [&] { kept.mData->SetCaseValue(0, y, Num(5.5)); }},
+        {"x stored again", [&] { kept.mData->SetAttributeFormula(x, nullptr); }},
+        {"a value after", [&] { kept.mData->SetCaseValue(8, x, Num(1.5)); }},
+        {"cases deleted",
+         [&] {
+             copies = kept.mData->GetCases().NewCopyOfCases(deleted);
+             kept.mData->RemoveCaseRuns(deleted);
+         }},
+        {"a value meanwhile", [&] { kept.mData->SetCaseValue(0, x, Num(3.0)); }},
+        {"the cases put back", [&] { kept.mData->InsertCasesFromAtRuns(*copies, deleted); }},
+        {"a value of a case put back", [&] { kept.mData->SetCaseValue(3, x, Num(-1.0)); }},
+        {"every case deleted", [&] { kept.mData->RemoveCases(0, kept.mData->GetCaseCount()); }},
+        {"cases again",
+         [&] {
+             kept.mData->AppendCases(2);
+             for (int32_t c = 0; c < 2; ++c) {
+                 kept.mData->SetCaseValue(c, kept.mRow, Text("a"));
+                 kept.mData->SetCaseValue(c, kept.mColumn, Text("y"));
+                 kept.mData->SetCaseValue(c, x, Num(c + 0.5));
+                 kept.mData->SetCaseValue(c, y, Num(c * 4.0));
+             }
+         }},
+        {"and a value of one", [&] { kept.mData->SetCaseValue(1, x, Num(9.0)); }},
+    };
+    for (const auto& [what, edit] : steps) {
+        edit();
+        expectAsFresh(what);
+    }
 }

@@ -263,19 +263,19 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
 void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                                     double* oValues) {
     // An attribute over this collection's own order reads the run in one pass.
-    if (zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference)) {
+    if (const zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference)) {
         values->GetDoubles(iFirst, iCount, oValues);
         return;
     }
     zo_CCaseDataNode::GetCaseDoubles(iFirst, iCount, iReference, oValues);
 }
 
-zo_CCollectionCaseAttribute*
+const zo_CCollectionCaseAttribute*
 zo_CCollection::PrivInPlaceColumn(int32_t iFirst, int32_t iCount,
                                   const zo_CAttributeReference& iReference) const {
     // The attribute is looked at only while the collection has it: a kept reference may outlive it.
-    auto* values =
-        HasAttribute(iReference) ? dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute()) : nullptr;
+    const zo_CAttribute* attribute = HasAttribute(iReference) ? iReference.GetAttribute() : nullptr;
+    const zo_CCollectionCaseAttribute* values = attribute ? attribute->AsCollectionColumn() : nullptr;
     if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() && IsValidCaseIndex(iFirst) &&
         IsValidCaseIndex(iFirst + iCount - 1))
         return values;
@@ -284,13 +284,13 @@ zo_CCollection::PrivInPlaceColumn(int32_t iFirst, int32_t iCount,
 
 const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                     const zo_CAttributeReference& iReference) {
-    zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference);
+    const zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference);
     return values != nullptr ? values->GetDoublesInPlace(iFirst, iCount) : nullptr;
 }
 
 const double* zo_CCollection::GetPreparedCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
                                                             const zo_CAttributeReference& iReference) {
-    zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference);
+    const zo_CCollectionCaseAttribute* values = PrivInPlaceColumn(iFirst, iCount, iReference);
     return values != nullptr ? values->GetPreparedDoublesInPlace(iFirst, iCount) : nullptr;
 }
 

@@ -223,7 +223,7 @@ public:
 private:
     /** The stored column whose cases iFirst .. iFirst + iCount - 1 lie in this collection's order, while the
      *  collection has it; else none. */
-    [[nodiscard]] zo_CCollectionCaseAttribute*
+    [[nodiscard]] const zo_CCollectionCaseAttribute*
     PrivInPlaceColumn(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference) const;
     void PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount);
     /** Announces 'Ccvl' over the cases, telling the formula registry which attributes changed. */
