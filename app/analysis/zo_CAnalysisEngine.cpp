@@ -515,7 +515,9 @@ bool zo_CAnalysisEngine::IsReady() {
     return mSource && mSource->HasRootSource();
 }
 
-void zo_CAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
     if (IsFromRootOnly(ioNotification)) {
         if (code == zan_kNotifierDyingCode) {
@@ -619,7 +621,7 @@ void zo_CAnalysisEngine::InvalidateStats() {
         stats.Forget();
 }
 
-void zo_CAnalysisEngine::InvalidateStatsOfCases(const zan_CNotification& iNotification) {
+[[gnu::hot]] void zo_CAnalysisEngine::InvalidateStatsOfCases(const zan_CNotification& iNotification) {
     const zo_CCaseDataNotification* change = zo_CCaseDataNotification::From(iNotification);
     if (!change || change->GetFirst() < 0 || change->GetCount() <= 0) {
         InvalidateStats();
@@ -656,12 +658,12 @@ void zo_CAnalysisEngine::PrivMarkStatsStale() {
         stats.mIsValid = false;
 }
 
-bool zo_CAnalysisEngine::IsWholeColumnChange() const {
+[[gnu::hot]] bool zo_CAnalysisEngine::IsWholeColumnChange() const {
     const zo_CAttrFormulaRegistry* registry = mSource ? mSource->GetFormulaRegistry() : nullptr;
     return registry && registry->HasAnyAggregate();
 }
 
-bool zo_CAnalysisEngine::IsFromRootOnly(const zan_CNotification& iNotification) const {
+[[gnu::hot]] bool zo_CAnalysisEngine::IsFromRootOnly(const zan_CNotification& iNotification) const {
     return mRoot && mRoot != mSource && iNotification.GetSender() == static_cast<zan_MNotifier*>(mRoot);
 }
 
@@ -685,7 +687,7 @@ void zo_CAnalysisEngine::ListenToCaseRuns() {
     ListenTo(mSource, zo_kCaseRunsRemoved);
 }
 
-bool zo_CAnalysisEngine::ReceiveCaseRunsAsOne(zan_CNotification& ioNotification) {
+[[gnu::hot]] bool zo_CAnalysisEngine::ReceiveCaseRunsAsOne(zan_CNotification& ioNotification) {
     const uint32_t perRun = zo_CCaseRunsNotification::PerRunCodeOf(ioNotification.GetCode());
     if (perRun == 0)
         return false;

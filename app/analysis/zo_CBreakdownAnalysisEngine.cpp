@@ -208,7 +208,9 @@ void zo_CBreakdownAnalysisEngine::PrivFollowSourceThing() {
     mSourceThing = zo_FollowSourceThing(*this, mSourceThing, GetSource());
 }
 
-void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     if (ReceiveCaseRunsAsOne(ioNotification))
         return;
     const uint32_t code = ioNotification.GetCode();
@@ -787,8 +789,9 @@ std::unique_ptr<zo_CFunctionNamespace> zo_CBreakdownAnalysisEngine::GetNamespace
     return space;
 }
 
-void zo_CBreakdownAnalysisEngine::GetCellValue(zo_CAttributeValue& oValue, int32_t iFormula, int32_t iRow,
-                                               int32_t iColumn, int32_t iAttribute) {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::GetCellValue(zo_CAttributeValue& oValue, int32_t iFormula,
+                                                            int32_t iRow, int32_t iColumn,
+                                                            int32_t iAttribute) {
     if ((iRow == -1) != (iColumn == -1))
         return;
     PrivEnsureCellValues();
@@ -935,7 +938,7 @@ bool zo_CBreakdownAnalysisEngine::TakeChangedCells(std::vector<int32_t>& oCells)
     return known;
 }
 
-void zo_CBreakdownAnalysisEngine::PrivNoteChangedCell(int32_t iCell) {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivNoteChangedCell(int32_t iCell) {
     if (!mChangesKnown)
         return;
     if (std::find(mChangedCells.begin(), mChangedCells.end(), iCell) != mChangedCells.end())
@@ -1021,7 +1024,7 @@ void zo_CBreakdownAnalysisEngine::PrivGetBreakdownAttributes(SBreakdown& oBreakd
         oBreakdown.mColumn = zo_CAttributeReference(column.Name());
 }
 
-void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
     if (mCellsValid && mSelectionValid && mPending.empty())
         return;
     if (mCellsValid && !mPending.empty() && !PrivApplyPending())
@@ -1397,7 +1400,7 @@ void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
     }
 }
 
-void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool anySelected = selection && !selection->IsEmpty();
@@ -1524,7 +1527,7 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
     mFormulaTableValid = true;
 }
 
-void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     if (IsInBracket())
         return;
     PrivEnsureCells();
@@ -1676,7 +1679,8 @@ zo_CBreakdownAnalysisEngine::SFormulaShape zo_CBreakdownAnalysisEngine::PrivShap
     return shape;
 }
 
-bool zo_CBreakdownAnalysisEngine::PrivIsShapeCurrent(const SFormulaShape& iShape, zo_CFormula& iFormula) {
+[[gnu::hot]] bool zo_CBreakdownAnalysisEngine::PrivIsShapeCurrent(const SFormulaShape& iShape,
+                                                                  zo_CFormula& iFormula) {
     iFormula.Check();
     const zo_CNamespace* space = iFormula.GetNamespace();
     return iShape.mFormula == &iFormula && iShape.mCompiles == iFormula.GetCompileCount() &&
@@ -1685,7 +1689,8 @@ bool zo_CBreakdownAnalysisEngine::PrivIsShapeCurrent(const SFormulaShape& iShape
                                        &space->GetIdentifier(iShape.mIdentifier) == iShape.mEntry));
 }
 
-const zo_CBreakdownAnalysisEngine::SFormulaShape& zo_CBreakdownAnalysisEngine::PrivGridShapeAt(size_t iSlot) {
+[[gnu::hot]] const zo_CBreakdownAnalysisEngine::SFormulaShape&
+zo_CBreakdownAnalysisEngine::PrivGridShapeAt(size_t iSlot) {
     const auto columns = static_cast<size_t>(mFormulaGrid->GetColumnCount());
     zo_CFormula& formula =
         mFormulaGrid->GetAt(static_cast<int32_t>(iSlot / columns), static_cast<int32_t>(iSlot % columns));
@@ -1700,7 +1705,7 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
     return PrivMeanColumnOf(PrivShapeOf(iFormula));
 }
 
-const double* zo_CBreakdownAnalysisEngine::PrivMeanColumnOf(const SFormulaShape& iShape) {
+[[gnu::hot]] const double* zo_CBreakdownAnalysisEngine::PrivMeanColumnOf(const SFormulaShape& iShape) {
     const zo_CCaseDataNamespace::CCaseAttribute* attribute = iShape.mAttribute;
     if (!attribute)
         return nullptr;
@@ -1763,13 +1768,15 @@ bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
     return PrivCountsCasesOf(PrivShapeOf(iFormula));
 }
 
-bool zo_CBreakdownAnalysisEngine::PrivCountsCasesOf(const SFormulaShape& iShape) const {
+[[gnu::hot]] bool zo_CBreakdownAnalysisEngine::PrivCountsCasesOf(const SFormulaShape& iShape) const {
     return iShape.mCounts && mRootCellNode->GetSource() && zo_CFunctionRegistry::sNestingCount == 0;
 }
 
-void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,
-                                                 const std::vector<size_t>& iDueCells, int64_t iDueCases,
-                                                 std::vector<uint8_t>& ioKnown, bool iSumsCurrent) {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivStoreMeans(const double* iColumn, size_t iSlot,
+                                                              const std::vector<size_t>& iDueCells,
+                                                              int64_t iDueCases,
+                                                              std::vector<uint8_t>& ioKnown,
+                                                              bool iSumsCurrent) {
     const size_t n = mCaseCellCount;
     const size_t places = mCells.size() + 1;
     zo_CCellBlockSums& kept = mBlockSums[iSlot];
@@ -1838,7 +1845,7 @@ int32_t zo_CBreakdownAnalysisEngine::PrivCellOfCase(const SBreakdown& iBreakdown
     return row * mColumnCount + column;
 }
 
-bool zo_CBreakdownAnalysisEngine::PrivMayMoveCases(const zan_CNotification& iChange) const {
+[[gnu::hot]] bool zo_CBreakdownAnalysisEngine::PrivMayMoveCases(const zan_CNotification& iChange) const {
     // Both category engines at hand, and none of them hears a change of its attribute: every case stays
     // in its cell.
     if (!mCategoryEngine0 || !mCategoryEngine1)
@@ -1849,7 +1856,7 @@ bool zo_CBreakdownAnalysisEngine::PrivMayMoveCases(const zan_CNotification& iCha
     return false;
 }
 
-bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
+[[gnu::hot]] bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
     SortUnique(mPending);
     std::vector<int32_t> pending;
     pending.swap(mPending);
@@ -1942,7 +1949,7 @@ void zo_CBreakdownAnalysisEngine::PrivForgetPending() {
     mChangedBlocks.reserve(kEditRoom);
 }
 
-void zo_CBreakdownAnalysisEngine::PrivNoteChangedBlock(int32_t iCell, int32_t iCase) {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivNoteChangedBlock(int32_t iCell, int32_t iCase) {
     // Past this many, one pass over the column costs less than summing each block of its cell.
     constexpr size_t kMostChangedBlocks = 256;
     if (mManyBlocksChanged)
@@ -1957,7 +1964,7 @@ void zo_CBreakdownAnalysisEngine::PrivNoteChangedBlock(int32_t iCell, int32_t iC
                                                                  << zo_CCellBlockSums::kBlockBits);
 }
 
-void zo_CBreakdownAnalysisEngine::PrivMarkValuesStale(int32_t iCell) {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivMarkValuesStale(int32_t iCell) {
     mCells[static_cast<size_t>(iCell)].SetValuesStale(true);
     if (mStaleCells.size() < mCells.size())
         mStaleCells.push_back(iCell);

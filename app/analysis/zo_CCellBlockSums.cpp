@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-void zo_CCellBlockSums::Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CCellBlockSums::Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases) {
     const size_t blocks = CountBlocks(mCount);
     const auto block = static_cast<size_t>(static_cast<uint32_t>(iCase)) >> kBlockBits;
     if (iCell + 1 >= mPlaces || block >= blocks)
@@ -12,7 +14,7 @@ void zo_CCellBlockSums::Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseL
     mTotalKnown[iCell + 1] = 0;
 }
 
-double zo_CCellBlockSums::GetCellSum(size_t iCell) {
+[[gnu::hot]] double zo_CCellBlockSums::GetCellSum(size_t iCell) {
     if (iCell + 1 >= mPlaces)
         return 0.0;
     const size_t place = iCell + 1;
@@ -55,7 +57,8 @@ double zo_CCellBlockSums::SumCell(const zo_CCellCaseList& iCases, const double* 
     return PrivAddBlockSums(sums.data(), blocks);
 }
 
-double zo_CCellBlockSums::PrivSumBlock(const zo_CCellCaseList& iCases, size_t iBlock, const double* iColumn) {
+[[gnu::hot]] double zo_CCellBlockSums::PrivSumBlock(const zo_CCellCaseList& iCases, size_t iBlock,
+                                                    const double* iColumn) {
     double sum = 0.0;
     // The cases lie a cache line apart or more: each value is asked for well ahead.
     constexpr int32_t kAhead = 32;
@@ -69,7 +72,7 @@ double zo_CCellBlockSums::PrivSumBlock(const zo_CCellCaseList& iCases, size_t iB
     return sum;
 }
 
-double zo_CCellBlockSums::PrivAddBlockSums(const double* iFirst, size_t iBlocks) {
+[[gnu::hot]] double zo_CCellBlockSums::PrivAddBlockSums(const double* iFirst, size_t iBlocks) {
     // Neumaier's summation: the part of each addition that rounding drops is added back at the end. A NaN
     // or an infinity among the sums, or a sum past the largest double, leaves the result non-finite.
     double sum = 0.0;

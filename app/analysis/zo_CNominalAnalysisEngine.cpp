@@ -210,7 +210,9 @@ void zo_CNominalAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
         ListenToCaseRuns();
 }
 
-void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     if (ReceiveCaseRunsAsOne(ioNotification))
         return;
     const uint32_t code = ioNotification.GetCode();
@@ -455,7 +457,8 @@ void zo_CNominalAnalysisEngine::PrivMarkStale() {
     mPendingSelection.clear();
 }
 
-bool zo_CNominalAnalysisEngine::MayChangeCategories(const zan_CNotification& iNotification) const {
+[[gnu::hot]] bool
+zo_CNominalAnalysisEngine::MayChangeCategories(const zan_CNotification& iNotification) const {
     const auto* change = zo_CCaseDataNotification::From(iNotification);
     // Cases still to read may be of a formula given since the attribute was last resolved.
     if (!change || !change->NamesChangedAttributes() || !mResolvedAttribute || mResolvedByFormula ||

@@ -69,7 +69,9 @@ void zan_MNotifier::EndBracket() {
     BroadcastCode(zan_kBracketEndCode);
 }
 
-void zan_MNotifier::Notify(zan_CNotification& ioNotification) {
+// A broadcast of one edit is marked hot with the rest of the edit path: the linker keeps those functions
+// together, so that an edit after other work reads few cold pages of code.
+[[gnu::hot]] void zan_MNotifier::Notify(zan_CNotification& ioNotification) {
     PrivNotify(ioNotification, nullptr);
 }
 
@@ -90,7 +92,7 @@ bool zan_MNotifier::HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCo
     return false;
 }
 
-zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
+[[gnu::hot]] zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
     if (!mState) {
         return nullptr;
     }
@@ -104,12 +106,12 @@ zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
     return list;
 }
 
-zan_MNotifier::SCode* zan_MNotifier::PrivListenedCode(uint32_t iCode) const {
+[[gnu::hot]] zan_MNotifier::SCode* zan_MNotifier::PrivListenedCode(uint32_t iCode) const {
     SCode* list = PrivFindCode(KeyOf(iCode));
     return list != nullptr && !list->mReceivers.empty() ? list : nullptr;
 }
 
-void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode) {
+[[gnu::hot]] void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode) {
     ioNotification.SetSender(this);
     // With no registration of the code nothing is called; a broadcast at depth 0 leaves nothing to purge.
     SCode* list = PrivListenedCode(ioNotification.GetCode());
@@ -144,7 +146,7 @@ void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t
     }
 }
 
-void zan_MNotifier::BroadcastCode(uint32_t iCode) {
+[[gnu::hot]] void zan_MNotifier::BroadcastCode(uint32_t iCode) {
     // A code nobody is registered for reaches nobody: no notification is made for it.
     if (PrivListenedCode(iCode) == nullptr)
         return;

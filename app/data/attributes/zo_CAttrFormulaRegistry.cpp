@@ -100,7 +100,9 @@ void zo_CAttrFormulaRegistry::RecomputeAll() {
     }
 }
 
-void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount) {
     if (!mCollection || mEntries.empty())
         return;
     for (auto& [owner, entry] : mEntries)
@@ -191,7 +193,8 @@ void zo_CAttrFormulaRegistry::PrivRecomputeAfterChange(const std::vector<zan_CSt
         RecomputeRange(iFirst, iCount);
 }
 
-void zo_CAttrFormulaRegistry::SetChangedAttributes(const zo_CAttribute* iFirst, const zo_CAttribute* iSecond) {
+[[gnu::hot]] void zo_CAttrFormulaRegistry::SetChangedAttributes(const zo_CAttribute* iFirst,
+                                                                const zo_CAttribute* iSecond) {
     // Kept as given: only a recompute after an aggregate's change reads their names.
     mChanged = {iFirst, iSecond};
 }
@@ -218,7 +221,7 @@ void zo_CAttrFormulaRegistry::PrivAnnounce() {
     mAnnouncing = false;
 }
 
-void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification) {
+[[gnu::hot]] void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
     // New cases of a collection without formulas leave nothing to compute.
     if (code == zo_kCasesInserted && mEntries.empty() && !mAnyAggregate)

@@ -63,7 +63,9 @@ void zo_CCollectionCaseAttribute::AddColumn(const zo_CAttributeReference& iRefer
     zo_MCollectionAttribute::AddColumn(iReference);
 }
 
-zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_t& oRow) const {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_t& oRow) const {
     oRow = -1;
     const zo_CCollectionOrder* order = GetCaseLocators();
     if (!order || !order->IsValidIndex(iCase))
@@ -382,7 +384,7 @@ void zo_CCollectionCaseAttribute::SetEmpty(int32_t iCase) {
         column->SetEmpty(row);
 }
 
-void zo_CCollectionCaseAttribute::SetDouble(int32_t iCase, double iValue) {
+[[gnu::hot]] void zo_CCollectionCaseAttribute::SetDouble(int32_t iCase, double iValue) {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->SetDouble(row, iValue);

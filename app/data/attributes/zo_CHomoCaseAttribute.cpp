@@ -126,7 +126,9 @@ void zo_CHomoCaseAttribute::Validate() {
     mCaseData->Validate();
 }
 
-void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue) {
     if (zo_CGenericCaseData* generic = GetGenericData()) {
         generic->StoreDouble(iCase, iValue);
         return;

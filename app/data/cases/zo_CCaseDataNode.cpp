@@ -81,8 +81,11 @@ void zo_CCaseDataNode::NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iC
     Notify(notification);
 }
 
-void zo_CCaseDataNode::NotifyValuesChanged(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
-                                           const zo_CAttribute* iOther) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CCaseDataNode::NotifyValuesChanged(int32_t iFirst, int32_t iCount,
+                                                        const zo_CAttribute* iAttribute,
+                                                        const zo_CAttribute* iOther) {
     zo_CCaseDataNotification notification(zo_kCaseValuesChanged, iFirst, iCount);
     notification.SetChangedAttributes(iAttribute, iOther);
     Notify(notification);

@@ -89,8 +89,11 @@ void zo_CCollection::PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount
         mAppearances->ForgetLastPlacedPosition();
 }
 
-void zo_CCollection::PrivAnnounceChange(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
-                                        const zo_CAttribute* iOther) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CCollection::PrivAnnounceChange(int32_t iFirst, int32_t iCount,
+                                                     const zo_CAttribute* iAttribute,
+                                                     const zo_CAttribute* iOther) {
     if (!AreNotificationsOn() || (!iAttribute && !iOther)) {
         PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
         return;
@@ -208,7 +211,7 @@ const zo_CCollectionOrder& zo_CCollection::GetOrder() const {
     return mCases->GetOrder();
 }
 
-int32_t zo_CCollection::GetCaseCount() const {
+[[gnu::hot]] int32_t zo_CCollection::GetCaseCount() const {
     return mCases->GetCaseCount();
 }
 bool zo_CCollection::AreAllAttributesOwn() const {
@@ -303,7 +306,8 @@ int32_t zo_CCollection::CountEmptyCases(int32_t iFirst, int32_t iCount,
     return 0;
 }
 
-void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) {
+[[gnu::hot]] void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference,
+                                                double iValue) {
     if (IsLocked())
         return;
     if (zo_CCaseAttribute* values = ValuesOf(iReference))
@@ -567,7 +571,7 @@ int32_t zo_CCollection::GetAttributeCount() const {
     return mCases->GetAttributeCount();
 }
 
-bool zo_CCollection::HasAttribute(const zo_CAttributeReference& iReference) const {
+[[gnu::hot]] bool zo_CCollection::HasAttribute(const zo_CAttributeReference& iReference) const {
     return mCases->GetAttributeList()->Contains(iReference);
 }
 

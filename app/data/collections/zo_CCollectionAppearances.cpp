@@ -129,7 +129,10 @@ void zo_CCollectionAppearances::WatchCollection(zan_MNotifier& iCollection) {
         ListenTo(iCollection, code);
 }
 
-void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount) {
+// The functions one edited value goes through are marked hot: the linker keeps them together, so that an
+// edit after other work reads few cold pages of code.
+[[gnu::hot]] void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFirst,
+                                                                 int32_t iCount) {
     if (!mLastCellValid)
         return;
     const int32_t end = iFirst + iCount;
@@ -223,7 +226,7 @@ void zo_CCollectionAppearances::PrivCaseRunsChanged(const zo_CCaseRunsNotificati
     mLastCellCase -= below;
 }
 
-void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
+[[gnu::hot]] void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetSender() == mCollection && ioNotification.GetCode() != zan_kNotifierDyingCode) {
         const bool placed = std::exchange(mInsertPlaced, false);
         if (auto* change = zo_CCaseDataNotification::From(ioNotification)) {
