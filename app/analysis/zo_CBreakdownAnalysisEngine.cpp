@@ -1716,7 +1716,7 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
         !attribute->GetReference().IsResolved())
         return nullptr;
     // What was found stands while no case may be read from another place and the attributes are the same.
-    const zo_CAttribute* target = attribute->GetReference().GetAttribute();
+    const zo_CAttributeReference& reference = attribute->GetReference();
     const uint64_t readStamp = zo_CCaseReadStamp::Get();
     const uint64_t structureStamp = zo_CAttribute::GetStructureStamp();
     if (source != mFoundColumnsSource || n != mFoundColumnsCount || readStamp != mFoundColumnsReadStamp ||
@@ -1728,14 +1728,13 @@ const double* zo_CBreakdownAnalysisEngine::PrivMeanColumn(zo_CFormula& iFormula)
         mFoundColumnsStructureStamp = structureStamp;
     }
     for (const SFoundColumn& found : mFoundColumns)
-        if (found.mAttribute == target)
+        if (found.mList == reference.GetList() && found.mAttribute == reference.GetAttribute())
             return found.mColumn;
     // The argument only reads an attribute of the cells' cases that no formula computes.
     const double* column = nullptr;
-    if (static_cast<size_t>(source->GetCaseCount()) == n &&
-        !mRootCellNode->HasAttributeFormula(attribute->GetReference()))
-        column = source->GetCaseDoublesInPlace(0, static_cast<int32_t>(n), attribute->GetReference());
-    mFoundColumns.push_back({target, column});
+    if (static_cast<size_t>(source->GetCaseCount()) == n && !mRootCellNode->HasAttributeFormula(reference))
+        column = source->GetCaseDoublesInPlace(0, static_cast<int32_t>(n), reference);
+    mFoundColumns.push_back({reference.GetList(), reference.GetAttribute(), column});
     return column;
 }
 

@@ -333,9 +333,11 @@ private:
     // brought up to date, with repeats; past a limit mManyBlocksChanged stands for them all.
     std::vector<uint64_t> mChangedBlocks;
     bool mManyBlocksChanged = false;
-    // The stored columns PrivMeanColumnOf found, by the attribute read, while the source, its case count and
-    // the case read and structure stamps are those they were found under; forgotten whenever the flags are.
+    // The stored columns PrivMeanColumnOf found, by the reference read (its list and attribute), while the
+    // source, its case count and the case read and structure stamps are those they were found under;
+    // forgotten whenever the flags are.
     struct SFoundColumn {
+        const zo_CAttributeList* mList = nullptr;
         const zo_CAttribute* mAttribute = nullptr;
         const double* mColumn = nullptr;
     };
