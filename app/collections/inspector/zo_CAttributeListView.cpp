@@ -167,8 +167,9 @@ bool zo_CAttributeListView::DoKeyDown(zan_CKeyEvent& iEvent) {
 void zo_CAttributeListView::StepCase(std::uint32_t iButtonId, bool iControl) {
     if (mModel == nullptr)
         return;
+    // What was typed goes to the case being left.
     if (mTableView != nullptr)
-        mTableView->EndEdit();
+        mTableView->CommitAndEndEdit();
     if (iButtonId == kPreviousId)
         mModel->ShowPreviousCase(iControl);
     else if (iButtonId == kNextId)

@@ -194,7 +194,7 @@ void zo_CAttributeTableLayout::SelectRow(std::int32_t iRow) {
 
 void zo_CAttributeTableLayout::EndEditAndDeselect() {
     if (mTableView != nullptr)
-        mTableView->EndEdit();
+        mTableView->CommitAndEndEdit();
     if (zan_CTableRangeSelection* selection = PrivSelection(GetTable()))
         selection->DeselectAll();
 }
@@ -382,7 +382,8 @@ void zo_CAttributeTableLayout::ClickCell(zan_CTableView& ioView, zan_CMouseEvent
                                          const zan_CTableCell& iCell) {
     mTableView = &ioView;
     mContextCell = iCell;
-    ioView.EndEdit();
+    // A press elsewhere in the table keeps what was typed in the cell being edited.
+    ioView.CommitAndEndEdit();
     if (iCell.column == 0)
         ClickNameCell(ioView, iEvent, iPoint, iCell);
     else if (iCell.column == ColumnOfField(1))

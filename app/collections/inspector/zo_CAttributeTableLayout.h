@@ -88,6 +88,7 @@ public:
     [[nodiscard]] std::int32_t FieldOfColumn(std::int32_t iColumn) const;
     /// Selects the row's value-to-formula cells.
     void SelectRow(std::int32_t iRow);
+    /// Ends an edit in the table view, with what was typed committed, and clears the table's selection.
     void EndEditAndDeselect();
 
     [[nodiscard]] std::int32_t GetKind() const noexcept { return mKind; }

@@ -16,8 +16,9 @@ zo_CAttributeTableView::zo_CAttributeTableView(zan_CSuperView* iSuperView, const
 zo_CAttributeTableView::~zo_CAttributeTableView() = default;
 
 void zo_CAttributeTableView::VisibilityChanged(bool iShown) {
+    // Hidden, as when another tab is chosen, the table keeps what was typed in the cell being edited.
     if (!iShown)
-        EndEdit();
+        CommitAndEndEdit();
 }
 
 bool zo_CAttributeTableView::CanDragCell(zan_CMouseEvent& /*iEvent*/, const zan_SPoint& /*iPoint*/,
