@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -52,7 +53,11 @@ std::map<std::pair<bool, std::uint16_t>, std::unique_ptr<QCursor>>& PrivCursors(
 
 QImage PrivLoadImage(const char* iFolder, std::uint16_t iId) {
     zan_win_InitResources();
-    return QImage(QStringLiteral(":/%1/%2.png").arg(QString::fromLatin1(iFolder)).arg(iId));
+    // The resources are PNG files: read as such, without probing every image format plugin (which loads
+    // each of them) for the file's contents first.
+    QImageReader reader(QStringLiteral(":/%1/%2.png").arg(QString::fromLatin1(iFolder)).arg(iId), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace

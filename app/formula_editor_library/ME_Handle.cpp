@@ -6,8 +6,23 @@
 
 namespace {
 
+/// The entries in blocks made as the lowest free entry reaches them, so that a table of many entries costs
+/// little until they are used; an entry never moves.
 struct HandleTable {
-    std::vector<ME_HandleEntry> mEntries;
+    static constexpr std::size_t kBlockEntries = 1024;
+
+    [[nodiscard]] ME_HandleEntry& At(std::size_t iIndex) {
+        while (iIndex / kBlockEntries >= mBlocks.size()) {
+            const std::size_t first = mBlocks.size() * kBlockEntries;
+            mBlocks.push_back(std::make_unique<ME_HandleEntry[]>(kBlockEntries));
+            for (std::size_t i = 0; i < kBlockEntries; ++i)
+                mBlocks.back()[i].mIndex = static_cast<std::int32_t>(first + i);
+        }
+        return mBlocks[iIndex / kBlockEntries][iIndex % kBlockEntries];
+    }
+
+    std::vector<std::unique_ptr<ME_HandleEntry[]>> mBlocks;
+    std::size_t mCount = 0;
     std::size_t mFirstMaybeFree = 0; // no entry below this index is free
 };
 
@@ -19,7 +34,7 @@ bool ME_InitHandles(std::int32_t iEntryCount) {
     if (sTable || iEntryCount <= 0)
         return false;
     sTable = std::make_unique<HandleTable>();
-    sTable->mEntries.resize(static_cast<std::size_t>(iEntryCount));
+    sTable->mCount = static_cast<std::size_t>(iEntryCount);
     return true;
 }
 
@@ -34,18 +49,17 @@ bool ME_HandlesReady() {
 ME_Handle ME_NewHandle(std::int32_t iSize) {
     if (!sTable || iSize < 0)
         return nullptr;
-    auto& entries = sTable->mEntries;
-    for (std::size_t i = sTable->mFirstMaybeFree; i < entries.size(); ++i) {
-        if (entries[i].mInUse)
+    for (std::size_t i = sTable->mFirstMaybeFree; i < sTable->mCount; ++i) {
+        ME_HandleEntry& entry = sTable->At(i);
+        if (entry.mInUse)
             continue;
-        ME_HandleEntry& entry = entries[i];
         entry.mBlock.assign(static_cast<std::size_t>(iSize), '\0');
         entry.mSize = iSize;
         entry.mInUse = true;
         sTable->mFirstMaybeFree = i + 1;
         return &entry;
     }
-    sTable->mFirstMaybeFree = entries.size();
+    sTable->mFirstMaybeFree = sTable->mCount;
     return nullptr;
 }
 
@@ -55,7 +69,7 @@ void ME_DisposeHandle(ME_Handle iHandle) {
     iHandle->mBlock.clear();
     iHandle->mBlock.shrink_to_fit();
     iHandle->mInUse = false;
-    const auto index = static_cast<std::size_t>(iHandle - sTable->mEntries.data());
+    const auto index = static_cast<std::size_t>(iHandle->mIndex);
     if (index < sTable->mFirstMaybeFree)
         sTable->mFirstMaybeFree = index;
 }

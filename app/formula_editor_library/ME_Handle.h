@@ -10,14 +10,15 @@
 struct ME_HandleEntry {
     std::vector<char> mBlock;
     std::int32_t mSize = 0;
+    std::int32_t mIndex = 0; // the entry's place in the table
     bool mInUse = false;
 };
 
 /// A handle of the library; null means no handle.
 using ME_Handle = ME_HandleEntry*;
 
-/// Makes the handle table with iEntryCount free entries. False when a table already exists or the count
-/// is not positive. The library start passes 65536.
+/// Makes the handle table with iEntryCount free entries, their room made as they come into use. False when a
+/// table already exists or the count is not positive. The library start passes 65536.
 bool ME_InitHandles(std::int32_t iEntryCount);
 
 /// Releases the handle table and every block behind it (library stop); existing handles become invalid.
