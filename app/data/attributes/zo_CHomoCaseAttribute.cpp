@@ -170,13 +170,11 @@ void zo_CHomoCaseAttribute::PrivSetValue(int32_t iCase, const zo_CAttributeValue
 }
 
 void zo_CHomoCaseAttribute::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
-    // The storage turns generic before the first value it cannot hold, as case-by-case stores would.
-    for (int32_t k = 0; !GetGenericData() && k < iCount; ++k) {
-        if (!mCaseData->CanHoldDouble(iValues[k])) {
-            PrivUnregisterIfFormula();
-            PrivConvertToGeneric();
-            break;
-        }
+    // The storage turns generic when it cannot hold some value, as case-by-case stores would before the
+    // first such value (the values before it are stored alike either way).
+    if (!GetGenericData() && !mCaseData->CanHoldDoubles(iValues, iCount)) {
+        PrivUnregisterIfFormula();
+        PrivConvertToGeneric();
     }
     mCaseData->SetDoubles(iFirst, iCount, iValues);
 }

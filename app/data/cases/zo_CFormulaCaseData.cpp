@@ -22,10 +22,16 @@ zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
 
 zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
     : zo_CHomoCaseData(iOther), mFormula(iOther.mFormula->Clone()), mExtraWord(iOther.mExtraWord),
-      mValues(iOther.mValues.size()), mNumbers(iOther.mValues.size(), zo_CAttributeValue::kMissingDouble),
-      mState(iOther.mState.size(), kStale) {
+      mUnmade(iOther.GetCaseCount()) {
     PrivStaleEverywhere();
     mStaleOnwards = 0;
+}
+
+void zo_CFormulaCaseData::PrivMakeUnmadeEntries() const {
+    zo_AppendEntries(mValues, mUnmade, zo_CAttributeValue());
+    zo_AppendEntries(mNumbers, mUnmade, zo_CAttributeValue::kMissingDouble);
+    mState.insert(mState.end(), static_cast<size_t>(mUnmade), kStale);
+    mUnmade = 0;
 }
 
 void zo_CFormulaCaseData::PrivMarkThrough(int32_t iEnd) {
@@ -42,7 +48,7 @@ void zo_CFormulaCaseData::PrivMarkThrough(int32_t iEnd) {
 
 void zo_CFormulaCaseData::PrivStaleEverywhere() {
     mStaleFirst = 0;
-    mStaleEnd = static_cast<int32_t>(mState.size());
+    mStaleEnd = GetCaseCount();
     mStaleOnwards = INT32_MAX;
     ++mInvalidations;
 }
@@ -67,6 +73,7 @@ zo_CFormulaCaseData::~zo_CFormulaCaseData() {
 void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     if (!IsStale(iCase))
         return;
+    PrivMakeEntries();
     PrivMarkThrough(iCase + 1);
     zo_CAttributeValue value;
     if (!mFormula->IsEmpty()) {
@@ -96,6 +103,7 @@ void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32
 
 void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
                                            int32_t iStretch, double* oNumbers) {
+    PrivMakeEntries();
     // The numbers of current cases iFirst + b .. iFirst + e - 1 go out as they are.
     const auto copyOut = [&](int32_t b, int32_t e) {
         if (oNumbers && e > b)
@@ -299,6 +307,7 @@ void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst,
 
 const double* zo_CFormulaCaseData::GetPreparedDoublesInPlace(int32_t iEvalFirst, int32_t iFirst,
                                                              int32_t iCount) {
+    PrivMakeEntries();
     // A case made stale again while the stretch is computed may be computed again before its number is read.
     const uint32_t invalidations = mInvalidations;
     for (int32_t k = 0; k < iCount; k += kReadStretch)
@@ -311,6 +320,7 @@ bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const 
 }
 
 void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+    PrivMakeEntries();
     PrivMarkThrough(iCase + 1);
     mValues[static_cast<size_t>(iCase)] = iValue;
     mNumbers[static_cast<size_t>(iCase)] = iValue.GetDouble();
@@ -321,6 +331,7 @@ void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iVal
 void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
     if (iCount <= 0)
         return;
+    PrivMakeEntries();
     for (int32_t i = iFirst; i < iFirst + iCount; ++i)
         mState[static_cast<size_t>(i)] |= kStale;
     if (mStaleFirst >= mStaleEnd) {
@@ -342,6 +353,13 @@ void zo_CFormulaCaseData::InvalidateAllCases() {
 
 void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     PrivMarkAll();
+    // Into a column without entries the new cases count alone: every case would be made alike.
+    if (mValues.empty() && iCount <= INT32_MAX - mUnmade) {
+        mUnmade += std::max(iCount, 0);
+        PrivStaleEverywhere();
+        return;
+    }
+    PrivMakeEntries();
     if (iCount > 0) {
         zo_ReserveFresh(mValues, static_cast<size_t>(iCount));
         zo_ReserveFresh(mNumbers, static_cast<size_t>(iCount));
@@ -356,6 +374,13 @@ void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
+    // Cases without entries, all alike, are only counted off.
+    if (mUnmade > 0 && iFirst >= 0 && iCount >= 0 && iCount <= mUnmade - iFirst) {
+        mUnmade -= iCount;
+        PrivStaleEverywhere();
+        return;
+    }
+    PrivMakeEntries();
     PrivMarkAll();
     zo_RemoveEntries(mValues, iFirst, iCount);
     zo_RemoveEntries(mNumbers, iFirst, iCount);
@@ -365,6 +390,7 @@ void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    PrivMakeEntries();
     PrivMarkAll();
     zo_RemoveEntrySet(mValues, iRuns);
     zo_RemoveEntrySet(mNumbers, iRuns);
@@ -373,6 +399,7 @@ void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
 }
 
 void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    PrivMakeEntries();
     PrivMarkAll();
     if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
@@ -385,6 +412,11 @@ void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
 }
 
 void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
+    // Cases without entries are all alike: moving them changes nothing but the stale range.
+    if (mUnmade > 0) {
+        PrivStaleEverywhere();
+        return;
+    }
     PrivMarkAll();
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
     zo_RotateEntries(mNumbers, iFirst, iMiddle, iLast);
@@ -394,6 +426,10 @@ void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t i
 }
 
 void zo_CFormulaCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
+    if (mUnmade > 0) {
+        PrivStaleEverywhere();
+        return;
+    }
     PrivMarkAll();
     std::swap(mValues[static_cast<size_t>(iFirst)], mValues[static_cast<size_t>(iSecond)]);
     std::swap(mNumbers[static_cast<size_t>(iFirst)], mNumbers[static_cast<size_t>(iSecond)]);
@@ -419,6 +455,7 @@ void zo_CFormulaCaseData::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespa
 }
 
 void zo_CFormulaCaseData::Validate() {
+    PrivMakeEntries();
     PrivMakeAllValues();
     for (const auto& value : mValues)
         (void)value.GetDouble();
@@ -435,6 +472,7 @@ bool zo_CFormulaCaseData::PrivWritesValues() const {
 int32_t zo_CFormulaCaseData::GetLevelSize() const {
     int32_t size = 12 + mFormula->GetStreamSize();
     if (PrivWritesValues()) {
+        PrivMakeEntries();
         PrivMakeAllValues();
         for (const auto& value : mValues)
             size += value.GetStreamedSize();
@@ -451,6 +489,7 @@ void zo_CFormulaCaseData::WriteLevel(zan_CWriteStream& iStream) const {
         return;
     }
     iStream.WriteInt32(GetCaseCount());
+    PrivMakeEntries();
     PrivMakeAllValues();
     for (const auto& value : mValues)
         value.WriteTo(iStream);
@@ -461,6 +500,7 @@ void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     mValues.clear();
     mNumbers.clear();
     mState.clear();
+    mUnmade = 0;
     mUnmarkedFrom = INT32_MAX;
     (void)iStream.ReadUInt32();
     const int32_t count = iStream.ReadInt32();

@@ -22,7 +22,9 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_CFormulaCaseData, zo_CHomoCaseData, zan_FourCC("FrCA"))
 
-    [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
+    [[nodiscard]] int32_t GetCaseCount() const override {
+        return static_cast<int32_t>(mValues.size()) + mUnmade;
+    }
     /** Evaluates a stale case iCase as case iEvalCase of the formula's namespace. */
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override;
     /** Computes the stale cases of the stretch, each run of consecutive ones in one block evaluation. */
@@ -46,6 +48,7 @@ public:
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iType) const override;
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return PrivValue(iCase).HasExtra(); }
     [[nodiscard]] double GetDouble(int32_t iCase) const override {
+        PrivMakeEntries();
         return mNumbers[static_cast<size_t>(iCase)];
     }
     void GetExtraWord(int32_t, uint16_t& oExtra) const override { oExtra = mExtraWord; }
@@ -82,7 +85,8 @@ public:
 
     [[nodiscard]] bool HasActiveFormula() const;
     [[nodiscard]] bool IsStale(int32_t iCase) const {
-        return iCase >= mUnmarkedFrom || (mState[static_cast<size_t>(iCase)] & kStale) != 0;
+        return iCase >= mUnmarkedFrom || static_cast<size_t>(iCase) >= mState.size() ||
+               (mState[static_cast<size_t>(iCase)] & kStale) != 0;
     }
 
     [[nodiscard]] int32_t GetLevelSize() const;
@@ -113,6 +117,7 @@ private:
     void PrivStaleEverywhere();
     /** The case's value, made from its number first when only the number was kept. */
     const zo_CAttributeValue& PrivValue(int32_t iCase) const {
+        PrivMakeEntries();
         const auto i = static_cast<size_t>(iCase);
         if (mState[i] & kNumberOnly)
             PrivMakeValue(i);
@@ -126,12 +131,23 @@ private:
     static constexpr uint8_t kStale = 1;
     static constexpr uint8_t kNumberOnly = 2;
 
+    /** The entries of the cases not made yet, each as InsertCases makes it (until then they count in
+     * mUnmade). */
+    void PrivMakeEntries() const {
+        if (mUnmade > 0)
+            PrivMakeUnmadeEntries();
+    }
+    void PrivMakeUnmadeEntries() const;
     std::unique_ptr<zo_MFormula> mFormula;
     uint16_t mExtraWord = 0;
+    // Cases that have no entries yet, while the column has no others: each is an empty value with the
+    // missing number, stale. A column made for many cases (a caption for an import) takes their room only
+    // once a case is read or computed.
+    mutable int32_t mUnmade = 0;
     // The values; an entry whose case is marked kNumberOnly is out of date until it is made from mNumbers.
     mutable std::vector<zo_CAttributeValue> mValues;
     // GetDouble of every value, kept beside them for reads of many numbers.
-    std::vector<double> mNumbers;
+    mutable std::vector<double> mNumbers;
     mutable std::vector<uint8_t> mState;
     // Every stale case lies in mStaleFirst .. mStaleEnd - 1 (the range may hold current cases too), so that a
     // read of many cases looks for stale ones only there; mInvalidations counts the widenings.

@@ -163,6 +163,7 @@ public:
     }
     [[nodiscard]] int32_t GetElementSize() const override { return 16; }
     [[nodiscard]] bool CanHoldDouble(double) const override { return true; }
+    [[nodiscard]] bool CanHoldDoubles(const double*, int32_t) const override { return true; }
     [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
     [[nodiscard]] bool CanHoldExtraWord(uint16_t) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue&) const override { return true; }

@@ -42,6 +42,13 @@ public:
     [[nodiscard]] virtual int32_t GetElementSize() const = 0;
     [[nodiscard]] virtual bool CanHoldFormula(const zo_MFormula* /*iFormula*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldDouble(double /*iValue*/) const { return false; }
+    /** Whether CanHoldDouble holds for each of the numbers. */
+    [[nodiscard]] virtual bool CanHoldDoubles(const double* iValues, int32_t iCount) const {
+        for (int32_t k = 0; k < iCount; ++k)
+            if (!CanHoldDouble(iValues[k]))
+                return false;
+        return true;
+    }
     [[nodiscard]] virtual bool CanHoldText(const zan_CString& /*iText*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldExtraWord(uint16_t /*iExtra*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldValue(const zo_CAttributeValue& /*iValue*/) const { return false; }

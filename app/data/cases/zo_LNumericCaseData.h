@@ -203,6 +203,10 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> CloneRows(const zan_CRunSet& iRows) const override;
     [[nodiscard]] int32_t GetElementSize() const override { return static_cast<int32_t>(sizeof(T)); }
     [[nodiscard]] bool CanHoldDouble(double iValue) const override { return Traits::CanHold(iValue); }
+    [[nodiscard]] bool CanHoldDoubles(const double* iValues, int32_t iCount) const override {
+        return std::all_of(iValues, iValues + std::max(iCount, 0),
+                           [](double x) { return Traits::CanHold(x); });
+    }
 
     /** The element of the case. */
     [[nodiscard]] T GetElement(int32_t iCase) const { return mValues[static_cast<size_t>(iCase)]; }

@@ -752,6 +752,113 @@ TEST(Storage, AFormulaColumnMadeWhollyStaleMovesItsStatesAsOneMarkedCaseByCase) 
     }
 }
 
+TEST(Storage, AFormulaColumnWhoseCasesHaveNoEntriesYetActsAsOneWithEntries) {
+    // Cases inserted into a formula column without entries are only counted until something reads or stores
+    // one; after each change the column answers as one whose entries were made at once: its count, stale
+    // states, written bytes, values and numbers, then what its formula computes.
+    struct SChange {
+        const char* mName;
+        std::function<void(zo_CFormulaCaseData&)> mApply;
+    };
+    const auto runsOf = [](std::initializer_list<std::pair<int32_t, int32_t>> iRanges) {
+        zan_CRunSet runs;
+        for (const auto& [first, last] : iRanges)
+            runs.AddRange(first, last);
+        return runs;
+    };
+    const std::vector<SChange> changes = {
+        {"nothing", [](zo_CFormulaCaseData&) {}},
+        {"insert", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(3, 2); }},
+        {"insert none", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(0, 0); }},
+        {"remove", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(2, 3); }},
+        {"remove every case", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(0, 20); }},
+        {"remove every case, insert again",
+         [](zo_CFormulaCaseData& ioData) {
+             ioData.RemoveCases(0, 20);
+             ioData.InsertCases(0, 4);
+         }},
+        {"rotate", [](zo_CFormulaCaseData& ioData) { ioData.RotateCases(1, 4, 9); }},
+        {"swap", [](zo_CFormulaCaseData& ioData) { ioData.SwapCases(1, 12); }},
+        {"remove runs",
+         [&](zo_CFormulaCaseData& ioData) {
+             ioData.RemoveCaseRuns(runsOf({{0, 1}, {4, 6}}));
+         }},
+        {"insert runs",
+         [&](zo_CFormulaCaseData& ioData) {
+             ioData.InsertCaseRuns(runsOf({{1, 1}, {4, 5}}));
+         }},
+        {"store", [](zo_CFormulaCaseData& ioData) { ioData.SetValue(14, MakeInt(2)); }},
+        {"store, remove it",
+         [](zo_CFormulaCaseData& ioData) {
+             ioData.SetValue(14, MakeText("t"));
+             ioData.RemoveCases(10, 10);
+         }},
+        {"invalidate", [](zo_CFormulaCaseData& ioData) { ioData.InvalidateCases(2, 5); }},
+        {"invalidate all", [](zo_CFormulaCaseData& ioData) { ioData.InvalidateAllCases(); }},
+        {"compute all",
+         [](zo_CFormulaCaseData& ioData) {
+             ioData.SetFormula(std::make_unique<CTestFormula>(
+                 "x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i * 3); }));
+             ioData.PrepareCases(0, 0, ioData.GetCaseCount());
+         }},
+        {"read numbers",
+         [](zo_CFormulaCaseData& ioData) {
+             ioData.SetFormula(std::make_unique<CTestFormula>(
+                 "x", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i * 0.25); }));
+             std::vector<double> numbers(static_cast<size_t>(ioData.GetCaseCount()));
+             ioData.GetPreparedDoubles(0, 0, ioData.GetCaseCount(), numbers.data());
+             for (size_t i = 0; i < numbers.size(); ++i)
+                 EXPECT_EQ(numbers[i], static_cast<double>(i) * 0.25) << i;
+         }},
+        {"compute one",
+         [](zo_CFormulaCaseData& ioData) {
+             ioData.SetFormula(std::make_unique<CTestFormula>(
+                 "x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i * 3); }));
+             ioData.PrepareCase(6, 6);
+         }},
+    };
+    for (const SChange& change : changes) {
+        SCOPED_TRACE(change.mName);
+        zo_CFormulaCaseData unmade;
+        zo_CFormulaCaseData made;
+        unmade.InsertCases(0, 20);
+        made.InsertCases(0, 20);
+        // A read makes the entries.
+        EXPECT_TRUE(std::isnan(made.GetDouble(0)));
+        change.mApply(unmade);
+        change.mApply(made);
+        ASSERT_EQ(unmade.GetCaseCount(), made.GetCaseCount());
+        for (int32_t i = 0; i < made.GetCaseCount(); ++i)
+            EXPECT_EQ(unmade.IsStale(i), made.IsStale(i)) << i;
+        {
+            const zo_CStorageNumberScope scope(2);
+            EXPECT_EQ(CaptureBytes([&](auto& s) { unmade.Write(s); }),
+                      CaptureBytes([&](auto& s) { made.Write(s); }));
+        }
+        EXPECT_TRUE(SameValues(ValuesOf(unmade), ValuesOf(made)));
+        for (int32_t i = 0; i < made.GetCaseCount(); ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(unmade.GetDouble(i)),
+                      std::bit_cast<uint64_t>(made.GetDouble(i)))
+                << i;
+        for (zo_CFormulaCaseData* data : {&unmade, &made}) {
+            data->SetFormula(std::make_unique<CTestFormula>(
+                "y", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i + 0.5); }));
+            data->PrepareCases(0, 0, data->GetCaseCount());
+        }
+        EXPECT_TRUE(SameValues(ValuesOf(unmade), ValuesOf(made)));
+    }
+    // A copy of a column with entries has none until read, and reads as stale empty cases.
+    zo_CFormulaCaseData source;
+    source.InsertCases(0, 3);
+    source.SetValue(1, MakeInt(5));
+    const zo_CFormulaCaseData copy(source);
+    ASSERT_EQ(copy.GetCaseCount(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(copy.IsStale(i));
+        EXPECT_TRUE(copy.IsEmpty(i));
+    }
+}
+
 TEST(Storage, GenericColumnStreamsAlikeThroughAWindowAndValueByValue) {
     // The window of a memory sink lets a packed column put and take its entries in place; the bytes and the
     // values read must be those of the value-by-value path (a deque sink), in both byte orders, including
