@@ -130,6 +130,12 @@ void GetCursorHotSpot(zan_HCursor iCursor, std::int32_t& oX, std::int32_t& oY) {
     oY = spot.y();
 }
 
+bool HasIconResource(zan_HModule /*iModule*/, std::uint32_t iResourceId) {
+    zan_win_InitResources();
+    return QFile::exists(
+        QStringLiteral(":/icons/%1.png").arg(static_cast<std::uint16_t>(iResourceId & 0xFFFFu)));
+}
+
 zan_HIcon LoadIconHandle(zan_HModule /*iModule*/, std::uint32_t iResourceId, std::int32_t iSize) {
     // Decoded once per id and size: every handle shares the pixels until its owner changes them.
     static std::map<std::pair<std::uint16_t, std::int32_t>, QImage> sDecoded;

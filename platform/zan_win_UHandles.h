@@ -40,6 +40,8 @@ void SetCursorHandle(zan_HCursor iCursor);
 /// Where a cursor points within its image, in pixels.
 void GetCursorHotSpot(zan_HCursor iCursor, std::int32_t& oX, std::int32_t& oY);
 
+/// Whether the program holds the icon resource, without reading it.
+[[nodiscard]] bool HasIconResource(zan_HModule iModule, std::uint32_t iResourceId);
 /// The icon resource as an image of size × size pixels (its own size for 0); throws
 /// zan_XPlatformError (zan_kResourceNotFoundError) when there is none.
 [[nodiscard]] zan_HIcon LoadIconHandle(zan_HModule iModule, std::uint32_t iResourceId,

@@ -1,10 +1,32 @@
 // zan_CIcon: a value-like handle to a shared icon of 16 or 32 pixels.
 #include "zan_CIcon.h"
 
+#include "framework/core/zan_XPlatformError.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include <new>
+
 zan_CIcon::CIconRep::CIconRep(zan_HIcon iHandle, std::uint32_t iId, std::int32_t iSizeKind, bool iOwns)
-    : mHandle(iHandle), mId(iId), mSizeKind(iSizeKind), mOwns(iOwns) {}
+    : mId(iId), mSizeKind(iSizeKind), mOwns(iOwns), mHandle(iHandle) {}
+
+zan_CIcon::CIconRep::CIconRep(zan_HModule iModule, std::uint32_t iId, std::int32_t iSizeKind)
+    : mId(iId), mSizeKind(iSizeKind), mOwns(true), mHandle(nullptr), mModule(iModule), mFromResource(true) {}
+
+zan_HIcon zan_CIcon::CIconRep::GetHandle() const {
+    if (mFromResource) {
+        std::call_once(mRead, [this] {
+            try {
+                mHandle = zan_win_UHandles::LoadIconHandle(mModule, mId, zan_IconSizeToPixels(mSizeKind));
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (...) {
+                // A resource that is there but cannot be read gives an empty icon.
+                mHandle = nullptr;
+            }
+        });
+    }
+    return mHandle;
+}
 
 zan_CIcon::CIconRep::~CIconRep() {
     if (mHandle != nullptr && mOwns) {
@@ -43,8 +65,9 @@ zan_CIcon zan_CIcon::zan_CIconFromHandle(zan_HIcon iHandle, std::uint32_t iId, s
 }
 
 zan_CIcon zan_CIcon::zan_CIconFromResource(zan_HModule iModule, std::uint32_t iId, std::int32_t iSizeKind) {
-    zan_HIcon handle = zan_win_UHandles::LoadIconHandle(iModule, iId, zan_IconSizeToPixels(iSizeKind));
-    return zan_CIcon(new CIconRep(handle, iId, iSizeKind, true));
+    if (!zan_win_UHandles::HasIconResource(iModule, iId))
+        throw zan_XPlatformError(zan_kResourceNotFoundError);
+    return zan_CIcon(new CIconRep(iModule, iId, iSizeKind));
 }
 
 void zan_CIcon::AddRef() {
@@ -52,14 +75,14 @@ void zan_CIcon::AddRef() {
 }
 
 void zan_CIcon::GetBitmaps(zan_CBitmapHolder& oColor, zan_CBitmapHolder& oMask) const {
-    if (mRep->mHandle == nullptr) {
+    if (mRep->GetHandle() == nullptr) {
         oColor.Release();
         oMask.Release();
         return;
     }
     std::unique_ptr<zan_win_CImageSurface> color;
     std::unique_ptr<zan_win_CImageSurface> mask;
-    zan_win_UHandles::GetIconBitmaps(mRep->mHandle, color, mask);
+    zan_win_UHandles::GetIconBitmaps(mRep->GetHandle(), color, mask);
     oColor = zan_CBitmapHolder(std::move(color));
     oMask = zan_CBitmapHolder(std::move(mask));
 }

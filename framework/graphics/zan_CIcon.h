@@ -10,6 +10,7 @@
 #include "platform/zan_win_UHandles.h"
 
 #include <cstdint>
+#include <mutex>
 
 /// 16 for size kind 1 (small icons), 32 for every other kind.
 [[nodiscard]] constexpr int zan_IconSizeToPixels(std::int32_t iSizeKind) noexcept {
@@ -22,17 +23,29 @@
 class zan_CIcon {
 public:
     /// The shared representation: the handle, the id it came from, its size kind and whether it owns it.
+    /// A resource icon's handle is read from the resource at its first use, so that making an icon that
+    /// is never drawn (every new case's picture) decodes nothing.
     class CIconRep : public zan_MRefCount {
     public:
         CIconRep(zan_HIcon iHandle, std::uint32_t iId, std::int32_t iSizeKind, bool iOwns);
+        /// The module's icon resource iId, read at the first GetHandle; owned.
+        CIconRep(zan_HModule iModule, std::uint32_t iId, std::int32_t iSizeKind);
         ~CIconRep() override;
         CIconRep(const CIconRep&) = delete;
         CIconRep& operator=(const CIconRep&) = delete;
 
-        zan_HIcon mHandle;
+        /// The handle, read from the resource first when it is one not read yet; null when it cannot be.
+        [[nodiscard]] zan_HIcon GetHandle() const;
+
         std::uint32_t mId;
         std::int32_t mSizeKind;
         bool mOwns;
+
+    private:
+        mutable zan_HIcon mHandle;
+        zan_HModule mModule = nullptr;
+        bool mFromResource = false;
+        mutable std::once_flag mRead;
     };
 
     /// An empty icon: null handle, id 0, size kind 0, not owned.
@@ -53,13 +66,13 @@ public:
 
     /// Takes one more reference on the representation.
     void AddRef();
-    [[nodiscard]] bool IsValid() const noexcept { return mRep->mHandle != nullptr; }
+    [[nodiscard]] bool IsValid() const { return mRep->GetHandle() != nullptr; }
     [[nodiscard]] int GetPixelSize() const noexcept { return zan_IconSizeToPixels(mRep->mSizeKind); }
     [[nodiscard]] zan_SPoint GetSize() const noexcept {
         return zan_SPoint{static_cast<double>(GetPixelSize()), static_cast<double>(GetPixelSize())};
     }
     [[nodiscard]] const CIconRep* GetRep() const noexcept { return mRep; }
-    [[nodiscard]] zan_HIcon GetHandle() const noexcept { return mRep->mHandle; }
+    [[nodiscard]] zan_HIcon GetHandle() const { return mRep->GetHandle(); }
     /// Copies of the icon's colour bitmap and its mask; both empty for an empty icon.
     void GetBitmaps(zan_CBitmapHolder& oColor, zan_CBitmapHolder& oMask) const;
 

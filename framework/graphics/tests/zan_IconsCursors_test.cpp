@@ -71,6 +71,23 @@ TEST(Icon, SizeKindsCopiesAndOwnership) {
         zan_win_UHandles::DestroyIconHandle(icon);
 }
 
+TEST(Icon, AResourceIconReadAtItsFirstUseHoldsTheResourcesPixels) {
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const zan_CIcon icon = zan_CIcon::zan_CIconFromResource(kProgram, 129, kind);
+        const zan_CIcon copy(icon);
+        const zan_HIcon handle = copy.GetHandle();
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(icon.GetHandle(), handle) << "the copies share the one handle";
+        // The file read whatever its format, as an image of the kind's size.
+        const int pixels = zan_IconSizeToPixels(kind);
+        const QImage expected = QImage(QStringLiteral(":/icons/129.png"))
+                                    .convertToFormat(QImage::Format_ARGB32)
+                                    .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_EQ(*handle, expected);
+    }
+}
+
 TEST(Icon, BitmapsAndDrawing) {
     const zan_CIcon ball = zan_CIcon::zan_CIconFromResource(kProgram, 128, 0);
     zan_CBitmapHolder color;
