@@ -258,6 +258,19 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
     }
 }
 
+/// Stores the number or missing value of a block's field into its case (texts are stored afterwards).
+void StorePlainField(zo_CHomoCaseAttribute& ioColumn, int32_t iCase, const SPlainField& iField,
+                     zo_CAttributeValue& ioValue) {
+    const double x = iField.GetNumber();
+    if (iField.IsMissing())
+        ioValue.Clear();
+    else if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
+        ioValue.SetInteger(static_cast<int32_t>(x));
+    else
+        ioValue.SetDouble(x);
+    ioColumn.SetValue(iCase, ioValue);
+}
+
 /// Where a quote-aware scan of a record stands.
 enum EQuoteState { kFieldStart, kPlain, kQuoted, kQuoteSeen };
 
@@ -732,20 +745,35 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     }
     const auto columns =
         std::min(static_cast<std::size_t>(GetAttributeCount()), static_cast<std::size_t>(widest));
-    // The block's rows at once, each column's room made once.
-    if (end > mCases->GetCaseCount())
-        mCases->InsertCases(mCases->GetCaseCount(), static_cast<int32_t>(end - mCases->GetCaseCount()));
     std::vector<zo_CHomoCaseAttribute*> stored(columns, nullptr);
     for (std::size_t c = 0; c < columns; ++c)
         if (!mAttributes[c]->HasFormula())
             stored[c] = mAttributes[c];
+    const int32_t first = mCaseCount;
+    // The block's rows at once, each column's room made once. A column's first value settles the form of
+    // its room: where the block makes its first row, that row is made and its numbers stored alone first,
+    // so that the other rows are made in the form they keep, not in one that the first store replaces
+    // (storing those numbers again below leaves them as they are).
+    if (end > mCases->GetCaseCount()) {
+        const auto part = std::find_if(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(workers),
+                                       [](const SPlainPart& iPart) { return !iPart.mCounts.empty(); });
+        if (mCases->GetCaseCount() == first && end - first > 1 &&
+            part != parts.begin() + static_cast<std::ptrdiff_t>(workers)) {
+            mCases->InsertCases(first, 1);
+            zo_CAttributeValue value;
+            const std::size_t n = std::min<std::size_t>(part->mCounts.front(), columns);
+            for (std::size_t c = 0; c < n; ++c)
+                if (stored[c] != nullptr && !part->mFields[c].IsText())
+                    StorePlainField(*stored[c], first, part->mFields[c], value);
+        }
+        mCases->InsertCases(mCases->GetCaseCount(), static_cast<int32_t>(end - mCases->GetCaseCount()));
+    }
     for (std::size_t w = 0; w < workers; ++w)
         for (const uint32_t count : parts[w].mCounts)
             for (std::size_t c = 0; c < std::min<std::size_t>(count, columns); ++c)
                 mValueCount += stored[c] != nullptr ? 1 : 0;
     // Each worker stores the numbers and missing values of its own columns; the texts follow in order.
     const std::size_t storers = std::min(workers, columns);
-    const int32_t first = mCaseCount;
     std::vector<std::exception_ptr> errors(storers);
     zo_RunInParts(storers, [&](std::size_t w) {
         try {
@@ -757,14 +785,7 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
                                      zo_CImportStopScope::Poll();
                                  if (stored[iColumn] == nullptr || iField.IsText())
                                      return;
-                                 const double x = iField.GetNumber();
-                                 if (iField.IsMissing())
-                                     value.Clear();
-                                 else if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
-                                     value.SetInteger(static_cast<int32_t>(x));
-                                 else
-                                     value.SetDouble(x);
-                                 stored[iColumn]->SetValue(iCase, value);
+                                 StorePlainField(*stored[iColumn], iCase, iField, value);
                              });
         } catch (...) {
             errors[w] = std::current_exception();

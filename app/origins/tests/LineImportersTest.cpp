@@ -445,6 +445,39 @@ TEST_F(CommaImporterTest, LargeTablesReadInBlocksAsFieldByField) {
     }
 }
 
+TEST_F(CommaImporterTest, ATablesFirstRowSettlesItsColumnsAsFieldByField) {
+    // The first row's numbers are stored before the other rows are made: whatever that row holds (numbers
+    // of either kind, missing values, a text, fewer fields), the cases are those read field by field.
+    const char* const firstRows[] = {"1.5,2,-3.25", "7,8,9", ",NA,-0", "2.5", "abc,1e3,0", "\"q\",4.5,"};
+    std::mt19937_64 random(11);
+    std::string rest;
+    for (int i = 0; i < 6000; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            const auto kind = random() % 10;
+            if (kind == 1)
+                rest += std::to_string(random() % 100);
+            else if (kind > 1)
+                rest += std::to_string(random() % 1000) + "." + std::to_string(random() % 100);
+            rest.push_back(c < 2 ? ',' : '\n');
+        }
+    }
+    for (const char* firstRow : firstRows) {
+        SCOPED_TRACE(firstRow);
+        const std::string text = "a,b,c\n" + std::string(firstRow) + "\n" + rest;
+        zo_CCommaDelimTextImporter importer;
+        CFieldByFieldComma byField;
+        zo_CImportResults plain;
+        zo_CImportResults expected;
+        ImportWith(importer, text, plain);
+        ImportWith(byField, text, expected);
+        ASSERT_TRUE(plain.HasCases());
+        ASSERT_TRUE(expected.HasCases());
+        EXPECT_GE(plain.GetCases()->GetCaseCount(), 6000);
+        EXPECT_EQ(Names(*plain.GetCases()), Names(*expected.GetCases()));
+        EXPECT_EQ(Cells(*plain.GetCases()), Cells(*expected.GetCases()));
+    }
+}
+
 TEST_F(CommaImporterTest, BlockLinesPastTheAttributeBoundAreCut) {
     std::string text = "a,b\n1,2\n";
     for (int f = 0; f < zo_CImportResults::kMaxAttributes + 5; ++f)
