@@ -78,28 +78,58 @@ public:
             return;
         const auto place = static_cast<TPlace>(iCell + 1);
         double sum = 0.0;
-        size_t c = block << kBlockBits;
+        const size_t first = block << kBlockBits;
+        size_t c = first;
         const size_t end = std::min(mCount, (block + 1) << kBlockBits);
 #if defined(__SSE2__)
         if constexpr (sizeof(TPlace) <= 2) {
-            // Sixteen places to a step: the cases in the cell's place, found without a branch each, are
-            // added in case order.
-            const auto matches = [&](size_t iAt) -> uint32_t {
+            // The offsets of the cell's cases are noted first, 64 places to a step, and their values added
+            // after, in case order: no read of a value waits for a mispredicted branch, nor for another.
+            const __m128i pattern = sizeof(TPlace) == 1 ? _mm_set1_epi8(static_cast<char>(place))
+                                                        : _mm_set1_epi16(static_cast<short>(place));
+            const auto matches16 = [&](size_t iAt) -> uint64_t {
                 const auto* at = reinterpret_cast<const __m128i*>(iPlaceOf + iAt);
                 if constexpr (sizeof(TPlace) == 1) {
-                    return static_cast<uint32_t>(_mm_movemask_epi8(
-                        _mm_cmpeq_epi8(_mm_loadu_si128(at), _mm_set1_epi8(static_cast<char>(place)))));
+                    return static_cast<uint16_t>(
+                        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at), pattern)));
                 } else {
                     // Each comparison's lanes are 0 or -1, which the packing keeps.
-                    const __m128i pattern = _mm_set1_epi16(static_cast<short>(place));
-                    return static_cast<uint32_t>(_mm_movemask_epi8(
+                    return static_cast<uint16_t>(_mm_movemask_epi8(
                         _mm_packs_epi16(_mm_cmpeq_epi16(_mm_loadu_si128(at), pattern),
                                         _mm_cmpeq_epi16(_mm_loadu_si128(at + 1), pattern))));
                 }
             };
-            for (; c + 16 <= end; c += 16)
-                for (uint32_t equal = matches(c); equal != 0; equal &= equal - 1)
-                    sum += mColumn[c + static_cast<size_t>(std::countr_zero(equal))];
+            // A stretch of the block at a time, so that the offsets stay on the stack's warm pages. An offset
+            // past the last noted one may be written and is then written over: room for one more.
+            constexpr size_t kStretch = 1024;
+            uint16_t offsets[kStretch + 1];
+            const double* const values = mColumn;
+            while (c < end) {
+                const size_t stretchEnd = std::min(end, c + kStretch);
+                size_t found = 0;
+                for (; c + 64 <= stretchEnd; c += 64) {
+                    uint64_t equal = matches16(c) | matches16(c + 16) << 16 | matches16(c + 32) << 32 |
+                                     matches16(c + 48) << 48;
+                    const auto offset = static_cast<uint16_t>(c - first);
+                    // Most steps of a small cell hold none of its cases or one: two are noted without a
+                    // branch.
+                    for (int32_t k = 0; k < 2; ++k) {
+                        offsets[found] = static_cast<uint16_t>(offset + std::countr_zero(equal));
+                        // Each value is asked for once found. With none left the offset is the next step's,
+                        // whose line is asked for instead: the block's pages are mapped ahead of the reads.
+                        __builtin_prefetch(values + first + offsets[found]);
+                        found += equal != 0 ? 1 : 0;
+                        equal &= equal - 1;
+                    }
+                    for (; equal != 0; equal &= equal - 1)
+                        offsets[found++] = static_cast<uint16_t>(offset + std::countr_zero(equal));
+                }
+                for (; c < stretchEnd; ++c)
+                    if (iPlaceOf[c] == place)
+                        offsets[found++] = static_cast<uint16_t>(c - first);
+                for (size_t k = 0; k < found; ++k)
+                    sum += values[first + offsets[k]];
+            }
         }
 #endif
         for (; c < end; ++c)

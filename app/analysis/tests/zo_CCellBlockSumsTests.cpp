@@ -122,3 +122,71 @@ TEST(CellBlockSums, AnEditedBlockSummedAgainEqualsAFreshPass) {
     kept.Clear();
     EXPECT_FALSE(kept.Holds(column.values.data(), column.places.size(), 5));
 }
+
+namespace {
+
+/** Places of 2 * kBlock + 100 cases in cells of very different sizes: cell 0 takes every case of the
+    second block, cell 1 every third case, cell 2 one case in 97, cell 3 one case in the first block alone,
+    cell 4 none; the rest are in no cell. */
+template <class TPlace> std::vector<TPlace> MixedPlaces() {
+    std::vector<TPlace> places(2 * kBlock + 100, 0);
+    for (size_t c = 0; c < places.size(); ++c) {
+        if (c / kBlock == 1)
+            places[c] = 1;
+        else if (c % 3 == 0)
+            places[c] = 2;
+        else if (c % 97 == 5)
+            places[c] = 3;
+    }
+    places[777] = 4;
+    return places;
+}
+
+template <class TPlace> void ExpectRefreshedFromPlacesAsFresh() {
+    std::vector<TPlace> places = MixedPlaces<TPlace>();
+    std::vector<double> values(places.size());
+    for (size_t c = 0; c < values.size(); ++c)
+        values[c] = static_cast<double>((c * 2654435761u) % 10007) * (c % 7 == 0 ? 1e13 : 1e-3) - 5e3;
+    zo_CCellBlockSums kept;
+    kept.Fill(values.data(), places.data(), places.size(), 6);
+    // The first and last case of a block, cases inside one and in the short last block; a missing value (a
+    // NaN in the column) comes and goes again.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        int32_t mCase;
+        double mValue;
+    } edits[] = {{0, 1e15 + 0.25},
+                 {kBlock - 1, -3.5},
+                 {kBlock, 7e-9},
+                 {2 * kBlock - 1, 1e300},
+                 {5, -2e14},
+                 {777, 0.1},
+                 {2 * kBlock + 99, nan},
+                 {2 * kBlock + 99, 12.5},
+                 {2 * kBlock + 2, -0.0}};
+    for (const auto& edit : edits) {
+        const auto c = static_cast<size_t>(edit.mCase);
+        SCOPED_TRACE(edit.mCase);
+        values[c] = edit.mValue;
+        if (places[c] != 0)
+            kept.RefreshFromPlaces(places[c] - 1u, edit.mCase, places.data());
+        zo_CCellBlockSums fresh;
+        fresh.Fill(values.data(), places.data(), places.size(), 6);
+        for (size_t cell = 0; cell < 5; ++cell)
+            EXPECT_EQ(Bits(kept.GetCellSum(cell)), Bits(fresh.GetCellSum(cell))) << "cell " << cell;
+    }
+    // A cell with no case in the block, and one past the places, are summed to what they were.
+    for (const size_t cell : {size_t{3}, size_t{4}, size_t{9}}) {
+        const double before = kept.GetCellSum(cell);
+        kept.RefreshFromPlaces(cell, kBlock + 10, places.data());
+        EXPECT_EQ(Bits(kept.GetCellSum(cell)), Bits(before)) << "cell " << cell;
+    }
+}
+
+} // namespace
+
+TEST(CellBlockSums, ABlockSummedAgainFromThePlacesOfAllCasesEqualsAFreshPass) {
+    ExpectRefreshedFromPlacesAsFresh<uint8_t>();
+    ExpectRefreshedFromPlacesAsFresh<uint16_t>();
+    ExpectRefreshedFromPlacesAsFresh<uint32_t>();
+}
