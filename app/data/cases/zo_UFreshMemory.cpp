@@ -1,14 +1,13 @@
 // Room for large arrays whose fresh pages the kernel may back as huge pages.
 #include "zo_UFreshMemory.h"
 
+#include "framework/core/zan_CKeptThreads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -62,102 +61,14 @@ void PopulateSmall(std::uintptr_t iFirst, std::uintptr_t iEnd) {
 }
 #endif
 
-/// Threads kept for the parts of the stretches populated at once, started on the first large stretch and
-/// joined at exit; the calling thread takes parts too, so that a stretch is done even with no thread.
-class CPopulators {
-public:
-    explicit CPopulators(std::size_t iThreads) {
-        try {
-            for (std::size_t t = 0; t < iThreads; ++t)
-                mThreads.emplace_back([this] { PrivLoop(); });
-        } catch (const std::exception&) {
-        }
-    }
-    ~CPopulators() {
-        {
-            const std::lock_guard lock(mMutex);
-            mStop = true;
-        }
-        mWake.notify_all();
-        for (std::thread& thread : mThreads)
-            thread.join();
-    }
-    CPopulators(const CPopulators&) = delete;
-    CPopulators& operator=(const CPopulators&) = delete;
-
-    [[nodiscard]] std::size_t GetThreadCount() const { return mThreads.size(); }
-
-    /// Runs iWork(0) to iWork(n - 1) on the kept threads and this one; returns when all are done.
-    void Run(std::size_t iParts, const std::function<void(std::size_t)>& iWork) {
-        const std::lock_guard call(mCallMutex);
-        {
-            const std::lock_guard lock(mMutex);
-            mWork = &iWork;
-            mParts = iParts;
-            mNext = 0;
-            mDone = 0;
-            ++mGeneration;
-        }
-        mWake.notify_all();
-        PrivTakeParts();
-        std::unique_lock lock(mMutex);
-        mAllDone.wait(lock, [&] { return mDone == mParts; });
-        mWork = nullptr;
-    }
-
-private:
-    void PrivTakeParts() {
-        for (;;) {
-            const std::function<void(std::size_t)>* work = nullptr;
-            std::size_t part = 0;
-            {
-                const std::lock_guard lock(mMutex);
-                if (mWork == nullptr || mNext >= mParts)
-                    return;
-                work = mWork;
-                part = mNext++;
-            }
-            (*work)(part);
-            const std::lock_guard lock(mMutex);
-            if (++mDone == mParts)
-                mAllDone.notify_all();
-        }
-    }
-    void PrivLoop() {
-        std::uint64_t seen = 0;
-        for (;;) {
-            {
-                std::unique_lock lock(mMutex);
-                mWake.wait(lock, [&] { return mStop || mGeneration != seen; });
-                if (mStop)
-                    return;
-                seen = mGeneration;
-            }
-            PrivTakeParts();
-        }
-    }
-
-    std::mutex mCallMutex;
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::condition_variable mAllDone;
-    const std::function<void(std::size_t)>* mWork = nullptr;
-    std::size_t mParts = 0;
-    std::size_t mNext = 0;
-    std::size_t mDone = 0;
-    std::uint64_t mGeneration = 0;
-    bool mStop = false;
-    std::vector<std::thread> mThreads;
-};
-
 } // namespace
 
 namespace {
 
 /// The threads kept for populating and giving back stretches, started on first use.
-CPopulators& Populators() {
+zan_CKeptThreads& Populators() {
     constexpr std::size_t kMaxThreads = 7;
-    static CPopulators sPopulators(
+    static zan_CKeptThreads sPopulators(
         std::min<std::size_t>(kMaxThreads, std::max(std::thread::hardware_concurrency(), 2U) - 1));
     return sPopulators;
 }
@@ -168,7 +79,7 @@ bool PrivPopulateInParts(void* iData, std::size_t iBytes, std::size_t iFromBytes
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     if (iData == nullptr || iBytes < iFromBytes)
         return false;
-    CPopulators& populators = Populators();
+    zan_CKeptThreads& populators = Populators();
     // Whole pages only: the partly used pages at the ends are touched by the writes that follow. The parts
     // meet at whole 2 MiB, so that no two of them fault the same huge page.
     const auto start = reinterpret_cast<std::uintptr_t>(iData);
@@ -217,7 +128,7 @@ void PrivReleaseInParts(void* iData, std::size_t iBytes) {
     constexpr std::size_t kFromBytes = std::size_t{32} << 20;
     if (iData == nullptr || iBytes < kFromBytes)
         return;
-    CPopulators& populators = Populators();
+    zan_CKeptThreads& populators = Populators();
     // The parts meet at whole 2 MiB, so that no huge page is split between two of them.
     const auto start = reinterpret_cast<std::uintptr_t>(iData);
     const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
