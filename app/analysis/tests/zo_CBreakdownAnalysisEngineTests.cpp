@@ -1433,6 +1433,19 @@ TEST(BreakdownEngine, AnEditAfterAFormulaTookAnotherWayNamesItsCellAlone) {
     expectAsFresh("a missing value");
 }
 
+namespace {
+
+/// Gives the engine a copy of a formula of each text, in order.
+void AppendFormulaTexts(zo_CBreakdownAnalysisEngine& ioTable, const std::vector<std::string>& iTexts) {
+    for (const std::string& text : iTexts) {
+        zo_CFormula formula;
+        formula.SetText(zan_CString(text));
+        ioTable.AppendFormulaCopy(formula);
+    }
+}
+
+} // namespace
+
 // A mean whose name comes to read a stored column, a computed one or nothing gives, through edits in
 // between, the values of an engine made afresh.
 TEST(BreakdownEngine, AMeanFollowsWhatItsNameReadsAsAFreshEngine) {
@@ -1444,11 +1457,7 @@ TEST(BreakdownEngine, AMeanFollowsWhatItsNameReadsAsAFreshEngine) {
                                             formula_test::Call("mean", {formula_test::Id("z")}),
                                             formula_test::Call("mean", {formula_test::Id("x")})};
     const auto addFormulas = [&](zo_CBreakdownAnalysisEngine& ioTable) {
-        for (const std::string& text : texts) {
-            zo_CFormula formula;
-            formula.SetText(zan_CString(text));
-            ioTable.AppendFormulaCopy(formula);
-        }
+        AppendFormulaTexts(ioTable, texts);
     };
     addFormulas(kept.mEngine);
     // Each cell's values: a number's bits, or a mark for any other value.
@@ -1506,11 +1515,7 @@ TEST(BreakdownEngine, MeansOfStoredColumnsFollowWhereTheirValuesAreKept) {
                                             formula_test::Call("mean", {formula_test::Id("x")}),
                                             formula_test::Call("mean", {formula_test::Id("y")})};
     const auto addFormulas = [&](zo_CBreakdownAnalysisEngine& ioTable) {
-        for (const std::string& text : texts) {
-            zo_CFormula formula;
-            formula.SetText(zan_CString(text));
-            ioTable.AppendFormulaCopy(formula);
-        }
+        AppendFormulaTexts(ioTable, texts);
     };
     addFormulas(kept.mEngine);
     // The grid's shape, then each cell's values: a number's bits, or a mark for any other value.

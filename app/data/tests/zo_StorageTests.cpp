@@ -701,20 +701,27 @@ TEST(Storage, InsertingCaseRunsAtOnceMatchesInsertingRunByRun) {
     EXPECT_TRUE(SameValues(ValuesOf(formula), ValuesOf(reference)));
 }
 
+namespace {
+
+/// A named change of a formula column's cases, for the tables of changes below.
+struct SFormulaChange {
+    const char* mName;
+    std::function<void(zo_CFormulaCaseData&)> mApply;
+};
+
+zan_CRunSet RunsOf(std::initializer_list<std::pair<int32_t, int32_t>> iRanges) {
+    zan_CRunSet runs;
+    for (const auto& [first, last] : iRanges)
+        runs.AddRange(first, last);
+    return runs;
+}
+
+} // namespace
+
 TEST(Storage, AFormulaColumnMadeWhollyStaleMovesItsStatesAsOneMarkedCaseByCase) {
     // Every case made stale at once and one stored after, then each change of the cases: the states are those
     // of a column whose cases were each marked stale.
-    struct SChange {
-        const char* mName;
-        std::function<void(zo_CFormulaCaseData&)> mApply;
-    };
-    const auto runsOf = [](std::initializer_list<std::pair<int32_t, int32_t>> iRanges) {
-        zan_CRunSet runs;
-        for (const auto& [first, last] : iRanges)
-            runs.AddRange(first, last);
-        return runs;
-    };
-    const std::vector<SChange> changes = {
+    const std::vector<SFormulaChange> changes = {
         {"nothing", [](zo_CFormulaCaseData&) {}},
         {"remove", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(2, 3); }},
         {"insert", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(3, 2); }},
@@ -722,15 +729,15 @@ TEST(Storage, AFormulaColumnMadeWhollyStaleMovesItsStatesAsOneMarkedCaseByCase) 
         {"swap", [](zo_CFormulaCaseData& ioData) { ioData.SwapCases(1, 12); }},
         {"remove runs",
          [&](zo_CFormulaCaseData& ioData) {
-             ioData.RemoveCaseRuns(runsOf({{0, 1}, {4, 6}}));
+             ioData.RemoveCaseRuns(RunsOf({{0, 1}, {4, 6}}));
          }},
         {"insert runs",
          [&](zo_CFormulaCaseData& ioData) {
-             ioData.InsertCaseRuns(runsOf({{1, 1}, {4, 5}}));
+             ioData.InsertCaseRuns(RunsOf({{1, 1}, {4, 5}}));
          }},
         {"store", [](zo_CFormulaCaseData& ioData) { ioData.SetValue(14, MakeInt(2)); }},
     };
-    for (const SChange& change : changes) {
+    for (const SFormulaChange& change : changes) {
         SCOPED_TRACE(change.mName);
         zo_CFormulaCaseData wholly;
         zo_CFormulaCaseData eachMarked;
@@ -756,17 +763,7 @@ TEST(Storage, AFormulaColumnWhoseCasesHaveNoEntriesYetActsAsOneWithEntries) {
     // Cases inserted into a formula column without entries are only counted until something reads or stores
     // one; after each change the column answers as one whose entries were made at once: its count, stale
     // states, written bytes, values and numbers, then what its formula computes.
-    struct SChange {
-        const char* mName;
-        std::function<void(zo_CFormulaCaseData&)> mApply;
-    };
-    const auto runsOf = [](std::initializer_list<std::pair<int32_t, int32_t>> iRanges) {
-        zan_CRunSet runs;
-        for (const auto& [first, last] : iRanges)
-            runs.AddRange(first, last);
-        return runs;
-    };
-    const std::vector<SChange> changes = {
+    const std::vector<SFormulaChange> changes = {
         {"nothing", [](zo_CFormulaCaseData&) {}},
         {"insert", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(3, 2); }},
         {"insert none", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(0, 0); }},
@@ -781,11 +778,11 @@ TEST(Storage, AFormulaColumnWhoseCasesHaveNoEntriesYetActsAsOneWithEntries) {
         {"swap", [](zo_CFormulaCaseData& ioData) { ioData.SwapCases(1, 12); }},
         {"remove runs",
          [&](zo_CFormulaCaseData& ioData) {
-             ioData.RemoveCaseRuns(runsOf({{0, 1}, {4, 6}}));
+             ioData.RemoveCaseRuns(RunsOf({{0, 1}, {4, 6}}));
          }},
         {"insert runs",
          [&](zo_CFormulaCaseData& ioData) {
-             ioData.InsertCaseRuns(runsOf({{1, 1}, {4, 5}}));
+             ioData.InsertCaseRuns(RunsOf({{1, 1}, {4, 5}}));
          }},
         {"store", [](zo_CFormulaCaseData& ioData) { ioData.SetValue(14, MakeInt(2)); }},
         {"store, remove it",
@@ -817,7 +814,7 @@ TEST(Storage, AFormulaColumnWhoseCasesHaveNoEntriesYetActsAsOneWithEntries) {
              ioData.PrepareCase(6, 6);
          }},
     };
-    for (const SChange& change : changes) {
+    for (const SFormulaChange& change : changes) {
         SCOPED_TRACE(change.mName);
         zo_CFormulaCaseData unmade;
         zo_CFormulaCaseData made;
