@@ -105,6 +105,9 @@ zan_CMenu* zan_CMenuBar::FindMenuContainingItem(std::uint32_t iCommandId, int& o
 }
 
 void zan_CMenuBar::SetItemText(std::uint32_t iCommandId, const zan_CString& iText) {
+    if (PrivIsHeld(iCommandId)) {
+        return;
+    }
     int position = -1;
     if (zan_CMenu* menu = FindMenuContainingItem(iCommandId, position)) {
         menu->SetItemTextKeepShortcut(position, iText);
@@ -118,6 +121,16 @@ void zan_CMenuBar::SetItemTextFromList(std::uint32_t iCommandId, std::int32_t iL
 }
 
 void zan_CMenuBar::EnableItem(std::uint32_t iCommandId, bool iEnable) {
+    if (PrivIsHeld(iCommandId)) {
+        return;
+    }
+    if (mChainDepth > 0) {
+        if (iEnable) {
+            mNewlyEnabled.insert(iCommandId);
+        } else {
+            mNewlyEnabled.erase(iCommandId);
+        }
+    }
     int position = -1;
     if (zan_CMenu* menu = FindMenuContainingItem(iCommandId, position)) {
         menu->EnableItem(position, iEnable);
@@ -125,10 +138,39 @@ void zan_CMenuBar::EnableItem(std::uint32_t iCommandId, bool iEnable) {
 }
 
 void zan_CMenuBar::CheckItem(std::uint32_t iCommandId, bool iCheck) {
+    if (PrivIsHeld(iCommandId)) {
+        return;
+    }
     int position = -1;
     if (zan_CMenu* menu = FindMenuContainingItem(iCommandId, position)) {
         menu->CheckItem(position, iCheck);
     }
+}
+
+void zan_CMenuBar::BeginChainUpdate() {
+    if (mChainDepth++ == 0) {
+        mNewlyEnabled.clear();
+        mHeld.clear();
+    }
+}
+
+void zan_CMenuBar::EndChainUpdate() {
+    if (mChainDepth > 0 && --mChainDepth == 0) {
+        mNewlyEnabled.clear();
+        mHeld.clear();
+    }
+}
+
+void zan_CMenuBar::HoldEnabledItems() {
+    if (mChainDepth == 0) {
+        return;
+    }
+    mHeld.insert(mNewlyEnabled.begin(), mNewlyEnabled.end());
+    mNewlyEnabled.clear();
+}
+
+bool zan_CMenuBar::PrivIsHeld(std::uint32_t iCommandId) const {
+    return mChainDepth > 0 && mHeld.count(iCommandId) != 0;
 }
 
 void zan_CMenuBar::UpdateAllMenus() {

@@ -6,6 +6,7 @@
 #include "framework/core/zan_MReceiver.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class QMenuBar;
@@ -50,6 +51,15 @@ public:
     void CheckItem(std::uint32_t iCommandId, bool iCheck);
     /// Greys every item of every listed menu.
     void UpdateAllMenus();
+
+    /// Brackets the offer of a menu update along a handler chain (nested brackets count as one). Within
+    /// it, an item that a handler enabled before the last HoldEnabledItems is held: the text, enabling
+    /// and check that later handlers give it are ignored, so that the item shows the handler that its
+    /// command reaches first.
+    void BeginChainUpdate();
+    void EndChainUpdate();
+    /// Holds the items enabled since the bracket began or since the last call.
+    void HoldEnabledItems();
     /// Greys every item outside the standard range 0xE000 to 0xFFFF of every listed menu.
     void DisableNonStandardItems();
     /// Redraws the bar when its window currently shows it; the bar's items are drawn from their actions,
@@ -78,9 +88,13 @@ private:
     void PrivAdoptMenus(zan_HMenuBar iHandle);
     void PrivAddToList(zan_CMenu* iMenu);
     void PrivRemoveFromList(const zan_CMenu* iMenu);
+    [[nodiscard]] bool PrivIsHeld(std::uint32_t iCommandId) const;
 
     zan_HMenuBar mHandle;
     QWidget* mWindow = nullptr;
     bool mOwnsHandle;
     std::vector<zan_CMenu*> mMenus;
+    int mChainDepth = 0;
+    std::set<std::uint32_t> mNewlyEnabled;
+    std::set<std::uint32_t> mHeld;
 };

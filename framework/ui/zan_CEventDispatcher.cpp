@@ -13,6 +13,7 @@
 #include "platform/zan_UWindowHelpers.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace UM = zan_win_UMessages;
 
@@ -31,9 +32,20 @@ bool PrivAlongChain(zan_MEventHandler* iStart, Event& iEvent, bool (*iOffer)(zan
 } // namespace
 
 bool zan_UpdateMenuAlongChain(zan_MEventHandler* iStart, zan_CMenuBar* ioMenu, bool iApply) {
+    // A command goes to the first handler of the chain that takes it: an item enabled by a handler nearer
+    // the target keeps that handler's text against the handlers after it (an edit view's Paste Text
+    // against the table's Paste Cases).
+    if (ioMenu != nullptr) {
+        ioMenu->BeginChainUpdate();
+    }
+    const std::unique_ptr<zan_CMenuBar, void (*)(zan_CMenuBar*)> bracket(
+        ioMenu, [](zan_CMenuBar* iBar) { iBar->EndChainUpdate(); });
     for (zan_MEventHandler* handler = iStart; handler != nullptr; handler = handler->GetNextHandler()) {
         if (zan_MEventHandler::OfferMenuUpdate(handler, ioMenu, iApply)) {
             return true;
+        }
+        if (ioMenu != nullptr) {
+            ioMenu->HoldEnabledItems();
         }
     }
     return false;

@@ -158,7 +158,8 @@ void CProgramUnderTest::PrivCloseMenus() {
     }
 }
 
-bool CProgramUnderTest::PrivOpenMenuOf(std::uint32_t iCommandId, QPoint& oItem, bool& oEnabled) {
+bool CProgramUnderTest::PrivOpenMenuOf(std::uint32_t iCommandId, QPoint& oItem, bool& oEnabled,
+                                       std::string* oText, QPoint* oTitle) {
     PrivCloseMenus();
     QMenu* menu = nullptr;
     const QPoint top = OnMain([&] {
@@ -174,6 +175,8 @@ bool CProgramUnderTest::PrivOpenMenuOf(std::uint32_t iCommandId, QPoint& oItem, 
     });
     if (menu == nullptr)
         return false;
+    if (oTitle != nullptr)
+        *oTitle = top;
     mInput.Click(top);
     if (!WaitUntil([&] { return menu->isVisible(); }))
         return false;
@@ -209,6 +212,8 @@ bool CProgramUnderTest::PrivOpenMenuOf(std::uint32_t iCommandId, QPoint& oItem, 
             return false;
         oItem = owner->mapToGlobal(owner->actionGeometry(item).center());
         oEnabled = item->isEnabled();
+        if (oText != nullptr)
+            *oText = item->text().section(QLatin1Char('\t'), 0, 0).toStdString();
         return true;
     });
 }
@@ -219,6 +224,22 @@ bool CProgramUnderTest::IsEnabled(std::uint32_t iCommandId) {
     const bool shown = PrivOpenMenuOf(iCommandId, at, enabled);
     PrivCloseMenus();
     return shown && enabled;
+}
+
+std::string CProgramUnderTest::ItemText(std::uint32_t iCommandId) {
+    QPoint at;
+    bool enabled = false;
+    std::string text;
+    QPoint title;
+    if (!PrivOpenMenuOf(iCommandId, at, enabled, &text, &title))
+        text.clear();
+    if (!title.isNull() && OnMain([] { return QApplication::activePopupWidget() != nullptr; })) {
+        mInput.Click(title);
+        WaitUntil([] { return QApplication::activePopupWidget() == nullptr; },
+                  std::chrono::milliseconds(2000));
+    }
+    PrivCloseMenus();
+    return text;
 }
 
 bool CProgramUnderTest::Choose(std::uint32_t iCommandId) {

@@ -91,6 +91,10 @@ public:
     bool ChoosePopupItem(const std::string& iText);
     /// Whether the command's item is enabled as the menu bar shows it when opened.
     bool IsEnabled(std::uint32_t iCommandId);
+    /// The command's item text as the menu bar shows it when opened, without its shortcut; empty when the
+    /// item is not in the shown menu bar. A click on the menu's title closes it again, so the keys go
+    /// where they went before (Escape would leave them with the menu bar).
+    std::string ItemText(std::uint32_t iCommandId);
 
     /// Waits for a modal window and answers its message text (the text of a message box, or every
     /// label of another dialog); false when none came.
@@ -108,7 +112,8 @@ public:
 
 private:
     /// Opens the menu bar's menu holding the command; the item's screen point, or nothing.
-    bool PrivOpenMenuOf(std::uint32_t iCommandId, QPoint& oItem, bool& oEnabled);
+    bool PrivOpenMenuOf(std::uint32_t iCommandId, QPoint& oItem, bool& oEnabled, std::string* oText = nullptr,
+                        QPoint* oTitle = nullptr);
     void PrivCloseMenus();
 
     std::unique_ptr<zo_mfc_CLoomfieldApp> mApp;

@@ -29,6 +29,7 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -453,7 +454,17 @@ void zan_mfc_CEditHelper::Paste() {
     if ((mEditFlags & zan_kEditReadOnly) != 0) {
         return;
     }
-    const QByteArray bytes = QApplication::clipboard()->text().toUtf8();
+    QString text = QApplication::clipboard()->text();
+    if ((mEditFlags & zan_kEditAcceptsReturn) == 0) {
+        // A one-line field, whose Return and Tab end the edit, takes the text up to its first line break
+        // or tab.
+        const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar iChar) {
+            return iChar == u'\t' || iChar == u'\r' || iChar == u'\n' || iChar == QChar::ParagraphSeparator ||
+                   iChar == QChar::LineSeparator;
+        });
+        text.truncate(end - text.cbegin());
+    }
+    const QByteArray bytes = text.toUtf8();
     PrivInsert(zan_CString(bytes.constData(), static_cast<std::int32_t>(bytes.size())));
 }
 

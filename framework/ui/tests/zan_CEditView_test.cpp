@@ -233,11 +233,42 @@ TEST_F(EditViewTest, TheLimitHoldsInBytesForTypingAndPaste) {
     EXPECT_EQ(Text(view), S("abcdx"));
 
     // A pasted line break takes two bytes as a stored one does, and is never split.
+    view = Make("", zan_kEditAcceptsReturn, 5);
+    Begin(view);
     view->SetText(S("a\r\n"));
     view->SetSelection(3, 3);
     QApplication::clipboard()->setText("b\nc");
     EXPECT_TRUE(Command(view, zan_kCmdPaste));
     EXPECT_EQ(Text(view), S("a\r\nb"));
+}
+
+TEST_F(EditViewTest, AOneLineViewPastesUpToTheFirstLineBreakOrTabAndAViewThatTakesReturnPastesAll) {
+    struct Case {
+        std::uint16_t flags;
+        const char* clipboard;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "21\t6\t2.62\r\nMazda RX4 Wag\t21\r\n", "821"},
+        {0, "ab\ncd", "8ab"},
+        {0, "ab\rcd", "8ab"},
+        {0, "plain", "8plain"},
+        {0, "\tafter", "8"},
+        {zan_kEditAutoScroll, "ab\tcd", "8ab"},
+        {zan_kEditAcceptsReturn, "ab\tcd\r\nef", "8ab\tcd\r\nef"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        zan_CSimpleEditView* view = Make("8", c.flags);
+        Begin(view);
+        view->SetSelection(1, 1);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        EXPECT_TRUE(Command(view, zan_kCmdPaste));
+        EXPECT_EQ(Text(view), S(c.text));
+        mOwner.mHistory.Undo();
+        EXPECT_EQ(Text(view), S("8")) << "undo takes back what was pasted";
+        view->CancelEditing();
+    }
 }
 
 TEST_F(EditViewTest, AKeyRefusedAtTheLimitMakesNoTypingStepAndTheFirstChangeOfTheRunDoes) {
@@ -480,6 +511,11 @@ TEST_F(EditViewTest, AControlShorterThanALineShowsTheCaretsLineOfAMultiLineTextA
     Key(view, Qt::Key_Backspace);
     QApplication::clipboard()->setText("11\n22\n33");
     EXPECT_TRUE(Command(view, zan_kCmdPaste));
+    expectShown("11", 0);
+
+    // A text of several lines put in by the program, as an undo does.
+    view->SetSelection(0, 2);
+    view->ReplaceSelection(S("11\r\n22\r\n33"));
     expectShown("11\r\n22\r\n33", 2);
 }
 
@@ -807,6 +843,49 @@ TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems) {
     EXPECT_FALSE(menu.IsItemEnabled(2));
     EXPECT_FALSE(menu.IsItemEnabled(3));
     EXPECT_FALSE(cases.DoMenuCommand(cut));
+}
+
+TEST_F(EditViewTest, TheItemsAnEditViewEnablesKeepItsTextsAgainstTheHandlersFurtherAlongTheChain) {
+    // As in a table's cell: the table's cases handler comes after the cell's editor on the chain.
+    struct Cases : zan_CEditMenuHandler {
+        Cases() : zan_CEditMenuHandler(nullptr, nullptr, 0) {}
+        bool IsReadOnly() const override { return false; }
+        bool CanCopy() const override { return true; }
+        bool HasPasteData() const override { return true; }
+        void GetItemName(std::uint16_t, zan_CString& oName) const override { oName = zan_CString("Cases"); }
+    };
+    mOwnerView->AttachHandler(new Cases);
+    auto* owned = new zan_CMenu(2, S("&Edit"));
+    zan_CMenu& menu = *owned;
+    for (std::uint16_t id : {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll}) {
+        menu.AppendItem(S("old"), id);
+    }
+    zan_CMenuBar bar;
+    bar.AddMenu(owned);
+    const auto shown = [&](zan_MEventHandler* iStart) {
+        menu.DisableAllItems();
+        (void)zan_UpdateMenuAlongChain(iStart, &bar, true);
+        std::string out;
+        for (int i = 0; i < menu.GetItemCount(); ++i) {
+            zan_CString text;
+            menu.GetItemText(i, text);
+            out += (menu.IsItemEnabled(i) ? "+" : "-") + text.ToStdString() + "|";
+        }
+        return out;
+    };
+    zan_CSimpleEditView* view = Make("text");
+    ASSERT_EQ(view->GetNextHandler(), mOwnerView);
+    QApplication::clipboard()->setText("clip");
+    EXPECT_EQ(shown(mOwnerView), "+Cu&t Cases|+&Copy Cases|+&Paste Cases|+D&elete Cases|-old|");
+
+    // Without a selection the view leaves Cut, Copy and Clear to the cases, whose commands they reach.
+    view->SetSelection(4, 4);
+    EXPECT_EQ(shown(view), "+Cu&t Cases|+&Copy Cases|+&Paste Text|+D&elete Cases|+Select &All|");
+    view->SetSelection(1, 3);
+    EXPECT_EQ(shown(view), "+Cu&t Text|+&Copy Text|+&Paste Text|+C&lear Text|+Select &All|");
+
+    // A later update starts afresh: nothing stays held from the one before.
+    EXPECT_EQ(shown(mOwnerView), "+Cu&t Cases|+&Copy Cases|+&Paste Cases|+D&elete Cases|-Select &All|");
 }
 
 TEST_F(EditViewTest, TheContextMenuHoldsTheEditCommandsEnabledAsTheEditMenuIs) {
