@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,6 +61,23 @@ private:
     QLineEdit* mEdit;
 };
 
+/// Runs the dialog in a nested loop. The window that was active before it is active again once it is
+/// answered: a window manager may give the activation to another window, as it does past a tool window.
+int PrivRunModal(QDialog& ioDialog) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    int result = QDialog::Rejected;
+    {
+        const zan_win_CNestedLoopScope loop;
+        result = ioDialog.exec();
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (active != nullptr && active->isVisible() && (modal == nullptr || modal == active) &&
+        QApplication::activeWindow() != active) {
+        active->activateWindow();
+    }
+    return result;
+}
+
 int PrivRunBox(QWidget* iOwner, QMessageBox::Icon iIcon, const zan_CString& iText, bool iOkCancel) {
     if (QApplication::instance() == nullptr) {
         throw std::bad_alloc();
@@ -70,8 +88,7 @@ int PrivRunBox(QWidget* iOwner, QMessageBox::Icon iIcon, const zan_CString& iTex
     if (iOkCancel) {
         box.setEscapeButton(QMessageBox::Cancel);
     }
-    const zan_win_CNestedLoopScope loop;
-    return box.exec();
+    return PrivRunModal(box);
 }
 
 zan_CString PrivItem(std::int32_t iList, std::int32_t iItem) {
@@ -100,11 +117,7 @@ bool zan_RunStringPromptDialog(QWidget* iOwner, const zan_CString& iPrompt, zan_
     const int limit = std::max(iMinimumLimit, ioText.GetLength());
     StringPromptDialog dialog(iOwner, iPrompt, ioText, limit);
     dialog.setWindowModality(Qt::ApplicationModal);
-    int result = QDialog::Rejected;
-    {
-        const zan_win_CNestedLoopScope loop;
-        result = dialog.exec();
-    }
+    const int result = PrivRunModal(dialog);
     sPromptOpen = false;
     if (result != QDialog::Accepted) {
         return false;

@@ -392,4 +392,43 @@ TEST(Alerts, AreOwnedByTheViewWindowThatOwnsTheActiveWindow) {
     delete palette;
 }
 
+TEST(Alerts, GiveTheActivationBackToTheWindowActiveBeforeThem) {
+    const auto activate = [](QWidget& ioWindow) {
+        ioWindow.activateWindow();
+        for (int i = 0; i < 50 && QApplication::activeWindow() != &ioWindow; ++i) {
+            QCoreApplication::processEvents();
+        }
+    };
+    zan_win_CWnd main;
+    main.show();
+    auto* palette = new zan_win_CWnd(&main);
+    palette->setWindowFlags(Qt::Tool);
+    palette->show();
+    activate(*palette);
+    ASSERT_EQ(QApplication::activeWindow(), palette);
+
+    // As the box goes, the activation goes to the main window, as a window manager may give it past a
+    // tool window; the alert and the prompt each give it back to the palette.
+    const auto answerToMain = [&](QWidget* iBox) {
+        QObject::connect(static_cast<QDialog*>(iBox), &QDialog::finished, [&] { main.activateWindow(); });
+        PressKey(iBox, Qt::Key_Escape);
+    };
+    OnNextModal(answerToMain);
+    zan_AlertInfoForWindow(palette, S("Refused"));
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::activeWindow(), palette);
+
+    activate(*palette);
+    OnNextModal(answerToMain);
+    zan_CString text("x");
+    EXPECT_FALSE(zan_RunStringPromptDialog(palette, S("Name"), text, 63));
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::activeWindow(), palette);
+    delete palette;
+}
+
 } // namespace

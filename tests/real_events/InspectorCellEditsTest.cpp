@@ -11,8 +11,10 @@
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "framework/ui/controls/zan_CIconButtonView.h"
+#include "framework/ui/text/zan_CEditView.h"
 #include "framework/ui/views/zan_CTabView.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 #include <X11/keysym.h>
@@ -171,4 +173,51 @@ TEST_F(InspectorCellEdits, WhatWasTypedIsKeptWhenAnotherTabIsChosen) {
     })) << "the click did not choose the Measures tab";
     EXPECT_TRUE(WaitUntil([&] { return Value(inspected, "mpg") == 55.0; }))
         << "the mpg of the case is " << Value(inspected, "mpg");
+}
+
+TEST_F(InspectorCellEdits, TheKeysGoToTheInspectorAgainOnceARefusedNamesBoxIsAnswered) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheInspector());
+    QWidget* inspector = OnMain([]() -> QWidget* { return zo_CInspectorWindow::FindActiveInspector(); });
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == inspector; }));
+
+    // A name already taken, then a click on another cell instead of Return: the name is refused in a box.
+    mProgram->Input().DoubleClick(InspectorCell("hp", 0));
+    ASSERT_TRUE(WaitUntil([] { return CasesPage()->GetTableView()->GetCurrentEditView() != nullptr; }))
+        << "no edit began";
+    CProgramUnderTest::Settle(100);
+    mProgram->Input().Key(XK_a, CXTestInjector::kControl);
+    mProgram->Input().Type("wt");
+    CProgramUnderTest::Settle(100);
+    mProgram->Input().Click(InspectorCell("cyl", 1));
+    std::string text;
+    ASSERT_TRUE(CProgramUnderTest::WaitForModal(&text)) << "no refusal box";
+    EXPECT_NE(text.find("must be unique"), std::string::npos) << text;
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Key(XK_Return);
+    ASSERT_TRUE(WaitUntil([] { return !CProgramUnderTest::HasModal(); })) << "Return did not close the box";
+    EXPECT_TRUE(HasAttribute("hp"));
+
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == inspector; }))
+        << "the inspector is not the active window after the box";
+    CProgramUnderTest::Settle(300);
+    EXPECT_TRUE(OnMain([&] {
+        return QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == inspector;
+    })) << "the keys go to another window than the inspector";
+
+    // Whether the click goes on to edit the other cell depends on when its release arrives; an editor
+    // left open takes what is typed.
+    if (OnMain([] {
+            return CasesPage() != nullptr && CasesPage()->GetTableView()->GetCurrentEditView() != nullptr;
+        })) {
+        mProgram->Input().Type("4");
+        EXPECT_TRUE(WaitUntil([] {
+            zan_CEditView* edit =
+                CasesPage() != nullptr ? CasesPage()->GetTableView()->GetCurrentEditView() : nullptr;
+            zan_CString typed;
+            if (edit != nullptr)
+                edit->GetText(typed);
+            return typed.ToStdString() == "4";
+        })) << "the 4 typed after the box did not reach the inspector's editor";
+    }
+    mProgram->Input().Key(XK_Escape);
 }
