@@ -1444,6 +1444,32 @@ void AppendFormulaTexts(zo_CBreakdownAnalysisEngine& ioTable, const std::vector<
     }
 }
 
+/// Each cell's values under the engine's first iFormulas formulas, after the grid's shape: a number's bits,
+/// or a mark for any other value.
+std::vector<uint64_t> CellValueBits(zo_CBreakdownAnalysisEngine& iTable, size_t iFormulas) {
+    std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
+                                     static_cast<uint64_t>(iTable.GetColumnCount())};
+    for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+        for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
+            for (int32_t f = 0; f < static_cast<int32_t>(iFormulas); ++f) {
+                zo_CAttributeValue value;
+                iTable.GetCellValue(value, f, r, c, 0);
+                figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0xE44);
+            }
+    return figures;
+}
+
+/// Expects the kept engine's cells to hold what an engine made afresh on its grid and formulas holds.
+void ExpectCellsAsFresh(CGrid& ioKept, const std::vector<std::string>& iTexts, const std::string& iStep) {
+    zo_CBreakdownAnalysisEngine fresh(0);
+    fresh.SetSource(ioKept.mData.Get());
+    fresh.SetAttributes({ioKept.mColumn, ioKept.mRow}, {true, true});
+    fresh.SetCategoryEngine(0, &ioKept.mColumns);
+    fresh.SetCategoryEngine(1, &ioKept.mRows);
+    AppendFormulaTexts(fresh, iTexts);
+    EXPECT_EQ(CellValueBits(ioKept.mEngine, iTexts.size()), CellValueBits(fresh, iTexts.size())) << iStep;
+}
+
 } // namespace
 
 // A mean whose name comes to read a stored column, a computed one or nothing gives, through edits in
@@ -1456,31 +1482,8 @@ TEST(BreakdownEngine, AMeanFollowsWhatItsNameReadsAsAFreshEngine) {
     const std::vector<std::string> texts = {formula_test::Call("count", {}),
                                             formula_test::Call("mean", {formula_test::Id("z")}),
                                             formula_test::Call("mean", {formula_test::Id("x")})};
-    const auto addFormulas = [&](zo_CBreakdownAnalysisEngine& ioTable) {
-        AppendFormulaTexts(ioTable, texts);
-    };
-    addFormulas(kept.mEngine);
-    // Each cell's values: a number's bits, or a mark for any other value.
-    const auto dump = [&](zo_CBreakdownAnalysisEngine& iTable) {
-        std::vector<uint64_t> figures;
-        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
-            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
-                for (int32_t f = 0; f < static_cast<int32_t>(texts.size()); ++f) {
-                    zo_CAttributeValue value;
-                    iTable.GetCellValue(value, f, r, c, 0);
-                    figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0xE44);
-                }
-        return figures;
-    };
-    const auto expectAsFresh = [&](const char* iStep) {
-        zo_CBreakdownAnalysisEngine fresh(0);
-        fresh.SetSource(kept.mData.Get());
-        fresh.SetAttributes({kept.mColumn, kept.mRow}, {true, true});
-        fresh.SetCategoryEngine(0, &kept.mColumns);
-        fresh.SetCategoryEngine(1, &kept.mRows);
-        addFormulas(fresh);
-        EXPECT_EQ(dump(kept.mEngine), dump(fresh)) << iStep;
-    };
+    AppendFormulaTexts(kept.mEngine, texts);
+    const auto expectAsFresh = [&](const std::string& iStep) { ExpectCellsAsFresh(kept, texts, iStep); };
     expectAsFresh("z missing");
     const std::vector<double> zs = {3.3e-2, 9e5, 1.25, 7e-4, 2.2, 1e9, 0.5, 8.75, 4e-6, 3.5e3, 6};
     const zo_CAttributeReference z = kept.mData.AddNumbers("z", zs);
@@ -1514,32 +1517,8 @@ TEST(BreakdownEngine, MeansOfStoredColumnsFollowWhereTheirValuesAreKept) {
     const std::vector<std::string> texts = {formula_test::Call("count", {}),
                                             formula_test::Call("mean", {formula_test::Id("x")}),
                                             formula_test::Call("mean", {formula_test::Id("y")})};
-    const auto addFormulas = [&](zo_CBreakdownAnalysisEngine& ioTable) {
-        AppendFormulaTexts(ioTable, texts);
-    };
-    addFormulas(kept.mEngine);
-    // The grid's shape, then each cell's values: a number's bits, or a mark for any other value.
-    const auto dump = [&](zo_CBreakdownAnalysisEngine& iTable) {
-        std::vector<uint64_t> figures = {static_cast<uint64_t>(iTable.GetRowCount()),
-                                         static_cast<uint64_t>(iTable.GetColumnCount())};
-        for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
-            for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
-                for (int32_t f = 0; f < static_cast<int32_t>(texts.size()); ++f) {
-                    zo_CAttributeValue value;
-                    iTable.GetCellValue(value, f, r, c, 0);
-                    figures.push_back(value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0xE44);
-                }
-        return figures;
-    };
-    const auto expectAsFresh = [&](const std::string& iStep) {
-        zo_CBreakdownAnalysisEngine fresh(0);
-        fresh.SetSource(kept.mData.Get());
-        fresh.SetAttributes({kept.mColumn, kept.mRow}, {true, true});
-        fresh.SetCategoryEngine(0, &kept.mColumns);
-        fresh.SetCategoryEngine(1, &kept.mRows);
-        addFormulas(fresh);
-        EXPECT_EQ(dump(kept.mEngine), dump(fresh)) << iStep;
-    };
+    AppendFormulaTexts(kept.mEngine, texts);
+    const auto expectAsFresh = [&](const std::string& iStep) { ExpectCellsAsFresh(kept, texts, iStep); };
     // The mean of cell (a, x) as it starts, summed from the stored column.
     zo_CAttributeValue first;
     kept.mEngine.GetCellValue(first, 1, 0, 0, 0);
