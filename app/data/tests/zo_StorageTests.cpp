@@ -716,27 +716,32 @@ zan_CRunSet RunsOf(std::initializer_list<std::pair<int32_t, int32_t>> iRanges) {
     return runs;
 }
 
+/// The changes of a column's cases both tables below take: none, inserts, removes, moves and a store.
+std::vector<SFormulaChange> CaseChanges() {
+    return {
+        {"nothing", [](zo_CFormulaCaseData&) {}},
+        {"insert", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(3, 2); }},
+        {"remove", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(2, 3); }},
+        {"rotate", [](zo_CFormulaCaseData& ioData) { ioData.RotateCases(1, 4, 9); }},
+        {"swap", [](zo_CFormulaCaseData& ioData) { ioData.SwapCases(1, 12); }},
+        {"remove runs",
+         [](zo_CFormulaCaseData& ioData) {
+             ioData.RemoveCaseRuns(RunsOf({{0, 1}, {4, 6}}));
+         }},
+        {"insert runs",
+         [](zo_CFormulaCaseData& ioData) {
+             ioData.InsertCaseRuns(RunsOf({{1, 1}, {4, 5}}));
+         }},
+        {"store", [](zo_CFormulaCaseData& ioData) { ioData.SetValue(14, MakeInt(2)); }},
+    };
+}
+
 } // namespace
 
 TEST(Storage, AFormulaColumnMadeWhollyStaleMovesItsStatesAsOneMarkedCaseByCase) {
     // Every case made stale at once and one stored after, then each change of the cases: the states are those
     // of a column whose cases were each marked stale.
-    const std::vector<SFormulaChange> changes = {
-        {"nothing", [](zo_CFormulaCaseData&) {}},
-        {"remove", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(2, 3); }},
-        {"insert", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(3, 2); }},
-        {"rotate", [](zo_CFormulaCaseData& ioData) { ioData.RotateCases(1, 4, 9); }},
-        {"swap", [](zo_CFormulaCaseData& ioData) { ioData.SwapCases(1, 12); }},
-        {"remove runs",
-         [&](zo_CFormulaCaseData& ioData) {
-             ioData.RemoveCaseRuns(RunsOf({{0, 1}, {4, 6}}));
-         }},
-        {"insert runs",
-         [&](zo_CFormulaCaseData& ioData) {
-             ioData.InsertCaseRuns(RunsOf({{1, 1}, {4, 5}}));
-         }},
-        {"store", [](zo_CFormulaCaseData& ioData) { ioData.SetValue(14, MakeInt(2)); }},
-    };
+    const std::vector<SFormulaChange> changes = CaseChanges();
     for (const SFormulaChange& change : changes) {
         SCOPED_TRACE(change.mName);
         zo_CFormulaCaseData wholly;
@@ -763,57 +768,45 @@ TEST(Storage, AFormulaColumnWhoseCasesHaveNoEntriesYetActsAsOneWithEntries) {
     // Cases inserted into a formula column without entries are only counted until something reads or stores
     // one; after each change the column answers as one whose entries were made at once: its count, stale
     // states, written bytes, values and numbers, then what its formula computes.
-    const std::vector<SFormulaChange> changes = {
-        {"nothing", [](zo_CFormulaCaseData&) {}},
-        {"insert", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(3, 2); }},
-        {"insert none", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(0, 0); }},
-        {"remove", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(2, 3); }},
-        {"remove every case", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(0, 20); }},
-        {"remove every case, insert again",
-         [](zo_CFormulaCaseData& ioData) {
-             ioData.RemoveCases(0, 20);
-             ioData.InsertCases(0, 4);
-         }},
-        {"rotate", [](zo_CFormulaCaseData& ioData) { ioData.RotateCases(1, 4, 9); }},
-        {"swap", [](zo_CFormulaCaseData& ioData) { ioData.SwapCases(1, 12); }},
-        {"remove runs",
-         [&](zo_CFormulaCaseData& ioData) {
-             ioData.RemoveCaseRuns(RunsOf({{0, 1}, {4, 6}}));
-         }},
-        {"insert runs",
-         [&](zo_CFormulaCaseData& ioData) {
-             ioData.InsertCaseRuns(RunsOf({{1, 1}, {4, 5}}));
-         }},
-        {"store", [](zo_CFormulaCaseData& ioData) { ioData.SetValue(14, MakeInt(2)); }},
-        {"store, remove it",
-         [](zo_CFormulaCaseData& ioData) {
-             ioData.SetValue(14, MakeText("t"));
-             ioData.RemoveCases(10, 10);
-         }},
-        {"invalidate", [](zo_CFormulaCaseData& ioData) { ioData.InvalidateCases(2, 5); }},
-        {"invalidate all", [](zo_CFormulaCaseData& ioData) { ioData.InvalidateAllCases(); }},
-        {"compute all",
-         [](zo_CFormulaCaseData& ioData) {
-             ioData.SetFormula(std::make_unique<CTestFormula>(
-                 "x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i * 3); }));
-             ioData.PrepareCases(0, 0, ioData.GetCaseCount());
-         }},
-        {"read numbers",
-         [](zo_CFormulaCaseData& ioData) {
-             ioData.SetFormula(std::make_unique<CTestFormula>(
-                 "x", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i * 0.25); }));
-             std::vector<double> numbers(static_cast<size_t>(ioData.GetCaseCount()));
-             ioData.GetPreparedDoubles(0, 0, ioData.GetCaseCount(), numbers.data());
-             for (size_t i = 0; i < numbers.size(); ++i)
-                 EXPECT_EQ(numbers[i], static_cast<double>(i) * 0.25) << i;
-         }},
-        {"compute one",
-         [](zo_CFormulaCaseData& ioData) {
-             ioData.SetFormula(std::make_unique<CTestFormula>(
-                 "x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i * 3); }));
-             ioData.PrepareCase(6, 6);
-         }},
-    };
+    std::vector<SFormulaChange> changes = CaseChanges();
+    changes.insert(changes.end(),
+                   {
+                       {"insert none", [](zo_CFormulaCaseData& ioData) { ioData.InsertCases(0, 0); }},
+                       {"remove every case", [](zo_CFormulaCaseData& ioData) { ioData.RemoveCases(0, 20); }},
+                       {"remove every case, insert again",
+                        [](zo_CFormulaCaseData& ioData) {
+                            ioData.RemoveCases(0, 20);
+                            ioData.InsertCases(0, 4);
+                        }},
+                       {"store, remove it",
+                        [](zo_CFormulaCaseData& ioData) {
+                            ioData.SetValue(14, MakeText("t"));
+                            ioData.RemoveCases(10, 10);
+                        }},
+                       {"invalidate", [](zo_CFormulaCaseData& ioData) { ioData.InvalidateCases(2, 5); }},
+                       {"invalidate all", [](zo_CFormulaCaseData& ioData) { ioData.InvalidateAllCases(); }},
+                       {"compute all",
+                        [](zo_CFormulaCaseData& ioData) {
+                            ioData.SetFormula(std::make_unique<CTestFormula>(
+                                "x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i * 3); }));
+                            ioData.PrepareCases(0, 0, ioData.GetCaseCount());
+                        }},
+                       {"read numbers",
+                        [](zo_CFormulaCaseData& ioData) {
+                            ioData.SetFormula(std::make_unique<CTestFormula>(
+                                "x", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i * 0.25); }));
+                            std::vector<double> numbers(static_cast<size_t>(ioData.GetCaseCount()));
+                            ioData.GetPreparedDoubles(0, 0, ioData.GetCaseCount(), numbers.data());
+                            for (size_t i = 0; i < numbers.size(); ++i)
+                                EXPECT_EQ(numbers[i], static_cast<double>(i) * 0.25) << i;
+                        }},
+                       {"compute one",
+                        [](zo_CFormulaCaseData& ioData) {
+                            ioData.SetFormula(std::make_unique<CTestFormula>(
+                                "x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i * 3); }));
+                            ioData.PrepareCase(6, 6);
+                        }},
+                   });
     for (const SFormulaChange& change : changes) {
         SCOPED_TRACE(change.mName);
         zo_CFormulaCaseData unmade;

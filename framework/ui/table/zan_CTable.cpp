@@ -47,17 +47,18 @@ void zan_CTable::InsertRows(std::int32_t iAt, std::int32_t iCount) {
     if (iCount <= 0)
         return;
     const std::int32_t at = std::clamp(iAt, 0, mRows);
-    if (IsUnheard()) {
-        // Nobody hears the bracket or the notice: the helpers follow inside the bracket flag alone.
+    // Where nobody hears the bracket or the notice, the helpers follow inside the bracket flag alone.
+    const bool heard = !IsUnheard();
+    if (heard)
+        BeginBracket();
+    else
         SetBracketUnheard(true);
-        PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(at, iCount); });
-        mRows += iCount;
+    PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(at, iCount); });
+    mRows += iCount;
+    if (!heard) {
         SetBracketUnheard(false);
         return;
     }
-    BeginBracket();
-    PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(at, iCount); });
-    mRows += iCount;
     PrivBroadcast(zan_kTableRowsInserted, at, iCount, zan_CTableCell::kUndefined);
     EndBracket();
 }

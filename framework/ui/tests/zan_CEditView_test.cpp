@@ -150,6 +150,28 @@ protected:
     std::unique_ptr<Listener> mListener;
 };
 
+/// An edit-menu handler of a table's cases: it can copy and paste, and names its items "Cases".
+struct CasesEditHandler : zan_CEditMenuHandler {
+    CasesEditHandler() : zan_CEditMenuHandler(nullptr, nullptr, 0) {}
+    bool IsReadOnly() const override { return mReadOnly; }
+    bool CanCopy() const override { return true; }
+    bool HasPasteData() const override { return true; }
+    void GetItemName(std::uint16_t, zan_CString& oName) const override { oName = zan_CString("Cases"); }
+    void DoCopy() override { ++mCopies; }
+    bool mReadOnly = false;
+    int mCopies = 0;
+};
+
+/// Gives the bar an Edit menu of Cut, Copy, Paste, Clear and Select All, each named "old".
+zan_CMenu& AddEditMenu(zan_CMenuBar& ioBar) {
+    auto* owned = new zan_CMenu(2, S("&Edit"));
+    for (std::uint16_t id : {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll}) {
+        owned->AppendItem(S("old"), id);
+    }
+    ioBar.AddMenu(owned);
+    return *owned;
+}
+
 } // namespace
 
 TEST_F(EditViewTest, ClickBeginsTheEditTypingIsOneActionReturnCommitsOnce) {
@@ -796,13 +818,8 @@ TEST_F(EditViewTest, TheLastLineOfThePlainControlReachesToTheBottomOfItsTextArea
 }
 
 TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems) {
-    auto* owned = new zan_CMenu(2, S("&Edit"));
-    zan_CMenu& menu = *owned;
-    for (std::uint16_t id : {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll}) {
-        menu.AppendItem(S("old"), id);
-    }
     zan_CMenuBar bar;
-    bar.AddMenu(owned);
+    zan_CMenu& menu = AddEditMenu(bar);
     menu.DisableAllItems();
 
     zan_CEditMenuHandler plain(nullptr, nullptr, 0);
@@ -813,16 +830,7 @@ TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems) {
     zan_CMenuEvent cut(zan_kEventMenuCommand, MakeMessage(nullptr, UM::kCommand, zan_kCmdCut, 0), nullptr);
     EXPECT_FALSE(plain.DoMenuCommand(cut));
 
-    struct Cases : zan_CEditMenuHandler {
-        Cases() : zan_CEditMenuHandler(nullptr, nullptr, 0) {}
-        bool IsReadOnly() const override { return mReadOnly; }
-        bool CanCopy() const override { return true; }
-        bool HasPasteData() const override { return true; }
-        void GetItemName(std::uint16_t, zan_CString& oName) const override { oName = zan_CString("Cases"); }
-        void DoCopy() override { ++mCopies; }
-        bool mReadOnly = false;
-        int mCopies = 0;
-    } cases;
+    CasesEditHandler cases;
     EXPECT_FALSE(cases.DoMenuUpdate(&bar, true));
     const char* expected[] = {"Cu&t Cases", "&Copy Cases", "&Paste Cases", "D&elete Cases", "old"};
     for (int i = 0; i < menu.GetItemCount(); ++i) {
@@ -847,21 +855,9 @@ TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems) {
 
 TEST_F(EditViewTest, TheItemsAnEditViewEnablesKeepItsTextsAgainstTheHandlersFurtherAlongTheChain) {
     // As in a table's cell: the table's cases handler comes after the cell's editor on the chain.
-    struct Cases : zan_CEditMenuHandler {
-        Cases() : zan_CEditMenuHandler(nullptr, nullptr, 0) {}
-        bool IsReadOnly() const override { return false; }
-        bool CanCopy() const override { return true; }
-        bool HasPasteData() const override { return true; }
-        void GetItemName(std::uint16_t, zan_CString& oName) const override { oName = zan_CString("Cases"); }
-    };
-    mOwnerView->AttachHandler(new Cases);
-    auto* owned = new zan_CMenu(2, S("&Edit"));
-    zan_CMenu& menu = *owned;
-    for (std::uint16_t id : {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll}) {
-        menu.AppendItem(S("old"), id);
-    }
+    mOwnerView->AttachHandler(new CasesEditHandler);
     zan_CMenuBar bar;
-    bar.AddMenu(owned);
+    zan_CMenu& menu = AddEditMenu(bar);
     const auto shown = [&](zan_MEventHandler* iStart) {
         menu.DisableAllItems();
         (void)zan_UpdateMenuAlongChain(iStart, &bar, true);
