@@ -8,12 +8,12 @@
 #include "framework/core/zan_UNumberText.h"
 
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 namespace {
 constexpr std::int32_t kPlotNameList = 1472;
 constexpr std::int32_t kPointStatusList = 1474;
+constexpr std::int32_t kPointDigits = 5;
 
 constexpr std::pair<std::uint32_t, std::int32_t> kPlotNames[] = {
     {zo_kNullPlotKind, 0},
@@ -32,19 +32,6 @@ constexpr std::pair<std::uint32_t, std::int32_t> kPlotNames[] = {
     {zo_kRibbonChartKind, 14},
     {zo_kFunctionPlotKind, 15},
 };
-// Integral values as integers, others with 5 significant digits and no trailing zeros.
-void PointNumberText(double iValue, zan_CString& oText) {
-    zan_NumberToText(iValue, 5, oText);
-    const std::string_view view = oText.View();
-    if (view.find('.') == std::string_view::npos || view.find_first_of("eE") != std::string_view::npos)
-        return;
-    std::size_t end = view.size();
-    while (end > 0 && view[end - 1] == '0')
-        --end;
-    if (end > 0 && view[end - 1] == '.')
-        --end;
-    oText.Truncate(static_cast<std::int32_t>(end));
-}
 } // namespace
 
 void zo_GetPlotKindName(std::uint32_t iKind, zan_CString& oText) {
@@ -93,10 +80,10 @@ void zo_FormatPlotPointStatus(const zan_CString& iLabel, double iX, double iY, z
     zan_CStringList(kPointStatusList).GetItem(withY ? 1 : 0, oText);
     oText.ReplacePlaceholder(1, iLabel);
     zan_CString number;
-    PointNumberText(iX, number);
+    zan_NumberToText(iX, kPointDigits, number);
     oText.ReplacePlaceholder(2, number);
     if (withY) {
-        PointNumberText(iY, number);
+        zan_NumberToText(iY, kPointDigits, number);
         oText.ReplacePlaceholder(3, number);
     }
 }

@@ -77,7 +77,8 @@ void zo_GetPlotKindName(std::uint32_t iKind, zan_CString& oText);
 [[nodiscard]] std::unique_ptr<zan_CView> zo_CreateAxisView(std::uint32_t iKind);
 
 /// The status text of a plot point: "<label> (<x>)" when y is NaN or infinite, else
-/// "<label> (<x>, <y>)"; integral values without decimals, others with 5 significant digits.
+/// "<label> (<x>, <y>)"; integral values without decimals, others with 5 significant digits
+/// (trailing zeros included).
 void zo_FormatPlotPointStatus(const zan_CString& iLabel, double iX, double iY, zan_CString& oText);
 /// Shows the plot point's text in the current status bar for the window; nothing without a status bar.
 void zo_ShowPlotPointStatus(zan_HWND iWindow, const zan_CString& iLabel, double iX, double iY);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,13 +56,35 @@ TEST(PlotKinds, FactoriesMakeTheRegisteredClassAndTestTheExactClass) {
     factory.Clear();
 }
 
-TEST(PlotKinds, PointStatusTextsAndCreatorLookups) {
-    zan_CString text;
-    zo_FormatPlotPointStatus(zan_CString("Ann"), 2.5, std::nan(""), text);
-    EXPECT_EQ(text.ToStdString(), "Ann (2.5)");
-    zo_FormatPlotPointStatus(zan_CString("Ann"), 2.5, 3.0, text);
-    EXPECT_EQ(text.ToStdString(), "Ann (2.5, 3)");
+TEST(PlotKinds, PointStatusTextsKeepTheirSignificantZeros) {
+    const double kNaN = std::nan("");
+    const double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* label;
+        double x;
+        double y;
+        const char* text;
+    } const kCases[] = {
+        {"Ann", 2.5, kNaN, "Ann (2.5000)"},
+        {"Ann", 2.5, kInf, "Ann (2.5000)"}, // an infinite second value is left out
+        {"0.3", 0.3, 0.5, "0.3 (0.30000, 0.50000)"},
+        {"1.25", 1.25, 2.0, "1.25 (1.2500, 2)"},
+        {"", 0.4536, 1.748, " (0.45360, 1.7480)"},
+        {"", -657.9, 0.0061811, " (-657.90, 0.0061811)"},
+        // 1e-12 is stored just below itself and rounds up to 100000e-17
+        {"", 1e-12, kNaN, " (0.00000000000100000)"},
+        {"", 0.0625, kNaN, " (0.062500)"},
+        {"", -2.0, 3e9, " (-2, 3000000000)"},
+        {"", kInf, kNaN, " (NAN)"},
+    };
+    for (const Case& c : kCases) {
+        zan_CString text;
+        zo_FormatPlotPointStatus(zan_CString(c.label), c.x, c.y, text);
+        EXPECT_EQ(text.ToStdString(), c.text) << c.x << ", " << c.y;
+    }
+}
 
+TEST(PlotKinds, CreatorLookups) {
     std::vector<Creator*> empty;
     std::vector<Creator*> accepting;
     EXPECT_EQ(zo_FindDefaultCreator(empty, 0), nullptr);
