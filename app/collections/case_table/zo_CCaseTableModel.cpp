@@ -50,6 +50,9 @@ zo_CCaseTableModel::zo_CCaseTableModel() {
     ListenTo(*mColumnHeaderTable, zan_kTableColumnWidth);
     mRowHeaderTable = NewTable(40.0, 20.0);
     mBodyTable = NewTable(60.0, 20.0, std::make_unique<zo_CCaseTableSelection>(mSharedLayout.get()));
+    // Appended cases nobody sees yet reach the row header's and body's helpers when they are next read.
+    mRowHeaderTable->SetKeepsUnheardAppends(true);
+    mBodyTable->SetKeepsUnheardAppends(true);
     PrivSetEmptyShape();
     mBodyLayout = std::make_unique<zo_CCaseTableLayout>(mBodyTable.get(), mSharedLayout.get());
     mCornerLayout = std::make_unique<zo_CCaseTableCornerLayout>(mCornerTable.get());
@@ -437,7 +440,7 @@ void zo_CCaseTableModel::PrivHandleTableNotification(const zan_CTableNotificatio
 }
 
 void zo_CCaseTableModel::PrivBroadcastCaseCount(std::int32_t iCount) {
-    if (!IsListenedTo(zo_kCaseTableCaseCount))
+    if (IsUnheard() || !IsListenedTo(zo_kCaseTableCaseCount))
         return;
     SNotification notice(iCount);
     Notify(notice);

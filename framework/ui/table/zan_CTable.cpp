@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 zan_CTable::zan_CTable(std::unique_ptr<zan_CTableGeometry> iGeometry,
                        std::unique_ptr<zan_CTableSelection> iSelection,
@@ -47,19 +48,33 @@ void zan_CTable::InsertRows(std::int32_t iAt, std::int32_t iCount) {
     if (iCount <= 0)
         return;
     const std::int32_t at = std::clamp(iAt, 0, mRows);
+    // Rows nobody hears of that start a run or go at the end of the run kept may wait as a count until the
+    // helpers are next reached.
+    if (mKeepsUnheardAppends && IsUnheard() && (mKeptRows == 0 || at == mKeptAt + mKeptRows)) {
+        if (mKeptRows == 0)
+            mKeptAt = at;
+        mRows += iCount;
+        mKeptRows += iCount;
+        return;
+    }
+    PrivInsertRows(at, iCount);
+}
+
+void zan_CTable::PrivInsertRows(std::int32_t iAt, std::int32_t iCount) {
+    PrivTellKeptRows();
     // Where nobody hears the bracket or the notice, the helpers follow inside the bracket flag alone.
     const bool heard = !IsUnheard();
     if (heard)
         BeginBracket();
     else
         SetBracketUnheard(true);
-    PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(at, iCount); });
+    PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(iAt, iCount); });
     mRows += iCount;
     if (!heard) {
         SetBracketUnheard(false);
         return;
     }
-    PrivBroadcast(zan_kTableRowsInserted, at, iCount, zan_CTableCell::kUndefined);
+    PrivBroadcast(zan_kTableRowsInserted, iAt, iCount, zan_CTableCell::kUndefined);
     EndBracket();
 }
 
@@ -119,11 +134,13 @@ void zan_CTable::MoveRows(std::int32_t iFrom, std::int32_t iTo, std::int32_t iCo
 }
 
 void zan_CTable::NotifyRange(std::uint32_t iCode, const zan_CTableRange& iRange) {
+    PrivTellKeptRows();
     zan_CTableNotification notification(iCode, iRange);
     Notify(notification);
 }
 
 void zan_CTable::PrivAnnounceSizes() {
+    PrivTellKeptRows();
     if (mColumns > 0)
         PrivBroadcast(zan_kTableColumnWidth, 0, mColumns, zan_CTableNotification::kUndefined);
     if (mRows > 0)
@@ -140,6 +157,7 @@ void zan_CTable::ReceiveNotification(zan_CNotification& ioNotification) {
 }
 
 void zan_CTable::WriteLevel(zan_CWriteStream& ioStream) const {
+    PrivTellKeptRows();
     ioStream.WriteInt32(mColumns);
     ioStream.WriteInt32(mRows);
     mGeometry->Write(ioStream);
@@ -152,6 +170,7 @@ void zan_CTable::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zan_CTable::ReadLevel(zan_CReadStream& ioStream) {
+    PrivTellKeptRows();
     const std::int32_t columns = ioStream.ReadInt32();
     const std::int32_t rows = ioStream.ReadInt32();
     if (columns < 0 || rows < 0)
@@ -178,11 +197,23 @@ void zan_CTable::ReadLevel(zan_CReadStream& ioStream) {
 }
 
 template <class F> void zan_CTable::PrivForEachHelper(F iAction) {
+    PrivTellKeptRows();
     iAction(static_cast<zan_CTableHelper&>(*mGeometry));
     if (mSelection != nullptr)
         iAction(static_cast<zan_CTableHelper&>(*mSelection));
     if (mStorage != nullptr)
         iAction(static_cast<zan_CTableHelper&>(*mStorage));
+}
+
+void zan_CTable::PrivTellKeptRowsNow() const {
+    // Consecutive insertions of rows of the same kind leave what one insertion of them all leaves. The
+    // helpers follow inside the bracket flag, as for rows inserted unheard; tables are never made const.
+    auto& table = const_cast<zan_CTable&>(*this);
+    const std::int32_t count = std::exchange(mKeptRows, 0);
+    const bool open = zan_MNotifier::IsInBracket();
+    table.SetBracketUnheard(true);
+    table.PrivForEachHelper([&](zan_CTableHelper& helper) { helper.RowsInserted(mKeptAt, count); });
+    table.SetBracketUnheard(open);
 }
 
 void zan_CTable::PrivInstall(zan_CTableHelper* iHelper) {

@@ -35,9 +35,27 @@ public:
 
     [[nodiscard]] std::int32_t GetColumnCount() const { return mColumns; }
     [[nodiscard]] std::int32_t GetRowCount() const { return mRows; }
-    [[nodiscard]] zan_CTableGeometry* GetGeometry() const { return mGeometry.get(); }
-    [[nodiscard]] zan_CTableSelection* GetSelection() const { return mSelection.get(); }
-    [[nodiscard]] zan_CTableStorage* GetStorage() const { return mStorage.get(); }
+    /// The helpers, told first of the rows kept as a count.
+    [[nodiscard]] zan_CTableGeometry* GetGeometry() const {
+        PrivTellKeptRows();
+        return mGeometry.get();
+    }
+    [[nodiscard]] zan_CTableSelection* GetSelection() const {
+        PrivTellKeptRows();
+        return mSelection.get();
+    }
+    [[nodiscard]] zan_CTableStorage* GetStorage() const {
+        PrivTellKeptRows();
+        return mStorage.get();
+    }
+
+    /// Whether rows inserted while nobody listens to the table, each insertion at the end of the rows kept
+    /// before it, are kept as a count, and the helpers told of them in one insertion when next asked for or
+    /// before the next other change: for a table whose helpers nobody holds past a change of its rows.
+    void SetKeepsUnheardAppends(bool iKeep) {
+        PrivTellKeptRows();
+        mKeepsUnheardAppends = iKeep;
+    }
 
     [[nodiscard]] bool GetKeepSelection() const { return mKeepSelection; }
     /// Whether the record stores the selection.
@@ -57,7 +75,8 @@ public:
 
     /// Nothing for a count of 0 or less; otherwise tells the helpers, grows and broadcasts 'TBci'.
     void InsertColumns(std::int32_t iAt, std::int32_t iCount);
-    /// Nothing for a count of 0 or less; otherwise tells the helpers, grows and broadcasts 'TBri'.
+    /// Nothing for a count of 0 or less; otherwise tells the helpers, grows and broadcasts 'TBri'. Rows
+    /// inserted while nobody listens may be kept as a count (SetKeepsUnheardAppends).
     void InsertRows(std::int32_t iAt, std::int32_t iCount);
     void AppendColumns(std::int32_t iCount) { InsertColumns(mColumns, iCount); }
     void AppendRows(std::int32_t iCount) { InsertRows(mRows, iCount); }
@@ -82,6 +101,14 @@ public:
 
 private:
     template <class F> void PrivForEachHelper(F iAction);
+    /// InsertRows at a place inside the table, the helpers told now.
+    [[gnu::noinline]] void PrivInsertRows(std::int32_t iAt, std::int32_t iCount);
+    /// The helpers, told of the rows kept as a count, in one insertion at their place.
+    void PrivTellKeptRows() const {
+        if (mKeptRows != 0)
+            PrivTellKeptRowsNow();
+    }
+    void PrivTellKeptRowsNow() const;
     void PrivInstall(zan_CTableHelper* iHelper);
     /// Tells the listeners every column's width and every row's height ('TBcw', 'TBrh' over all of them).
     void PrivAnnounceSizes();
@@ -97,5 +124,9 @@ private:
     std::unique_ptr<zan_CTableStorage> mStorage;
     std::int32_t mColumns = 0;
     std::int32_t mRows = 0;
+    // The rows from mKeptAt on, inserted while nobody listened and not yet told to the helpers.
+    mutable std::int32_t mKeptRows = 0;
+    std::int32_t mKeptAt = 0;
     bool mKeepSelection = false;
+    bool mKeepsUnheardAppends = false;
 };

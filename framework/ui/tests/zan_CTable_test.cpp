@@ -251,6 +251,98 @@ TEST(Table, RowsInsertedWithNobodyListeningLeaveWhatHeardInsertsLeave) {
     EXPECT_EQ(rowsOnly.codes, std::vector<std::uint32_t>{zan_kTableRowsInserted});
 }
 
+TEST(Table, RowsKeptAsACountLeaveWhatRowsToldAtOnceLeave) {
+    // Two tables nobody listens to, one keeping the rows inserted one after another as a count: after the
+    // same edits they show and store the same rows, sizes and selection, and helpers follow inside the
+    // bracket flag. Each case's edits run before the tables are read.
+    using Edit = std::function<void(zan_CTable&)>;
+    const auto append = [](int iTimes, std::int32_t iFromEnd = 0) {
+        return Edit([=](zan_CTable& ioTable) {
+            for (int k = 0; k < iTimes; ++k)
+                ioTable.InsertRows(ioTable.GetRowCount() - iFromEnd, 1);
+        });
+    };
+    const auto make = [](bool iKeeps) {
+        auto table = std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
+                                                  std::make_unique<zan_CTableRangeSelection>(),
+                                                  std::make_unique<BracketNotingStorage>());
+        table->AppendColumns(2);
+        table->AppendRows(3);
+        table->GetGeometry()->SetRowHeight(1, 31.5);
+        Sel(*table).AddRange({0, 1, 1, 2});
+        table->SetKeepSelection(true);
+        table->SetKeepsUnheardAppends(iKeeps);
+        return table;
+    };
+    const Bytes fiveRows = Capture([&](zan_CWriteStream& s) {
+        auto table = make(false);
+        table->AppendRows(2);
+        table->GetGeometry()->SetRowHeight(4, 22.0);
+        table->Write(s);
+    });
+    const struct {
+        const char* name;
+        std::vector<Edit> edits;
+    } cases[] = {
+        {"appended", {append(4), [](zan_CTable& t) { t.InsertRows(t.GetRowCount(), 2); }}},
+        {"before a last row", {append(5, 1)}},
+        {"then a row elsewhere", {append(3), [](zan_CTable& t) { t.InsertRows(0, 1); }, append(2)}},
+        {"one of them removed", {append(4), [](zan_CTable& t) { t.RemoveRows(t.GetRowCount() - 2, 1); }}},
+        {"every row removed",
+         {append(3), [](zan_CTable& t) { t.RemoveRows(0, t.GetRowCount()); }, append(2)}},
+        {"the last moved to the top",
+         {append(3), [](zan_CTable& t) { t.MoveRows(t.GetRowCount() - 1, 0, 1); }}},
+        {"selected among them",
+         {append(3),
+          [](zan_CTable& t) {
+              Sel(t).AddRange({0, 4, 1, 5});
+          },
+          append(2, 1)}},
+        {"sized among them",
+         {append(3), [](zan_CTable& t) { t.GetGeometry()->SetRowHeight(4, 40.0); }, append(2)}},
+        {"a column inserted", {append(2), [](zan_CTable& t) { t.InsertColumns(0, 1); }, append(1)}},
+        {"a record read over them",
+         {append(3), [&](zan_CTable& t) { Replay(fiveRows, [&](zan_CReadStream& s) { t.Read(s); }); },
+          append(1)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<zan_CTable>> tables;
+        std::vector<BracketNotingStorage*> storages;
+        for (const bool keeps : {false, true}) {
+            tables.push_back(make(keeps));
+            storages.push_back(static_cast<BracketNotingStorage*>(tables.back()->GetStorage()));
+            storages.back()->inBracket.clear();
+        }
+        for (const Edit& edit : c.edits)
+            for (auto& table : tables)
+                edit(*table);
+        EXPECT_EQ(tables[1]->GetRowCount(), tables[0]->GetRowCount());
+        EXPECT_EQ(Capture([&](zan_CWriteStream& s) { tables[1]->Write(s); }),
+                  Capture([&](zan_CWriteStream& s) { tables[0]->Write(s); }));
+        EXPECT_EQ(RowsAndSelection(*tables[1]), RowsAndSelection(*tables[0]));
+        for (BracketNotingStorage* storage : storages) {
+            EXPECT_FALSE(storage->inBracket.empty());
+            EXPECT_EQ(std::count(storage->inBracket.begin(), storage->inBracket.end(), false), 0);
+        }
+        EXPECT_FALSE(tables[1]->IsInBracket());
+
+        // Once somebody listens, the next insert is heard as from a table that kept nothing.
+        append(2)(*tables[1]);
+        append(2)(*tables[0]);
+        std::vector<std::unique_ptr<Recorder>> recorders;
+        for (auto& table : tables) {
+            recorders.push_back(std::make_unique<Recorder>(*table));
+            table->InsertRows(table->GetRowCount(), 1);
+        }
+        ASSERT_EQ(recorders[1]->seen.size(), 3u);
+        EXPECT_EQ(recorders[1]->seen[1].code, zan_kTableRowsInserted);
+        EXPECT_EQ(recorders[1]->seen[1].first, recorders[0]->seen[1].first);
+        EXPECT_EQ(recorders[1]->seen[1].count, 1);
+        EXPECT_EQ(RowsAndSelection(*tables[1]), RowsAndSelection(*tables[0]));
+    }
+}
+
 TEST(Table, HelperNotificationsAreSentAgainFromTheTable) {
     auto storage = std::make_unique<TextStorage>();
     TextStorage* texts = storage.get();

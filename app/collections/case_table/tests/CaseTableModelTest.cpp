@@ -5,12 +5,16 @@
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 #include "app/collections/zo_CNewCaseCommand.h"
+#include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
 
 #include <bit>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -307,6 +311,62 @@ TEST(CaseTableAppends, TablesNobodyListensToFollowAppendsAndDeletesAsListenedTab
         same();
         append(4);
         same();
+    }
+}
+
+TEST(CaseTableAppends, EditsAfterAppendsToTablesNobodyListensToLeaveWhatListenedTablesShow) {
+    // Cases appended one by one to a model whose tables are listened to and to one whose tables nobody
+    // listens to, then, before anything reads the tables, one edit and more appends: both store and show
+    // the same rows.
+    using Edit = std::function<void(SShownCollection&)>;
+    const auto a = [](SShownCollection& ioShown) {
+        zo_CAttributeReference reference;
+        EXPECT_TRUE(ioShown.collection.FindAttribute(zan_CString("a"), reference, true));
+        return reference;
+    };
+    const struct {
+        const char* mName;
+        Edit mEdit;
+    } edits[] = {
+        {"a filter set", [](SShownCollection& s) { s.filter.SetFilterFormula(coltest::Formula("a > 1")); }},
+        {"sorted", [&](SShownCollection& s) { s.sorter.Sort(a(s), false); }},
+        {"a case deleted among them", [](SShownCollection& s) { s.collection.RemoveCases(4, 1); }},
+        {"every case deleted",
+         [](SShownCollection& s) { s.collection.RemoveCases(0, s.collection.GetCaseCount()); }},
+        {"the last ones deleted, as their undo does",
+         [](SShownCollection& s) { s.collection.RemoveCases(2, s.collection.GetCaseCount() - 2); }},
+        {"a case inserted among them", [](SShownCollection& s) { s.collection.InsertCases(3, 1); }},
+        {"a value given to one", [&](SShownCollection& s) { s.collection.SetCaseDouble(5, a(s), 3.0); }},
+        {"a row made taller",
+         [](SShownCollection& s) { s.model.GetBodyTable()->GetGeometry()->SetRowHeight(4, 27.5); }},
+        {"the stored table read back",
+         [](SShownCollection& s) {
+             zan_CDequeSink sink;
+             zan_CWriteStream out(sink, true);
+             s.model.Write(out);
+             sink.SetPosition(0);
+             zan_CReadStream in(sink, true);
+             s.model.Read(in);
+         }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.mName);
+        SShownCollection heard({4.0, 5.0});
+        SShownCollection unheard({4.0, 5.0});
+        unheard.body.StopListeningToAllNotifiers();
+        unheard.header.StopListeningToAllNotifiers();
+        for (SShownCollection* shown : {&heard, &unheard}) {
+            for (int k = 0; k < 6; ++k)
+                shown->collection.InsertCases(shown->collection.GetCaseCount(), 1);
+            edit.mEdit(*shown);
+            for (int k = 0; k < 3; ++k)
+                shown->collection.InsertCases(shown->collection.GetCaseCount(), 1);
+        }
+        EXPECT_EQ(Shapes(unheard.model), Shapes(heard.model));
+        EXPECT_EQ(coltest::Bytes(unheard.model), coltest::Bytes(heard.model));
+        for (auto table : {&zo_CCaseTableModel::GetBodyTable, &zo_CCaseTableModel::GetRowHeaderTable})
+            EXPECT_EQ(RowExtents(*(unheard.model.*table)()), RowExtents(*(heard.model.*table)()));
+        EXPECT_EQ(unheard.counts.mCounts, heard.counts.mCounts);
     }
 }
 
