@@ -111,7 +111,9 @@ bool zan_MNotifier::HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCo
     return list != nullptr && !list->mReceivers.empty() ? list : nullptr;
 }
 
-[[gnu::hot]] void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode) {
+// Built into Notify and NotifyUnlessRegistered, so that a broadcast makes one call fewer.
+[[gnu::hot, gnu::always_inline]] inline void zan_MNotifier::PrivNotify(zan_CNotification& ioNotification,
+                                                                       const uint32_t* iOtherCode) {
     ioNotification.SetSender(this);
     // With no registration of the code nothing is called; a broadcast at depth 0 leaves nothing to purge.
     SCode* list = PrivListenedCode(ioNotification.GetCode());
