@@ -400,7 +400,8 @@ void zo_CCaseTableModel::PrivFollowInsertedCases(std::int32_t iFirst, std::int32
     mRowHeaderTable->InsertRows(row, iCount);
     mBodyTable->InsertRows(row, iCount);
     PrivTakeArrivedSelection(iFirst, iCount);
-    if (PrivHasAggregate())
+    // A redraw of every cell nobody listens for reaches nobody.
+    if (mBodyTable->IsListenedTo(zan_kTableCellsChanged) && PrivHasAggregate())
         PrivNotifyCells(*mBodyTable);
     PrivAnnounceKeptCaseCount();
 }

@@ -44,22 +44,6 @@ void zan_CTable::InsertColumns(std::int32_t iAt, std::int32_t iCount) {
     EndBracket();
 }
 
-void zan_CTable::InsertRows(std::int32_t iAt, std::int32_t iCount) {
-    if (iCount <= 0)
-        return;
-    const std::int32_t at = std::clamp(iAt, 0, mRows);
-    // Rows nobody hears of that start a run or go at the end of the run kept may wait as a count until the
-    // helpers are next reached.
-    if (mKeepsUnheardAppends && IsUnheard() && (mKeptRows == 0 || at == mKeptAt + mKeptRows)) {
-        if (mKeptRows == 0)
-            mKeptAt = at;
-        mRows += iCount;
-        mKeptRows += iCount;
-        return;
-    }
-    PrivInsertRows(at, iCount);
-}
-
 void zan_CTable::PrivInsertRows(std::int32_t iAt, std::int32_t iCount) {
     PrivTellKeptRows();
     // Where nobody hears the bracket or the notice, the helpers follow inside the bracket flag alone.

@@ -13,6 +13,7 @@
 #include "framework/core/zan_MStreamable.h"
 #include "framework/core/zan_UFourCC.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -77,7 +78,21 @@ public:
     void InsertColumns(std::int32_t iAt, std::int32_t iCount);
     /// Nothing for a count of 0 or less; otherwise tells the helpers, grows and broadcasts 'TBri'. Rows
     /// inserted while nobody listens may be kept as a count (SetKeepsUnheardAppends).
-    void InsertRows(std::int32_t iAt, std::int32_t iCount);
+    void InsertRows(std::int32_t iAt, std::int32_t iCount) {
+        if (iCount <= 0)
+            return;
+        const std::int32_t at = std::clamp(iAt, 0, mRows);
+        // Rows nobody hears of that start a run or go at the end of the run kept may wait as a count until
+        // the helpers are next reached.
+        if (mKeepsUnheardAppends && IsUnheard() && (mKeptRows == 0 || at == mKeptAt + mKeptRows)) {
+            if (mKeptRows == 0)
+                mKeptAt = at;
+            mRows += iCount;
+            mKeptRows += iCount;
+            return;
+        }
+        PrivInsertRows(at, iCount);
+    }
     void AppendColumns(std::int32_t iCount) { InsertColumns(mColumns, iCount); }
     void AppendRows(std::int32_t iCount) { InsertRows(mRows, iCount); }
     /// Removes up to the last column; 'TBcr' (first, count removed). Nothing when none is removed.
@@ -101,8 +116,8 @@ public:
 
 private:
     template <class F> void PrivForEachHelper(F iAction);
-    /// InsertRows at a place inside the table, the helpers told now.
-    [[gnu::noinline]] void PrivInsertRows(std::int32_t iAt, std::int32_t iCount);
+    /// InsertRows with the helpers told now.
+    void PrivInsertRows(std::int32_t iAt, std::int32_t iCount);
     /// The helpers, told of the rows kept as a count, in one insertion at their place.
     void PrivTellKeptRows() const {
         if (mKeptRows != 0)

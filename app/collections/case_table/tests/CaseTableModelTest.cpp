@@ -646,6 +646,12 @@ TEST_F(CaseTableModelTest, ChangedValuesRedrawTheirRowsOrTheWholeBodyUnderAnAggr
     mCollection.NotifyCaseData(zo_kCaseValuesChanged, 2, 1);
     ASSERT_FALSE(mBody.mEntries.empty());
     EXPECT_EQ(mBody.mEntries.back(), (Entry{zan_kTableCellsChanged, 0, 6, 0}));
+
+    // A case appended under the aggregate redraws the whole body that is listened to.
+    mBody.mEntries.clear();
+    mCollection.InsertCases(mCollection.GetCaseCount(), 1);
+    EXPECT_EQ(mBody.mEntries, (std::vector<Entry>{{zan_kTableRowsInserted, 6, 1, zan_CTableCell::kUndefined},
+                                                  {zan_kTableCellsChanged, 0, 7, 0}}));
 }
 
 TEST_F(CaseTableModelTest, RenamingAnAttributeOrAMeasureRedrawsTheHeaderWhoseFormulasShowTheName) {
