@@ -138,18 +138,24 @@ void zo_CSliderModel::WriteLevel(zan_CWriteStream& ioStream) const {
 
 void zo_CSliderModel::ReadLevel(zan_CReadStream& ioStream) {
     const zan_CString freshName = mGlobalValue->GetName();
+    // The fresh name is no name the stored formulas meant: out of the scope while the record is read, the
+    // value neither takes their identifiers along into its stored name nor renames their texts.
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::FindForDocument(mDocumentKey);
+    const bool registered = scope.Find(freshName) == mGlobalValue.get();
+    if (registered)
+        scope.RemoveGlobal(*mGlobalValue);
     try {
         mGlobalValue->Read(ioStream);
         mAxis->Read(ioStream);
     } catch (...) {
         // A record cut short still leaves a slider with a name and a number.
-        PrivSettleAfterRead(freshName);
+        PrivSettleAfterRead(freshName, registered);
         throw;
     }
-    PrivSettleAfterRead(freshName);
+    PrivSettleAfterRead(freshName, registered);
 }
 
-void zo_CSliderModel::PrivSettleAfterRead(const zan_CString& iFreshName) {
+void zo_CSliderModel::PrivSettleAfterRead(const zan_CString& iFreshName, bool iRegister) {
     if (mGlobalValue->GetName().IsEmpty())
         mGlobalValue->SetName(iFreshName);
     if (!std::isfinite(GetValue())) {
@@ -157,4 +163,6 @@ void zo_CSliderModel::PrivSettleAfterRead(const zan_CString& iFreshName) {
         middle.SetDouble((mAxis->GetLowerBound() + mAxis->GetUpperBound()) * 0.5);
         mGlobalValue->SetValue(middle);
     }
+    if (iRegister)
+        zo_CGlobalValueScope::FindForDocument(mDocumentKey).AddGlobal(*mGlobalValue);
 }

@@ -59,13 +59,14 @@ class zo_CSliderModel : public zo_MAxisOwner,
     [[nodiscard]] std::int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
     /** The stored name and value replace the fresh ones; a name that sanitises to nothing keeps the
-        fresh one, and a value that is not a finite number becomes the axis's midpoint. */
+        fresh one, and a value that is not a finite number becomes the axis's midpoint. A value in the
+        document's scope leaves it while the record is read and comes back under the name read. */
     void ReadLevel(zan_CReadStream& ioStream);
 
 private:
     void PrivAxisChanged();
     void PrivValueChanged();
-    void PrivSettleAfterRead(const zan_CString& iFreshName);
+    void PrivSettleAfterRead(const zan_CString& iFreshName, bool iRegister);
 
     std::unique_ptr<zo_CGlobalValue> mGlobalValue;
     std::unique_ptr<zo_CCellLinearAxis> mAxis;

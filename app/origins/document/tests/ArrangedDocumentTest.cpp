@@ -1,9 +1,21 @@
 // Documents of the program's own kinds saved and opened again in the running program: a page arranged by
-// hand comes back as it was, view by view, and saves to the same bytes again.
+// hand comes back as it was, view by view, and saves to the same bytes again; formulas read before the
+// sliders they name come back naming and reading those sliders.
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/data/collections/zo_CCollection.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/origins/slider/zo_CSliderComponent.h"
+#include "app/origins/slider/zo_CSliderFrame.h"
+#include "app/origins/slider/zo_CSliderModel.h"
 #include "app/origins/zo_RegisterProgram.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
@@ -51,6 +63,7 @@ constexpr std::uint32_t kInsertGraph = 38954;
 constexpr std::uint32_t kInsertSummaryTable = 38955;
 constexpr std::uint32_t kInsertSlider = 38956;
 constexpr std::uint32_t kPaste = 57637;
+constexpr std::uint32_t kDeleteObject = 34305;
 
 std::string ReadBytes(const std::filesystem::path& iPath) {
     std::ifstream in(iPath, std::ios::binary);
@@ -293,6 +306,123 @@ TEST_F(ArrangedDocument, APageArrangedByHandComesBackAsItWasAndSavesToTheSameByt
     EXPECT_TRUE(oldTable->GetScroller()->IsVerticalBarShown());
     EXPECT_EQ(oldTable->GetScroller()->GetScroller()->GetInfo(2)->GetPosition(), 0);
     EXPECT_EQ(old->GetView()->GetFrames().GetFrameCount(), 6);
+}
+
+// The graph and the collection are read before the sliders, each of which is read under a fresh name before
+// its stored one: a slider deleted and made again under its old name, and one renamed to a name of its
+// own, are still the ones the formulas name.
+TEST_F(ArrangedDocument, FormulasReadBeforeTheSlidersNameAndReadTheirOwnSlidersAgain) {
+    std::vector<std::string> reports;
+    std::string chosen;
+    zo_mfc_CLoomfieldApp app;
+    app.mReportError = [&](const std::string& iText) { reports.push_back(iText); };
+    app.mPromptFileName = [&](bool, const std::string&) { return chosen; };
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+
+    ASSERT_TRUE(child->DoCommand(kInsertCollection));
+    zo_CCollection& collection = *FindFrame<zo_CCollectionFrame>(*child)->GetCollection();
+    (void)coltest::AddNumbers(collection, "x", {1, 2, 3});
+    zo_CAttributeReference y;
+    collection.AddAttribute(y, zan_CString("y"), 0);
+    collection.SetAttributeFormula(y, coltest::Formula("V1*x"));
+    frames.DeselectAllFrames();
+    ASSERT_TRUE(child->DoCommand(kInsertGraph));
+    FindFrame<zo_CGraphFrame>(*child)->GetContent()->GetLayout().GetGraph()->SetPlotKindByName(
+        zan_CString("Function Plot"));
+
+    const auto slider = [&](const char* iName) -> zo_CSliderModel* {
+        zo_CGlobalValue* value = zo_CGlobalValueScope::FindForDocument(child->GetDocument().GetDocumentKey())
+                                     .Find(zan_CString(iName));
+        for (const auto& frame : frames.GetFrames())
+            if (auto* found = dynamic_cast<zo_CSliderFrame*>(frame.get()))
+                if (zo_CSliderModel* model =
+                        dynamic_cast<zo_CSliderComponent*>(found->GetContainerEntry())->GetModel();
+                    &model->GetGlobalValue() == value)
+                    return model;
+        return nullptr;
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(child->DoCommand(kInsertSlider));
+    zo_CSliderModel* first = slider("V1");
+    ASSERT_NE(first, nullptr);
+    for (const auto& frame : frames.GetFrames())
+        if (auto* found = dynamic_cast<zo_CSliderFrame*>(frame.get());
+            found && dynamic_cast<zo_CSliderComponent*>(found->GetContainerEntry())->GetModel() == first)
+            frames.SetCurrentFrame(found);
+    ASSERT_TRUE(child->DoCommand(kDeleteObject));
+    ASSERT_NE(slider("V3"), nullptr);
+    slider("V3")->GetGlobalValue().SetName(zan_CString("b"));
+    ASSERT_TRUE(child->DoCommand(kInsertSlider));
+    ASSERT_NE(slider("V1"), nullptr);
+    slider("V1")->SetValue(7.0);
+    slider("V2")->SetValue(2.0);
+    slider("b")->SetValue(3.0);
+
+    // Two plotted values and a plotted function.
+    const auto plot = [](zo_mfc_CChildFrame& ioChild) {
+        return FindFrame<zo_CGraphFrame>(ioChild)->GetContent()->GetLayout().GetGraph()->GetPlot();
+    };
+    for (const auto& [kind, text] :
+         {std::pair{zo_kPlottedValueKey, "V1"}, std::pair{zo_kPlottedValueKey, "b+V2"},
+          std::pair{zo_kPlottedFunctionKey, "V1*x"}}) {
+        plot(*child)->SetNewFormulaKind(kind);
+        std::int16_t index = 0;
+        ASSERT_NE(plot(*child)->GetFormulaForEditing(index), nullptr);
+        zo_CFormula typed;
+        typed.SetFromKeystrokes(zan_CString(text));
+        plot(*child)->SetFormula(index, typed, false);
+    }
+    const auto texts = [&](zo_mfc_CChildFrame& ioChild) {
+        std::vector<std::string> found;
+        for (std::int16_t i = 0; i < plot(ioChild)->CountFormulas(); ++i)
+            found.push_back(plot(ioChild)->GetFormula(i)->GetText().ToStdString());
+        return found;
+    };
+    const auto value = [&](zo_mfc_CChildFrame& ioChild, std::int16_t iIndex) {
+        zo_CFormula* formula = plot(ioChild)->GetFormula(iIndex);
+        formula->InvalidateCachedResults();
+        return formula->EvaluateAsDouble(-1);
+    };
+    const auto column = [](zo_CCollection& ioCollection) {
+        zo_CAttributeReference reference;
+        std::vector<double> values;
+        if (!ioCollection.FindAttribute(zan_CString("y"), reference, false))
+            return values;
+        for (std::int32_t i = 0; i < ioCollection.GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            ioCollection.GetCaseValue(i, reference, value);
+            values.push_back(value.IsNumber() ? value.GetDouble() : -1.0);
+        }
+        return values;
+    };
+    const std::vector<std::string> made = texts(*child);
+    ASSERT_EQ(made.size(), 3U);
+    EXPECT_EQ(value(*child, 0), 7.0);
+    EXPECT_EQ(value(*child, 1), 5.0);
+    EXPECT_EQ(column(collection), (std::vector<double>{7, 14, 21}));
+
+    chosen = (mFolder / "sliders.vlt").string();
+    ASSERT_TRUE(app.OnFileSaveAs());
+    const std::filesystem::path copy = mFolder / "sliders copy.vlt";
+    std::filesystem::copy_file(chosen, copy);
+    zo_mfc_CChildFrame* reopened = app.OpenDocumentFile(copy.string());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reports.empty());
+    const zo_CGlobalValueScope& scope =
+        zo_CGlobalValueScope::FindForDocument(reopened->GetDocument().GetDocumentKey());
+    for (const auto& [name, number] : {std::pair{"V1", 7.0}, std::pair{"V2", 2.0}, std::pair{"b", 3.0}}) {
+        ASSERT_NE(scope.Find(zan_CString(name)), nullptr) << name;
+        EXPECT_EQ(scope.Find(zan_CString(name))->GetValue().GetDouble(), number) << name;
+    }
+    EXPECT_EQ(texts(*reopened), made);
+    EXPECT_EQ(value(*reopened, 0), 7.0);
+    EXPECT_EQ(value(*reopened, 1), 5.0);
+    EXPECT_EQ(column(*FindFrame<zo_CCollectionFrame>(*reopened)->GetCollection()),
+              (std::vector<double>{7, 14, 21}));
+    EXPECT_FALSE(reopened->GetDocument().IsModified());
 }
 
 } // namespace
