@@ -195,20 +195,21 @@ void zo_CFunctionPlotView::PrivDrawContents(zan_CGraphicsContext& ioContext) {
     PrivHearData();
     DrawZeroLines(ioContext, *mHorizontal, *mVertical);
     zo_CPlot& plot = *GetPlot();
-    const double left = mHorizontal->CellToPixel(mHorizontal->GetLowerBound());
-    const double right = mHorizontal->CellToPixel(mHorizontal->GetUpperBound());
+    const double top = mVertical->CellToPixel(mVertical->GetUpperBound());
+    const double bottom = mVertical->CellToPixel(mVertical->GetLowerBound());
     for (std::int16_t i = 0; i < plot.CountFormulas(); ++i) {
         const std::uint32_t kind = plot.GetFormulaKind(i);
         if (kind == zo_kPlottedFunctionKey) {
             PrivDrawFunction(ioContext, plot, i);
         } else if (kind == zo_kPlottedValueKey) {
             const double value = mFormulaViews.UpdatePlottedValue(plot, i);
-            const double v = mVertical->ValueToPixel(0, value);
-            if (!std::isfinite(v))
+            // A plotted value is the vertical line at x = value across the vertical axis.
+            const double h = mHorizontal->CellToPixel(value);
+            if (!std::isfinite(h))
                 continue;
             const zan_SFillStyle fill(zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(i)),
                                       zan_SColor(255, 255, 255), 0);
-            zan_DrawLine(ioContext, zan_SPoint(left, v), zan_SPoint(right, v), 2, fill, zan_kDefaultPen);
+            zan_DrawLine(ioContext, zan_SPoint(h, top), zan_SPoint(h, bottom), 2, fill, zan_kDefaultPen);
         }
     }
     if (mMovableLine != nullptr)

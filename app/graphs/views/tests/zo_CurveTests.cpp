@@ -7,6 +7,7 @@
 #include "app/graphs/views/curves/zo_PlotCurve.h"
 #include "app/graphs/views/plots/zo_CFunctionPlotMenuH.h"
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
+#include "app/graphs/views/plots/zo_CPlotSpec.h"
 
 #include "app/graphs/model/plots/zo_CFunctionPlot.h"
 
@@ -468,4 +469,38 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
     delete gone;
     EXPECT_EQ(g.mPlotView->GetFormulaViews().Count(), 1);
     (void)Render(*g.mRoot, 400, 300);
+}
+
+TEST(FunctionPlotView, APlottedValueIsAVerticalLineAtTheValueAcrossThePlotAndItsViewShowsIt) {
+    CFunctionGraph g;
+    g.mPlotView->SetLayout(&g.mGraph->GetGraphContent()->GetLayout(), 0);
+    std::vector<zan_CView*> widgets;
+    g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
+    const std::int16_t value = g.AddEntry(zo_kPlottedValueKey, "7");
+    ASSERT_NE(g.mPlotView->GetFormulaViews().GetView(value), nullptr);
+    g.mPlotView->GetFormulaViews().GetView(value)->SetOrigin(zan_SPoint(0.0, 1000.0));
+    const auto surface = Render(*g.mRoot, 400, 300);
+    const std::uint32_t colour =
+        zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(value)).mValue;
+    const auto inColour = [colour](std::uint32_t iPixel) { return iPixel == colour; };
+    zan_SPoint origin;
+    g.mPlotView->GetOriginInWindow(origin);
+    const auto x =
+        static_cast<std::int32_t>(origin.h + g.mPlotView->GetHorizontalAxisView()->CellToPixel(7.0));
+    const auto top =
+        static_cast<std::int32_t>(origin.v + g.mPlotView->GetVerticalAxisView()->ValueToPixel(0, 10.0));
+    const auto bottom =
+        static_cast<std::int32_t>(origin.v + g.mPlotView->GetVerticalAxisView()->ValueToPixel(0, -10.0));
+    ASSERT_GT(bottom - top, 100);
+    std::int32_t rows = 0;
+    for (std::int32_t y = top + 1; y < bottom; ++y)
+        rows += CountPixels(*surface, x - 1, y, x + 2, y + 1, inColour) > 0 ? 1 : 0;
+    EXPECT_EQ(rows, bottom - top - 1) << "every row of the plot crosses the line at x = 7";
+    EXPECT_EQ(CountPixels(*surface, 0, 0, x - 1, 300, inColour) +
+                  CountPixels(*surface, x + 2, 0, 400, 300, inColour),
+              0)
+        << "nothing else in the value's colour";
+    auto* shown = dynamic_cast<zo_CCalculatedValueView*>(g.mPlotView->GetFormulaViews().GetView(value));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->GetSuffixText().ToStdString().find('7'), std::string::npos);
 }
