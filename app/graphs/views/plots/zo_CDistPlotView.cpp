@@ -279,6 +279,10 @@ void zo_CDistPlotView::WidgetSelected(zan_CView* iView) {
 }
 
 void zo_CDistPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
+    // A formula's view that the layout view deletes.
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() != GetPlot() &&
+        mFormulaViews.Forget(ioNotification.GetSender()))
+        return;
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
         mFormulaViews.HandleNotification(*this, ioNotification)) {
         Invalidate();

@@ -170,9 +170,6 @@ void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification
     zo_CPlotView::ReceiveNotification(ioNotification);
     if (code == zan_kNotifierDyingCode)
         return;
-    // A renamed name shows in the formulas' views, which lie outside this view.
-    if (code == zo_kGlobalRenamedCode)
-        mFormulaViews.InvalidateAll();
     if (code == zo_kPlotDisplayChangedCode || code == zo_kNamespaceDataChanged ||
         code == zo_kPlotChangedCode || code == zo_kPlotValuesChangedCode) {
         UpdateEquationText();

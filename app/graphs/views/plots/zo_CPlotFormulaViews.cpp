@@ -13,6 +13,8 @@
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
 #include "app/data/zo_DataCodes.h"
+#include "app/formula/zo_FormulaCodes.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
@@ -90,6 +92,13 @@ void zo_CPlotFormulaViews::Build(zo_CPlotView& ioPlotView, zan_CSuperView* iLayo
 bool zo_CPlotFormulaViews::HandleNotification(zo_CPlotView& ioPlotView,
                                               const zan_CNotification& iNotification) {
     const std::uint32_t code = iNotification.GetCode();
+    // The views lie outside the plot view: a change of the names or results their formulas read redraws them.
+    if (code == zo_kGlobalAddedCode || code == zo_kGlobalRemovedCode || code == zo_kGlobalRenamedCode ||
+        code == zo_kNamespaceDataChanged || code == zo_kPlotChangedCode ||
+        code == zo_kPlotValuesChangedCode) {
+        InvalidateAll();
+        return false;
+    }
     if (code == zo_kAttributeNameChanged) {
         if (const zo_CPlot* plot = ioPlotView.GetPlot())
             for (zo_CExpressionView* view : mViews)

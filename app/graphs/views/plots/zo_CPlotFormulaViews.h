@@ -28,8 +28,9 @@ public:
     void Build(zo_CPlotView& ioPlotView, zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews);
     /// 'WNwa' makes the view of the entry added at the notification's index and relays it through the
     /// plot view; 'WNwr' relays the removed entry's view and deletes it. True for those two codes. A
-    /// renamed attribute ('Tanc') gives the functions' views the vertical attribute's name as it is now,
-    /// and is left to the plot view (false).
+    /// renamed attribute ('Tanc') gives the functions' views the vertical attribute's name as it is now;
+    /// a global value added, removed or renamed, or a change of the namespace's data or the plot's values,
+    /// redraws every view. Those are left to the plot view too (false).
     bool HandleNotification(zo_CPlotView& ioPlotView, const zan_CNotification& iNotification);
     /// The entry index the view shows, or -1.
     [[nodiscard]] std::int32_t IndexOf(const zan_CView* iView) const;

@@ -1070,9 +1070,6 @@ void zo_CScatterView::ReceiveNotification(zan_CNotification& ioNotification) {
         Invalidate();
         return;
     }
-    // A renamed name shows in the formulas' views, which lie outside this view.
-    if (code == zo_kGlobalRenamedCode)
-        mFormulaViews.InvalidateAll();
     if (code == zo_kPlotDisplayChangedCode || code == zo_kNamespaceDataChanged ||
         code == zo_kPlotChangedCode || code == zo_kPlotValuesChangedCode) {
         UpdateAdornments();

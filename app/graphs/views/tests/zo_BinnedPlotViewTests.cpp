@@ -17,6 +17,9 @@
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/analysis/zo_CNtigramAnalysisEngine.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
+#include "app/formula/namespaces/zo_CGlobalValueScope.h"
+#include "app/formula_editor/zo_CEquationView.h"
 #include "app/formula_editor/zo_CExpressionView.h"
 
 #include "framework/core/zan_CRunSet.h"
@@ -26,9 +29,12 @@
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/text/zan_CTextNugget.h"
+#include "framework/ui/views/zan_CFrameView.h"
+#include "platform/zan_win_CWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -584,4 +590,67 @@ TEST(HistogramView, APlottedFunctionAddedOrRemovedLaterGetsOrLosesItsTextView) {
     plot.SetFormula(index, zo_CFormula(), true);
     EXPECT_EQ(trace.Joined(), "WNwa WNwr");
     EXPECT_EQ(d.mPlotView->GetFormulaViews().Count(), 0);
+}
+
+TEST(HistogramView, APlottedFunctionsTextIsRedrawnWhenTheSliderItNamesIsRenamedRemovedOrAddedAgain) {
+    // The text view lies below the graph, outside the plot: only a redraw of its own shows the change.
+    CGraphDocument d(4);
+    const std::uint32_t key = d.mGraph->GetReference().GetDocumentKey();
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(key);
+    zo_CGlobalValue slider(zan_CString("V1"), Num(5.0));
+    scope.AddGlobal(slider);
+    {
+        d.Graph().PlaceAttribute(d.mU, 0, -1);
+        d.Graph().SetPlotKindByName(zan_CString("Histogram"));
+        zan_win_CWnd window;
+        window.resize(400, 340);
+        CWindowedRoot root(window.GetHandle(), zan_SRect(0, 0, 400, 340), d.mGraph);
+        auto* graphView = new zo_CGraphView(&root, zan_SRect(0, 0, 400, 300), &d.Graph());
+        root.FinishCreate();
+        auto* plotView = dynamic_cast<zo_CHistogramView*>(graphView->GetPlotViews().at(0));
+        ASSERT_NE(plotView, nullptr);
+        plotView->SetLayout(&d.mGraph->GetGraphContent()->GetLayout(), 0);
+        std::vector<zan_CView*> widgets;
+        plotView->AddLayoutViews(&root, widgets);
+        zo_CPlot& plot = *plotView->GetPlot();
+        plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+        std::int16_t index = -1;
+        zo_CFormula* formula = plot.GetFormulaForEditing(index);
+        plot.SetNewFormulaKind(0);
+        ASSERT_NE(formula, nullptr);
+        formula->SetFromKeystrokes(zan_CString("V1+t/5"));
+        auto* equation = dynamic_cast<zo_CEquationView*>(plotView->GetFormulaViews().GetView(index));
+        ASSERT_NE(equation, nullptr);
+        equation->SetOrigin(zan_SPoint(0.0, 310.0));
+        zan_SRect frame;
+        equation->GetFrameInWindow(frame);
+        zan_SRect plotFrame;
+        plotView->GetFrameInWindow(plotFrame);
+        ASSERT_LE(plotFrame.bottom, frame.top);
+        const QRect shown(static_cast<int>(frame.left), static_cast<int>(frame.top),
+                          static_cast<int>(frame.Width()), static_cast<int>(frame.Height()));
+        const struct {
+            const char* change;
+            std::function<void()> make;
+            bool error;
+        } cases[] = {
+            {"renamed", [&] { slider.SetName(zan_CString("k")); }, false},
+            {"removed", [&] { scope.RemoveGlobal(slider); }, true},
+            {"added again", [&] { scope.AddGlobal(slider); }, false},
+        };
+        for (const auto& c : cases) {
+            window.UpdateNow();
+            ASSERT_TRUE(window.GetInvalidRegion().isEmpty()) << c.change;
+            c.make();
+            EXPECT_TRUE(window.GetInvalidRegion().intersects(shown)) << c.change;
+            EXPECT_EQ(equation->GetSuffixText().ToStdString().find("#Name not recognized#") !=
+                          std::string::npos,
+                      c.error)
+                << c.change;
+        }
+        EXPECT_EQ(formula->GetText().ToStdString().find("V1"), std::string::npos)
+            << "the text follows the rename";
+    }
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(key);
 }
