@@ -1780,7 +1780,7 @@ bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
     const size_t places = mCells.size() + 1;
     zo_CCellBlockSums& kept = mBlockSums[iSlot];
     if (iSumsCurrent && kept.Holds(iColumn, n, places)) {
-        // Only the changed blocks of their cells are summed again.
+        // Only the changed parts of their cells' blocks are summed again.
         SortUnique(mChangedBlocks);
         for (const uint64_t changed : mChangedBlocks) {
             const auto cell = static_cast<size_t>(changed >> 32);
@@ -1807,7 +1807,8 @@ bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
         const int32_t count = mCells[i].GetCaseCount();
         if (count == 0)
             continue;
-        const double sum = fromKept ? kept.GetCellSum(i) : zo_CCellBlockSums::SumCell(mCells[i], iColumn, n);
+        const double sum =
+            fromKept ? kept.GetCellSum(i) : zo_CCellBlockSums::SumCell(mCells[i], iColumn, n, places);
         // A sum of finite numbers only stays finite (unless it overflows): a cell with a missing value, a
         // text or an error (each a NaN in the column) is left to the function.
         if (!std::isfinite(sum))
@@ -1949,7 +1950,7 @@ void zo_CBreakdownAnalysisEngine::PrivForgetPending() {
 }
 
 [[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivNoteChangedBlock(int32_t iCell, int32_t iCase) {
-    // Past this many, one pass over the column costs less than summing each block of its cell.
+    // Past this many, one pass over the column costs less than summing each part of its cell.
     constexpr size_t kMostChangedBlocks = 256;
     if (mManyBlocksChanged)
         return;
@@ -1959,8 +1960,8 @@ void zo_CBreakdownAnalysisEngine::PrivForgetPending() {
         return;
     }
     mChangedBlocks.push_back(static_cast<uint64_t>(iCell) << 32 |
-                             static_cast<uint32_t>(iCase) >> zo_CCellBlockSums::kBlockBits
-                                                                 << zo_CCellBlockSums::kBlockBits);
+                             static_cast<uint32_t>(iCase) >> zo_CCellBlockSums::kPartBits
+                                                                 << zo_CCellBlockSums::kPartBits);
 }
 
 [[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivMarkValuesStale(int32_t iCell) {

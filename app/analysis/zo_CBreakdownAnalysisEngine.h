@@ -329,8 +329,8 @@ private:
     std::vector<zo_CCellBlockSums> mBlockSums;
     // Per formula value, whether it was last computed as a stored column's mean.
     std::vector<uint8_t> mSummedSlots;
-    // The (cell << 32 | first case of the block) whose cases' values changed since the block sums were last
-    // brought up to date, with repeats; past a limit mManyBlocksChanged stands for them all.
+    // The (cell << 32 | first case of the part of a block) whose cases' values changed since the block sums
+    // were last brought up to date, with repeats; past a limit mManyBlocksChanged stands for them all.
     std::vector<uint64_t> mChangedBlocks;
     bool mManyBlocksChanged = false;
     // The stored columns PrivMeanColumnOf found, by the reference read (its list and attribute), while the

@@ -10,8 +10,11 @@
     const auto block = static_cast<size_t>(static_cast<uint32_t>(iCase)) >> kBlockBits;
     if (iCell + 1 >= mPlaces || block >= blocks)
         return;
-    mSums[(iCell + 1) * blocks + block] = PrivSumBlock(iCases, block, mColumn);
-    mTotalKnown[iCell + 1] = 0;
+    PrivAskForSums(iCell + 1, block);
+    const size_t length = PrivPartLength();
+    const size_t first = static_cast<size_t>(static_cast<uint32_t>(iCase)) / length * length;
+    PrivStorePartSum(iCell + 1, block, (first >> kPartBits) & (mParts - 1),
+                     PrivSumRange(iCases, first, first + length, mColumn));
 }
 
 [[gnu::hot]] double zo_CCellBlockSums::GetCellSum(size_t iCell) {
@@ -44,26 +47,36 @@ void zo_CCellBlockSums::Clear() {
     mColumn = nullptr;
     mCount = 0;
     mPlaces = 0;
+    mParts = 1;
     mSums.clear();
+    mPartSums.clear();
     mTotals.clear();
     mTotalKnown.clear();
 }
 
-double zo_CCellBlockSums::SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount) {
+double zo_CCellBlockSums::SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount,
+                                  size_t iPlaces) {
     const size_t blocks = CountBlocks(iCount);
+    const size_t parts = CountParts(iPlaces);
+    const size_t length = (size_t{1} << kBlockBits) / parts;
     std::vector<double> sums(blocks);
-    for (size_t b = 0; b < blocks; ++b)
-        sums[b] = PrivSumBlock(iCases, b, iColumn);
+    std::vector<double> partSums(parts);
+    for (size_t b = 0; b < blocks; ++b) {
+        for (size_t k = 0; k < parts; ++k) {
+            const size_t first = (b << kBlockBits) + k * length;
+            partSums[k] = PrivSumRange(iCases, first, first + length, iColumn);
+        }
+        sums[b] = PrivAddParts(partSums.data(), parts, 1);
+    }
     return PrivAddBlockSums(sums.data(), blocks);
 }
 
-[[gnu::hot]] double zo_CCellBlockSums::PrivSumBlock(const zo_CCellCaseList& iCases, size_t iBlock,
-                                                    const double* iColumn) {
+[[gnu::hot]] double zo_CCellBlockSums::PrivSumRange(const zo_CCellCaseList& iCases, size_t iFirst,
+                                                    size_t iEnd, const double* iColumn) {
     double sum = 0.0;
     // The cases lie a cache line apart or more: each value is asked for well ahead.
     constexpr int32_t kAhead = 32;
-    const auto first = static_cast<int32_t>(iBlock << kBlockBits);
-    iCases.ForEachCaseInRangeAhead(first, first + (int32_t{1} << kBlockBits), kAhead,
+    iCases.ForEachCaseInRangeAhead(static_cast<int32_t>(iFirst), static_cast<int32_t>(iEnd), kAhead,
                                    [&](int32_t iCase, int32_t iLater) {
                                        if (iLater >= 0)
                                            __builtin_prefetch(iColumn + iLater);

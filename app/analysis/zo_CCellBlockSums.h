@@ -2,6 +2,9 @@
 #pragma once
 
 #include "zo_CCellCaseList.h"
+#include "zo_LUnsetAllocator.h"
+
+#include "app/data/cases/zo_UFreshMemory.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,18 +19,28 @@
 
 /**
  * For one column of packed doubles, each place's sum of values in every block of 8192 case indices (place 0
- * takes the cases in no cell, place p cell p - 1), each added in case order from 0. A cell's sum adds its
- * block sums in block order, compensated. A changed case then costs the sum of its cell's cases in its
- * block, and sums kept through edits equal those made afresh bit for bit. The engine owns one per formula
- * value that is a stored column's mean; it reads the column but never keeps it alive.
+ * takes the cases in no cell, place p cell p - 1). With few places a block is four parts of 2048 cases,
+ * each part's values added in case order from 0 and the block's sum their sums added in part order; with
+ * many, the block is one part. A cell's sum adds its block sums in block order, compensated. A changed case
+ * then costs the sum of its cell's cases in its part, and sums kept through edits equal those made afresh
+ * bit for bit. The engine owns one per formula value that is a stored column's mean; it reads the column
+ * but never keeps it alive.
  */
 class zo_CCellBlockSums {
 public:
     static constexpr int32_t kBlockBits = 13;
-    static_assert(kBlockBits <= zo_CCellCaseList::kBlockBits);
+    static constexpr int32_t kPartBits = 11;
+    static_assert(kBlockBits <= zo_CCellCaseList::kBlockBits && kPartBits <= kBlockBits);
+    /** Past this many places a block is one part: the parts' sums would take four times the room of the
+        blocks'. */
+    static constexpr size_t kMostPartedPlaces = 256;
 
     [[nodiscard]] static size_t CountBlocks(size_t iCount) {
         return (iCount + (size_t{1} << kBlockBits) - 1) >> kBlockBits;
+    }
+    /** The parts of a block, for sums over iPlaces places. */
+    [[nodiscard]] static size_t CountParts(size_t iPlaces) {
+        return iPlaces <= kMostPartedPlaces ? size_t{1} << (kBlockBits - kPartBits) : 1;
     }
     /** The sums of every place and block over the iCount cases, whose places (below iPlaces) iPlaceOf gives,
         in one pass in case order. */
@@ -36,25 +49,43 @@ public:
         mColumn = iColumn;
         mCount = iCount;
         mPlaces = iPlaces;
+        mParts = CountParts(iPlaces);
         const size_t blocks = CountBlocks(iCount);
+        const size_t parts = mParts;
+        const size_t partLength = (size_t{1} << kBlockBits) / parts;
         mSums.resize(blocks * iPlaces);
-        // Each block is summed into places side by side, then its sums go to where the places keep them and
-        // into every place's total, as GetCellSum adds them.
-        std::vector<double> block(iPlaces);
+        // Left unset: each block's part sums are cleared where they are summed. Fresh room is backed in one
+        // request, not faulted in a page at a time as the sums reach it.
+        const size_t partSums = parts > 1 ? blocks * iPlaces * parts : 0;
+        if (mPartSums.capacity() < partSums) {
+            decltype(mPartSums)().swap(mPartSums);
+            mPartSums.reserve(partSums);
+            zo_PopulateWritten(mPartSums.data(), partSums * sizeof(double));
+        }
+        mPartSums.resize(partSums);
+        // Each part is summed into places side by side (part k of place p at k * places + p), where the
+        // parts' sums are kept; at the block's end its sums go to where the places keep them and into every
+        // place's total, as GetCellSum adds them.
+        std::vector<double> block(parts > 1 ? 0 : iPlaces);
         std::vector<double> total(iPlaces, 0.0);
         std::vector<double> lost(iPlaces, 0.0);
         for (size_t b = 0; b < blocks; ++b) {
-            std::fill(block.begin(), block.end(), 0.0);
-            // Locals, so that no store of a sum can change them.
-            double* const sum = block.data();
-            const TPlace* const placeOf = iPlaceOf;
-            const double* const column = iColumn;
-            const size_t end = std::min(iCount, (b + 1) << kBlockBits);
-            for (size_t c = b << kBlockBits; c < end; ++c)
-                sum[placeOf[c]] += column[c];
+            double* const sums = parts > 1 ? mPartSums.data() + b * parts * iPlaces : block.data();
+            std::fill(sums, sums + parts * iPlaces, 0.0);
+            for (size_t k = 0; k < parts; ++k) {
+                // Locals, so that no store of a sum can change them.
+                double* const sum = sums + k * iPlaces;
+                const TPlace* const placeOf = iPlaceOf;
+                const double* const column = iColumn;
+                const size_t first = (b << kBlockBits) + k * partLength;
+                const size_t end = std::min(iCount, first + partLength);
+                for (size_t c = first; c < end; ++c)
+                    sum[placeOf[c]] += column[c];
+            }
             for (size_t p = 0; p < iPlaces; ++p) {
-                mSums[p * blocks + b] = block[p];
-                AddCompensated(total[p], lost[p], block[p]);
+                const double sum = PrivAddParts(sums + p, parts, iPlaces);
+                mSums[p * blocks + b] = sum;
+                AddCompensated(total[p], lost[p], sum);
             }
         }
         mTotals.resize(iPlaces);
@@ -66,10 +97,10 @@ public:
     [[nodiscard]] bool Holds(const double* iColumn, size_t iCount, size_t iPlaces) const {
         return mColumn != nullptr && mColumn == iColumn && mCount == iCount && mPlaces == iPlaces;
     }
-    /** Sums the cases of the cell (0 <= iCell < places - 1) in the block of the case again; they must
+    /** Sums the cases of the cell (0 <= iCell < places - 1) in the part of the case again; they must
         ascend. */
     void Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases);
-    /** As Refresh, for a cell whose cases are not listed: its cases in the block are those that iPlaceOf,
+    /** As Refresh, for a cell whose cases are not listed: its cases in the part are those that iPlaceOf,
         the places of all cases, puts in its place. */
     template <class TPlace> void RefreshFromPlaces(size_t iCell, int32_t iCase, const TPlace* iPlaceOf) {
         const size_t blocks = CountBlocks(mCount);
@@ -78,9 +109,11 @@ public:
             return;
         const auto place = static_cast<TPlace>(iCell + 1);
         double sum = 0.0;
-        const size_t first = block << kBlockBits;
+        PrivAskForSums(iCell + 1, block);
+        const size_t length = PrivPartLength();
+        const size_t first = static_cast<size_t>(static_cast<uint32_t>(iCase)) / length * length;
         size_t c = first;
-        const size_t end = std::min(mCount, (block + 1) << kBlockBits);
+        const size_t end = std::min(mCount, first + length);
 #if defined(__SSE2__)
         if constexpr (sizeof(TPlace) <= 2) {
             // The offsets of the cell's cases are noted first, 64 places to a step, and their values added
@@ -135,8 +168,7 @@ public:
         for (; c < end; ++c)
             if (iPlaceOf[c] == place)
                 sum += mColumn[c];
-        mSums[(iCell + 1) * blocks + block] = sum;
-        mTotalKnown[iCell + 1] = 0;
+        PrivStorePartSum(iCell + 1, block, (first >> kPartBits) & (mParts - 1), sum);
     }
     /** The cell's sum: its block sums added in block order, compensated. */
     [[nodiscard]] double GetCellSum(size_t iCell);
@@ -146,8 +178,9 @@ public:
     /** Forgets the sums; Holds is false until the next Fill. */
     void Clear();
     /** The sum GetCellSum gives after Fill, from the cell's ascending cases alone, of a column of iCount
-        cases. */
-    [[nodiscard]] static double SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount);
+        cases in iPlaces places. */
+    [[nodiscard]] static double SumCell(const zo_CCellCaseList& iCases, const double* iColumn, size_t iCount,
+                                        size_t iPlaces);
 
 private:
     /** One step of Neumaier's summation: the part of the addition that rounding drops goes to ioLost. */
@@ -156,17 +189,54 @@ private:
         ioLost += std::fabs(ioSum) >= std::fabs(iValue) ? (ioSum - t) + iValue : (iValue - t) + ioSum;
         ioSum = t;
     }
-    /** The values of the cell's cases in block b, added in case order from 0. */
-    [[nodiscard]] static double PrivSumBlock(const zo_CCellCaseList& iCases, size_t iBlock,
+    /** The values of the cell's cases from iFirst below iEnd, in one block, added in case order from 0. */
+    [[nodiscard]] static double PrivSumRange(const zo_CCellCaseList& iCases, size_t iFirst, size_t iEnd,
                                              const double* iColumn);
+    /** A block's sum from its parts' sums: added in part order. A part's sum starts at +0, so it is never
+        -0, and parts past the last case add nothing. */
+    [[nodiscard]] static double PrivAddParts(const double* iParts, size_t iCount, size_t iStride) {
+        double sum = iParts[0];
+        for (size_t k = 1; k < iCount; ++k)
+            sum += iParts[k * iStride];
+        return sum;
+    }
+    /** The cases of a part. */
+    [[nodiscard]] size_t PrivPartLength() const {
+        return (size_t{1} << kBlockBits) / mParts;
+    }
+    /** Asks for the lines PrivStorePartSum reads and writes ahead, so that they come while the part is
+        summed. */
+    void PrivAskForSums(size_t iPlace, size_t iBlock) const {
+        const size_t blocks = CountBlocks(mCount);
+        if (mParts > 1)
+            for (size_t k = 0; k < mParts; ++k)
+                __builtin_prefetch(mPartSums.data() + (iBlock * mParts + k) * mPlaces + iPlace);
+        __builtin_prefetch(mSums.data() + iPlace * blocks + iBlock);
+        __builtin_prefetch(mTotalKnown.data() + iPlace);
+    }
+    /** Keeps part k's new sum of the place in block b, and the block's sum made from its parts. */
+    void PrivStorePartSum(size_t iPlace, size_t iBlock, size_t iPart, double iSum) {
+        const size_t blocks = CountBlocks(mCount);
+        double sum = iSum;
+        if (mParts > 1) {
+            double* const kept = mPartSums.data() + iBlock * mParts * mPlaces + iPlace;
+            kept[iPart * mPlaces] = iSum;
+            sum = PrivAddParts(kept, mParts, mPlaces);
+        }
+        mSums[iPlace * blocks + iBlock] = sum;
+        mTotalKnown[iPlace] = 0;
+    }
     /** The iBlocks sums from iFirst on, added in order with a running compensation. */
     [[nodiscard]] static double PrivAddBlockSums(const double* iFirst, size_t iBlocks);
 
     const double* mColumn = nullptr;
     size_t mCount = 0;
     size_t mPlaces = 0;
+    size_t mParts = 1;
     // Place p's sum of block b at p * block count + b.
     std::vector<double> mSums;
+    // With parts, part k of place p's block b at (b * parts + k) * places + p.
+    std::vector<double, zo_LUnsetAllocator<double>> mPartSums;
     // Each place's sum of its blocks, where mTotalKnown says it is still that.
     std::vector<double> mTotals;
     std::vector<uint8_t> mTotalKnown;

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr int32_t kBlock = 1 << zo_CCellBlockSums::kBlockBits;
+constexpr int32_t kPart = 1 << zo_CCellBlockSums::kPartBits;
+// Few places, whose blocks are summed in parts, and places past the most that are.
+constexpr size_t kFewPlaces = 5;
+constexpr size_t kManyPlaces = zo_CCellBlockSums::kMostPartedPlaces + 1;
 
 /** Cases in four cells (places 1 to 4) or none (place 0), with values of widely mixed magnitudes. */
 struct SColumn {
@@ -42,9 +46,9 @@ struct SColumn {
         }
         return list;
     }
-    [[nodiscard]] zo_CCellBlockSums Filled() const {
+    [[nodiscard]] zo_CCellBlockSums Filled(size_t iPlaces) const {
         zo_CCellBlockSums sums;
-        sums.Fill(values.data(), places.data(), places.size(), 5);
+        sums.Fill(values.data(), places.data(), places.size(), iPlaces);
         return sums;
     }
     std::vector<uint8_t> places;
@@ -58,69 +62,84 @@ uint64_t Bits(double iValue) {
 } // namespace
 
 TEST(CellBlockSums, OnePassCellsAloneAndBlocksSummedAgainAgree) {
-    for (const int32_t count : {0, 1, kBlock - 1, 3 * kBlock + 5}) {
-        SCOPED_TRACE(count);
-        SColumn column(count);
-        zo_CCellBlockSums kept = column.Filled();
-        // Sums of no column hold none.
-        EXPECT_EQ(kept.Holds(column.values.data(), column.places.size(), 5), count > 0);
-        EXPECT_FALSE(kept.Holds(column.values.data(), column.places.size(), 6));
-        for (size_t cell = 0; cell < 4; ++cell) {
-            SCOPED_TRACE(cell);
-            long double exact = 0;
-            long double magnitude = 0;
-            size_t cases = 0;
-            for (size_t i = 0; i < column.places.size(); ++i)
-                if (column.places[i] == cell + 1) {
-                    exact += column.values[i];
-                    magnitude += std::fabs(column.values[i]);
-                    ++cases;
-                }
-            const double sum = kept.GetCellSum(cell);
-            EXPECT_LE(std::fabs(static_cast<long double>(sum) - exact),
-                      static_cast<long double>(cases) * 0x1p-53L * magnitude);
-            for (const bool wide : {false, true})
-                EXPECT_EQ(Bits(zo_CCellBlockSums::SumCell(column.Cases(cell, wide), column.values.data(),
-                                                          column.places.size())),
-                          Bits(sum))
-                    << "wide " << wide;
+    for (const size_t places : {kFewPlaces, kManyPlaces})
+        for (const int32_t count : {0, 1, kPart + 3, kBlock - 1, 3 * kBlock + 5}) {
+            SCOPED_TRACE(testing::Message() << count << " cases, " << places << " places");
+            SColumn column(count);
+            zo_CCellBlockSums kept = column.Filled(places);
+            // Sums of no column hold none.
+            EXPECT_EQ(kept.Holds(column.values.data(), column.places.size(), places), count > 0);
+            EXPECT_FALSE(kept.Holds(column.values.data(), column.places.size(), places + 1));
+            for (size_t cell = 0; cell < 4; ++cell) {
+                SCOPED_TRACE(cell);
+                long double exact = 0;
+                long double magnitude = 0;
+                size_t cases = 0;
+                for (size_t i = 0; i < column.places.size(); ++i)
+                    if (column.places[i] == cell + 1) {
+                        exact += column.values[i];
+                        magnitude += std::fabs(column.values[i]);
+                        ++cases;
+                    }
+                const double sum = kept.GetCellSum(cell);
+                EXPECT_LE(std::fabs(static_cast<long double>(sum) - exact),
+                          static_cast<long double>(cases) * 0x1p-53L * magnitude);
+                for (const bool wide : {false, true})
+                    EXPECT_EQ(Bits(zo_CCellBlockSums::SumCell(column.Cases(cell, wide), column.values.data(),
+                                                              column.places.size(), places)),
+                              Bits(sum))
+                        << "wide " << wide;
+            }
         }
-    }
 }
 
 TEST(CellBlockSums, AnEditedBlockSummedAgainEqualsAFreshPass) {
-    SColumn column(3 * kBlock + 5);
-    zo_CCellBlockSums kept = column.Filled();
-    // Values of one cell changed in two blocks, the first and last case of a block among them; the cell's
-    // sum is asked for before the second edit, as a repaint between edits does.
-    const size_t cell = column.places[kBlock] == 0 ? 0 : column.places[kBlock] - 1u;
-    std::vector<int32_t> edited;
-    for (const int32_t at : {kBlock, 2 * kBlock + 1, 2 * kBlock - 1}) {
-        int32_t c = at;
-        while (column.places[static_cast<size_t>(c)] != cell + 1)
-            ++c;
-        edited.push_back(c);
+    for (const size_t places : {kFewPlaces, kManyPlaces}) {
+        SCOPED_TRACE(testing::Message() << places << " places");
+        SColumn column(3 * kBlock + 5);
+        zo_CCellBlockSums kept = column.Filled(places);
+        // Values of one cell changed in two blocks, the first and last case of a block and of a part among
+        // them; the cell's sum is asked for before the next edit, as a repaint between edits does.
+        const size_t cell = column.places[kBlock] == 0 ? 0 : column.places[kBlock] - 1u;
+        std::vector<int32_t> edited;
+        // From where, and which way, each edited case is looked for.
+        const struct {
+            int32_t mFrom;
+            int32_t mStep;
+        } looks[] = {{kBlock, 1},
+                     {2 * kBlock + 1, 1},
+                     {2 * kBlock - 1, 1},
+                     {kBlock + kPart, 1},
+                     {kBlock + kPart - 1, -1}};
+        for (const auto& look : looks) {
+            int32_t c = look.mFrom;
+            while (column.places[static_cast<size_t>(c)] != cell + 1)
+                c += look.mStep;
+            edited.push_back(c);
+        }
+        for (size_t k = 0; k < edited.size(); ++k) {
+            column.values[static_cast<size_t>(edited[k])] = 1e12 * static_cast<double>(k + 1) + 0.3;
+            kept.Refresh(cell, edited[k], column.Cases(cell, false));
+            zo_CCellBlockSums fresh = column.Filled(places);
+            for (size_t other = 0; other < 4; ++other)
+                EXPECT_EQ(Bits(kept.GetCellSum(other)), Bits(fresh.GetCellSum(other)))
+                    << k << ", cell " << other;
+            EXPECT_EQ(Bits(kept.GetLineSum(0, 2, 2)), Bits(fresh.GetLineSum(0, 2, 2))) << k;
+            EXPECT_EQ(Bits(kept.GetLineSum(0, 4, 1)), Bits(fresh.GetLineSum(0, 4, 1))) << k;
+        }
+        // A missing value (a NaN in the column) or an infinity leaves the cell's sum, and its lines', not
+        // finite.
+        for (const double odd :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+            column.values[static_cast<size_t>(edited[0])] = odd;
+            kept.Refresh(cell, edited[0], column.Cases(cell, false));
+            EXPECT_FALSE(std::isfinite(kept.GetCellSum(cell)));
+            EXPECT_FALSE(std::isfinite(kept.GetLineSum(0, 4, 1)));
+            EXPECT_TRUE(std::isfinite(kept.GetCellSum((cell + 1) % 4)));
+        }
+        kept.Clear();
+        EXPECT_FALSE(kept.Holds(column.values.data(), column.places.size(), places));
     }
-    for (size_t k = 0; k < edited.size(); ++k) {
-        column.values[static_cast<size_t>(edited[k])] = 1e12 * static_cast<double>(k + 1) + 0.3;
-        kept.Refresh(cell, edited[k], column.Cases(cell, false));
-        zo_CCellBlockSums fresh = column.Filled();
-        for (size_t other = 0; other < 4; ++other)
-            EXPECT_EQ(Bits(kept.GetCellSum(other)), Bits(fresh.GetCellSum(other))) << k << ", cell " << other;
-        EXPECT_EQ(Bits(kept.GetLineSum(0, 2, 2)), Bits(fresh.GetLineSum(0, 2, 2))) << k;
-        EXPECT_EQ(Bits(kept.GetLineSum(0, 4, 1)), Bits(fresh.GetLineSum(0, 4, 1))) << k;
-    }
-    // A missing value (a NaN in the column) or an infinity leaves the cell's sum, and its lines', not finite.
-    for (const double odd :
-         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        column.values[static_cast<size_t>(edited[0])] = odd;
-        kept.Refresh(cell, edited[0], column.Cases(cell, false));
-        EXPECT_FALSE(std::isfinite(kept.GetCellSum(cell)));
-        EXPECT_FALSE(std::isfinite(kept.GetLineSum(0, 4, 1)));
-        EXPECT_TRUE(std::isfinite(kept.GetCellSum((cell + 1) % 4)));
-    }
-    kept.Clear();
-    EXPECT_FALSE(kept.Holds(column.values.data(), column.places.size(), 5));
 }
 
 namespace {
@@ -142,15 +161,15 @@ template <class TPlace> std::vector<TPlace> MixedPlaces() {
     return places;
 }
 
-template <class TPlace> void ExpectRefreshedFromPlacesAsFresh() {
+template <class TPlace> void ExpectRefreshedFromPlacesAsFresh(size_t iPlaces) {
     std::vector<TPlace> places = MixedPlaces<TPlace>();
     std::vector<double> values(places.size());
     for (size_t c = 0; c < values.size(); ++c)
         values[c] = static_cast<double>((c * 2654435761u) % 10007) * (c % 7 == 0 ? 1e13 : 1e-3) - 5e3;
     zo_CCellBlockSums kept;
-    kept.Fill(values.data(), places.data(), places.size(), 6);
-    // The first and last case of a block, cases inside one and in the short last block; a missing value (a
-    // NaN in the column) comes and goes again.
+    kept.Fill(values.data(), places.data(), places.size(), iPlaces);
+    // The first and last case of a block and of a part, cases inside one and in the short last block; a
+    // missing value (a NaN in the column) comes and goes again.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         int32_t mCase;
@@ -160,6 +179,10 @@ template <class TPlace> void ExpectRefreshedFromPlacesAsFresh() {
                  {kBlock, 7e-9},
                  {2 * kBlock - 1, 1e300},
                  {5, -2e14},
+                 {kPart - 2, 4e15},
+                 {kPart + 1, -0.5},
+                 {kBlock + kPart - 1, 3e-5},
+                 {kBlock + 3 * kPart, 2.5e-7},
                  {777, 0.1},
                  {2 * kBlock + 99, nan},
                  {2 * kBlock + 99, 12.5},
@@ -171,7 +194,7 @@ template <class TPlace> void ExpectRefreshedFromPlacesAsFresh() {
         if (places[c] != 0)
             kept.RefreshFromPlaces(places[c] - 1u, edit.mCase, places.data());
         zo_CCellBlockSums fresh;
-        fresh.Fill(values.data(), places.data(), places.size(), 6);
+        fresh.Fill(values.data(), places.data(), places.size(), iPlaces);
         for (size_t cell = 0; cell < 5; ++cell)
             EXPECT_EQ(Bits(kept.GetCellSum(cell)), Bits(fresh.GetCellSum(cell))) << "cell " << cell;
     }
@@ -186,7 +209,10 @@ template <class TPlace> void ExpectRefreshedFromPlacesAsFresh() {
 } // namespace
 
 TEST(CellBlockSums, ABlockSummedAgainFromThePlacesOfAllCasesEqualsAFreshPass) {
-    ExpectRefreshedFromPlacesAsFresh<uint8_t>();
-    ExpectRefreshedFromPlacesAsFresh<uint16_t>();
-    ExpectRefreshedFromPlacesAsFresh<uint32_t>();
+    for (const size_t places : {size_t{6}, kManyPlaces}) {
+        SCOPED_TRACE(testing::Message() << places << " places");
+        ExpectRefreshedFromPlacesAsFresh<uint8_t>(places);
+        ExpectRefreshedFromPlacesAsFresh<uint16_t>(places);
+        ExpectRefreshedFromPlacesAsFresh<uint32_t>(places);
+    }
 }
