@@ -22,8 +22,8 @@
         return 0.0;
     const size_t place = iCell + 1;
     if (!mTotalKnown[place]) {
-        const size_t blocks = CountBlocks(mCount);
-        mTotals[place] = PrivAddBlockSums(mSums.data() + place * blocks, blocks);
+        const size_t runs = CountRuns(CountBlocks(mCount));
+        mTotals[place] = PrivAddBlockSums(mRunSums.data() + place * runs, runs);
         mTotalKnown[place] = 1;
     }
     return mTotals[place];
@@ -50,6 +50,7 @@ void zo_CCellBlockSums::Clear() {
     mParts = 1;
     mSums.clear();
     mPartSums.clear();
+    mRunSums.clear();
     mTotals.clear();
     mTotalKnown.clear();
 }
@@ -68,7 +69,10 @@ double zo_CCellBlockSums::SumCell(const zo_CCellCaseList& iCases, const double* 
         }
         sums[b] = PrivAddParts(partSums.data(), parts, 1);
     }
-    return PrivAddBlockSums(sums.data(), blocks);
+    std::vector<double> runSums(CountRuns(blocks));
+    for (size_t r = 0; r < runSums.size(); ++r)
+        runSums[r] = PrivAddRun(sums.data(), blocks, r);
+    return PrivAddBlockSums(runSums.data(), runSums.size());
 }
 
 [[gnu::hot]] double zo_CCellBlockSums::PrivSumRange(const zo_CCellCaseList& iCases, size_t iFirst,

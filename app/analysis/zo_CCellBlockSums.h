@@ -21,9 +21,10 @@
  * For one column of packed doubles, each place's sum of values in every block of 8192 case indices (place 0
  * takes the cases in no cell, place p cell p - 1). With few places a block is four parts of 2048 cases,
  * each part's values added in case order from 0 and the block's sum their sums added in part order; with
- * many, the block is one part. A cell's sum adds its block sums in block order, compensated. A changed case
- * then costs the sum of its cell's cases in its part, and sums kept through edits equal those made afresh
- * bit for bit. The engine owns one per formula value that is a stored column's mean; it reads the column
+ * many, the block is one part. A cell's sum adds the sums of its runs of 16 blocks, each their block sums
+ * added in block order, in run order, both compensated. A changed case then costs the sum of its cell's
+ * cases in its part and of its run's blocks, and sums kept through edits equal those made afresh bit for
+ * bit. The engine owns one per formula value that is a stored column's mean; it reads the column
  * but never keeps it alive.
  */
 class zo_CCellBlockSums {
@@ -34,10 +35,13 @@ public:
     /** Past this many places a block is one part: the parts' sums would take four times the room of the
         blocks'. */
     static constexpr size_t kMostPartedPlaces = 256;
+    /** The blocks of a run whose compensated sum is kept. */
+    static constexpr size_t kRunBlocks = 16;
 
     [[nodiscard]] static size_t CountBlocks(size_t iCount) {
         return (iCount + (size_t{1} << kBlockBits) - 1) >> kBlockBits;
     }
+    [[nodiscard]] static size_t CountRuns(size_t iBlocks) { return (iBlocks + kRunBlocks - 1) / kRunBlocks; }
     /** The parts of a block, for sums over iPlaces places. */
     [[nodiscard]] static size_t CountParts(size_t iPlaces) {
         return iPlaces <= kMostPartedPlaces ? size_t{1} << (kBlockBits - kPartBits) : 1;
@@ -64,11 +68,8 @@ public:
         }
         mPartSums.resize(partSums);
         // Each part is summed into places side by side (part k of place p at k * places + p), where the
-        // parts' sums are kept; at the block's end its sums go to where the places keep them and into every
-        // place's total, as GetCellSum adds them.
+        // parts' sums are kept; at the block's end its sums go to where the places keep them.
         std::vector<double> block(parts > 1 ? 0 : iPlaces);
-        std::vector<double> total(iPlaces, 0.0);
-        std::vector<double> lost(iPlaces, 0.0);
         for (size_t b = 0; b < blocks; ++b) {
             double* const sums = parts > 1 ? mPartSums.data() + b * parts * iPlaces : block.data();
             std::fill(sums, sums + parts * iPlaces, 0.0);
@@ -82,15 +83,18 @@ public:
                 for (size_t c = first; c < end; ++c)
                     sum[placeOf[c]] += column[c];
             }
-            for (size_t p = 0; p < iPlaces; ++p) {
-                const double sum = PrivAddParts(sums + p, parts, iPlaces);
-                mSums[p * blocks + b] = sum;
-                AddCompensated(total[p], lost[p], sum);
-            }
+            for (size_t p = 0; p < iPlaces; ++p)
+                mSums[p * blocks + b] = PrivAddParts(sums + p, parts, iPlaces);
         }
+        // Then each place's runs and total, as GetCellSum adds them.
+        const size_t runs = CountRuns(blocks);
+        mRunSums.resize(runs * iPlaces);
         mTotals.resize(iPlaces);
-        for (size_t p = 0; p < iPlaces; ++p)
-            mTotals[p] = total[p] + lost[p];
+        for (size_t p = 0; p < iPlaces; ++p) {
+            for (size_t r = 0; r < runs; ++r)
+                mRunSums[p * runs + r] = PrivAddRun(mSums.data() + p * blocks, blocks, r);
+            mTotals[p] = PrivAddBlockSums(mRunSums.data() + p * runs, runs);
+        }
         mTotalKnown.assign(iPlaces, 1);
     }
     /** Whether the sums are those of the column over iCount cases in iPlaces places. */
@@ -170,7 +174,7 @@ public:
                 sum += mColumn[c];
         PrivStorePartSum(iCell + 1, block, (first >> kPartBits) & (mParts - 1), sum);
     }
-    /** The cell's sum: its block sums added in block order, compensated. */
+    /** The cell's sum: its runs' sums added in order, compensated. */
     [[nodiscard]] double GetCellSum(size_t iCell);
     /** The sum of iCount cells iStride apart from iFirst on: per block the cells' sums added in that order,
         then the blocks' added in block order, compensated. */
@@ -204,14 +208,26 @@ private:
     [[nodiscard]] size_t PrivPartLength() const {
         return (size_t{1} << kBlockBits) / mParts;
     }
-    /** Asks for the lines PrivStorePartSum reads and writes ahead, so that they come while the part is
-        summed. */
+    /** Asks for the lines PrivStorePartSum reads and writes and GetCellSum reads ahead, so that they come
+        while the part is summed. */
     void PrivAskForSums(size_t iPlace, size_t iBlock) const {
         const size_t blocks = CountBlocks(mCount);
         if (mParts > 1)
             for (size_t k = 0; k < mParts; ++k)
                 __builtin_prefetch(mPartSums.data() + (iBlock * mParts + k) * mPlaces + iPlace);
-        __builtin_prefetch(mSums.data() + iPlace * blocks + iBlock);
+        // The block sums of the block's run, one line apart and the last.
+        constexpr size_t kLine = 64 / sizeof(double);
+        const double* const row = mSums.data() + iPlace * blocks;
+        const size_t runFirst = iBlock / kRunBlocks * kRunBlocks;
+        const size_t runLast = std::min(runFirst + kRunBlocks, blocks) - 1;
+        for (size_t b = runFirst; b < runLast; b += kLine)
+            __builtin_prefetch(row + b);
+        __builtin_prefetch(row + runLast);
+        // The place's run sums: for a million cases, 8 of them, in a line or two.
+        const size_t runs = CountRuns(blocks);
+        __builtin_prefetch(mRunSums.data() + iPlace * runs);
+        __builtin_prefetch(mRunSums.data() + iPlace * runs + runs - 1);
+        __builtin_prefetch(mTotals.data() + iPlace);
         __builtin_prefetch(mTotalKnown.data() + iPlace);
     }
     /** Keeps part k's new sum of the place in block b, and the block's sum made from its parts. */
@@ -224,10 +240,18 @@ private:
             sum = PrivAddParts(kept, mParts, mPlaces);
         }
         mSums[iPlace * blocks + iBlock] = sum;
+        const size_t runs = CountRuns(blocks);
+        const size_t run = iBlock / kRunBlocks;
+        mRunSums[iPlace * runs + run] = PrivAddRun(mSums.data() + iPlace * blocks, blocks, run);
         mTotalKnown[iPlace] = 0;
     }
     /** The iBlocks sums from iFirst on, added in order with a running compensation. */
     [[nodiscard]] static double PrivAddBlockSums(const double* iFirst, size_t iBlocks);
+    /** Run r's sum of the iBlocks block sums of a place from iRow on. */
+    [[nodiscard]] static double PrivAddRun(const double* iRow, size_t iBlocks, size_t iRun) {
+        const size_t first = iRun * kRunBlocks;
+        return PrivAddBlockSums(iRow + first, std::min(kRunBlocks, iBlocks - first));
+    }
 
     const double* mColumn = nullptr;
     size_t mCount = 0;
@@ -237,7 +261,9 @@ private:
     std::vector<double> mSums;
     // With parts, part k of place p's block b at (b * parts + k) * places + p.
     std::vector<double, zo_LUnsetAllocator<double>> mPartSums;
-    // Each place's sum of its blocks, where mTotalKnown says it is still that.
+    // Place p's sum of run r at p * run count + r.
+    std::vector<double> mRunSums;
+    // Each place's sum of its runs, where mTotalKnown says it is still that.
     std::vector<double> mTotals;
     std::vector<uint8_t> mTotalKnown;
 };

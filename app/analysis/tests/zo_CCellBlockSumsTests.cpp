@@ -14,6 +14,8 @@ namespace {
 
 constexpr int32_t kBlock = 1 << zo_CCellBlockSums::kBlockBits;
 constexpr int32_t kPart = 1 << zo_CCellBlockSums::kPartBits;
+// The cases of a run of blocks whose sum is kept.
+constexpr int32_t kRun = kBlock * static_cast<int32_t>(zo_CCellBlockSums::kRunBlocks);
 // Few places, whose blocks are summed in parts, and places past the most that are.
 constexpr size_t kFewPlaces = 5;
 constexpr size_t kManyPlaces = zo_CCellBlockSums::kMostPartedPlaces + 1;
@@ -63,7 +65,7 @@ uint64_t Bits(double iValue) {
 
 TEST(CellBlockSums, OnePassCellsAloneAndBlocksSummedAgainAgree) {
     for (const size_t places : {kFewPlaces, kManyPlaces})
-        for (const int32_t count : {0, 1, kPart + 3, kBlock - 1, 3 * kBlock + 5}) {
+        for (const int32_t count : {0, 1, kPart + 3, kBlock - 1, 3 * kBlock + 5, kRun + kBlock + 5}) {
             SCOPED_TRACE(testing::Message() << count << " cases, " << places << " places");
             SColumn column(count);
             zo_CCellBlockSums kept = column.Filled(places);
@@ -96,21 +98,19 @@ TEST(CellBlockSums, OnePassCellsAloneAndBlocksSummedAgainAgree) {
 TEST(CellBlockSums, AnEditedBlockSummedAgainEqualsAFreshPass) {
     for (const size_t places : {kFewPlaces, kManyPlaces}) {
         SCOPED_TRACE(testing::Message() << places << " places");
-        SColumn column(3 * kBlock + 5);
+        SColumn column(kRun + 2 * kBlock + 5);
         zo_CCellBlockSums kept = column.Filled(places);
-        // Values of one cell changed in two blocks, the first and last case of a block and of a part among
-        // them; the cell's sum is asked for before the next edit, as a repaint between edits does.
+        // Values of one cell changed in blocks of two runs, the first and last case of a block and of a part
+        // among them; the cell's sum is asked for before the next edit, as a repaint between edits does.
         const size_t cell = column.places[kBlock] == 0 ? 0 : column.places[kBlock] - 1u;
         std::vector<int32_t> edited;
         // From where, and which way, each edited case is looked for.
         const struct {
             int32_t mFrom;
             int32_t mStep;
-        } looks[] = {{kBlock, 1},
-                     {2 * kBlock + 1, 1},
-                     {2 * kBlock - 1, 1},
-                     {kBlock + kPart, 1},
-                     {kBlock + kPart - 1, -1}};
+        } looks[] = {{kBlock, 1},           {2 * kBlock + 1, 1},      {2 * kBlock - 1, 1},
+                     {kBlock + kPart, 1},   {kBlock + kPart - 1, -1}, {kRun - 1, -1},
+                     {kRun + kBlock + 3, 1}};
         for (const auto& look : looks) {
             int32_t c = look.mFrom;
             while (column.places[static_cast<size_t>(c)] != cell + 1)
