@@ -4,8 +4,6 @@
 #include "zo_CCellCaseList.h"
 #include "zo_LUnsetAllocator.h"
 
-#include "app/data/cases/zo_UFreshMemory.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -58,15 +56,8 @@ public:
         const size_t parts = mParts;
         const size_t partLength = (size_t{1} << kBlockBits) / parts;
         mSums.resize(blocks * iPlaces);
-        // Left unset: each block's part sums are cleared where they are summed. Fresh room is backed in one
-        // request, not faulted in a page at a time as the sums reach it.
-        const size_t partSums = parts > 1 ? blocks * iPlaces * parts : 0;
-        if (mPartSums.capacity() < partSums) {
-            decltype(mPartSums)().swap(mPartSums);
-            mPartSums.reserve(partSums);
-            zo_PopulateWritten(mPartSums.data(), partSums * sizeof(double));
-        }
-        mPartSums.resize(partSums);
+        // Left unset: each block's part sums are cleared where they are summed.
+        mPartSums.resize(parts > 1 ? blocks * iPlaces * parts : 0);
         // Each part is summed into places side by side (part k of place p at k * places + p), where the
         // parts' sums are kept; at the block's end its sums go to where the places keep them.
         std::vector<double> block(parts > 1 ? 0 : iPlaces);
