@@ -23,7 +23,7 @@ public:
     }
     [[nodiscard]] bool GetFlag() const { return mFlag; }
     /** For a rename ('Tanc'), the name the attribute had before; empty otherwise. */
-    [[nodiscard]] const zan_CString& GetOldName() const { return mOldName; }
+    [[nodiscard]] const zan_CString& GetOldName() const { return mOldName ? *mOldName : PrivNoName(); }
     void SetOldName(const zan_CString& iName) { mOldName = iName; }
 
 private:
@@ -31,9 +31,14 @@ private:
         static const zo_CAttributeReference sNone;
         return sNone;
     }
+    static const zan_CString& PrivNoName() {
+        static const zan_CString sNone;
+        return sNone;
+    }
 
     // Only an attribute notification holds one: range notices, made for every change of cases, make none.
     std::optional<zo_CAttributeReference> mAttribute;
     bool mFlag = false;
-    zan_CString mOldName;
+    // Only a rename holds one, so that the other notices make and destroy no string.
+    std::optional<zan_CString> mOldName;
 };
