@@ -128,6 +128,11 @@ public:
     /** Alike in every way a reader can tell: flag word, extra word, and the number's bits, the text, or
      * the external object itself. */
     [[nodiscard]] bool IsSameAs(const zo_CAttributeValue& iOther) const;
+    /** Whether both hold the same flag word, extra word and data word, which makes them IsSameAs each
+     * other; values alike in every other way may still differ here. */
+    [[nodiscard]] bool IsSameWordsAs(const zo_CAttributeValue& iOther) const {
+        return mFlags == iOther.mFlags && mExtra == iOther.mExtra && mData.mBits == iOther.mData.mBits;
+    }
 
     void WriteTo(zan_CWriteStream& iStream) const;
     /** Replaces the value by the one read; flag words no writer makes raise zan_XFormatError. */
@@ -164,9 +169,10 @@ private:
     uint16_t mExtra = 0;
 };
 
-/** Column entries are alike as IsSameAs says (see zo_LCaseEntries). */
+/** Column entries are alike as IsSameAs says (see zo_LCaseEntries). The same words are the same value of
+ * any kind, told without a call: the constant entry a new case is compared with is mostly that. */
 [[nodiscard]] inline bool zo_AreSameEntries(const zo_CAttributeValue& iA, const zo_CAttributeValue& iB) {
-    return iA.IsSameAs(iB);
+    return iA.IsSameWordsAs(iB) || iA.IsSameAs(iB);
 }
 
 zan_CWriteStream& operator<<(zan_CWriteStream& iStream, const zo_CAttributeValue& iValue);

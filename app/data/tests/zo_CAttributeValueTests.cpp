@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -202,6 +203,41 @@ TEST(AttributeValue, EqualityTable) {
     zo_CAttributeValue no;
     no.SetBoolean(false);
     EXPECT_FALSE(yes == no);
+}
+
+TEST(AttributeValue, ColumnEntriesAreAlikeExactlyWhenIsSameAsSaysSo) {
+    // Values of every kind, some pairs with the same words and some alike in other words: a shared heap
+    // text and its copy, two heap texts of one content, an external object and its clone.
+    std::vector<zo_CAttributeValue> values(18);
+    values[1].SetInteger(3);
+    values[2].SetDouble(3.0);
+    values[3].SetDouble(NAN);
+    values[4].SetDouble(zo_DomainErrorValue());
+    values[5].SetBoolean(true);
+    values[6].SetBoolean(false);
+    values[7] = Text("abc");
+    values[8] = Text("ABC");
+    values[9] = Text("a heap string");
+    values[10] = values[9];
+    values[11] = Text("a heap string");
+    values[12] = External(4);
+    values[13] = values[12];
+    values[14].SetDouble(3.0);
+    values[14].SetExtra(2);
+    values[15].SetDouble(3.0);
+    values[15].SetExtra(5);
+    values[16] = Text("");
+    values[17].SetInteger(3);
+    for (size_t a = 0; a < values.size(); ++a)
+        for (size_t b = 0; b < values.size(); ++b)
+            EXPECT_EQ(zo_AreSameEntries(values[a], values[b]), values[a].IsSameAs(values[b]))
+                << a << " and " << b;
+    EXPECT_TRUE(zo_AreSameEntries(values[9], values[11]));
+    EXPECT_TRUE(zo_AreSameEntries(values[3], values[3]));
+    EXPECT_TRUE(zo_AreSameEntries(values[1], values[17]));
+    EXPECT_FALSE(zo_AreSameEntries(values[12], values[13]));
+    EXPECT_FALSE(zo_AreSameEntries(values[1], values[2]));
+    EXPECT_FALSE(zo_AreSameEntries(values[14], values[15]));
 }
 
 TEST(AttributeValue, OwnedDataIsCopiedAndReleased) {
