@@ -99,14 +99,12 @@ void zo_CEstimateProp::Compute() {
         const int32_t index = mCategoryIndex->GetValue().GetInteger();
         zan_CString name;
         zo_CNominalAnalysisEngine* engine = PrivEngine();
-        if (engine != nullptr && zo_UProportions::CountCategory(*engine, index, n, k, name)) {
+        if (engine != nullptr && zo_UProportions::CountCategory(*engine, index, n, k, name))
+            mCategory->SetTextValue(name);
+        if (engine != nullptr && engine->GetCategoryCount() > 0) {
             n = GuardCount(n);
             k = GuardNonNegativeInteger(k);
             proportion = GuardProportion(k, n);
-            mCategory->SetTextValue(name);
-        } else if (engine != nullptr && engine->GetCategoryCount() > 0) {
-            // An index outside the categories counts nothing.
-            n = k = proportion = zo_DomainErrorValue();
         }
         mSampleCount->SetDoubleValue(n);
         mCountInCategory->SetDoubleValue(k);

@@ -178,14 +178,10 @@ void zo_CTestProp::PrivCountFromSource() {
     zan_CString name;
     zo_CNominalAnalysisEngine* engine = PrivEngine();
     const double index = mCategoryIndex->GetValue().GetDouble();
-    if (engine != nullptr && std::isfinite(index) &&
-        zo_UProportions::CountCategory(*engine, static_cast<int32_t>(std::trunc(index)), n, k, name)) {
+    // An index that is not a number names no category: the sample is counted, none of it in the category.
+    const int32_t category = std::isfinite(index) ? static_cast<int32_t>(std::trunc(index)) : -1;
+    if (engine != nullptr && zo_UProportions::CountCategory(*engine, category, n, k, name))
         mCategory->SetTextValue(name);
-    } else if (engine != nullptr && engine->GetCategoryCount() > 0) {
-        // An index outside the categories counts nothing.
-        n = zo_DomainErrorValue();
-        k = n;
-    }
     mCountInCategory->SetDoubleValue(k);
     mSampleCount->SetDoubleValue(n);
 }

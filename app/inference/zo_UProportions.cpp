@@ -2,7 +2,6 @@
 #include "zo_UProportions.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/data/zo_ErrorValues.h"
 #include "app/formula/evaluation/zo_COperand.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 
@@ -12,9 +11,13 @@
 bool zo_UProportions::CountCategory(zo_CNominalAnalysisEngine& ioEngine, int32_t iCategory, double& oN,
                                     double& oK, zan_CString& oName) {
     const int32_t categories = ioEngine.GetCategoryCount();
-    if (categories <= 0 || iCategory < 0 || iCategory >= categories)
+    if (categories <= 0)
         return false;
     oN = ioEngine.GetTotalCount();
+    if (iCategory < 0 || iCategory >= categories) {
+        oK = 0.0;
+        return false;
+    }
     oK = ioEngine.GetCellCaseCount(iCategory);
     ioEngine.GetCategoryName(iCategory, oName);
     return true;
@@ -26,12 +29,8 @@ void zo_UProportions::CountSample(zo_CNominalAnalysisEngine* ioEngine, const zo_
     double n = 0.0;
     double k = 0.0;
     zan_CString name;
-    if (ioEngine != nullptr && CountCategory(*ioEngine, iIndex.GetValue().GetInteger(), n, k, name)) {
+    if (ioEngine != nullptr && CountCategory(*ioEngine, iIndex.GetValue().GetInteger(), n, k, name))
         ioCategory.SetTextValue(name);
-    } else if (ioEngine != nullptr && ioEngine->GetCategoryCount() > 0) {
-        n = zo_DomainErrorValue();
-        k = n;
-    }
     ioCountInCategory.SetDoubleValue(k);
     ioCount.SetDoubleValue(n);
 }

@@ -11,14 +11,15 @@ class zo_UProportions {
 public:
     /**
      * n (all cases in categories) and k (those in category i) of the engine, and the category's name;
-     * false when the engine has no categories or i is not one of them (then nothing is written).
+     * false when the engine has no categories (then nothing is written) or i is not one of them (then k
+     * is 0 and the name is not written).
      */
     static bool CountCategory(zo_CNominalAnalysisEngine& ioEngine, int32_t iCategory, double& oN, double& oK,
                               zan_CString& oName);
     /**
      * One sample from its engine into its operands: the count and the count in the indexed category, and
-     * that category's name; 0 and 0 without categories (or engine), domain errors for an index that is
-     * not one of them.
+     * that category's name; 0 and 0 without categories (or engine), the count and 0 for an index that is
+     * not one of them (the category operand keeps its text).
      */
     static void CountSample(zo_CNominalAnalysisEngine* ioEngine, const zo_COperand& iIndex,
                             zo_COperand& ioCategory, zo_COperand& ioCount, zo_COperand& ioCountInCategory);

@@ -2,6 +2,8 @@
 // kind made afresh over the same cases.
 #include "StatDocumentSupport.h"
 
+#include "app/formula/evaluation/zo_COperandList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +40,7 @@ protected:
         (void)coltest::AddNumbers(cases, "Height", {160, 175, 168, 181, 170, 158, 172, 166});
         mSex = AddTexts("Sex", {"female", "male", "female", "male", "male", "female", "male", "female"});
         mTeam = AddTexts("Team", {"a", "b", "c", "a", "b", "c", "a", "b"});
-        (void)AddTexts("Smoker", {"yes", "no", "no", "yes", "no", "no", "yes", "no"});
+        mSmoker = AddTexts("Smoker", {"yes", "no", "no", "yes", "no", "no", "yes", "no"});
     }
     zo_CCollection& Cases() { return mBody->GetCollectionContent()->GetCollection(); }
     zo_CAttributeReference AddTexts(const char* iName, const std::vector<const char*>& iTexts) {
@@ -84,6 +86,7 @@ protected:
     zo_CCollectionComponent* mBody = nullptr;
     zo_CAttributeReference mSex;
     zo_CAttributeReference mTeam;
+    zo_CAttributeReference mSmoker;
 };
 
 } // namespace
@@ -105,5 +108,46 @@ TEST_F(KindsFollowCategoryEdits, AReportAfterAnEditOfACategoryIsTheReportOfAKind
         SetText(2, mTeam, "c");
         ExpectAsFresh(kept, c, "with the teams back");
         EXPECT_EQ(Report(kept), before);
+    }
+}
+
+TEST_F(KindsFollowCategoryEdits, AChosenCategoryThatLeavesTheDataStillCountsTheWholeSample) {
+    struct SProportionCase {
+        SKindCase mKind;
+        const char* mIndex;
+        const char* mCount;
+        const char* mInCategory;
+    };
+    const SProportionCase cases[] = {
+        {{false, "Compare Proportions", {"Smoker", "Sex"}}, "cat1Index", "count1", "countInCategory1"},
+        {{true, "Difference of Proportions", {"Smoker", "Sex"}}, "cat1Index", "count1", "countInCategory1"},
+        {{false, "Test Proportion", {"Smoker"}}, "categoryIndex", "sampleCount", "countInCategory"},
+        {{true, "Estimate Proportion", {"Smoker"}}, "categoryIndex", "sampleCount", "countInCategory"},
+    };
+    for (const SProportionCase& c : cases) {
+        SCOPED_TRACE(c.mKind.mKind);
+        zo_CStatComponent& component = Make(c.mKind);
+        zo_CStatTest* kind = component.GetStatContent()->GetModel().GetKind();
+        ASSERT_NE(kind, nullptr);
+        const auto operand = [&](const char* iName) {
+            zo_COperand* found = kind->GetOperandList()->FindOperand(zan_CString(iName));
+            EXPECT_NE(found, nullptr) << iName;
+            return found;
+        };
+        const auto number = [&](const char* iName) { return operand(iName)->GetValue().GetDouble(); };
+        // A third smoker category, the last in order, chosen; then the case that made it goes back, which
+        // leaves the index past the last category.
+        SetText(1, mSmoker, "zzz");
+        operand(c.mIndex)->SetIntegerValue(2);
+        EXPECT_EQ(number(c.mCount), 8.0);
+        EXPECT_EQ(number(c.mInCategory), 1.0);
+        SetText(1, mSmoker, "no");
+        EXPECT_EQ(number(c.mCount), 8.0) << "every case of the sample is counted";
+        EXPECT_EQ(number(c.mInCategory), 0.0) << "none of them is in a category that is gone";
+        const std::string report = Report(component);
+        EXPECT_NE(report.find("missing category"), std::string::npos) << report;
+        EXPECT_EQ(report.find("#Domain error#"), std::string::npos) << report;
+        operand(c.mIndex)->SetIntegerValue(0);
+        ExpectAsFresh(component, c.mKind, "with the first category chosen again");
     }
 }

@@ -306,8 +306,12 @@ TEST_F(CStatFixture, ProportionKindsCountTheChosenCategoryOfTheCollection) {
     EXPECT_NE(report.find("would capture the population proportion 95.0 % of the time."), std::string::npos)
         << report;
     estimate->GetCategoryIndex()->SetIntegerValue(2);
-    EXPECT_TRUE(IsDomainError(estimate->GetSampleProportion())) << "no third category";
-    EXPECT_TRUE(IsDomainError(estimate->GetLowerBound()));
+    // No third category: the sample is the same, with none of it in the category.
+    EXPECT_EQ(ValueOf(estimate->GetSampleCount()), 9.0);
+    EXPECT_EQ(ValueOf(estimate->GetCountInCategory()), 0.0);
+    EXPECT_EQ(ValueOf(estimate->GetSampleProportion()), 0.0);
+    EXPECT_EQ(ValueOf(estimate->GetLowerBound()), 0.0);
+    EXPECT_EQ(TextValue(estimate->GetCategory()), "keen");
 
     auto& testComponent = AddStat<zo_CStatTestComponent>();
     zo_CStatModel& testModel = testComponent.GetStatContent()->GetModel();

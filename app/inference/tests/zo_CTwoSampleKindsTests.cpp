@@ -320,7 +320,8 @@ TEST_F(CStatFixture, TwoSampleKindsTakeTheirSamplesFromTheCollection) {
     EXPECT_EQ(TextValue(test->GetSamples().mCategory2), "late");
     EXPECT_EQ(TextValue(test->GetWarning()), kTooFewForTest) << "4 of 8 is too few";
     test->GetSamples().mCat2Index->SetIntegerValue(5);
-    EXPECT_TRUE(IsDomainError(test->GetSamples().mSample2Proportion)) << "no sixth category";
+    EXPECT_EQ(ValueOf(test->GetSamples().mCount2), 8.0) << "no sixth category, the same sample";
+    EXPECT_EQ(ValueOf(test->GetSamples().mSample2Proportion), 0.0);
     const std::string terse = TextOf(*test->GetTerseText());
     EXPECT_NE(terse.find("Ho: Population proportion of early"), std::string::npos) << terse;
 }
