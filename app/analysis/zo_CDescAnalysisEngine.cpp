@@ -147,14 +147,15 @@ zo_CDescAnalysisEngine::CAnova zo_CDescAnalysisEngine::ComputeAnova() {
     anova.mSSWithin = ssWithin;
     anova.mDFBetween = k - 1;
     anova.mDFWithin = total.mCount - k;
+    // No F to be had (too few values or groups, or an empty group) and an F that is no finite number
+    // both give a p of 0.
+    anova.mP = 0.0;
     if (anova.mDFWithin <= 0 || anova.mDFBetween <= 0 || !std::isfinite(ssWithin))
         return anova;
     anova.mF = (anova.mSSBetween / anova.mDFBetween) / (anova.mSSWithin / anova.mDFWithin);
-    if (std::isnan(anova.mF))
-        anova.mP = zo_UAnalysis::kMissing;
-    else if (std::isinf(anova.mF))
-        anova.mP = 0.0;
-    else if (anova.mF < 0.0)
+    if (!std::isfinite(anova.mF))
+        return anova;
+    if (anova.mF < 0.0)
         anova.mP = 1.0; // rounding can leave the between-cells sum just below 0
     else
         anova.mP = zan_Fdtrc(anova.mDFBetween, anova.mDFWithin, anova.mF); // the upper tail itself, not 1 - P

@@ -13,7 +13,7 @@ class zo_CDescAnalysisEngine : public zo_CPercentAnalysisEngine {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CDescAnalysisEngine, zo_CPercentAnalysisEngine, zan_FourCC("ands"))
 
-    /** The analysis-of-variance table. */
+    /** The analysis-of-variance table; p is 0 where no finite F can be formed. */
     struct CAnova {
         int32_t mDFBetween = 0;
         int32_t mDFWithin = 0;

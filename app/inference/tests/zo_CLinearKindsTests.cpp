@@ -22,6 +22,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
 
 using namespace inference_test;
 
@@ -393,30 +396,60 @@ TEST_F(LinearKinds, AnalysisOfVarianceAgreesWithTheReference) {
         EXPECT_EQ(ValueOf(anova->GetUpper()), ValueOf(anova->GetF()));
         EXPECT_EQ(ValueOf(anova->GetSampleCount()), c.mCount);
     }
-    // One value per group: no error degrees of freedom, so no F and no p (missing, not 0).
-    zo_CCollectionComponent& single = AddCollection("Single");
-    zo_CCollection& cases = single.GetCollectionContent()->GetCollection();
-    (void)coltest::AddNumbers(cases, "score", {4, 7});
-    zo_CAttributeReference group;
-    cases.AddAttribute(group, zan_CString("team"), 0);
-    for (int32_t i = 0; i < 2; ++i) {
-        zo_CAttributeValue name;
-        name.SetText(zan_CString(i == 0 ? "a" : "b"));
-        cases.SetCaseValue(i, group, name);
+}
+
+TEST_F(LinearKinds, AnAnalysisOfVarianceWithNoFiniteFHasAPValueOf0) {
+    // A score that is no number leaves its case out of its group.
+    const double none = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct SDegenerateCase {
+        const char* mWhat;
+        std::vector<double> mScores;
+        const char* mTeams;
+        int32_t mDFBetween, mDFWithin;
+        double mF;
+    };
+    const SDegenerateCase degenerate[] = {
+        {"one value per group", {4, 7}, "ab", 1, 0, none},
+        {"a group without a score", {1, 2, none, none, 5, 6}, "aabbcc", 2, 1, none},
+        {"a single group", {1, 2, 3}, "aaa", 0, 2, none},
+        {"every score the same", {3, 3, 3, 3}, "aabb", 1, 2, none},
+        {"scores the same within each group", {2, 2, 5, 5}, "aabb", 1, 2, inf},
+    };
+    for (const SDegenerateCase& c : degenerate) {
+        SCOPED_TRACE(c.mWhat);
+        zo_CCollectionComponent& data = AddCollection("Groups");
+        zo_CCollection& cases = data.GetCollectionContent()->GetCollection();
+        (void)coltest::AddNumbers(cases, "score", c.mScores);
+        zo_CAttributeReference group;
+        cases.AddAttribute(group, zan_CString("team"), 0);
+        for (size_t i = 0; i < c.mScores.size(); ++i) {
+            zo_CAttributeValue name;
+            name.SetText(zan_CString(std::string(1, c.mTeams[i]).c_str()));
+            cases.SetCaseValue(static_cast<int32_t>(i), group, name);
+        }
+        zo_CStatModel& model = AddKind<zo_CStatTestComponent>("Analysis of Variance");
+        Drop(model, data, "score", 0);
+        Drop(model, data, "team", 1);
+        auto* anova = dynamic_cast<zo_CAnova*>(model.GetKind());
+        ASSERT_NE(anova, nullptr);
+        ASSERT_EQ(anova->GetProblem(), 0);
+        EXPECT_EQ(ValueOf(anova->GetDFTreatments()), c.mDFBetween);
+        EXPECT_EQ(ValueOf(anova->GetDFError()), c.mDFWithin);
+        if (std::isnan(c.mF))
+            EXPECT_TRUE(std::isnan(ValueOf(anova->GetF())));
+        else
+            EXPECT_EQ(ValueOf(anova->GetF()), c.mF);
+        EXPECT_EQ(ValueOf(anova->GetPValue()), 0.0);
+        const std::string report = TextOf(*model.GetReportText());
+        EXPECT_NE(report.find(
+                      "Alternative hypothesis: The population means of score grouped by team are not equal"),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("greater than or equal to the observed value would be < 0.0001."),
+                  std::string::npos)
+            << report;
     }
-    zo_CStatModel& model = AddKind<zo_CStatTestComponent>("Analysis of Variance");
-    Drop(model, single, "score", 0);
-    Drop(model, single, "team", 1);
-    auto* anova = dynamic_cast<zo_CAnova*>(model.GetKind());
-    ASSERT_NE(anova, nullptr);
-    EXPECT_EQ(ValueOf(anova->GetDFError()), 0.0);
-    EXPECT_TRUE(std::isnan(ValueOf(anova->GetF())));
-    EXPECT_TRUE(std::isnan(ValueOf(anova->GetPValue())));
-    const std::string report = TextOf(*model.GetReportText());
-    EXPECT_NE(
-        report.find("Alternative hypothesis: The population means of score grouped by team are not equal"),
-        std::string::npos)
-        << report;
 }
 
 TEST_F(LinearKinds, AnAnalysisOfVarianceAnalysesTheResponseDroppedInPlaceOfAnother) {
