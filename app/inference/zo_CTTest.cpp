@@ -86,7 +86,9 @@ void zo_CTTest::ComputePValue()
     const double t = mTValue->GetValue().GetDouble();
     const int32_t choice = GetChoice()->GetValue().GetInteger();
     const double missing = zo_CAttributeValue::kMissingDouble;
-    // A whole or fractional df below 1 has no t distribution; NaN passes as NaN.
+    // A df below 1 has no t distribution. For a whole one the distribution function answers 0 whatever t
+    // is: the lower tail is 0 and the upper 1. A fractional one is a domain error; NaN passes as NaN.
+    const bool outside = zan_ClassifyReal(d) && d < 1;
     const bool valid = !(d < 1);
     double p = zo_DomainErrorValue();
     double lower = missing;
@@ -97,7 +99,9 @@ void zo_CTTest::ComputePValue()
     case 0:
         lower = t;
         shadeLower = true;
-        if (valid)
+        if (outside)
+            p = 0.0;
+        else if (valid)
             p = LowerTail(d, t);
         break;
     case 1:
@@ -105,7 +109,9 @@ void zo_CTTest::ComputePValue()
         upper = std::fabs(t);
         shadeLower = true;
         shadeUpper = true;
-        if (valid) {
+        if (outside) {
+            p = 0.0; // twice the smaller tail
+        } else if (valid) {
             p = UpperTail(d, std::isnan(t) ? t : std::fabs(t));
             if (!std::isnan(p))
                 p *= 2;
@@ -114,7 +120,9 @@ void zo_CTTest::ComputePValue()
     case 2:
         upper = t;
         shadeUpper = true;
-        if (valid)
+        if (outside)
+            p = 1.0;
+        else if (valid)
             p = UpperTail(d, t);
         break;
     default:

@@ -19,8 +19,9 @@ class zo_CTTest : public zo_CStatTestHypothesis {
     void GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const override;
     void GetYAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const override;
 
-    /** Sets lower, upper, shadeLower, shadeUpper and pValue from df, tValue and choice. Fewer than one
-     *  degree of freedom makes the p-value the domain error value; so does a choice outside 0-2. */
+    /** Sets lower, upper, shadeLower, shadeUpper and pValue from df, tValue and choice. A whole df below 1
+     *  gives the lower tail 0 and the upper tail 1; a fractional df below 1 makes the p-value the domain
+     *  error value, and so does a choice outside 0-2. */
     void ComputePValue();
     /** P(T <= t) with d degrees of freedom: the integral form for a whole d, the incomplete beta
      *  otherwise. */

@@ -178,7 +178,10 @@ TEST(CompareMeans, UnusableSummariesGiveDomainErrorsNeverAThrow) {
         if (!c.mDFBad && c.mPooling == 0) {
             EXPECT_EQ(ValueOf(kind.GetDF()), c.mCount1 + 20 - 2);
         }
-        EXPECT_TRUE(std::isnan(ValueOf(kind.GetPValue()))) << "fewer than one degree of freedom or no t";
+        if (c.mDFBad || c.mTBad)
+            EXPECT_TRUE(std::isnan(ValueOf(kind.GetPValue()))) << "no degrees of freedom or no t";
+        else
+            EXPECT_EQ(ValueOf(kind.GetPValue()), 0.0) << "0 degrees of freedom: twice a lower tail of 0";
     }
     zo_CCompareMeans single(kDocument);
     Type(single.GetCount1(), 1);

@@ -274,7 +274,9 @@ TEST_F(LinearKinds, DegenerateDataGiveMissingResultsAndDomainErrorsNeverAThrow) 
     slope = dynamic_cast<zo_CTestSlope*>(shortModel.GetKind());
     EXPECT_EQ(ValueOf(slope->GetSlope()), -2.0);
     EXPECT_EQ(ValueOf(slope->GetDF()), 0.0);
-    EXPECT_TRUE(IsDomainError(slope->GetPValue())) << "no t distribution with 0 df";
+    EXPECT_EQ(ValueOf(slope->GetPValue()), 0.0) << "no t distribution with 0 df: twice a lower tail of 0";
+    const std::string shortReport = TextOf(*shortModel.GetReportText());
+    EXPECT_NE(shortReport.find("would be < 0.0001."), std::string::npos) << shortReport;
 
     // A typed correlation: r outside [-1, 1] and a count of 2.
     zo_CTestCorrelation typed(kDocument);
@@ -290,7 +292,7 @@ TEST_F(LinearKinds, DegenerateDataGiveMissingResultsAndDomainErrorsNeverAThrow) 
     Type(typed.GetSampleCount(), 2);
     typed.Compute();
     EXPECT_EQ(ValueOf(typed.GetDF()), 0.0);
-    EXPECT_TRUE(IsDomainError(typed.GetPValue()));
+    EXPECT_EQ(ValueOf(typed.GetPValue()), 0.0);
     Type(typed.GetSampleCount(), 2.5);
     typed.Compute();
     EXPECT_TRUE(IsDomainError(typed.GetDF()));

@@ -130,18 +130,32 @@ TEST_F(TTest, ChangingTheAlternativeLeavesTheStatisticAndDF)
     EXPECT_EQ(mKind.GetTValue()->GetValue().GetDouble(), 2.228);
 }
 
-TEST_F(TTest, FewerThanOneDegreeOfFreedomOrAnUnknownAlternativeIsADomainError)
-{
+TEST_F(TTest, AWholeDFBelowOneHasALowerTailOf0AndAnUpperTailOf1WhateverT) {
     const double inf = std::numeric_limits<double>::infinity();
-    for (double df : {0.0, -1.0, 0.5, -inf}) {
+    for (double df : {0.0, -1.0}) {
+        for (double t : {1.5, -1.5, 0.0, inf, zo_CAttributeValue::kMissingDouble}) {
+            SCOPED_TRACE(testing::Message() << "df " << df << " t " << t);
+            Run(df, t, 0);
+            EXPECT_EQ(P(), 0.0) << "less than";
+            Run(df, t, 1);
+            EXPECT_EQ(P(), 0.0) << "not equal to";
+            Run(df, t, 2);
+            EXPECT_EQ(P(), 1.0) << "greater than";
+        }
+    }
+    Run(0, 1.5, 1);
+    EXPECT_EQ(Upper(), 1.5) << "the region still follows t";
+}
+
+TEST_F(TTest, AFractionalDFBelowOneOrAnUnknownAlternativeIsADomainError) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double df : {0.5, -0.5, -inf}) {
         for (int32_t choice : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << "df " << df << " choice " << choice);
             Run(df, 1.5, choice);
             EXPECT_TRUE(IsDomainError(*mKind.GetPValue()));
         }
     }
-    Run(0, 1.5, 1);
-    EXPECT_EQ(Upper(), 1.5) << "the region still follows t";
     for (int32_t choice : {-1, 3, 99}) {
         Run(10, 1.5, choice);
         EXPECT_TRUE(IsDomainError(*mKind.GetPValue())) << choice;

@@ -163,8 +163,10 @@ TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
         if (!c.mDFBad) {
             EXPECT_EQ(ValueOf(kind.GetDF()), ValueOf(kind.GetSampleCount()) - 1);
         }
-        if (ValueOf(kind.GetDF()) < 1 || c.mDFBad) {
-            EXPECT_TRUE(IsDomainError(kind.GetPValue())) << "no t distribution below one degree of freedom";
+        if (c.mDFBad) {
+            EXPECT_TRUE(IsDomainError(kind.GetPValue())) << "no degrees of freedom";
+        } else if (ValueOf(kind.GetDF()) < 1) {
+            EXPECT_EQ(ValueOf(kind.GetPValue()), 0.0) << "0 degrees of freedom: twice a lower tail of 0";
         }
     }
 }
