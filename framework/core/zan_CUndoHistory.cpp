@@ -9,6 +9,22 @@
 #include <iterator>
 #include <utility>
 
+namespace {
+
+/// Counts an Undo or Redo running, until it returns or throws.
+class CReplayScope {
+public:
+    explicit CReplayScope(int32_t& ioDepth) : mDepth(ioDepth) { ++mDepth; }
+    CReplayScope(const CReplayScope&) = delete;
+    CReplayScope& operator=(const CReplayScope&) = delete;
+    ~CReplayScope() { --mDepth; }
+
+private:
+    int32_t& mDepth;
+};
+
+} // namespace
+
 zan_CUndoHistory::zan_CUndoHistory()
     : mCurrent(mActions.end()), mDefaultUndoText("&Undo"), mDefaultRedoText("&Redo"),
       mNoUndoText("Can't &Undo"), mNoRedoText("Can't &Redo") {}
@@ -28,7 +44,11 @@ void zan_CUndoHistory::PostAction(zan_MUndoActionOwner* iOwner, int32_t iKind, z
 }
 
 void zan_CUndoHistory::AddAction(const zan_CUndoAction& iAction) {
-    DisposeRedoTail();
+    // A dependent object that saves its state while an undo or redo reaches it adds no step of its own,
+    // so the steps after the one being undone or redone stay.
+    if (!iAction.IsMarked() || mReplayDepth == 0) {
+        DisposeRedoTail();
+    }
 
     // Everything that can fail comes before the history changes, so that a failure records nothing.
     auto copy = std::make_unique<zan_CUndoAction>(iAction);
@@ -191,6 +211,7 @@ void zan_CUndoHistory::Undo() {
     if (!CanUndo()) {
         return;
     }
+    const CReplayScope replaying(mReplayDepth);
     zan_CUndoAction* action = LastDone();
 
     if (action->GetKind() == zan_CUndoAction::kMarker) {
@@ -218,8 +239,8 @@ void zan_CUndoHistory::Undo() {
 
     if (action->GetKind() == zan_CUndoAction::kCommand) {
         const Position position = std::prev(mCurrent);
-        // The position moves once the action is undone, so that a marked command posted meanwhile cuts
-        // only the redo tail behind it, never the action being undone.
+        // The position moves once the action is undone, so that a command posted meanwhile cuts only the
+        // redo tail behind it, never the action being undone.
         try {
             PrivUndoAction(*action);
         } catch (...) {
@@ -248,6 +269,7 @@ void zan_CUndoHistory::Redo() {
     if (!CanRedo()) {
         return;
     }
+    const CReplayScope replaying(mReplayDepth);
     zan_CUndoAction* action = NextToRedo();
 
     if (action->GetKind() == zan_CUndoAction::kGroupStart) {

@@ -38,8 +38,9 @@ public:
     virtual void PostAction(zan_MUndoActionOwner* iOwner, int32_t iKind, zan_CCommand* iCommand,
                             const zan_CString& iUndoText, const zan_CString& iRedoText, bool iMarked);
     /// Records a copy of the action: cuts the redo tail; a marked action waits in the pending list, any
-    /// other takes the pending actions as its attached ones and is appended. Nothing is recorded when the
-    /// copy cannot be made.
+    /// other takes the pending actions as its attached ones and is appended. A marked action posted while
+    /// Undo or Redo runs leaves the redo tail: it goes with the action being redone, or waits for the next
+    /// one. Nothing is recorded when the copy cannot be made.
     virtual void AddAction(const zan_CUndoAction& iAction);
 
     /// Opens a group.
@@ -119,5 +120,6 @@ private:
     zan_CString mNoRedoText;
     int32_t mOpenGroupCount = 0;
     int32_t mMarkerCount = 0;
+    int32_t mReplayDepth = 0; // Undo and Redo calls running
     bool mForgetPending = false;
 };

@@ -21,6 +21,7 @@ namespace {
 // Steps, separated by spaces:
 //   A      post command A with the texts "&Undo A" / "&Redo A" (a lower-case name: empty texts)
 //   A*M    post A, whose DoIt and RedoIt each post the marked command M
+//   A/M    post A, whose UndoIt posts the marked command M
 //   *M     post the marked command M
 //   u r    Undo, Redo
 //   [ ]    begin a group, end it with empty texts; ]G ends it with "&Undo G" / "&Redo G"
@@ -95,6 +96,10 @@ const Scenario kScenarios[] = {
      "+A +M -A -M xM"},
     {"redo attaches what it posts", "A*M u r u", false, true, "Can't &Undo", "&Redo A",
      "+A +M -A -M xM ^A +M -A -M xM"},
+    {"a redo posting a marked command keeps the later steps", "A*M B u u r", true, true, "&Undo A", "&Redo B",
+     "+A +M +B -B -A -M xM ^A +M"},
+    {"an undo posting a marked command keeps the later steps", "A/M B u u r r", true, false, "&Undo B",
+     "Can't &Redo", "+A +B -B -A +M ^A ^B"},
     {"pending marked command waits", "*M", false, false, "Can't &Undo", "Can't &Redo", "+M"},
     {"next command takes the pending", "*M *N A u", false, true, "Can't &Undo", "&Redo A",
      "+M +N +A -A -N xN -M xM"},
@@ -109,13 +114,19 @@ protected:
     void TearDown() override { zan_SetFocusEscapeHook({}); }
 };
 
-void PostWithMarked(Document& ioDocument, Log& ioLog, const std::string& iName, const std::string& iMarked) {
+/// Posts the command named so, whose DoIt and RedoIt, or else whose UndoIt, post the marked command.
+void PostWithMarked(Document& ioDocument, Log& ioLog, const std::string& iName, const std::string& iMarked,
+                    bool iOnUndo) {
     auto* command = new LoggingCommand(&ioDocument, ioLog, iName);
     command->SetUndoRedoText(zan_CString(("&Undo " + iName).c_str()),
                              zan_CString(("&Redo " + iName).c_str()));
     auto postMarked = [&ioDocument, &ioLog, iMarked] { PostMarkedCommand(ioDocument, ioLog, iMarked); };
-    command->mOnDo = postMarked;
-    command->mOnRedo = postMarked;
+    if (iOnUndo) {
+        command->mOnUndo = postMarked;
+    } else {
+        command->mOnDo = postMarked;
+        command->mOnRedo = postMarked;
+    }
     ASSERT_TRUE(command->Post(true));
 }
 
@@ -172,8 +183,8 @@ void RunSteps(Document& ioDocument, Log& ioLog, const std::string& iSteps) {
             });
         } else if (step[0] == '*') {
             PostMarkedCommand(ioDocument, ioLog, step.substr(1));
-        } else if (const auto star = step.find('*'); star != std::string::npos) {
-            PostWithMarked(ioDocument, ioLog, step.substr(0, star), step.substr(star + 1));
+        } else if (const auto at = step.find_first_of("*/"); at != std::string::npos) {
+            PostWithMarked(ioDocument, ioLog, step.substr(0, at), step.substr(at + 1), step[at] == '/');
         } else {
             const bool withTexts = step[0] >= 'A' && step[0] <= 'Z';
             ASSERT_TRUE(PostCommand(ioDocument, ioLog, step, withTexts));
