@@ -109,13 +109,38 @@ void zo_CCorralView::UpdateImageSize() {
     mImageValid = true;
     (void)SetExtent(
         zan_SPoint(mImageBounds.right - mImageBounds.left, mImageBounds.bottom - mImageBounds.top));
-    // An image that shrank under a box scrolled towards its end is scrolled back into its new range, so
-    // that no case is left out of reach when the bars go.
-    if (const auto* scroller = dynamic_cast<const zan_CScrollerView*>(GetSuperView()))
-        if (zan_CScroller* scrolling = scroller->GetScroller())
-            for (const std::int32_t orientation : {1, 2})
-                if (zan_CScrollInfo* info = scrolling->GetInfo(orientation))
-                    (void)info->ScrollTo(info->GetPosition());
+    PrivFitScrollRange();
+}
+
+void zo_CCorralView::BuildTree() {
+    zan_CSuperView::BuildTree();
+    // The scroller view made its scroller after this view measured its image.
+    if (mImageValid)
+        PrivFitScrollRange();
+}
+
+void zo_CCorralView::PrivFitScrollRange() {
+    auto* scrollerView = dynamic_cast<zan_CScrollerView*>(GetSuperView());
+    zan_CScroller* scroller = scrollerView != nullptr ? scrollerView->GetScroller() : nullptr;
+    if (scroller == nullptr)
+        return;
+    // The extent is measured from the image's left and top, which lie left of and above the origin when
+    // cases do: the range starts there.
+    bool startMoved = false;
+    for (const std::int32_t orientation : {1, 2}) {
+        zan_CScrollInfo* info = scroller->GetInfo(orientation);
+        const double start = orientation == 1 ? mImageBounds.left : mImageBounds.top;
+        if (info != nullptr && info->GetMinimum() != start) {
+            info->SetMinimum(start);
+            startMoved = true;
+        }
+    }
+    // An image that shrank or moved under the box is scrolled back into its new range, so that no case is
+    // left out of reach when the bars go.
+    if (startMoved)
+        scrollerView->LayoutScrollBars();
+    else
+        scrollerView->KeepPositionsInRange();
 }
 
 std::int32_t zo_CCorralView::PrivCaseAt(const zan_SPoint& iLocalPoint) const {

@@ -54,6 +54,7 @@ public:
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
     void Draw(zan_CCanvas& ioCanvas) override;
     void VisibilityChanged(bool iShown) override;
+    void BuildTree() override;
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     virtual void HandleCaseDataNotification(const zo_CCaseDataNotification& iNotification);
@@ -85,6 +86,8 @@ private:
     /// object" means the same collection.
     [[nodiscard]] std::uint32_t PrivObjectKey() const;
     [[nodiscard]] std::int32_t PrivCaseAt(const zan_SPoint& iLocalPoint) const;
+    /// Starts the scroller's range at the image's left and top and keeps its positions within the range.
+    void PrivFitScrollRange();
 
     zo_CCollection* mCollection = nullptr;
     /// The cases of the drag under way, as they were when it started.

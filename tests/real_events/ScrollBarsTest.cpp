@@ -1,8 +1,13 @@
-// The scroll bars of a case table, clicked as a user clicks them: each bar moves the table along its own
-// axis only, and leaves the keys with the page.
+// The scroll bars of a case table and of a collection's box, clicked as a user clicks them: each bar of a
+// table moves it along its own axis only and leaves the keys with the page; a box's bar reaches the cases
+// left of its origin.
 #include "CLessonFixture.h"
 
+#include "app/collections/zo_CCorralView.h"
+#include "app/data/cases/zo_CCaseDataNotification.h"
+#include "app/data/collections/zo_CCollectionAppearances.h"
 #include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/views/zan_CCorneredScrollerView.h"
 #include "framework/ui/views/zan_CScrollInfo.h"
 #include "framework/ui/views/zan_CScroller.h"
 #include "framework/ui/views/zan_CScrollerView.h"
@@ -80,6 +85,44 @@ TEST_F(ScrollBars, TabAfterAClickOnABarEditsTheTable) {
     mProgram->Input().Type("Zed\n");
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return CaseText(0, name); }) == "Zed"; }))
         << "the first case's " << name << " is " << OnMain([&] { return CaseText(0, name); });
+}
+
+TEST_F(ScrollBars, TheLeftArrowOfABoxBringsACaseLeftOfItsOriginIntoView) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CCollectionFrame* box = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    // The box opened too narrow for the cars, and the first car moved out past its left edge.
+    OnMain([&] {
+        if (box->IsCollapsed())
+            box->Expand(zan_SPoint(300.0, 250.0));
+        mProgram->Frames().MoveFrameTo(*box, zan_SPoint(40.0, 380.0));
+        mCars->GetAppearances().SetCaseGeometry(0, zan_SPoint(-40.0, 24.0));
+        mCars->NotifyCaseData(zo_kCaseValuesChanged, 0, 1);
+    });
+    CProgramUnderTest::Settle(300);
+    ASSERT_TRUE(
+        WaitUntil([&] { return box->GetCorral() != nullptr && box->GetScroller()->IsHorizontalBarShown(); }));
+    const auto inView = [&] {
+        return OnMain([&] {
+            zo_CCorralView& corral = *box->GetCorral();
+            const zan_SRect frame = corral.GetAppearances().GetIndex().GetFrame(0);
+            const zan_SRect visible = corral.GetVisibleBounds();
+            return frame.left >= visible.left && frame.right <= visible.right;
+        });
+    };
+    ASSERT_FALSE(inView());
+    const QPoint leftArrow = OnMain([&] {
+        const zan_CScrollBar& bar = *box->GetScroller()->GetHorizontalBar();
+        zan_SPoint size;
+        bar.GetSize(size);
+        return CProgramUnderTest::Global(bar, size.v / 2.0, size.v / 2.0);
+    });
+    for (int click = 0; click < 12 && !inView(); ++click) {
+        mProgram->Input().Click(leftArrow);
+        CProgramUnderTest::Settle(100);
+    }
+    EXPECT_TRUE(inView()) << "the box scrolled to " << OnMain([&] {
+        return box->GetScroller()->GetScroller()->GetInfo(kHorizontal)->GetPosition();
+    });
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "framework/ui/views/zan_CCorneredScrollerView.h"
 #include "framework/ui/views/zan_CScrollInfo.h"
 #include "framework/ui/views/zan_CScroller.h"
+#include "framework/ui/controls/zan_CScrollBar.h"
+#include "framework/ui/controls/zan_CControlHelper.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "app/data/attributes/zo_AttributeNames.h"
@@ -208,6 +210,63 @@ TEST_F(CollectionFrames, ABoxScrolledToTheEndOfAnImageThatShrinksScrollsBackToIt
     EXPECT_TRUE(frame.GetCorral()->IsImageValid());
     EXPECT_LE(position(1), 0);
     EXPECT_LE(position(2), 0);
+}
+
+TEST_F(CollectionFrames, CasesLeftOfAndAboveTheOriginCanBeScrolledTo) {
+    // The scroll range started at 0: a case at negative places stayed cut off or out of view for good.
+    struct SCase {
+        const char* mWhat;
+        zan_SPoint mPlace;
+        zan_SPoint mCaptionOffset;
+        zan_SRect mFrame;
+        bool mPlacedBeforeTheBox;
+    };
+    const SCase cases[] = {
+        {"half across the left edge", zan_SPoint(0, 24), zan_SPoint(0, 8), zan_SRect(10, 10, 310, 210),
+         false},
+        {"its caption left of the edge", zan_SPoint(32, 24), zan_SPoint(-100, 8), zan_SRect(10, 10, 310, 210),
+         false},
+        {"moved out of a roomy box", zan_SPoint(-40, -30), zan_SPoint(0, 8), zan_SRect(10, 10, 310, 210),
+         false},
+        {"far out of a small box", zan_SPoint(-400, -300), zan_SPoint(0, 8), zan_SRect(10, 10, 210, 160),
+         false},
+        {"out before the box was made", zan_SPoint(-400, -300), zan_SPoint(0, 8), zan_SRect(10, 10, 210, 160),
+         true},
+    };
+    coltest::AddNumbers(*mCollection, "a", {1, 2, 3});
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        zo_CCollectionFrame* frame = c.mPlacedBeforeTheBox ? nullptr : &AddFrame(*mComponent, c.mFrame);
+        mCollection->GetAppearances().SetCaseGeometry(0, c.mPlace);
+        mCollection->GetAppearances().SetCaseCaptionOffset(0, c.mCaptionOffset);
+        mCollection->NotifyCaseData(zo_kCaseValuesChanged, 0, 1);
+        if (frame == nullptr)
+            frame = &AddFrame(*mComponent, c.mFrame);
+        zo_CCorralView& corral = *frame->GetCorral();
+        ASSERT_TRUE(corral.IsImageValid());
+        const zan_SRect image = corral.GetImageBounds();
+        ASSERT_LT(image.left, 0);
+        ASSERT_LE(image.top, 0);
+        zan_CScrollerView& scrollerView = *frame->GetScroller();
+        zan_CScroller& scroller = *scrollerView.GetScroller();
+        (void)scroller.ScrollToStart(1);
+        (void)scroller.ScrollToStart(2);
+        EXPECT_EQ(scroller.GetInfo(1)->GetPosition(), image.left);
+        EXPECT_EQ(scroller.GetInfo(2)->GetPosition(), image.top);
+        const zan_SRect caseFrame = corral.GetAppearances().GetIndex().GetFrame(0);
+        const zan_SRect visible = corral.GetVisibleBounds();
+        EXPECT_TRUE(visible.ContainsRect(caseFrame))
+            << "case at " << caseFrame.left << ", " << caseFrame.top << "; in view from " << visible.left
+            << ", " << visible.top;
+        // A box too small for the image shows bars whose range starts there too.
+        const bool small = c.mFrame.right - c.mFrame.left < 300;
+        ASSERT_EQ(scrollerView.IsHorizontalBarShown(), small);
+        ASSERT_EQ(scrollerView.IsVerticalBarShown(), small);
+        if (small) {
+            EXPECT_EQ(scrollerView.GetHorizontalBar()->GetHelper()->GetMinimum(), image.left);
+            EXPECT_EQ(scrollerView.GetVerticalBar()->GetHelper()->GetMinimum(), image.top);
+        }
+    }
 }
 
 namespace {
