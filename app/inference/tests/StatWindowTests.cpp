@@ -1238,3 +1238,50 @@ TEST_F(StatWindow, ATypedTableWidenedByItsNameOrACountStaysWholeBetweenTheSlotsA
     EXPECT_LT(frameOf(panel).Width(), named);
     fitted("a shorter name");
 }
+
+TEST_F(StatWindow, ATestMadeEmptyTakesItsDataItemsFromTheSourceADropGivesIt) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38996)); // Analyze > Test Hypothesis, with nothing to test yet
+    auto* test = FindFrame<zo_CStatTestFrame>(frames);
+    ASSERT_NE(test, nullptr);
+    if (test->IsCollapsed())
+        test->Expand(zan_SPoint(300, 250));
+    static const char* const kSexes[] = {"f", "m", "f", "m", "f", "m"};
+    zo_CCollection* collection = nullptr;
+    zo_CTableFrame* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(MakeBody(*child, kSexes, collection, table));
+    frames.SetCurrentFrame(test);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
+
+    constexpr uint32_t kRenameCollection = 38920;
+    constexpr uint32_t kNewCases = 38972;
+    constexpr uint32_t kRerandomize = 38976;
+    constexpr uint32_t kLockCollection = 38977;
+    const uint32_t items[] = {kRenameCollection, kNewCases, kRerandomize, kLockCollection};
+    // Grey first, as opening a menu does, then brought up to date along the test's chain.
+    const auto testItems = [&] {
+        frames.SetCurrentFrame(test);
+        zan_CMenuBar& bar = *app.GetMenuBar();
+        for (const uint32_t id : items)
+            bar.EnableItem(id, false);
+        child->UpdateMenus(bar);
+        std::string states;
+        for (const uint32_t id : items) {
+            int position = -1;
+            const zan_CMenu* menu = bar.FindMenuContainingItem(id, position);
+            states += menu != nullptr && menu->IsItemEnabled(position) ? '1' : '0';
+        }
+        return states;
+    };
+    EXPECT_EQ(testItems(), "0000");
+    DropColumn(*table, 0, *test);
+    ASSERT_NE(test->GetStatComponent()->GetDataSource(), nullptr);
+    EXPECT_EQ(testItems(), "1111") << "rename, new cases, rerandomize, lock";
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    ASSERT_EQ(test->GetStatComponent()->GetDataSource(), nullptr);
+    EXPECT_EQ(testItems(), "0000") << "rename, new cases, rerandomize, lock";
+}

@@ -27,20 +27,42 @@ void zo_CComponentFrame::BuildTree() {
 
 void zo_CComponentFrame::FinishFrame() {
     const auto* component = dynamic_cast<const zo_CComponent*>(GetContainerEntry());
-    if (component != nullptr && component->HasCaseData()) {
-        zo_CCaseDataNode* node = component->GetDataSource();
-        zan_MCommandOwner* owner = GetCommandOwner();
-        const zan_HWND window = GetWindowHandle();
-        AttachHandler(new zo_CRenameDataSourceHandler(window, owner, node));
-        std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node);
-        AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
-        if (newCases)
-            AttachHandler(newCases.release());
-        if (const LockHandlerMaker& maker = PrivLockHandlerMaker())
-            if (std::unique_ptr<zan_CMenuItemHandler> lock = maker(owner, node))
-                AttachHandler(lock.release());
-    }
+    if (component != nullptr && component->HasCaseData())
+        PrivAttachCaseDataHandlers(component->GetDataSource());
     ShowThenHide();
+}
+
+void zo_CComponentFrame::FollowDataSource() {
+    const auto* component = dynamic_cast<const zo_CComponent*>(GetContainerEntry());
+    if (!mHasCaseDataHandlers || component == nullptr)
+        return;
+    zo_CCaseDataNode* node = component->GetDataSource();
+    if (node == mCaseDataHandlersNode)
+        return;
+    for (zan_MEventHandler* handler : mCaseDataHandlers)
+        if (DetachHandler(handler))
+            delete handler;
+    mCaseDataHandlers.clear();
+    PrivAttachCaseDataHandlers(node);
+}
+
+void zo_CComponentFrame::PrivAttachCaseDataHandlers(zo_CCaseDataNode* iNode) {
+    mHasCaseDataHandlers = true;
+    mCaseDataHandlersNode = iNode;
+    zan_MCommandOwner* owner = GetCommandOwner();
+    const zan_HWND window = GetWindowHandle();
+    const auto attach = [this](zan_MEventHandler* iHandler) {
+        mCaseDataHandlers.push_back(iHandler);
+        AttachHandler(iHandler);
+    };
+    attach(new zo_CRenameDataSourceHandler(window, owner, iNode));
+    std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, iNode);
+    attach(new zo_CUpdateDynamItemHandler(iNode, this));
+    if (newCases)
+        attach(newCases.release());
+    if (const LockHandlerMaker& maker = PrivLockHandlerMaker())
+        if (std::unique_ptr<zan_CMenuItemHandler> lock = maker(owner, iNode))
+            attach(lock.release());
 }
 
 zo_CComponentFrame::LockHandlerMaker& zo_CComponentFrame::PrivLockHandlerMaker() {

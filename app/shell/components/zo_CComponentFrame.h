@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class zan_CMenuItemHandler;
 class zan_CString;
@@ -58,10 +59,18 @@ protected:
     /// Once, when the frame's views first stand: attaches the case-data handlers, then shows and hides a
     /// hidden frame once. Kinds that add handlers extend it.
     virtual void FinishFrame();
+    /// The case-data handlers made again for the component's data source when it is no longer the one
+    /// they work on (a summary table or test made empty gets its source from a drop, loses it to an undo).
+    void FollowDataSource();
 
 private:
     static LockHandlerMaker& PrivLockHandlerMaker();
     static NewCasesHandlerMaker& PrivNewCasesHandlerMaker();
+    void PrivAttachCaseDataHandlers(zo_CCaseDataNode* iNode);
 
     bool mFinished = false;
+    bool mHasCaseDataHandlers = false;
+    /// The attached case-data handlers (owned as attached handlers) and the node they work on.
+    std::vector<zan_MEventHandler*> mCaseDataHandlers;
+    zo_CCaseDataNode* mCaseDataHandlersNode = nullptr;
 };

@@ -80,6 +80,7 @@ void zo_CFilteredFrame::FinishFrame() {
     ListenTo(filter, zo_kFilterChanged);
     ListenTo(filter, zo_kAttributeNameChanged);
     ListenTo(filter, zo_kSourceAttached);
+    ListenTo(filter, zo_kSourceRemoved);
     ListenTo(filter, zo_kSourceChanged);
     PrivFollowSourceThing();
     AttachHandler(new zo_CToggleFilterHandler(GetCommandOwner(), filter, mFilterBar));
@@ -126,6 +127,10 @@ void zo_CFilteredFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     case zo_kSourceAttached:
     case zo_kSourceChanged:
         PrivFollowSourceThing();
+        FollowDataSource();
+        break;
+    case zo_kSourceRemoved:
+        FollowDataSource();
         break;
     case zo_kFilterChanged:
         if (mFilterBar != nullptr && GetFilter() != nullptr)

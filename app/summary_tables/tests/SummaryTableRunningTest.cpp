@@ -169,3 +169,54 @@ TEST_F(SummaryTableRunning, EveryFrameNamesItsComponentThroughDeletionsCreations
     ASSERT_TRUE(mApp.OnFileSaveAs());
     std::remove(path.c_str());
 }
+
+TEST_F(SummaryTableRunning, ATableMadeEmptyTakesItsDataItemsFromTheSourceADropGivesIt) {
+    // A collection of heights in a case table; the empty table made before it.
+    ASSERT_TRUE(mChild->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = mChild->GetView()->GetFrames();
+    zo_CCollectionFrame* people = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* frame = dynamic_cast<zo_CCollectionFrame*>(each.get()))
+            people = frame;
+    ASSERT_NE(people, nullptr);
+    people->SetLocation(zan_SPoint(700, 20));
+    (void)coltest::AddNumbers(*people->GetCollection(), "Height",
+                              std::vector<double>(std::begin(kHeights), std::end(kHeights)));
+    ASSERT_TRUE(mChild->DoCommand(38953));
+    zo_CTableFrame* caseFrame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            caseFrame = table;
+    ASSERT_NE(caseFrame, nullptr);
+    caseFrame->SetLocation(zan_SPoint(300, 20));
+    if (caseFrame->GetContent()->GetSourceNode() == nullptr)
+        caseFrame->GetContent()->SetSourceRef(people->GetContainerEntry()->GetReference());
+    auto* cases = dynamic_cast<zo_CCaseTableView*>(caseFrame->GetTableView());
+    ASSERT_NE(cases, nullptr);
+    QCoreApplication::processEvents();
+    mChild->GetView()->repaint();
+
+    constexpr std::uint32_t kRenameCollection = 38920;
+    constexpr std::uint32_t kNewCases = 38972;
+    constexpr std::uint32_t kRerandomize = 38976;
+    constexpr std::uint32_t kLockCollection = 38977;
+    const auto tableItems = [&] {
+        Click(Centre(*mFrame->GetTableView()->GetBodyView()));
+        std::string states;
+        for (const std::uint32_t id : {kRenameCollection, kNewCases, kRerandomize, kLockCollection})
+            states += Enabled(id) ? '1' : '0';
+        return states;
+    };
+    EXPECT_EQ(tableItems(), "0000");
+
+    zo_CMTView& table = *mFrame->GetTableView();
+    DragAttribute(*cases, 0, *table.GetColumnHeaderView(), Centre(*table.GetColumnHeaderView()));
+    QCoreApplication::processEvents();
+    ASSERT_NE(mFrame->GetMeasuresComponent()->GetDataSource(), nullptr);
+    EXPECT_EQ(tableItems(), "1111") << "rename, new cases, rerandomize, lock";
+
+    ASSERT_TRUE(mChild->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mFrame->GetMeasuresComponent()->GetDataSource(), nullptr);
+    EXPECT_EQ(tableItems(), "0000") << "rename, new cases, rerandomize, lock";
+}
