@@ -4,8 +4,6 @@
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
-#include "app/shell/zo_CAttributeFormat.h"
-#include "app/summary_tables/zo_CInternalizeAttForTblCmd.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
@@ -24,7 +22,9 @@ namespace {
 /** "Sleep" with "hours", used by the component under test, and "naps", used by nobody. */
 class AttributeDeleteRedo : public CStatFixture {
 public:
+    using CStatFixture::AddStat;
     using CStatFixture::DropHours;
+    using CStatFixture::DropOnSummaryTable;
     using CStatFixture::mHours;
     using CStatFixture::SleepRef;
 
@@ -41,13 +41,6 @@ protected:
 
 public:
     zo_CCollection& Sleep() { return mSleep->GetCollectionContent()->GetCollection(); }
-    template <class Component> Component& Add() {
-        std::unique_ptr<zan_CComponent> made =
-            Component::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument));
-        auto& component = static_cast<Component&>(*made);
-        mDocument.AddComponent(std::move(made));
-        return component;
-    }
     /** Deletes (or cuts) the attribute of "Sleep" named so through the case table's command. */
     void Delete(const char* iName, int32_t iKind) {
         zo_CAttributeReference named{zan_CString(iName)};
@@ -81,24 +74,15 @@ std::string GraphX(zo_CGraphComponent& iGraph) {
 using UserMaker = std::function<std::string()> (*)(AttributeDeleteRedo&);
 
 std::function<std::string()> MakeGraph(AttributeDeleteRedo& ioTest) {
-    auto& graph = ioTest.Add<zo_CGraphComponent>();
+    auto& graph = ioTest.AddStat<zo_CGraphComponent>();
     graph.SetSourceRef(ioTest.SleepRef());
     graph.GetGraphContent()->GetLayout().GetGraph()->PlaceAttribute(ioTest.mHours, 0, -1);
     return [&graph] { return GraphX(graph); };
 }
 
 std::function<std::string()> MakeSummaryTable(AttributeDeleteRedo& ioTest) {
-    auto& table = ioTest.Add<zo_CMeasuresTableComponent>();
-    zo_CAttributeFormat format;
-    format.AddEntry(ioTest.SleepRef(), ioTest.mHours);
-    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { format.WriteTo(s); }, false);
-    (void)ReadBytes(
-        bytes,
-        [&](zan_CReadStream& s) {
-            (void)(new zo_CInternalizeAttForTblCmd(&table, s, 0, zo_CInternalizeAttForTblCmd::kAppend))
-                ->Post(true);
-        },
-        false);
+    auto& table = ioTest.AddStat<zo_CMeasuresTableComponent>();
+    ioTest.DropOnSummaryTable(table, ioTest.mHours);
     return [&table] {
         zo_CAttributeReference reference;
         if (table.GetModel()->HasAttributes(0))
@@ -108,7 +92,7 @@ std::function<std::string()> MakeSummaryTable(AttributeDeleteRedo& ioTest) {
 }
 
 std::function<std::string()> MakeTest(AttributeDeleteRedo& ioTest) {
-    auto& test = ioTest.Add<zo_CStatTestComponent>();
+    auto& test = ioTest.AddStat<zo_CStatTestComponent>();
     zo_CStatModel& model = test.GetStatContent()->GetModel();
     EXPECT_TRUE(model.SetKindByName(zan_CString("Test Mean")));
     ioTest.DropHours(test);

@@ -27,6 +27,9 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/graphs/page/zo_RegisterGraphPage.h"
+#include "app/shell/zo_CAttributeFormat.h"
+#include "app/summary_tables/zo_CInternalizeAttForTblCmd.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
 
 #include "framework/core/zan_CStringList.h"
 
@@ -128,6 +131,19 @@ protected:
             &ioComponent, SleepRef(), zo_CAttributeReference(zan_CString(iName)), iSlot);
         ASSERT_TRUE(command);
         (void)command.release()->Post(true);
+    }
+    /** Appends the attribute of "Sleep" to the summary table through the drop's command, posted. */
+    void DropOnSummaryTable(zo_CMeasuresTableComponent& ioTable, const zo_CAttributeReference& iAttribute) {
+        zo_CAttributeFormat format;
+        format.AddEntry(SleepRef(), iAttribute);
+        const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { format.WriteTo(s); }, false);
+        (void)ReadBytes(
+            bytes,
+            [&](zan_CReadStream& s) {
+                (void)(new zo_CInternalizeAttForTblCmd(&ioTable, s, 0, zo_CInternalizeAttForTblCmd::kAppend))
+                    ->Post(true);
+            },
+            false);
     }
     /** Drops "hours" on slot 0 through the panel's command, posted. */
     void DropHours(zo_CStatComponent& ioComponent, int32_t iSlot = 0) {

@@ -8,8 +8,6 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
-#include "app/shell/zo_CAttributeFormat.h"
-#include "app/summary_tables/zo_CInternalizeAttForTblCmd.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
@@ -48,16 +46,7 @@ protected:
     zo_CMTModel& AddTableOnRatio() {
         auto& table = AddStat<zo_CMeasuresTableComponent>();
         mTable = &table;
-        zo_CAttributeFormat format;
-        format.AddEntry(SleepRef(), mRatio);
-        const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { format.WriteTo(s); }, false);
-        (void)ReadBytes(
-            bytes,
-            [&](zan_CReadStream& s) {
-                (void)(new zo_CInternalizeAttForTblCmd(&table, s, 0, zo_CInternalizeAttForTblCmd::kAppend))
-                    ->Post(true);
-            },
-            false);
+        DropOnSummaryTable(table, mRatio);
         return *table.GetModel();
     }
     zo_CStatModel& AddTestOnRatio() {
