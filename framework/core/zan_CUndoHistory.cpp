@@ -30,6 +30,7 @@ zan_CUndoHistory::zan_CUndoHistory()
       mNoUndoText("Can't &Undo"), mNoRedoText("Can't &Redo") {}
 
 zan_CUndoHistory::~zan_CUndoHistory() {
+    PrivGiveBackHeldRedoTail();
     DisposeAll();
     while (!mPending.empty()) {
         std::unique_ptr<zan_CUndoAction> action(mPending.back());
@@ -48,6 +49,8 @@ void zan_CUndoHistory::AddAction(const zan_CUndoAction& iAction) {
     // so the steps after the one being undone or redone stay.
     if (!iAction.IsMarked() || mReplayDepth == 0) {
         DisposeRedoTail();
+        if (iAction.GetKind() != zan_CUndoAction::kGroupStart)
+            PrivDisposeHeldRedoTail();
     }
 
     // Everything that can fail comes before the history changes, so that a failure records nothing.
@@ -69,6 +72,25 @@ void zan_CUndoHistory::BeginGroup(zan_MUndoActionOwner* iOwner) {
     AddAction(zan_CUndoAction(iOwner, zan_CUndoAction::kGroupStart));
 }
 
+void zan_CUndoHistory::BeginGroupKeepingRedo(zan_MUndoActionOwner* iOwner) {
+    if (!mHeldRedoTail.empty()) {
+        BeginGroup(iOwner); // an outer group holds the tail already
+        return;
+    }
+    for (auto it = mCurrent; it != mActions.end(); ++it) {
+        PrivCount(**it, -1);
+    }
+    mHeldRedoTail.splice(mHeldRedoTail.end(), mActions, mCurrent, mActions.end());
+    mCurrent = mActions.end();
+    try {
+        BeginGroup(iOwner);
+    } catch (...) {
+        PrivGiveBackHeldRedoTail();
+        throw;
+    }
+    mHeldRedoGroupCount = mOpenGroupCount;
+}
+
 void zan_CUndoHistory::EndGroup(zan_MUndoActionOwner* iOwner, const zan_CString& iUndoText,
                                 const zan_CString& iRedoText) {
     zan_CUndoAction* last = LastDone();
@@ -83,6 +105,9 @@ void zan_CUndoHistory::EndGroup(zan_MUndoActionOwner* iOwner, const zan_CString&
         mPending.insert(mPending.end(), attached.begin(), attached.end());
         attached.clear();
         mCurrent = mActions.end();
+        if (mOpenGroupCount < mHeldRedoGroupCount) {
+            PrivGiveBackHeldRedoTail();
+        }
     } else {
         zan_CString undoText = iUndoText;
         zan_CString redoText = iRedoText;
@@ -143,6 +168,9 @@ void zan_CUndoHistory::CancelGroup() {
         }
     }
     mCurrent = mActions.end();
+    if (mOpenGroupCount < mHeldRedoGroupCount) {
+        PrivGiveBackHeldRedoTail();
+    }
     if (failure) {
         std::rethrow_exception(failure);
     }
@@ -441,4 +469,26 @@ void zan_CUndoHistory::PrivCount(const zan_CUndoAction& iAction, int32_t iSign) 
     default:
         break;
     }
+}
+
+void zan_CUndoHistory::PrivDisposeHeldRedoTail() {
+    mHeldRedoGroupCount = 0;
+    while (!mHeldRedoTail.empty()) {
+        std::unique_ptr<zan_CUndoAction> action = std::move(mHeldRedoTail.back());
+        mHeldRedoTail.pop_back();
+        PrivDisposeRecord(std::move(action));
+    }
+}
+
+void zan_CUndoHistory::PrivGiveBackHeldRedoTail() {
+    mHeldRedoGroupCount = 0;
+    if (mHeldRedoTail.empty()) {
+        return;
+    }
+    const Position first = mHeldRedoTail.begin();
+    for (const auto& action : mHeldRedoTail) {
+        PrivCount(*action, +1);
+    }
+    mActions.splice(mActions.end(), mHeldRedoTail);
+    mCurrent = first;
 }

@@ -45,6 +45,10 @@ public:
 
     /// Opens a group.
     void BeginGroup(zan_MUndoActionOwner* iOwner);
+    /// Opens a group that cuts the redo tail only once something is recorded in it: until then the tail
+    /// is held aside, and a group that ends or is cancelled with nothing in it gives the tail back. For a
+    /// gesture that may well change nothing, such as a drag.
+    void BeginGroupKeepingRedo(zan_MUndoActionOwner* iOwner);
     /// Closes the innermost open group; its start and end take the texts given, or the texts of the
     /// group's last action when both are empty. A group that holds nothing leaves no trace.
     void EndGroup(zan_MUndoActionOwner* iOwner, const zan_CString& iUndoText, const zan_CString& iRedoText);
@@ -110,10 +114,14 @@ private:
     std::unique_ptr<zan_CUndoAction> PrivRemove(Position iPosition);
     void PrivDisposeRecord(std::unique_ptr<zan_CUndoAction> iAction);
     void PrivCount(const zan_CUndoAction& iAction, int32_t iSign);
+    void PrivDisposeHeldRedoTail();
+    void PrivGiveBackHeldRedoTail();
 
     ActionList mActions;
     Position mCurrent;
     std::vector<zan_CUndoAction*> mPending; // owned
+    ActionList mHeldRedoTail;               // the redo tail a group opened to keep it holds aside
+    int32_t mHeldRedoGroupCount = 0;        // the open group count while the holding group is open
     zan_CString mDefaultUndoText;
     zan_CString mDefaultRedoText;
     zan_CString mNoUndoText;

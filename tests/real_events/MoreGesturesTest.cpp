@@ -1,5 +1,6 @@
 // More gestures through the real window system: numeric attributes on a summary table's axes, the
-// inspector as a drop target, cases dragged between collections, and drops on targets that have gone.
+// inspector as a drop target, cases dragged between collections, drops on targets that have gone and
+// drags dropped nowhere.
 #include "CLessonFixture.h"
 
 #include "app/collections/inspector/zo_CInspectorFrame.h"
@@ -11,6 +12,7 @@
 #include "app/origins/derived/zo_CSimulationModel.h"
 #include "app/collections/zo_CCaseAppearanceList.h"
 #include "app/collections/zo_CCorralView.h"
+#include "app/collections/zo_CNewCasesHandler.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CTemporaryCanvas.h"
 #include "framework/graphics/zan_USharedTemporaryCanvas.h"
@@ -36,6 +38,8 @@
 #include "framework/ui/text/zan_CEditFieldView.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
+
+#include <QStatusBar>
 
 #include <X11/keysym.h>
 
@@ -544,6 +548,60 @@ TEST_F(MoreGestures, CasesDraggedBetweenCollectionsAreRefusedAndMoveWithinTheirO
     }));
     CProgramUnderTest::Settle(300);
     EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+}
+
+TEST_F(MoreGestures, DragsDroppedNowhereKeepWhatCanBeRedone) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    input.Click(OnMain([&] { return mProgram->PagePoint(800, 120); }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewCollection));
+    ASSERT_TRUE(WaitUntil([&] { return OtherCollectionFrame() != nullptr; }));
+    zo_CCollectionFrame* other = OnMain([&] { return OtherCollectionFrame(); });
+    zo_CCollectionFrame* cars = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    OnMain([&] {
+        if (cars->IsCollapsed())
+            cars->Expand(zan_SPoint(300.0, 250.0));
+        mProgram->Frames().MoveFrameTo(*cars, zan_SPoint(40.0, 380.0));
+    });
+    CProgramUnderTest::Settle(300);
+    input.Click(OnMain([&] { return Middle(*cars->GetCorral()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(cars); }));
+
+    // Data > New Cases... taken as offered, then undone: Redo names it.
+    ASSERT_TRUE(mProgram->Choose(zo_CNewCasesHandler::kCommandId));
+    ASSERT_TRUE(CProgramUnderTest::WaitForModal());
+    ASSERT_TRUE(mProgram->AcceptModal());
+    ASSERT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() > 32; }));
+    const std::int64_t added = OnMain([&] { return mCars->GetCaseCount(); });
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 32; }));
+    ASSERT_EQ(mProgram->ItemText(menu_id::kRedo), "&Redo New Cases");
+
+    // A case icon let go over blank page or over the other collection's iconised box, and an
+    // attribute's header let go over the status bar: none is dropped, and the undone cases can still be
+    // redone.
+    ASSERT_TRUE(WaitUntil([&] { return CaseIconPoint(*cars->GetCorral()).second >= 0; }));
+    const std::int64_t otherBefore = OnMain([&] { return OtherCaseCount(); });
+    ASSERT_TRUE(OnMain([&] { return other->IsCollapsed(); }));
+    for (const QPoint to :
+         {OnMain([&] { return mProgram->PagePoint(1100, 700); }), OnMain([&] { return Middle(*other); })}) {
+        input.Drag(OnMain([&] { return CaseIconPoint(*cars->GetCorral()).first; }), to);
+        CProgramUnderTest::Settle(300);
+        EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+        EXPECT_EQ(OnMain([&] { return OtherCaseCount(); }), otherBefore);
+        EXPECT_EQ(mProgram->ItemText(menu_id::kRedo), "&Redo New Cases");
+    }
+    const std::size_t frames = OnMain([&] { return mProgram->Frames().GetFrames().size(); });
+    DragColumnTo("wt", OnMain([&] {
+                     const QStatusBar* bar = mProgram->Main().statusBar();
+                     return bar->mapToGlobal(bar->rect().center());
+                 }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(OnMain([&] { return mProgram->Frames().GetFrames().size(); }), frames);
+    EXPECT_EQ(mProgram->ItemText(menu_id::kRedo), "&Redo New Cases");
+
+    ASSERT_TRUE(mProgram->Choose(menu_id::kRedo));
+    EXPECT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == added; }));
 }
 
 TEST_F(MoreGestures, CasesDraggedFromTheirCollectionsWindowIntoItsBoxOnThePageMoveThere) {

@@ -25,6 +25,7 @@ namespace {
 //   *M     post the marked command M
 //   u r    Undo, Redo
 //   [ ]    begin a group, end it with empty texts; ]G ends it with "&Undo G" / "&Redo G"
+//   {      begin a group that keeps the redo tail until something is recorded in it
 //   !      cancel the innermost group
 //   m e f  post a marker, close the editing level (PrivUndoGroup), forget the undoable actions
 //   F- Fi Fe   no window has the focus / the focused window ignores Escape / the focused editor closes
@@ -58,6 +59,16 @@ const Scenario kScenarios[] = {
     {"nested groups are one step", "Z [ A [ B ] C ]G u", true, true, "&Undo Z", "&Redo G",
      "+Z +A +B +C -C -B -A"},
     {"empty group leaves no trace", "A u [ ]", false, false, "Can't &Undo", "Can't &Redo", "+A -A xA"},
+    {"empty group keeping redo gives the tail back", "A B u u { ] r", true, true, "&Undo A", "&Redo B",
+     "+A +B -B -A ^A"},
+    {"group keeping redo cuts the tail once used", "A u { B ]", true, false, "&Undo B", "Can't &Redo",
+     "+A -A +B xA"},
+    {"empty inner groups leave the tail held", "A u { [ ] [ ! { ] ]", false, true, "Can't &Undo", "&Redo A",
+     "+A -A"},
+    {"cancelled group keeping redo gives the tail back", "A u { !", false, true, "Can't &Undo", "&Redo A",
+     "+A -A"},
+    {"forget in a group keeping redo drops the tail too", "A u { f ]", false, false, "Can't &Undo",
+     "Can't &Redo", "+A -A xA"},
     {"cancelled group", "Z [ A B !", true, false, "&Undo Z", "Can't &Redo", "+Z +A +B -B xB -A xA"},
     {"cancelled inner group", "Z [ A [ B ! ]", true, false, "&Undo A", "Can't &Redo", "+Z +A +B -B xB"},
     {"cancel without an open group does nothing", "Z !", true, false, "&Undo Z", "Can't &Redo", "+Z"},
@@ -156,6 +167,8 @@ void RunSteps(Document& ioDocument, Log& ioLog, const std::string& iSteps) {
             history.Redo();
         } else if (step == "[") {
             history.BeginGroup(&ioDocument);
+        } else if (step == "{") {
+            history.BeginGroupKeepingRedo(&ioDocument);
         } else if (step == "]") {
             history.EndGroup(&ioDocument, zan_CString(), zan_CString());
         } else if (step == "]G") {
@@ -232,6 +245,16 @@ TEST(UndoHistory, DestructionDisposesTheRedoTailNewestFirstThenTheRestOldestFirs
         log.mEntries.clear();
     }
     EXPECT_EQ(log.Text(), "xD xC xA xM xB");
+}
+
+TEST(UndoHistory, DestructionInAGroupKeepingRedoDisposesTheHeldTailAsTheRedoTail) {
+    Log log;
+    {
+        Document document;
+        RunSteps(document, log, "A B C u u {");
+        log.mEntries.clear();
+    }
+    EXPECT_EQ(log.Text(), "xC xB xA");
 }
 
 TEST(UndoHistory, CountsTheActionsOfTheOpenGroup) {

@@ -357,6 +357,50 @@ TEST(Draggable, ADragOffersItsDataOnceAndAMoveUndoesWithTheDropInOneStep) {
     EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0);
 }
 
+TEST(Draggable, ADragThatChangesNothingKeepsWhatCanBeRedone) {
+    struct Case {
+        const char* label;
+        bool onTarget; // released over the droppable view, whose drop of "none" posts nothing
+        std::uint32_t effect;
+    };
+    const Case cases[] = {
+        {"released over no target", false, zan_kDropEffectNone},
+        {"dropped as nothing", true, zan_kDropEffectCopy},
+        {"dropped as nothing, a move", true, zan_kDropEffectMove},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Log commands; // outlives the document, whose history logs into it
+        Document document;
+        Page page(&document, &commands);
+        auto* source = new DragView(&page.frame, document, commands);
+        source->mName = "none";
+        zan_CDropHandler handler(page.frame);
+        LoopPlatform platform;
+        platform.mTarget = c.onTarget ? &handler : nullptr;
+        platform.mEffect = c.effect;
+        ASSERT_TRUE(undotest::PostCommand(document, commands, "A"));
+        document.mHistory->Undo();
+
+        (void)source->TrackDrag(PressAt(250, 10));
+        if (c.effect == zan_kDropEffectMove) {
+            // The move command is the one change: it cuts the redo tail as any command does.
+            EXPECT_FALSE(document.mHistory->CanRedo());
+            document.mHistory->Undo();
+            EXPECT_NE(commands.Text().find("xA"), std::string::npos);
+            EXPECT_EQ(commands.Text().substr(commands.Text().size() - 5), "-move");
+            continue;
+        }
+        EXPECT_EQ(commands.Text(), "+A -A");
+        zan_CString undoText;
+        zan_CString redoText;
+        document.mHistory->GetMenuTexts(undoText, redoText);
+        EXPECT_STREQ(redoText.CStr(), "&Redo A");
+        document.mHistory->Redo();
+        EXPECT_EQ(commands.Text(), "+A -A ^A");
+    }
+}
+
 TEST(Draggable, TheDescriptorNamesTheWindowFrameAndViewByTokens) {
     Log commands; // outlives the document, whose history logs into it
     Document document;

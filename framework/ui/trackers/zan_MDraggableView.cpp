@@ -25,7 +25,7 @@ void zan_MDraggableView::FillDragDescriptor(const zan_CMouseEvent& iEvent, zan_C
 void zan_MDraggableView::PrepareDrag(zan_CInterchangeSource& /*ioSource*/) {
     zan_MCommandOwner* owner = GetCommandOwner();
     if (owner != nullptr && owner->GetUndoHistory() != nullptr)
-        owner->GetUndoHistory()->BeginGroup(owner);
+        owner->GetUndoHistory()->BeginGroupKeepingRedo(owner); // a drag dropped nowhere keeps Redo
 }
 
 void zan_MDraggableView::DragFinished(zan_CInterchangeSource& ioSource, std::uint32_t iEffect) {

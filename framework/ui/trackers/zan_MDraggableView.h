@@ -12,7 +12,8 @@ class zan_CView;
 class zan_MDraggableView : public zan_MDraggable {
 public:
     void FillDragDescriptor(const zan_CMouseEvent& iEvent, zan_CDragDescriptor& oDescriptor) override;
-    /// Opens an undo group in the view's command owner's history.
+    /// Opens an undo group in the view's command owner's history; a drag that records nothing leaves
+    /// what can be redone as it was.
     void PrepareDrag(zan_CInterchangeSource& ioSource) override;
     /// Posts the move command for an effect other than none and copy, then closes the undo group.
     void DragFinished(zan_CInterchangeSource& ioSource, std::uint32_t iEffect) override;
