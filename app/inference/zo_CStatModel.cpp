@@ -208,6 +208,26 @@ void zo_CStatModel::PushSlotsToKind()
     }
 }
 
+void zo_CStatModel::PrivRefillEmptiedSlots()
+{
+    // A slot whose attribute was removed keeps its name, but the kind empties its own copy: an attribute
+    // of that name added later is taken up as a drop would take it.
+    zo_CCaseDataNode* source = GetSourceCollection();
+    if (source == nullptr)
+        return;
+    const int32_t wanted = mKind->GetRequiredSlotCount();
+    for (int32_t i = 0; i <= wanted && i < GetStoredSlotCount(); ++i) {
+        const auto index = static_cast<uint32_t>(i);
+        if (index < mKind->GetSlotCount() && !mKind->GetSlot(index).Name().IsEmpty())
+            continue;
+        zo_CAttributeReference slot = mSlots[static_cast<size_t>(i)];
+        if (slot.Name().IsEmpty() || !source->ResolveAttribute(slot) || slot.GetAttribute() == nullptr ||
+            slot.GetAttribute()->AsCaseAttribute() == nullptr)
+            continue;
+        SetSlotAttribute(i, slot);
+    }
+}
+
 void zo_CStatModel::DropUnusableSlots()
 {
     bool emptied = false;
@@ -285,9 +305,12 @@ void zo_CStatModel::ReceiveNotification(zan_CNotification& ioNotification)
         UnresolveSlots();
         BroadcastCode(code);
         break;
+    case zo_kAttributeInserted:
+        PrivRefillEmptiedSlots();
+        BroadcastCode(code);
+        break;
     case zan_kTableColumnsInserted:
     case zan_kTableRowsInserted:
-    case zo_kAttributeInserted:
     case zo_CStatTest::kSlotAttributeRemovedCode:
     case zo_kStatTypedTableShrinkingCode:
         BroadcastCode(code);

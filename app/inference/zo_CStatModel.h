@@ -132,6 +132,10 @@ protected:
     void AttachKindToNode();
 
 private:
+    /** Hands the kind again each slot whose name the source now resolves to a case attribute while the
+     *  kind's slot is empty. */
+    void PrivRefillEmptiedSlots();
+
     uint32_t mContext;
     zo_CStatTestNode* mNode = nullptr;
     std::unique_ptr<zo_CStatTest> mKind;

@@ -11,6 +11,10 @@
 
 #include "app/analysis/zo_CFunctionEvaluator.h"
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
+#include "app/collections/case_table/zo_CNewAttributeCommand.h"
+#include "app/collections/zo_CChangeValueCommand.h"
+
+#include "app/data/zo_ValueText.h"
 
 #include "app/formula/functions/zo_CFunctionNamespace.h"
 #include "app/formula/zo_CFormula.h"
@@ -591,4 +595,110 @@ TEST_F(StatFamily, TheModelHandsTheKindItsSlotsTogglesVerboseAndRelaysOnlySomeCo
 
     ReadModel(test, noSlots);
     EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 0) << "a level of no slots leaves none";
+}
+
+TEST_F(StatFamily, ASlotsAttributeDeletedAndMadeAgainByNameIsUsedAgainAndEachStepUndoes) {
+    // Once values are typed, the report is that of a component made afresh over the same cases; the panel
+    // keeps the name throughout.
+    struct SCase {
+        bool mEstimate;
+        const char* mKind;
+        std::vector<const char*> mSlots; // slot 0's attribute is deleted and made again
+        std::vector<const char*> mTyped;
+        const char* mMissing;
+    };
+    const SCase cases[] = {
+        {false,
+         "Analysis of Variance",
+         {"hours", "group"},
+         {"1", "2", "2"},
+         "In order to do an analysis of variance"},
+        {true, "Estimate Proportion", {"group"}, {"a", "b", "a"}, "In order to estimate a proportion"},
+    };
+    zo_CCollection& sleep = mSleep->GetCollectionContent()->GetCollection();
+    zo_CAttributeReference group;
+    sleep.AddAttribute(group, zan_CString("group"), 0);
+    for (int32_t i = 0; i < 4; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(i < 2 ? "a" : "b"));
+        sleep.SetCaseValue(i, group, value);
+    }
+    const auto make = [&](const SCase& iCase) -> zo_CStatComponent& {
+        zo_CStatComponent& component =
+            iCase.mEstimate ? static_cast<zo_CStatComponent&>(AddStat<zo_CStatEstimateComponent>())
+                            : AddStat<zo_CStatTestComponent>();
+        EXPECT_TRUE(ModelOf(component).SetKindByName(zan_CString(iCase.mKind)));
+        for (size_t slot = 0; slot < iCase.mSlots.size(); ++slot)
+            DropAttribute(component, iCase.mSlots[slot], static_cast<int32_t>(slot));
+        return component;
+    };
+    // Made outside the history, which holds only the kept component's steps.
+    const auto afresh = [&](const SCase& iCase) {
+        zo_CStatComponent& fresh = iCase.mEstimate
+                                       ? static_cast<zo_CStatComponent&>(AddStat<zo_CStatEstimateComponent>())
+                                       : AddStat<zo_CStatTestComponent>();
+        EXPECT_TRUE(ModelOf(fresh).SetKindByName(zan_CString(iCase.mKind)));
+        fresh.SetSourceRef(SleepRef());
+        for (size_t slot = 0; slot < iCase.mSlots.size(); ++slot) {
+            zo_CAttributeReference attribute(zan_CString(iCase.mSlots[slot]));
+            EXPECT_TRUE(sleep.ResolveAttribute(attribute));
+            ModelOf(fresh).SetSlotAttribute(static_cast<int32_t>(slot), attribute);
+        }
+        const std::string report = ReportOf(fresh);
+        (void)mDocument.RemoveComponent(fresh);
+        return report;
+    };
+    const auto panel = [&](zo_CStatComponent& iComponent) {
+        zan_CString name;
+        ModelOf(iComponent).GetSlotAttributeName(0, name);
+        return name.ToStdString();
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mKind);
+        zo_CStatComponent& kept = make(c);
+        const int32_t done = mDocument.mHistory.CountDone();
+        std::vector<std::string> reports{ReportOf(kept)};
+        ASSERT_EQ(reports.back().find(c.mMissing), std::string::npos) << reports.back();
+
+        zo_CAttributeReference named(zan_CString(c.mSlots[0]));
+        ASSERT_TRUE(sleep.ResolveAttribute(named));
+        auto* remove = new zo_CDeleteAttributesCommand(&mDocument, sleep, 0);
+        remove->AddAttribute(named);
+        remove->Post(true);
+        reports.push_back(ReportOf(kept));
+        EXPECT_EQ(reports.back().rfind(c.mMissing, 0), 0u) << reports.back();
+        EXPECT_EQ(panel(kept), c.mSlots[0]) << "the slot waits for its name";
+
+        (void)(new zo_CNewAttributeCommand(&mDocument, sleep, zan_CString(c.mSlots[0]),
+                                           zo_CAttributeReference()))
+            ->Post(true);
+        zo_CAttributeReference made(zan_CString(c.mSlots[0]));
+        ASSERT_TRUE(sleep.ResolveAttribute(made));
+        reports.push_back(ReportOf(kept));
+        EXPECT_EQ(reports.back().find(c.mMissing), std::string::npos) << "the new attribute, without values";
+        for (size_t i = 0; i < c.mTyped.size(); ++i) {
+            zo_CAttributeValue value;
+            zo_TextToValue(zan_CString(c.mTyped[i]), value);
+            (void)(new zo_CChangeValueCommand(&mDocument, sleep, made, static_cast<int32_t>(i), value))
+                ->Post(true);
+            reports.push_back(ReportOf(kept));
+            EXPECT_EQ(reports.back(), afresh(c)) << "after value " << i;
+        }
+        EXPECT_EQ(reports.back().find(c.mMissing), std::string::npos) << reports.back();
+        EXPECT_EQ(panel(kept), c.mSlots[0]);
+
+        for (size_t step = reports.size() - 1; step > 0; --step) {
+            mDocument.mHistory.Undo();
+            EXPECT_EQ(ReportOf(kept), reports[step - 1]) << "undo to step " << step - 1;
+            EXPECT_EQ(panel(kept), c.mSlots[0]) << "undo to step " << step - 1;
+        }
+        EXPECT_EQ(mDocument.mHistory.CountDone(), done);
+        for (size_t step = 1; step < reports.size(); ++step) {
+            mDocument.mHistory.Redo();
+            EXPECT_EQ(ReportOf(kept), reports[step]) << "redo to step " << step;
+        }
+        for (size_t step = 1; step < reports.size();
+             ++step) // so that the next case starts from the same cases
+            mDocument.mHistory.Undo();
+    }
 }
