@@ -44,7 +44,7 @@
 namespace {
 
 /** Sorts the values and drops repeats; one edit's single entry is left as it is, without the sort's code. */
-template <class T> void SortUnique(std::vector<T>& ioValues) {
+template <class T> [[gnu::hot]] void SortUnique(std::vector<T>& ioValues) {
     if (ioValues.size() < 2)
         return;
     std::sort(ioValues.begin(), ioValues.end());
@@ -1681,11 +1681,13 @@ zo_CBreakdownAnalysisEngine::SFormulaShape zo_CBreakdownAnalysisEngine::PrivShap
 
 [[gnu::hot]] bool zo_CBreakdownAnalysisEngine::PrivIsShapeCurrent(const SFormulaShape& iShape,
                                                                   zo_CFormula& iFormula) {
-    iFormula.Check();
+    // A formula checked already is tested inline: the check's code is not on an edit's path.
+    if (!iFormula.IsChecked())
+        iFormula.Check();
     const zo_CNamespace* space = iFormula.GetNamespace();
     return iShape.mFormula == &iFormula && iShape.mCompiles == iFormula.GetCompileCount() &&
            iShape.mNamespace == space && (!space || iShape.mGeneration == space->GetGeneration()) &&
-           (iShape.mIdentifier < 0 || (space->IsValidIndex(iShape.mIdentifier) &&
+           (iShape.mIdentifier < 0 || (iShape.mIdentifier < space->GetCount() &&
                                        &space->GetIdentifier(iShape.mIdentifier) == iShape.mEntry));
 }
 

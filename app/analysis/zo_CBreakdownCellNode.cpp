@@ -119,7 +119,7 @@ int32_t zo_CBreakdownCellNode::FromSourceIndex(int32_t iSourceIndex) const {
     return GetSource() && at != end && *at == iSourceIndex ? static_cast<int32_t>(at - mCases) : -1;
 }
 
-void zo_CBreakdownCellNode::SetColumnCache(bool iOn) {
+[[gnu::hot]] void zo_CBreakdownCellNode::SetColumnCache(bool iOn) {
     mCacheColumns = iOn;
     if (!iOn)
         mColumns.clear();

@@ -97,7 +97,8 @@ public:
     void Refresh(size_t iCell, int32_t iCase, const zo_CCellCaseList& iCases);
     /** As Refresh, for a cell whose cases are not listed: its cases in the part are those that iPlaceOf,
         the places of all cases, puts in its place. */
-    template <class TPlace> void RefreshFromPlaces(size_t iCell, int32_t iCase, const TPlace* iPlaceOf) {
+    template <class TPlace>
+    [[gnu::hot]] void RefreshFromPlaces(size_t iCell, int32_t iCase, const TPlace* iPlaceOf) {
         const size_t blocks = CountBlocks(mCount);
         const auto block = static_cast<size_t>(static_cast<uint32_t>(iCase)) >> kBlockBits;
         if (iCell + 1 >= mPlaces || block >= blocks)
@@ -109,6 +110,9 @@ public:
         const size_t first = static_cast<size_t>(static_cast<uint32_t>(iCase)) / length * length;
         size_t c = first;
         const size_t end = std::min(mCount, first + length);
+        // Every line of the part's places is asked for at once: a cold part comes in one wait, not many.
+        for (size_t at = first; at < end; at += 64 / sizeof(TPlace))
+            __builtin_prefetch(iPlaceOf + at);
 #if defined(__SSE2__)
         if constexpr (sizeof(TPlace) <= 2) {
             // The offsets of the cell's cases are noted first, 64 places to a step, and their values added

@@ -225,7 +225,8 @@ void zo_CNominalAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
     const bool sourceDies = code == zan_kNotifierDyingCode && GetSource() &&
                             ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetSource());
     // The change is noted before it is passed on: a receiver that asks for the categories gets the new ones.
-    if (!sourceDies)
+    // A value change of another attribute has nothing to note: told here, the noting's code stays cold.
+    if (!sourceDies && (code != zo_kCaseValuesChanged || MayChangeCategories(ioNotification)))
         PrivNoteSourceChange(ioNotification);
     zo_CAnalysisEngine::Receive(ioNotification);
     if (sourceDies) {

@@ -233,7 +233,7 @@ void zo_CFormula::FillPlaceholders(const zan_CString& iName)
 
 void zo_CFormula::Check()
 {
-    if (!mNeedsCompile && mProgram && (!mNamespace || mNamespace->GetGeneration() == mCompiledGeneration))
+    if (IsChecked())
         return;
     Compile();
     const ME_Node* root = mExpression->GetEditor()->root;

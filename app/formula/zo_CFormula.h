@@ -70,6 +70,12 @@ public:
 
     // Checking, compiling and evaluating.
     void Check() override;
+    /** Whether Check has nothing to do: compiled since the last change, against the namespace's current
+        names. */
+    [[nodiscard]] bool IsChecked() const {
+        return !mNeedsCompile && mProgram &&
+               (!mNamespace || mNamespace->GetGeneration() == mCompiledGeneration);
+    }
     void Compile();
     /** True when the expression gives one value for the whole collection (the editor's check passed). */
     [[nodiscard]] bool IsValid();

@@ -93,7 +93,7 @@ bool zan_MNotifier::HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCo
 }
 
 [[gnu::hot]] zan_MNotifier::SCode* zan_MNotifier::PrivFindCode(int32_t iCode) const {
-    if (!mState) {
+    if (!mState || (mCodeBits & PrivCodeBit(iCode)) == 0) {
         return nullptr;
     }
     if (mState->mLastCode != nullptr && mState->mLastCode->mCode == iCode) {
@@ -194,6 +194,7 @@ void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
         auto fresh = std::make_unique<SCode>();
         fresh->mCode = code;
         list = fresh.get();
+        mCodeBits |= PrivCodeBit(code);
         const auto at = std::lower_bound(state.mCodeKeys.begin(), state.mCodeKeys.end(), code);
         const auto listAt =
             state.mCodes.insert(state.mCodes.begin() + (at - state.mCodeKeys.begin()), std::move(fresh));

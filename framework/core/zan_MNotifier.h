@@ -87,6 +87,10 @@ private:
     /// Notify, passing over the receivers registered for *iOtherCode when it is given.
     void PrivNotify(zan_CNotification& ioNotification, const uint32_t* iOtherCode);
     [[nodiscard]] bool PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const;
+    /// The bit of mCodeBits that stands for the code; codes may share one.
+    [[nodiscard]] static uint32_t PrivCodeBit(int32_t iCode) {
+        return uint32_t{1} << ((static_cast<uint32_t>(iCode) * 0x9E3779B1u) >> 27);
+    }
     /// The registrations of the code, null when none was ever made.
     [[nodiscard]] SCode* PrivFindCode(int32_t iCode) const;
     /// The receivers' list of the notification code, null when nobody is registered for it.
@@ -128,6 +132,9 @@ private:
 
     // Null until a receiver links or registers; kept from then on for the notifier's life.
     std::unique_ptr<SState> mState;
+    // The bits of every code a list was made for, so that a code never registered is told without the
+    // state: most broadcasts of an edit reach nobody.
+    uint32_t mCodeBits = 0;
     bool mInBracket = false;
     bool mDyingAnnounced = false;
 };

@@ -564,3 +564,59 @@ TEST(FormulaList, DefaultsOfTheMixIn) {
     list.GetFormulaPrompt(0, prompt);
     EXPECT_EQ(prompt.ToStdString(), "Expression for value");
 }
+
+TEST_F(NominalEngine, ValueChangesOfOtherAttributesLeaveWhatARebuildFinds) {
+    CTestCollection data(5);
+    const zo_CAttributeReference g = data.AddTexts("g", {"a", "b", "a", "c", "b"});
+    const zo_CAttributeReference x = data.AddNumbers("x", {1, 2, 3, 4, 5});
+    // Categories computed from x: a change of x alone moves their cases.
+    const zo_CAttributeReference big = data.AddFormula("big", "x > 2");
+    zo_CNominalAnalysisEngine byFormula(0);
+    byFormula.SetSource(data.Get());
+    byFormula.SetCategoryAttribute(big);
+    Attach(data, g);
+    // A fresh engine finds its attribute by name.
+    std::string name = "g";
+    const auto expectAsRebuilt = [&](const char* iStep) {
+        SCOPED_TRACE(iStep);
+        for (auto [engine, attribute] :
+             {std::pair{&mEngine, name}, std::pair{&byFormula, std::string("big")}}) {
+            zo_CNominalAnalysisEngine rebuilt(0);
+            rebuilt.SetSource(data.Get());
+            rebuilt.SetCategoryAttribute(zo_CAttributeReference(zan_CString(attribute.c_str())));
+            ASSERT_EQ(Categories(*engine), Categories(rebuilt));
+            for (int32_t c = 0; c < 5; ++c)
+                EXPECT_EQ(engine->GetCaseCategory(c), rebuilt.GetCaseCategory(c)) << c;
+        }
+    };
+    expectAsRebuilt("first");
+    data->SetCaseValue(1, x, Num(7));
+    data->SetCaseValue(4, x, Num(0));
+    expectAsRebuilt("other attribute");
+    EXPECT_EQ(Categories(mEngine), "a:2 b:2 c:1");
+    // A category appears, then goes, with changes of x between.
+    data->SetCaseValue(0, g, Text("d"));
+    data->SetCaseValue(2, x, Num(-1));
+    expectAsRebuilt("category appears");
+    data->SetCaseValue(0, g, Text("a"));
+    data->SetCaseValue(3, x, Num(9));
+    expectAsRebuilt("category goes");
+    EXPECT_EQ(Categories(mEngine), "a:2 b:2 c:1");
+    // Renamed, the attribute is still the engine's: its changes move cases, those of x do not.
+    data->RenameAttribute(g, zan_CString("h"));
+    name = "h";
+    data->SetCaseValue(3, g, Text("b"));
+    data->SetCaseValue(0, x, Num(4));
+    expectAsRebuilt("renamed");
+    EXPECT_EQ(Categories(mEngine), "a:2 b:3");
+    // Deleted, the attribute leaves no categories that a change of x could keep; one of its name brings its
+    // own.
+    data->DeleteAttribute(g);
+    data->SetCaseValue(1, x, Num(3));
+    expectAsRebuilt("deleted");
+    EXPECT_EQ(Categories(mEngine), "");
+    data.AddTexts("h", {"p", "q", "p", "p", "q"});
+    data->SetCaseValue(2, x, Num(8));
+    expectAsRebuilt("made again");
+    EXPECT_EQ(Categories(mEngine), "p:3 q:2");
+}

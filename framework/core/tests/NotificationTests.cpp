@@ -375,6 +375,49 @@ TEST(Notification, ACopiedNotifierHasNoReceiversAndAssignmentKeepsThem) {
     EXPECT_EQ(copied.GetListenCount(&notifier), 0);
 }
 
+TEST(Notification, OfManyCodesEachReachesExactlyItsReceivers) {
+    // More codes than a notifier tells apart without its lists: unregistered codes share their bits with
+    // registered ones.
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r(log, "R");
+    std::vector<uint32_t> codes;
+    for (uint32_t i = 0; i < 80; ++i)
+        codes.push_back(zan_FourCC("Cd00") + (i / 10) * 256 + i % 10);
+    const auto expectHeard = [&](const std::set<uint32_t>& iHeard, const char* iStep) {
+        SCOPED_TRACE(iStep);
+        for (uint32_t code : codes) {
+            log.mEntries.clear();
+            notifier.BroadcastCode(code);
+            EXPECT_EQ(log.mEntries.size(), iHeard.count(code)) << CodeText(code);
+            EXPECT_EQ(notifier.IsListenedTo(code), iHeard.count(code) == 1) << CodeText(code);
+        }
+    };
+    expectHeard({}, "none registered");
+    std::set<uint32_t> heard;
+    for (size_t i = 0; i < codes.size(); i += 3) {
+        r.ListenTo(notifier, codes[i]);
+        heard.insert(codes[i]);
+    }
+    expectHeard(heard, "every third");
+    r.StopListeningTo(notifier, codes[3]);
+    heard.erase(codes[3]);
+    expectHeard(heard, "one stopped");
+    r.ListenTo(notifier, codes[3]);
+    r.ListenTo(notifier, codes[4]);
+    heard.insert(codes[3]);
+    heard.insert(codes[4]);
+    expectHeard(heard, "again and one more");
+    r.StopListeningToAll(&notifier);
+    expectHeard({}, "all stopped");
+    zan_MNotifier copy(notifier);
+    r.ListenTo(copy, codes[1]);
+    log.mEntries.clear();
+    copy.BroadcastCode(codes[1]);
+    copy.BroadcastCode(codes[0]);
+    EXPECT_EQ(log.mEntries, (Entries{"R:Cd01"}));
+}
+
 TEST(Notification, SubscriptionsOutliveNoReceiverAndNoNotifier) {
     // Two orders of calls after which a subscription count of 0 or a registration-free subscription could
     // leave a dangling link; each ends with both sides destroyed (checked by the address sanitizer).
