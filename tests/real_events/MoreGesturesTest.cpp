@@ -77,6 +77,19 @@ template <class View> View* FindView(zan_CView* iView) {
 
 class MoreGestures : public CLessonFixture {
 protected:
+    /// The cars box opened, moved to the page's left and made the current frame by a click on its icons.
+    void OpenCarsBox(zo_CCollectionFrame*& oCars) {
+        zo_CCollectionFrame* cars = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+        OnMain([&] {
+            if (cars->IsCollapsed())
+                cars->Expand(zan_SPoint(300.0, 250.0));
+            mProgram->Frames().MoveFrameTo(*cars, zan_SPoint(40.0, 380.0));
+        });
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Click(OnMain([&] { return Middle(*cars->GetCorral()); }));
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(cars); }));
+        oCars = cars;
+    }
     /// Presses at `iFrom`, moves to `iEdge` in the band along the page's edge and holds there until the
     /// page has scrolled down more than 100 pixels, then lets go: whether it scrolled.
     bool DragIntoTheBandUntilThePageScrolls(CLoomfieldView& iPage, QPoint iFrom, QPoint iEdge) {
@@ -557,15 +570,8 @@ TEST_F(MoreGestures, DragsDroppedNowhereKeepWhatCanBeRedone) {
     ASSERT_TRUE(mProgram->Choose(menu_id::kNewCollection));
     ASSERT_TRUE(WaitUntil([&] { return OtherCollectionFrame() != nullptr; }));
     zo_CCollectionFrame* other = OnMain([&] { return OtherCollectionFrame(); });
-    zo_CCollectionFrame* cars = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
-    OnMain([&] {
-        if (cars->IsCollapsed())
-            cars->Expand(zan_SPoint(300.0, 250.0));
-        mProgram->Frames().MoveFrameTo(*cars, zan_SPoint(40.0, 380.0));
-    });
-    CProgramUnderTest::Settle(300);
-    input.Click(OnMain([&] { return Middle(*cars->GetCorral()); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(cars); }));
+    zo_CCollectionFrame* cars = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCarsBox(cars));
 
     // Data > New Cases... taken as offered, then undone: Redo names it.
     ASSERT_TRUE(mProgram->Choose(zo_CNewCasesHandler::kCommandId));
@@ -607,15 +613,8 @@ TEST_F(MoreGestures, DragsDroppedNowhereKeepWhatCanBeRedone) {
 TEST_F(MoreGestures, CasesDraggedFromTheirCollectionsWindowIntoItsBoxOnThePageMoveThere) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     CXTestInjector& input = mProgram->Input();
-    zo_CCollectionFrame* cars = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
-    OnMain([&] {
-        if (cars->IsCollapsed())
-            cars->Expand(zan_SPoint(300.0, 250.0));
-        mProgram->Frames().MoveFrameTo(*cars, zan_SPoint(40.0, 380.0));
-    });
-    CProgramUnderTest::Settle(300);
-    input.Click(OnMain([&] { return Middle(*cars->GetCorral()); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(cars); }));
+    zo_CCollectionFrame* cars = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCarsBox(cars));
     ASSERT_TRUE(mProgram->Choose(zo_CViewInWindowItemHandler::kCommandId));
     const auto windowCorral = [&]() -> zo_CCorralView* {
         zan_CComponentWindow* window = zan_CComponentWindow::Find(cars->GetContainerEntry());
