@@ -3,7 +3,6 @@
 
 #include "framework/core/zan_CKeptThreads.h"
 
-#include <algorithm>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -13,8 +12,7 @@ namespace {
 zan_CKeptThreads& KeptThreads() {
     // The callers split their work in at most nine parts.
     constexpr std::size_t kMaxThreads = 8;
-    static zan_CKeptThreads sThreads(
-        std::min<std::size_t>(kMaxThreads, std::max(std::thread::hardware_concurrency(), 2U) - 1));
+    static zan_CKeptThreads sThreads(zan_CKeptThreads::CountBesideCaller(kMaxThreads));
     return sThreads;
 }
 

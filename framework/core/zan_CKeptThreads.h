@@ -1,6 +1,7 @@
 // Threads kept for work split in parts, so that work split many times over starts no thread each time.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,11 @@ public:
     /// As Run, with part 0 on this thread before it takes others; false, with nothing run, while another
     /// call runs or there are no threads.
     bool TryRunFromFirst(std::size_t iParts, const std::function<void(std::size_t)>& iWork);
+    /// The threads a set beside the calling thread should keep: one less than the machine's cores, at least
+    /// one and at most iMost.
+    [[nodiscard]] static std::size_t CountBesideCaller(std::size_t iMost) {
+        return std::min<std::size_t>(iMost, std::max(std::thread::hardware_concurrency(), 2U) - 1);
+    }
     /// Whether the calling thread is one of the threads of any kept set.
     [[nodiscard]] static bool IsOnKeptThread();
 

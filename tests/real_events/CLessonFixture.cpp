@@ -2,6 +2,10 @@
 #include "CLessonFixture.h"
 
 #include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
+#include "app/collections/inspector/zo_CAttributeListView.h"
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorTabView.h"
+#include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/data/attributes/zo_CAttributeValue.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
@@ -244,6 +248,14 @@ std::string CLessonFixture::Placement(const zo_CGraphFrame& iFrame) {
         names += (slot ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
     }
     return names;
+}
+
+zo_CAttributeListView* CLessonFixture::InspectorCasesPage() {
+    zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
+    zo_CInspectorFrame* frame = inspector != nullptr ? inspector->GetInspectorFrame() : nullptr;
+    return frame != nullptr ? dynamic_cast<zo_CAttributeListView*>(
+                                  frame->FindViewInTree(zo_CInspectorTabView::kCasesPageId))
+                            : nullptr;
 }
 
 std::string CLessonFixture::Report(zo_CStatFrame& iFrame) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class zo_CAttributeListView;
 class zo_CFilteredFrame;
 class zo_CGraphFrame;
 class QImage;
@@ -73,6 +74,8 @@ protected:
     }
     /// The screen point of the middle of a view.
     static QPoint Middle(const zan_CView& iView) { return CProgramUnderTest::Centre(iView); }
+    /// The Cases page of the active inspector; null while there is none.
+    static zo_CAttributeListView* InspectorCasesPage();
     /// The screen point of the middle of a column's header cell in the case table.
     QPoint HeaderPoint(std::int32_t iColumn);
     /// The names of a graph's attributes on its horizontal axis, vertical axis and legend, "-" for none.

@@ -36,14 +36,7 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return CasesPage() != nullptr; }));
         CProgramUnderTest::Settle(300);
     }
-    /// The Cases page of the active inspector; null while there is none.
-    static zo_CAttributeListView* CasesPage() {
-        zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
-        zo_CInspectorFrame* frame = inspector != nullptr ? inspector->GetInspectorFrame() : nullptr;
-        return frame != nullptr ? dynamic_cast<zo_CAttributeListView*>(
-                                      frame->FindViewInTree(zo_CInspectorTabView::kCasesPageId))
-                                : nullptr;
-    }
+    static zo_CAttributeListView* CasesPage() { return InspectorCasesPage(); }
     /// The case the Cases page shows.
     static std::int32_t InspectedCase() {
         return OnMain([] { return CasesPage()->GetModel()->GetCaseIndex(); });

@@ -31,14 +31,7 @@ protected:
         std::vector<int> mBodyLefts;
     };
 
-    /// The Cases page of the active inspector; null while there is none.
-    static zo_CAttributeListView* CasesPage() {
-        zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
-        zo_CInspectorFrame* frame = inspector != nullptr ? inspector->GetInspectorFrame() : nullptr;
-        return frame != nullptr ? dynamic_cast<zo_CAttributeListView*>(
-                                      frame->FindViewInTree(zo_CInspectorTabView::kCasesPageId))
-                                : nullptr;
-    }
+    static zo_CAttributeListView* CasesPage() { return InspectorCasesPage(); }
     static zan_CScrollerView* Scroller() {
         zo_CAttributeListView* page = CasesPage();
         return page != nullptr ? dynamic_cast<zan_CScrollerView*>(

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #if defined(__linux__)
@@ -68,8 +67,7 @@ namespace {
 /// The threads kept for populating and giving back stretches, started on first use.
 zan_CKeptThreads& Populators() {
     constexpr std::size_t kMaxThreads = 7;
-    static zan_CKeptThreads sPopulators(
-        std::min<std::size_t>(kMaxThreads, std::max(std::thread::hardware_concurrency(), 2U) - 1));
+    static zan_CKeptThreads sPopulators(zan_CKeptThreads::CountBesideCaller(kMaxThreads));
     return sPopulators;
 }
 

@@ -172,6 +172,17 @@ zan_CMenu& AddEditMenu(zan_CMenuBar& ioBar) {
     return *owned;
 }
 
+/// Each item of the menu as "+text|" when enabled, "-text|" when not.
+std::string ItemsShown(zan_CMenu& iMenu) {
+    std::string out;
+    for (int i = 0; i < iMenu.GetItemCount(); ++i) {
+        zan_CString text;
+        iMenu.GetItemText(i, text);
+        out += (iMenu.IsItemEnabled(i) ? "+" : "-") + text.ToStdString() + "|";
+    }
+    return out;
+}
+
 } // namespace
 
 TEST_F(EditViewTest, ClickBeginsTheEditTypingIsOneActionReturnCommitsOnce) {
@@ -592,15 +603,7 @@ TEST_F(EditViewTest, TheEditMenuEnablesAndNamesItsItemsForTheSelectionAndTheClip
     }
     zan_CMenuBar bar;
     bar.AddMenu(owned);
-    const auto state = [&]() {
-        std::string out;
-        for (int i = 0; i < menu.GetItemCount(); ++i) {
-            zan_CString text;
-            menu.GetItemText(i, text);
-            out += (menu.IsItemEnabled(i) ? "+" : "-") + text.ToStdString() + "|";
-        }
-        return out;
-    };
+    const auto state = [&]() { return ItemsShown(menu); };
     const auto update = [&](zan_CEditView* iView) {
         menu.DisableAllItems();
         for (int i = 0; i < menu.GetItemCount(); ++i) {
@@ -861,13 +864,7 @@ TEST_F(EditViewTest, TheItemsAnEditViewEnablesKeepItsTextsAgainstTheHandlersFurt
     const auto shown = [&](zan_MEventHandler* iStart) {
         menu.DisableAllItems();
         (void)zan_UpdateMenuAlongChain(iStart, &bar, true);
-        std::string out;
-        for (int i = 0; i < menu.GetItemCount(); ++i) {
-            zan_CString text;
-            menu.GetItemText(i, text);
-            out += (menu.IsItemEnabled(i) ? "+" : "-") + text.ToStdString() + "|";
-        }
-        return out;
+        return ItemsShown(menu);
     };
     zan_CSimpleEditView* view = Make("text");
     ASSERT_EQ(view->GetNextHandler(), mOwnerView);
