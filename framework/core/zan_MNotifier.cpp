@@ -128,7 +128,7 @@ bool zan_MNotifier::HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCo
         DepthGuard& operator=(const DepthGuard&) = delete;
         ~DepthGuard() {
             SState& state = *mNotifier.mState;
-            if (--state.mDepth == 0 && !(state.mWaiting.empty() && state.mMarked.empty())) {
+            if (--state.mDepth == 0 && state.mPurgeDue) {
                 mNotifier.PrivPurge();
             }
         }
@@ -137,10 +137,10 @@ bool zan_MNotifier::HasReceiverUnregisteredFor(uint32_t iCode, uint32_t iOtherCo
     // Nothing is erased while the depth is above 0, so the list keeps its places; registrations added for
     // this code during the broadcast land at its end and are reached.
     std::vector<zan_MReceiver*>& receivers = list->mReceivers;
-    const std::vector<const zan_MReceiver*>& waiting = mState->mWaiting;
+    const SState& state = *mState;
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         zan_MReceiver* receiver = receivers[i];
-        if (receiver != nullptr && (waiting.empty() || !PrivIsWaiting(receiver)) &&
+        if (receiver != nullptr && (!state.mPurgeDue || !PrivIsWaiting(receiver)) &&
             receiver->IsReceivingEnabled() &&
             (iOtherCode == nullptr || !IsRegistered(receiver, *iOtherCode))) {
             receiver->ReceiveNotification(ioNotification);
@@ -232,6 +232,7 @@ void zan_MNotifier::PrivUnregisterAll(zan_MReceiver* iReceiver) {
     if (mState->mDepth > 0) {
         if (!PrivIsWaiting(iReceiver)) {
             mState->mWaiting.push_back(iReceiver);
+            mState->mPurgeDue = true;
         }
     } else {
         PrivDropRegistrationsOf(iReceiver);
@@ -263,12 +264,14 @@ void zan_MNotifier::PrivDrop(const zan_MReceiver* iReceiver, int32_t iCode) {
         // A running broadcast may stand on this place or reach it: mark it and compact the list later.
         *it = nullptr;
         mState->mMarked.push_back(list);
+        mState->mPurgeDue = true;
     } else {
         receivers.erase(it);
     }
 }
 
 void zan_MNotifier::PrivPurge() {
+    mState->mPurgeDue = false;
     std::vector<const zan_MReceiver*> waiting;
     waiting.swap(mState->mWaiting);
     for (const zan_MReceiver* receiver : waiting) {

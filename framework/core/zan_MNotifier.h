@@ -49,7 +49,10 @@ public:
     void BroadcastCode(uint32_t iCode);
     /// True when some receiver is registered for the code; a notification of a code nobody is registered
     /// for reaches nobody, so it need not be made.
-    [[nodiscard]] bool IsListenedTo(uint32_t iCode) const { return PrivListenedCode(iCode) != nullptr; }
+    [[nodiscard]] bool IsListenedTo(uint32_t iCode) const {
+        return (mCodeBits & PrivCodeBit(static_cast<int32_t>(iCode))) != 0 &&
+               PrivListenedCode(iCode) != nullptr;
+    }
 
     /// True when the receiver holds a registration for the code and is not waiting for removal.
     [[nodiscard]] bool IsRegistered(const zan_MReceiver* iReceiver, uint32_t iCode) const;
@@ -126,6 +129,9 @@ private:
         // them.
         std::unordered_set<zan_MReceiver*> mLinked;
         int32_t mDepth = 0;
+        // Set when mWaiting or mMarked gains an entry, cleared by the purge: a broadcast tells from it alone
+        // that no receiver waits and nothing is left to purge.
+        bool mPurgeDue = false;
     };
     /// The state, made when missing.
     SState& PrivState();

@@ -116,7 +116,7 @@ void zo_CCaseTableModel::UpdateCaseCount(bool iForce) {
     mCaseCountPending = false;
 }
 
-void zo_CCaseTableModel::PrivAnnounceKeptCaseCount() {
+inline void zo_CCaseTableModel::PrivAnnounceKeptCaseCount() {
     zo_CCaseDataNode* node = GetCaseDataNode();
     if (node->IsInBracket()) {
         mCaseCountPending = true;
@@ -126,7 +126,8 @@ void zo_CCaseTableModel::PrivAnnounceKeptCaseCount() {
     // count has it unless the node announces its cases piece by piece.
     if (mSharedLayout->GetRowCount() != node->GetCaseCount())
         mSharedLayout->UpdateRowCount();
-    PrivBroadcastCaseCount(mSharedLayout->GetRowCount());
+    if (!IsUnheard())
+        PrivBroadcastCaseCount(mSharedLayout->GetRowCount());
     mCaseCountPending = false;
 }
 
@@ -139,6 +140,15 @@ void zo_CCaseTableModel::ResetIfDisconnected() {
 }
 
 void zo_CCaseTableModel::ReceiveNotification(zan_CNotification& ioNotification) {
+    // Each typed or appended case brings one insertion from the node: it goes straight to its steps.
+    if (ioNotification.GetCode() == zo_kCasesInserted &&
+        (mSourceThing == nullptr || ioNotification.GetSender() != mSourceThing)) {
+        if (const auto* data = zo_CCaseDataNotification::From(ioNotification);
+            data != nullptr && GetCaseDataNode() != nullptr) {
+            PrivFollowInsertedCases(data->GetFirst(), data->GetCount());
+            return;
+        }
+    }
     if (mSourceThing != nullptr && ioNotification.GetSender() == mSourceThing) {
         if (ioNotification.GetCode() == zan_kNotifierDyingCode)
             mSourceThing = nullptr;
@@ -156,11 +166,7 @@ void zo_CCaseTableModel::ReceiveNotification(zan_CNotification& ioNotification) 
         break;
     }
     if (const auto* data = zo_CCaseDataNotification::From(ioNotification)) {
-        // Each typed or appended case brings one: it goes straight to its steps.
-        if (data->GetCode() == zo_kCasesInserted && GetCaseDataNode() != nullptr)
-            PrivFollowInsertedCases(data->GetFirst(), data->GetCount());
-        else
-            PrivHandleCaseDataNotification(*data);
+        PrivHandleCaseDataNotification(*data);
     } else if (const auto* table = dynamic_cast<const zan_CTableNotification*>(&ioNotification)) {
         PrivHandleTableNotification(*table);
     } else if (ioNotification.GetCode() == zan_kBracketBeginCode) {
@@ -399,7 +405,8 @@ void zo_CCaseTableModel::PrivFollowInsertedCases(std::int32_t iFirst, std::int32
         return;
     mRowHeaderTable->InsertRows(row, iCount);
     mBodyTable->InsertRows(row, iCount);
-    PrivTakeArrivedSelection(iFirst, iCount);
+    if (mSharedLayout->GetSelectionKind() != 2 && GetCaseDataNode()->GetSelectedCount() != 0)
+        PrivTakeArrivedSelection(iFirst, iCount);
     // A redraw of every cell nobody listens for reaches nobody.
     if (mBodyTable->IsListenedTo(zan_kTableCellsChanged) && PrivHasAggregate())
         PrivNotifyCells(*mBodyTable);
@@ -447,7 +454,7 @@ void zo_CCaseTableModel::PrivBroadcastCaseCount(std::int32_t iCount) {
     Notify(notice);
 }
 
-std::int32_t zo_CCaseTableModel::PrivRowOfCase(std::int32_t iCase) const {
+inline std::int32_t zo_CCaseTableModel::PrivRowOfCase(std::int32_t iCase) const {
     const std::int32_t row = mSharedLayout->GetRowOfCaseIndex(iCase);
     return mBodyTable->IsValidRow(row) ? row : 0;
 }
@@ -460,8 +467,6 @@ bool zo_CCaseTableModel::PrivHasAggregate() const {
 
 void zo_CCaseTableModel::PrivTakeArrivedSelection(std::int32_t iFirst, std::int32_t iCount) {
     const zo_CCaseDataNode* node = GetCaseDataNode();
-    if (mSharedLayout->GetSelectionKind() == 2 || node->GetSelectedCount() == 0)
-        return;
     for (std::int32_t c = iFirst; c < iFirst + iCount; ++c) {
         if (!node->IsCaseSelected(c))
             continue;

@@ -85,13 +85,15 @@ private:
     void PrivFollowInsertedCases(std::int32_t iFirst, std::int32_t iCount);
     void PrivHandleTableNotification(const zan_CTableNotification& iNotification);
     void PrivBroadcastCaseCount(std::int32_t iCount);
-    /// UpdateCaseCount(true) after an insertion, which the layout's row count has followed already.
-    void PrivAnnounceKeptCaseCount();
+    /// UpdateCaseCount(true) after an insertion, which the layout's row count has followed already. Built
+    /// into the following of inserted cases, which each case appended one by one goes through.
+    [[gnu::always_inline]] inline void PrivAnnounceKeptCaseCount();
     /// Whether some formula of the node reads an aggregate, so one case's change can reach every row.
     [[nodiscard]] bool PrivHasAggregate() const;
-    [[nodiscard]] std::int32_t PrivRowOfCase(std::int32_t iCase) const;
+    [[gnu::always_inline]] [[nodiscard]] inline std::int32_t PrivRowOfCase(std::int32_t iCase) const;
     /// Cases that arrive selected (hidden by a filter when another view selected them) make the selection
-    /// kind cases, as their selection in view would have, so no selected column stays besides them.
+    /// kind cases, as their selection in view would have, so no selected column stays besides them. Asked
+    /// only while the node selects some case and the kind is not cases already.
     void PrivTakeArrivedSelection(std::int32_t iFirst, std::int32_t iCount);
     static void PrivNotifyCells(zan_CTable& ioTable);
     /// Follows the measures of the node's collection, whose renames reach the formulas the header shows.

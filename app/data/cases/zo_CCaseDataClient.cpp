@@ -759,20 +759,6 @@ void zo_CCaseDataClient::Relay(const zo_CCaseDataNotification& iNotification) {
     Notify(copy);
 }
 
-void zo_CCaseDataClient::PassOn(zo_CCaseDataNotification& ioNotification) {
-    // The source's broadcast goes on to its other receivers with this notification once this one returns.
-    struct SenderGuard {
-        explicit SenderGuard(zan_CNotification& ioKept)
-            : mNotification(ioKept), mSender(ioKept.GetSender()) {}
-        SenderGuard(const SenderGuard&) = delete;
-        SenderGuard& operator=(const SenderGuard&) = delete;
-        ~SenderGuard() { mNotification.SetSender(mSender); }
-        zan_CNotification& mNotification;
-        zan_MNotifier* mSender;
-    } guard(ioNotification);
-    Notify(ioNotification);
-}
-
 void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotification) {
     if (!RemapsCaseIndices()) {
         Relay(iNotification);

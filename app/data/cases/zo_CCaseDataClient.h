@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CCaseDataNode.h"
+#include "zo_CCaseDataNotification.h"
 #include "zo_CCaseIterator.h"
 
 #include "framework/core/zan_MReceiver.h"
@@ -10,7 +11,6 @@
 #include <vector>
 
 class zo_CCaseAttribute;
-class zo_CCaseDataNotification;
 class zo_CCaseRunsNotification;
 
 /**
@@ -179,7 +179,20 @@ protected:
      * Broadcasts the notification itself from this client, its indices as they are, and gives it back its
      * sender afterwards: a change this client shows at the source's places is passed on without a copy.
      */
-    void PassOn(zo_CCaseDataNotification& ioNotification);
+    void PassOn(zo_CCaseDataNotification& ioNotification) {
+        // The source's broadcast goes on to its other receivers with this notification once this one
+        // returns. Inline: each case appended one by one passes through here at every client.
+        struct SSenderGuard {
+            explicit SSenderGuard(zan_CNotification& ioKept)
+                : mNotification(ioKept), mSender(ioKept.GetSender()) {}
+            SSenderGuard(const SSenderGuard&) = delete;
+            SSenderGuard& operator=(const SSenderGuard&) = delete;
+            ~SSenderGuard() { mNotification.SetSender(mSender); }
+            zan_CNotification& mNotification;
+            zan_MNotifier* mSender;
+        } guard(ioNotification);
+        Notify(ioNotification);
+    }
     /** Translates the source range into this client's indices and relays it in runs, inside a bracket. */
     void RelayMappedRuns(const zo_CCaseDataNotification& iNotification);
     void MarkSelectionStale() { mSelectionValid = false; }

@@ -301,7 +301,7 @@ void zo_CCaseDataSorter::ReceiveNotification(zan_CNotification& ioNotification) 
     zo_CCaseDataClient::ReceiveNotification(ioNotification);
 }
 
-bool zo_CCaseDataSorter::PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification) {
+inline bool zo_CCaseDataSorter::PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification) {
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
     const int32_t before = zo_CCaseDataSorter::GetCaseCount();

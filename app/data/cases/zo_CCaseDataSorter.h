@@ -49,8 +49,11 @@ public:
 
 private:
     void PrivResetToSource();
-    /** Unsorted, shows the source's new cases at its places and passes the notice on; false when sorted. */
-    bool PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification);
+    /**
+     * Unsorted, shows the source's new cases at its places and passes the notice on; false when sorted.
+     * Built into its callers: each case appended one by one comes through here.
+     */
+    [[gnu::always_inline]] inline bool PrivFollowUnsortedInsertion(zo_CCaseDataNotification& ioNotification);
     /** Each source case's position; false when the order holds some source case other than once. */
     bool PrivPositionsOfSourceCases(std::vector<int32_t>& oPositions) const;
     /** Sorted, and the order shows each of the source's current cases exactly once. */
