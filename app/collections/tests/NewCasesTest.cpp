@@ -7,6 +7,8 @@
 #include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/collections/zo_CCollectionOrder.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
 
 #include <bit>
 #include <cmath>
@@ -250,6 +252,14 @@ TEST(NewCasesHeard, CasesAppendedOneByOneAfterEachEditLeaveWhatOneBatchOfThemLea
          [](zo_CCollection& ioTarget) {
              ioTarget.GetAppearances().SetCaseGeometry(2, zan_SPoint(-5e12, 7.3));
          }},
+        {"a case placed far down the grid",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetAppearances().SetCaseGeometry(1, zan_SPoint(250, 9.9e8 + 0.3));
+         }},
+        {"a case placed left of the first column",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetAppearances().SetCaseGeometry(2, zan_SPoint(-300, 500));
+         }},
         {"the last case deleted", [](zo_CCollection& ioTarget) { ioTarget.RemoveCases(2, 1); }},
         {"every case deleted", [](zo_CCollection& ioTarget) { ioTarget.RemoveCases(0, 3); }},
         {"a case selected", [](zo_CCollection& ioTarget) { ioTarget.SetCasesSelected(2, true, 1); }},
@@ -304,6 +314,106 @@ TEST(NewCasesHeard, CasesAppendedOneByOneAfterEachEditLeaveWhatOneBatchOfThemLea
             single.InsertCases(single.GetCaseCount(), 1);
         batch.InsertCases(batch.GetCaseCount(), 3);
         EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        // The last placed cell the appends kept is the one a scan of the cases finds.
+        const zan_SPoint kept = single.GetAppearances().GetLastPlacedPosition();
+        single.GetAppearances().ForgetLastPlacedPosition();
+        EXPECT_EQ(single.GetAppearances().GetLastPlacedPosition(), kept);
         document.mHistory.DisposeAll();
+    }
+}
+
+namespace {
+
+/// The collection as a document stores it, read into a new collection.
+std::unique_ptr<zo_CCollection> Reopened(const zo_CCollection& iCollection) {
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(iCollection);
+    zan_CDequeSink sink;
+    sink.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    sink.SetPosition(0);
+    zan_CReadStream stream(sink, true);
+    auto reopened = std::make_unique<zo_CCollection>(7);
+    reopened->Read(stream);
+    EXPECT_EQ(sink.GetPosition(), sink.GetLength());
+    return reopened;
+}
+
+} // namespace
+
+TEST(NewCasesHeard, EditsAmongCasesAppendedOneByOneLeaveWhatTheSameEditsOfABatchLeave) {
+    // Five cases appended one by one and five in one insertion, then the same edit of both among the new
+    // cases; more appends follow, undone and redone, and the stored collection reopened takes more. Each
+    // step leaves both alike.
+    coltest::Register();
+    struct SEdit {
+        const char* mName;
+        std::function<void(zo_CCollection&)> mEdit;
+    };
+    const SEdit edits[] = {
+        {"a value typed into a new case",
+         [](zo_CCollection& ioTarget) {
+             zo_CAttributeReference x;
+             ASSERT_TRUE(ioTarget.FindAttribute(zan_CString("x"), x, false));
+             ioTarget.SetCaseDouble(4, x, 9.5);
+         }},
+        {"a value removed from a new case",
+         [](zo_CCollection& ioTarget) {
+             zo_CAttributeReference x;
+             ASSERT_TRUE(ioTarget.FindAttribute(zan_CString("x"), x, false));
+             ioTarget.SetCaseDouble(7, x, 1);
+             ioTarget.SetCaseValue(7, x, zo_CAttributeValue());
+         }},
+        {"a new case's icon resized",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetAppearances().SetCasePictureSize(5, zan_SPoint(10, 12));
+         }},
+        {"a new case's caption changed",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetAppearances().SetCaseCaption(6, zan_CString("another"));
+         }},
+        {"a new case moved past the others",
+         [](zo_CCollection& ioTarget) {
+             ioTarget.GetAppearances().SetCaseGeometry(6, zan_SPoint(480, 200));
+         }},
+        {"the last new case moved back into the grid",
+         [](zo_CCollection& ioTarget) { ioTarget.GetAppearances().SetCaseGeometry(7, zan_SPoint(32, 24)); }},
+        {"a new case deleted among the others", [](zo_CCollection& ioTarget) { ioTarget.RemoveCases(5, 1); }},
+        {"the new cases deleted", [](zo_CCollection& ioTarget) { ioTarget.RemoveCases(3, 5); }},
+        {"every case deleted",
+         [](zo_CCollection& ioTarget) { ioTarget.RemoveCases(0, ioTarget.GetCaseCount()); }},
+    };
+    for (const SEdit& edit : edits) {
+        SCOPED_TRACE(edit.mName);
+        coltest::CDocument document;
+        zo_CCollection single(7);
+        zo_CCollection batch(7);
+        for (zo_CCollection* collection : {&single, &batch})
+            coltest::AddNumbers(*collection, "x", {1, 2, 3});
+        for (int k = 0; k < 5; ++k)
+            single.InsertCases(single.GetCaseCount(), 1);
+        batch.InsertCases(3, 5);
+        ASSERT_EQ(AppendedState(single), AppendedState(batch));
+        edit.mEdit(single);
+        edit.mEdit(batch);
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        const std::int32_t start = batch.GetCaseCount();
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE((new zo_CNewCaseCommand(&document, single, 1))->Post(true));
+        batch.InsertCases(start, 3);
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        document.mHistory.Undo();
+        document.mHistory.Undo();
+        batch.RemoveCases(start + 1, 2);
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        document.mHistory.Redo();
+        batch.InsertCases(start + 1, 1);
+        EXPECT_EQ(AppendedState(single), AppendedState(batch));
+        document.mHistory.DisposeAll();
+        // Reopened, the stored collection takes cases one by one as the batch takes them at once.
+        std::unique_ptr<zo_CCollection> reopened = Reopened(single);
+        EXPECT_EQ(AppendedState(*reopened), AppendedState(batch));
+        for (int k = 0; k < 4; ++k)
+            reopened->InsertCases(reopened->GetCaseCount(), 1);
+        batch.InsertCases(batch.GetCaseCount(), 4);
+        EXPECT_EQ(AppendedState(*reopened), AppendedState(batch));
     }
 }

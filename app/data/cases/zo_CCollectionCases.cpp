@@ -663,6 +663,18 @@ bool zo_CCollectionCases::InsertFilledCases(int32_t iAt, int32_t iCount,
     return true;
 }
 
+void zo_CCollectionCases::AppendFilledCase(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
+    zo_CHomoCaseArray* child = mHolders.front().get();
+    const int32_t n = GetCaseCount();
+    // The holder's rows are the cases, in order: the case is its next row.
+    if (child->GetCaseCount() != n) {
+        InsertFilledCases(n, 1, iFills, iFillsSerial);
+        return;
+    }
+    child->AppendFilledCase(iFills, iFillsSerial);
+    mOrder.AppendRow(child, n);
+}
+
 void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
                                           int32_t iCount) {
     if (iCount <= 0)

@@ -74,6 +74,8 @@ public:
      * there is exactly one holder. */
     bool InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills,
                            uint64_t iFillsSerial = 0);
+    /** InsertFilledCases of one case after the last, where there is exactly one holder. */
+    void AppendFilledCase(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial);
     /** Copies of the other's cases land at iAt, iAt + 1, ... each in its best matching child. */
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     void InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) override;

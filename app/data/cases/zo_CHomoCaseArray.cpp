@@ -151,8 +151,9 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
 
 // Cases appended to each column of the appends. Double, string and generic columns take them in line where
 // they can: one holding the looks' value for every case only counts them, one of dense doubles or packed
-// integers pushes them. Out of line, so that the pushes stay in line here.
-template <class Appends> [[gnu::noinline]] void AppendAtEnd(const Appends& iAppends, int32_t iCount) {
+// integers pushes them.
+template <class Appends>
+[[gnu::always_inline]] inline void AppendEach(const Appends& iAppends, int32_t iCount) {
     for (const auto& step : iAppends) {
         zo_CHomoCaseData& data = step.mColumn->GetCaseDataForAppend();
         if (const zo_CAttributeValue* value = step.mValue) {
@@ -173,6 +174,15 @@ template <class Appends> [[gnu::noinline]] void AppendAtEnd(const Appends& iAppe
             step.mColumn->AppendCases(iCount);
         }
     }
+}
+
+// AppendEach out of line, so that the pushes stay in line there; one case, the usual append, has its own
+// copy, which tests no count.
+template <class Appends> [[gnu::noinline]] void AppendAtEnd(const Appends& iAppends, int32_t iCount) {
+    AppendEach(iAppends, iCount);
+}
+template <class Appends> [[gnu::noinline]] void AppendOneAtEnd(const Appends& iAppends) {
+    AppendEach(iAppends, 1);
 }
 
 } // namespace
@@ -287,7 +297,10 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
     const bool append = iAt >= mCaseCount;
     if (const std::vector<SInsertColumns::SAppend>* appends =
             append ? PrivAppendsFor(iFills, iFillsSerial) : nullptr) {
-        AppendAtEnd(*appends, iCount);
+        if (iCount == 1)
+            AppendOneAtEnd(*appends);
+        else
+            AppendAtEnd(*appends, iCount);
         mCaseCount += iCount;
         return;
     }
@@ -332,6 +345,19 @@ void zo_CHomoCaseArray::InsertFilledCases(int32_t iAt, int32_t iCount,
         else
             fill->mColumn->FillText(at, iCount, *fill->mText);
     }
+}
+
+void zo_CHomoCaseArray::AppendFilledCase(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial) {
+    // Columns gathered under the current structure, with appends made for these fills: each column takes
+    // the case in one step.
+    if (mInsertColumns.mStamp == zo_CAttribute::GetStructureStamp()) {
+        if (const std::vector<SInsertColumns::SAppend>* appends = PrivAppendsFor(iFills, iFillsSerial)) {
+            AppendOneAtEnd(*appends);
+            ++mCaseCount;
+            return;
+        }
+    }
+    InsertFilledCases(mCaseCount, 1, iFills, iFillsSerial);
 }
 
 void zo_CHomoCaseArray::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,

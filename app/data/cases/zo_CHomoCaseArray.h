@@ -53,6 +53,8 @@ public:
      */
     void InsertFilledCases(int32_t iAt, int32_t iCount, const std::vector<zo_SColumnFill>& iFills,
                            uint64_t iFillsSerial = 0);
+    /** InsertFilledCases of one case after the last. */
+    void AppendFilledCase(const std::vector<zo_SColumnFill>& iFills, uint64_t iFillsSerial);
     /** The columns InsertCases reaches, in the order it reaches them; valid until the attributes change. */
     [[nodiscard]] const std::vector<zo_CCaseAttribute*>& GetInsertColumns();
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;

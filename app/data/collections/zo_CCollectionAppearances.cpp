@@ -111,6 +111,14 @@ inline zan_SPoint PrivNextPosition(const zan_SPoint& iPoint) {
     return next;
 }
 
+/**
+ * Whether the position after a cell (a grid point kFirst + k * kStep, or the origin) is itself the cell that
+ * follows it in reading order: its coordinates, integers well inside 2^52, round back to themselves.
+ */
+inline bool PrivNextIsNextCell(const zan_SPoint& iCell) {
+    return std::fabs(iCell.h) < kFarOffGrid && std::fabs(iCell.v) < kFarOffGrid;
+}
+
 } // namespace
 
 zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases,
@@ -822,14 +830,13 @@ bool zo_CCollectionAppearances::AppendFilledCase(int32_t iAt) {
     mFillOriginX.SetDouble(mFillOrigin.h);
     mFillOriginY.SetDouble(mFillOrigin.v);
     const zan_SPoint start = mLastCell;
-    if (!mCases.InsertFilledCases(iAt, 1, mInsertFills, mFillsSerial))
-        return false;
+    mCases.AppendFilledCase(mInsertFills, mFillsSerial);
     // Attributes the insertion changed leave the case to be placed as any other.
     if (mFillsStamp != zo_CAttribute::GetStructureStamp()) {
         PrivPlaceInsertedCases(n, 1, start, mPictureFilled, mCaptionFilled);
         return true;
     }
-    PrivTakeFilledPlace(n, mOrder.At(n).index);
+    PrivTakeFilledPlace(n, mOrder.At(n).index, PrivNextIsNextCell(start));
     return true;
 }
 
@@ -850,12 +857,15 @@ bool zo_CCollectionAppearances::PrivPlaceFilledCase(int32_t iCase, const zan_SPo
         return false;
     if (AnyComputed(mFillsOriginMembers))
         return false;
-    PrivTakeFilledPlace(iCase, mOrder.At(iCase).index);
+    PrivTakeFilledPlace(iCase, mOrder.At(iCase).index, false);
     return true;
 }
 
-void zo_CCollectionAppearances::PrivTakeFilledPlace(int32_t iCase, int32_t iRow) {
-    if (mLastCellValid) {
+void zo_CCollectionAppearances::PrivTakeFilledPlace(int32_t iCase, int32_t iRow, bool iNextCell) {
+    if (mLastCellValid && iNextCell) {
+        mLastCell = mFillOrigin;
+        mLastCellCase = iCase;
+    } else if (mLastCellValid) {
         if (mLastCellCase >= iCase)
             ++mLastCellCase;
         zan_SPoint cell;

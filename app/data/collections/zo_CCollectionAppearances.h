@@ -174,8 +174,9 @@ private:
      * done) otherwise. */
     [[nodiscard]] bool PrivPlaceFilledCase(int32_t iCase, const zan_SPoint& iStart);
     /** The case, placed where the fills put it (at iRow of their holder), updates the last placed cell and
-        takes its new looks. */
-    void PrivTakeFilledPlace(int32_t iCase, int32_t iRow);
+        takes its new looks. With iNextCell the fills put it at the cell after the last placed cell, which it
+        now is, and the last placed case was before it. */
+    void PrivTakeFilledPlace(int32_t iCase, int32_t iRow, bool iNextCell);
     /** The default icon and caption for count rows from the row, the looks already filled passed over. */
     void PrivGiveNewLooks(const SHolderRecord& iRecord, int32_t iRow, int32_t iCount, bool iPictureFilled,
                           bool iCaptionFilled);
