@@ -43,7 +43,7 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CAttribute> NewCaseAttribute() override;
     [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewCompositeAttribute() override;
 
-    [[nodiscard]] int32_t GetCaseCount() const override { return mOrder.GetCount(); }
+    [[nodiscard]] int32_t GetCaseCount() const final { return mOrder.GetCount(); }
     void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
     [[nodiscard]] bool AreAllAttributesOwn() const override;
     /** The attribute has a part in every child. */

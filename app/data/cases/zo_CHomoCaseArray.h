@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CAttribute> NewCaseAttribute() override;
     [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewCompositeAttribute() override;
 
-    [[nodiscard]] int32_t GetCaseCount() const override { return mCaseCount; }
+    [[nodiscard]] int32_t GetCaseCount() const final { return mCaseCount; }
     void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
     [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference&) const override { return true; }
     void AddAttributeForCase(int32_t, zo_CAttributeReference& oReference, const zan_CString& iName,
