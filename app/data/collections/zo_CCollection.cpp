@@ -405,6 +405,10 @@ void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {
         PrivAnnounce(zo_kCasesInserted, iAt, iCount);
         return;
     }
+    PrivInsertCases(iAt, iCount);
+}
+
+void zo_CCollection::PrivInsertCases(int32_t iAt, int32_t iCount) {
     const zan_SPoint start = mAppearances->GetLastPlacedPosition();
     const int32_t n = GetCaseCount();
     const int32_t at = iAt >= 0 && iAt <= n ? iAt : n;

@@ -226,6 +226,9 @@ private:
     [[nodiscard]] const zo_CCollectionCaseAttribute*
     PrivInPlaceColumn(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference) const;
     void PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount);
+    /** InsertCases other than of one case the looks append in one step; out of line, so that such an append
+     * saves no more than it uses. */
+    [[gnu::noinline]] void PrivInsertCases(int32_t iAt, int32_t iCount);
     /** Announces 'Ccvl' over the cases, telling the formula registry which attributes changed. */
     void PrivAnnounceChange(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
                             const zo_CAttribute* iOther = nullptr);
