@@ -139,7 +139,7 @@ void zan_CInternetReadSink::Open() {
     curl_multi_add_handle(PrivMulti(mMulti), easy);
     mOpen = true;
 
-    while (!mHeadersDone && !mDone && mBuffer.size() == mBufferNext) {
+    while (!mHeadersDone && !mDone && !mCancelled && mBuffer.size() == mBufferNext) {
         PrivStep();
     }
     PrivThrowIfFailed();
@@ -200,7 +200,7 @@ void zan_CInternetReadSink::ReadAvailable(void* oBuffer, std::int32_t& ioCount) 
     if (!mOpen) {
         Open();
     }
-    while (mBuffer.size() == mBufferNext && !mDone) {
+    while (mBuffer.size() == mBufferNext && !mDone && !mCancelled) {
         PrivStep();
     }
     PrivThrowIfFailed();

@@ -84,6 +84,8 @@ public:
     [[nodiscard]] const zan_CString& GetLastResponseText() const noexcept { return mLastResponse; }
     /// The progress dialog is no longer shown or pumped.
     void DetachProgress();
+    /// Stops the download: a wait in Open or ReadAvailable ends at once, and they throw as cancelled.
+    void Cancel() noexcept { mCancelled = true; }
 
     /// A cancel of the progress dialog aborts the download.
     void ReceiveNotification(zan_CNotification& ioNotification) override;

@@ -85,8 +85,10 @@ void zan_CInternetDownloadTask::Step() {
 }
 
 void zan_CInternetDownloadTask::DetachProgress() {
-    if (mSource)
+    if (mSource) {
         mSource->DetachProgress();
+        mSource->Cancel();
+    }
 }
 
 void zan_CInternetDownloadTask::ReceiveNotification(zan_CNotification& ioNotification) {

@@ -22,7 +22,7 @@ class zan_CSink;
 class zan_CInternetDownloadTask : public zan_CTask, public zan_MReceiver {
 public:
     /// The most one step moves; the read sink pumps the progress window while it waits, not per step.
-    static constexpr std::int32_t kChunkBytes = 64 * 1024;
+    static constexpr std::int32_t kChunkBytes = 4096;
     static constexpr std::int32_t kNotOpened = 1;
     static constexpr std::int32_t kCancelled = 2;
 
@@ -43,7 +43,8 @@ public:
     static void SetFailureReport(FailureReport iReport);
 
 protected:
-    /// Stops listening to the progress window and lets the read sink forget it.
+    /// Lets the read sink forget the progress window and stops its download, so that a wait for the
+    /// server in the opening or in a Step ends at once.
     void DetachProgress();
 
 private:

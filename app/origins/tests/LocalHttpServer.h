@@ -45,6 +45,9 @@ public:
 
     void Answer(const std::string& iPath, SAnswer iAnswer) { mAnswers[iPath] = std::move(iAnswer); }
     void Stream(const std::string& iPath, Streamer iStreamer) { mStreamers[iPath] = std::move(iStreamer); }
+    /// Sends the prefix (empty: not even a status line), then keeps the connection silent until the client
+    /// goes away or the server stops.
+    void Hold(const std::string& iPath, std::string iPrefix) { mHeld[iPath] = std::move(iPrefix); }
     void Start() {
         mThread = std::thread([this] { PrivServe(); });
     }
@@ -99,6 +102,16 @@ private:
             }
             return true;
         };
+        if (auto held = mHeld.find(path); held != mHeld.end()) {
+            if (!send(held->second))
+                return;
+            while (!mStop) {
+                pollfd wait{iClient, POLLIN, 0};
+                if (::poll(&wait, 1, 20) > 0 && ::recv(iClient, buffer, sizeof buffer, 0) <= 0)
+                    return;
+            }
+            return;
+        }
         if (auto streamer = mStreamers.find(path); streamer != mStreamers.end()) {
             if (!send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"))
                 return;
@@ -120,6 +133,7 @@ private:
     std::thread mThread;
     std::map<std::string, SAnswer> mAnswers;
     std::map<std::string, Streamer> mStreamers;
+    std::map<std::string, std::string> mHeld;
 };
 
 } // namespace origintest

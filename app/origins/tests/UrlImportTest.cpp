@@ -52,6 +52,8 @@ protected:
         mServer.Answer("/words", {200, "", "\n\n\t\n"});
         mServer.Answer("/redirect", {302, "Location: file:///etc/hostname\r\n", ""});
         mServer.Stream("/endless", &Endless);
+        mServer.Hold("/silent", "");
+        mServer.Hold("/stalled", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\na\tb\n1\t2\n");
         mServer.Start();
         zo_gLastInternetLocation = zan_CString("http://");
     }
@@ -177,15 +179,67 @@ TEST_F(UrlImportTest, CancelDuringTheDownloadImportsNothing) {
     EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
 }
 
+TEST_F(UrlImportTest, CancelEndsTheImportAtOnceWhileTheServerIsSilent) {
+    // A stall bound of a few seconds keeps a wait that ignores Cancel from running on for a minute.
+    const zan_CInternetReadSink::SBounds saved = zan_CInternetReadSink::GetDefaultBounds();
+    zan_CInternetReadSink::SetDefaultBounds({saved.mSizeLimit, saved.mTimeLimitMs, 4});
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionOrigin* before = &component.GetCollectionContent()->GetOrigin();
+    for (const char* path : {"/silent", "/stalled"}) {
+        SCOPED_TRACE(path);
+        CancelProgressAfter(200);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Import(component, mServer.Url(path)));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+        EXPECT_TRUE(mAlerts.empty());
+        EXPECT_EQ(&component.GetCollectionContent()->GetOrigin(), before);
+        EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 0);
+        EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+    }
+
+    // The bare download task: a Cancel while it connects gives the result 2 before construction ends.
+    zan_CDequeSink sink;
+    CancelProgressAfter(200);
+    const auto start = std::chrono::steady_clock::now();
+    const zan_CInternetDownloadTask task(nullptr, zan_CUrl(zan_CString(mServer.Url("/silent"))), &sink);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_EQ(task.GetState(), zan_CInternetDownloadTask::kCancelled);
+    EXPECT_TRUE(mAlerts.empty());
+    zan_CInternetReadSink::SetDefaultBounds(saved);
+}
+
 TEST_F(UrlImportTest, TheCollectionsEndStopsTheDownload) {
-    auto collection = std::make_unique<zo_CCollection>(1);
-    QTimer::singleShot(100, [&collection] { collection.reset(); });
-    zo_CInternetIdleImporter importer(nullptr, zan_CUrl(zan_CString(mServer.Url("/endless"))), &mDocument,
-                                      collection.get(), false);
-    EXPECT_EQ(importer.RunToCompletion(), 1);
-    EXPECT_EQ(collection, nullptr);
-    EXPECT_FALSE(importer.HasImported());
-    EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+    // Also while a read waits for a server that has stopped sending.
+    for (const char* path : {"/endless", "/stalled"}) {
+        SCOPED_TRACE(path);
+        auto collection = std::make_unique<zo_CCollection>(1);
+        QTimer::singleShot(100, [&collection] { collection.reset(); });
+        const auto start = std::chrono::steady_clock::now();
+        zo_CInternetIdleImporter importer(nullptr, zan_CUrl(zan_CString(mServer.Url(path))), &mDocument,
+                                          collection.get(), false);
+        EXPECT_EQ(importer.RunToCompletion(), 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+        EXPECT_EQ(collection, nullptr);
+        EXPECT_FALSE(importer.HasImported());
+        EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+    }
+}
+
+TEST_F(UrlImportTest, AStepMovesAtMostOneChunk) {
+    std::string body;
+    for (int line = 0; body.size() < 10000; ++line)
+        body += std::to_string(line) + "\r\n";
+    mServer.Answer("/long", {200, "", body});
+    zan_CDequeSink sink;
+    zan_CInternetDownloadTask task(nullptr, zan_CUrl(zan_CString(mServer.Url("/long"))), &sink);
+    std::size_t written = 0;
+    while (task.IsPending()) {
+        task.Step();
+        EXPECT_LE(sink.GetBytes().size() - written, 4096u);
+        written = sink.GetBytes().size();
+    }
+    EXPECT_EQ(task.GetState(), 0);
+    EXPECT_EQ(std::string(sink.GetBytes().begin(), sink.GetBytes().end()), body);
 }
 
 TEST_F(UrlImportTest, AnEmptyBodyEndsWithResultZeroAndNothingWritten) {
