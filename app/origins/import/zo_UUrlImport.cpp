@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::int32_t kMessageList = 1345;
 constexpr std::int32_t kCannotImportItem = 6;
-constexpr std::int32_t kNoDataItem = 12;
 constexpr std::int32_t kNoInternetItem = 13;
 constexpr std::int32_t kBadUrlItem = 24;
 constexpr std::int32_t kEntryLimit = 255;
@@ -70,13 +69,8 @@ bool zo_ImportUrlNow(zan_HWND iWindow, const zan_CUrl& iUrl, zan_MCommandOwner* 
                      zo_CCollection& ioCollection, bool iReplaceCases) {
     zan_GetWaitCursor().Set();
     zo_CInternetIdleImporter importer(iWindow, iUrl, iOwner, &ioCollection, iReplaceCases);
-    if (importer.RunToCompletion() != 0)
-        return false;
-    if (importer.FoundNoData()) {
-        zo_GetComponentDialogs().mAlertInfoFromList(kMessageList, kNoDataItem);
-        return false;
-    }
-    return importer.HasImported();
+    // A download that ended normally counts even when it held no case: the change of origin stays.
+    return importer.RunToCompletion() == 0;
 }
 
 bool zo_ImportUrlIntoCollection(zan_HWND iWindow, const zan_CUrl& iUrl, zan_MCommandOwner* iOwner,

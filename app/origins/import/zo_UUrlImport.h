@@ -27,8 +27,8 @@ bool zo_PromptForUrl(zan_HWND iWindow, zan_CUrl& ioUrl, bool iUseLastLocation);
 void zo_ShowInternetError(std::uint32_t iCode);
 
 /// Downloads the location and imports its cases into the collection as one import cases command; true
-/// when the download ended normally and cases were imported. A text without cases shows "No importable
-/// data found." Read errors pass to the caller.
+/// when the download ended normally, also when it was empty or held no case (then nothing is imported
+/// and nothing is said). Read errors pass to the caller.
 bool zo_ImportUrlNow(zan_HWND iWindow, const zan_CUrl& iUrl, zan_MCommandOwner* iOwner,
                      zo_CCollection& ioCollection, bool iReplaceCases);
 /// Makes the location the content's origin and imports it, as one undo step; false, with the step

@@ -3,6 +3,7 @@
 #include "ImportDocumentTestSupport.h"
 #include "LocalHttpServer.h"
 
+#include "app/origins/zo_CInternetImportOrigin.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/windows/zo_mfc_CChildFrame.h"
@@ -132,6 +133,39 @@ TEST_F(MenuImportTest, AFileWithoutDataLeavesNoCollection) {
     EXPECT_EQ(child->GetDocument().GetComponentCount(), 0);
     EXPECT_FALSE(child->GetDocument().GetUndoHistory()->CanUndo());
     EXPECT_EQ(mAlerts, std::vector<std::string>{"No importable data found."});
+}
+
+TEST_F(MenuImportTest, ImportFromUrlWithoutCasesKeepsTheNewCollectionAsOneStep) {
+    origintest::CLocalHttpServer server;
+    server.Answer("/empty", {200, "", ""});
+    server.Answer("/words", {200, "", "\n\n\t\n"});
+    server.Start();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldDoc& document = child->GetDocument();
+    for (const char* path : {"/empty", "/words"}) {
+        SCOPED_TRACE(path);
+        child->GetView()->GetFrames().SetCurrentFrame(nullptr);
+        origintest::AnswerPrompt(server.Url(path));
+        Choose(app, *child, kImportUrl);
+        EXPECT_TRUE(mAlerts.empty());
+        ASSERT_EQ(document.GetComponentCount(), 1);
+        auto* component = dynamic_cast<zo_CCollectionComponent*>(document.FirstComponent());
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->GetCollectionContent()->GetCollection().GetCaseCount(), 0);
+        EXPECT_NE(dynamic_cast<zo_CInternetImportOrigin*>(&component->GetCollectionContent()->GetOrigin()),
+                  nullptr);
+        zan_CString undo;
+        zan_CString redo;
+        document.GetUndoHistory()->GetMenuTexts(undo, redo);
+        EXPECT_EQ(undo.ToStdString(), "&Undo Change of Origin");
+        EXPECT_TRUE(child->DoCommand(kUndo));
+        EXPECT_EQ(document.GetComponentCount(), 0);
+        EXPECT_FALSE(document.GetUndoHistory()->CanUndo());
+    }
+    server.Stop();
 }
 
 TEST_F(MenuImportTest, ImportFromUrlShowsProgressAndCancelChangesNothing) {

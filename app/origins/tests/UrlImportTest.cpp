@@ -103,6 +103,42 @@ TEST_F(UrlImportTest, ABodyImportsAsOneUndoStepNamedAfterTheLocation) {
     EXPECT_EQ(NameOf(other.GetCollectionContent()->GetCollection()), "Imported Collection");
 }
 
+TEST_F(UrlImportTest, ADownloadWithoutCasesKeepsTheChangeOfOriginAsTheStep) {
+    zo_CCollectionComponent& imported = NewCollection();
+    ASSERT_TRUE(Import(imported, mServer.Url("/data/heights.txt")));
+    mDocument.GetUndoHistory()->DisposeAll();
+    zo_CCollectionComponent& fresh = NewCollection();
+    for (zo_CCollectionComponent* component : {&fresh, &imported}) {
+        for (const char* path : {"/empty", "/words"}) {
+            SCOPED_TRACE(std::string(path) + (component == &fresh ? " into a new collection" : " again"));
+            zo_CCollectionContent& content = *component->GetCollectionContent();
+            zo_CCollectionOrigin* before = &content.GetOrigin();
+            const std::int32_t cases = content.GetCollection().GetCaseCount();
+            mAlerts.clear();
+            ASSERT_TRUE(Import(*component, mServer.Url(path)));
+            EXPECT_TRUE(mAlerts.empty());
+            EXPECT_EQ(content.GetCollection().GetCaseCount(), cases);
+            auto* origin = dynamic_cast<zo_CInternetImportOrigin*>(&content.GetOrigin());
+            ASSERT_NE(origin, nullptr);
+            EXPECT_EQ(origin->GetUrl().GetText().ToStdString(), mServer.Url(path));
+            EXPECT_EQ(UndoText(), "&Undo Change of Origin");
+
+            zan_CUndoHistory& history = *mDocument.GetUndoHistory();
+            history.Undo();
+            EXPECT_EQ(&content.GetOrigin(), before);
+            EXPECT_FALSE(history.CanUndo());
+            zan_CString undo;
+            zan_CString redo;
+            history.GetMenuTexts(undo, redo);
+            EXPECT_EQ(redo.ToStdString(), "&Redo Change of Origin");
+            history.Redo();
+            EXPECT_EQ(&content.GetOrigin(), origin);
+            EXPECT_EQ(content.GetCollection().GetCaseCount(), cases);
+            history.DisposeAll();
+        }
+    }
+}
+
 TEST_F(UrlImportTest, CredentialsServeTheDownloadButAreNeverKept) {
     zo_CCollectionComponent& component = NewCollection();
     const std::string plain = mServer.Url("/data/heights.txt");
@@ -122,8 +158,6 @@ TEST_F(UrlImportTest, RefusedLocationsChangeNothingAndSayWhy) {
     const std::vector<SCase> cases = {
         {mServer.Url("/missing"), "Unable to access the specified address.\n", mServer.Url("/missing")},
         {mServer.Url("/redirect"), "Unable to access the specified address.\n", mServer.Url("/redirect")},
-        {mServer.Url("/empty"), "No importable data found.", mServer.Url("/empty")},
-        {mServer.Url("/words"), "No importable data found.", mServer.Url("/words")},
         {"http://127.0.0.1:1/x.txt", "Unable to access the specified address.\n", "http://127.0.0.1:1/x.txt"},
         {"file:///etc/hostname", "The specified URL is not well-formed.", ""},
     };
