@@ -485,18 +485,27 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         mDirty &= ~kDirtyViewport;
     }
     if ((mDirty & kDirtyClip) != 0) {
-        // A clip that holds the whole device clips nothing: the painter then draws unclipped, which is
-        // much faster; a one-rectangle clip is a clip rectangle.
+        // A clip that holds the whole device clips nothing on an image: the painter then draws unclipped,
+        // which is much faster; a one-rectangle clip is a clip rectangle. A printer's paper goes on past
+        // its printable area: there the clip is always held to that area.
         const zan_win_SIntRect area = PrivDeviceArea();
         const QRect device(0, 0, area.right, area.bottom);
-        if (!impl.clip || QRegion(device).subtracted(*impl.clip).isEmpty()) {
+        const bool paged =
+            impl.kind == SImpl::EKind::kDevice && impl.technology == zan_win_UGdi::kRasterPrinter;
+        std::optional<QRegion> held;
+        const QRegion* clip = impl.clip ? &*impl.clip : nullptr;
+        if (paged) {
+            held = clip != nullptr ? clip->intersected(device) : QRegion(device);
+            clip = &*held;
+        }
+        if (clip == nullptr || (!paged && QRegion(device).subtracted(*clip).isEmpty())) {
             painter.setClipping(false);
-        } else if (impl.clip->rectCount() == 1) {
-            painter.setClipRect(impl.clip->boundingRect().translated(-mViewportOrg.x, -mViewportOrg.y));
+        } else if (clip->rectCount() == 1) {
+            painter.setClipRect(clip->boundingRect().translated(-mViewportOrg.x, -mViewportOrg.y));
         } else {
             // A clip switched off above stays off in the raster engine when it takes a region: on first.
             painter.setClipping(true);
-            painter.setClipRegion(impl.clip->translated(-mViewportOrg.x, -mViewportOrg.y));
+            painter.setClipRegion(clip->translated(-mViewportOrg.x, -mViewportOrg.y));
         }
         mDirty &= ~kDirtyClip;
     }

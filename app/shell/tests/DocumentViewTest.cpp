@@ -13,11 +13,14 @@
 #include "platform/zan_win_UHandles.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/controls/zan_CStatusBar.h"
+#include "framework/ui/text/zan_CTextComponent.h"
+#include "framework/ui/text/zan_CTextContent.h"
 
 #include <QByteArray>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPaintDevice>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -57,6 +60,62 @@ class CAbortableTask : public zan_CTask {
 public:
     void Step() override {}
     [[nodiscard]] bool TryAbort() override { return true; }
+};
+
+/// A printer's sheet kept as an image: the device is the printable area, a margin in from each edge of the
+/// sheet, and as on a printer nothing but the clip keeps drawing out of the margins.
+class CPrintedSheet : public QPaintDevice {
+public:
+    CPrintedSheet(int iWidth, int iHeight, int iMargin, int iDpi)
+        : mSheet(iWidth + 2 * iMargin, iHeight + 2 * iMargin, QImage::Format_RGB32), mWidth(iWidth),
+          mHeight(iHeight), mMargin(iMargin), mDpi(iDpi) {
+        mSheet.fill(Qt::white);
+    }
+    QPaintEngine* paintEngine() const override { return mSheet.paintEngine(); }
+    /// The dark pixels of the sheet inside its printable area, or in its margins.
+    [[nodiscard]] int CountInk(bool iInside) const {
+        const QRect printable(mMargin, mMargin, mWidth, mHeight);
+        int count = 0;
+        for (int y = 0; y < mSheet.height(); ++y)
+            for (int x = 0; x < mSheet.width(); ++x)
+                if (printable.contains(x, y) == iInside && qGray(mSheet.pixel(x, y)) < 128)
+                    ++count;
+        return count;
+    }
+
+protected:
+    int metric(PaintDeviceMetric iMetric) const override {
+        switch (iMetric) {
+        case PdmWidth:
+            return mWidth;
+        case PdmHeight:
+            return mHeight;
+        case PdmWidthMM:
+            return mWidth * 254 / (10 * mDpi);
+        case PdmHeightMM:
+            return mHeight * 254 / (10 * mDpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return mDpi;
+        case PdmDepth:
+            return 32;
+        default:
+            return QPaintDevice::metric(iMetric);
+        }
+    }
+    QPaintDevice* redirected(QPoint* oOffset) const override {
+        *oOffset = QPoint(-mMargin, -mMargin);
+        return &mSheet;
+    }
+
+private:
+    mutable QImage mSheet;
+    int mWidth;
+    int mHeight;
+    int mMargin;
+    int mDpi;
 };
 
 /// A shown view of 500 by 400 on its document, the container interface over them.
@@ -340,6 +399,41 @@ TEST_F(DocumentView, APrintJobPrintsItsRangeOfPagesAndItsCopies) {
                              static_cast<qsizetype>(bytes.size()));
         EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
                   c.pages);
+    }
+}
+
+TEST_F(DocumentView, TextAcrossASheetsEdgePrintsOnEachSheetOnlyInsideItsPrintableArea) {
+    // Sheets of 200 x 150 view pixels at 192 dpi, 3 across and 3 down. The first frame's text runs from the
+    // first sheet into the second; the second frame's text covers the fifth sheet and runs past all its
+    // edges.
+    const auto addText = [&](const std::string& iText, const zan_SRect& iRect) {
+        auto made = zan_CTextComponent::Create(
+            zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &mDocument));
+        auto& text = static_cast<zan_CTextComponent&>(*made);
+        mDocument.AddComponent(std::move(made));
+        text.GetTextContent()->SetText(zan_CString(iText));
+        mView->GetFrames().AddFrame(
+            std::unique_ptr<zan_CComponentFrame>(text.CreateFrame(mView->GetHandle(), iRect)));
+    };
+    addText("abcdefghijklmnop 0123456789", zan_SRect(150, 20, 300, 80));
+    std::string lines;
+    for (int line = 0; line < 20; ++line)
+        lines += std::string(40, 'W') + "\r\n";
+    addText(lines, zan_SRect(190, 140, 410, 310));
+
+    for (const std::int32_t page : {1, 2, 5}) {
+        SCOPED_TRACE(testing::Message() << "sheet " << page);
+        CPrintedSheet sheet(400, 300, 40, 192);
+        {
+            zan_win_CDeviceContext device(sheet, zan_win_UGdi::kRasterPrinter, true);
+            CLoomfieldView::SPrintRange range;
+            range.first = page;
+            range.last = page;
+            mView->PrintPages(
+                device, [] { return false; }, range);
+        }
+        EXPECT_GT(sheet.CountInk(true), 0) << "the text prints";
+        EXPECT_EQ(sheet.CountInk(false), 0) << "ink in the margins";
     }
 }
 

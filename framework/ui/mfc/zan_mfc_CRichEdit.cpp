@@ -244,9 +244,17 @@ std::int32_t zan_mfc_CRichEdit::Draw(zan_CGraphicsContext& ioContext, const zan_
             }
         }
     }
+    // The lines are cut to the box within the canvas's clip, as the document's own drawContents does
+    // except that it replaces the clip: a printed sheet would show the text past its edges.
+    const QRectF lines(0.0, 0.0, box.right - box.left, std::min(shown, height));
+    QAbstractTextDocumentLayout::PaintContext paint;
     painter->save();
     painter->translate(box.left, box.top);
-    copy->drawContents(painter, QRectF(0.0, 0.0, box.right - box.left, std::min(shown, height)));
+    if (lines.isValid()) {
+        painter->setClipRect(lines, Qt::IntersectClip);
+        paint.clip = lines;
+    }
+    copy->documentLayout()->draw(painter, paint);
     painter->restore();
     if (stop < 0) {
         return last;
