@@ -6,9 +6,9 @@
 #include "app/data/cases/zo_CCase.h"
 
 /**
- * An attribute iterator over a list that skips the attributes a case does not own; keeps a bound case. Of a
- * collection's attributes the case owns those of which its holder has a part, and the plain ones no holder
- * has a part of.
+ * An attribute iterator over a list that skips the attributes a case does not own; keeps a bound case. A case
+ * of a collection owns every attribute of the collection, also those its holder has no part of: their value
+ * for the case is empty, and the first value set for it makes the part.
  */
 class zo_CCaseAttributeIterator : public zo_CAttributeIterator {
 public:
@@ -19,7 +19,5 @@ public:
     bool Next(zo_CAttributeReference& oReference) override;
 
 private:
-    [[nodiscard]] bool PrivOwns(const zo_CAttributeReference& iReference) const;
-
     zo_CCase mCase;
 };

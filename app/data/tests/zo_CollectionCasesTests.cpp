@@ -576,13 +576,13 @@ TEST(CollectionWalkFunctors, FormulaStepCopiesOnlyIntoAnEmptyCollection) {
     EXPECT_EQ(cases.GetAttributeFormula(Ref(cases, "f"))->GetText(), zan_CString("first"));
 }
 
-TEST_F(CollectionCasesTest, CaseAttributeIteratorSkipsAttributesOfTheOtherHolder) {
+TEST_F(CollectionCasesTest, CaseAttributeIteratorYieldsTheAttributesOfTheOtherHolderWithoutValues) {
     PasteOther(1);
-    // Case 1 lives in the pasted holder (x, z); the others in the first holder (x only).
+    // Case 1 lives in the pasted holder (x, z); the others in the first holder (x only), without a z.
     const struct {
         int32_t mRow;
-        std::vector<std::string> mNames;
-    } cases[] = {{0, {"x"}}, {1, {"x", "z"}}, {2, {"x"}}};
+        bool mHasZ;
+    } cases[] = {{0, false}, {1, true}, {2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mRow);
         zo_CCase proxy(&mCases, c.mRow, false);
@@ -591,8 +591,9 @@ TEST_F(CollectionCasesTest, CaseAttributeIteratorSkipsAttributesOfTheOtherHolder
         zo_CAttributeReference ref;
         for (bool more = it.First(ref); more; more = it.Next(ref))
             names.emplace_back(ref.Name().CStr());
-        EXPECT_EQ(names, c.mNames);
+        EXPECT_EQ(names, (std::vector<std::string>{"x", "z"}));
         EXPECT_FALSE(ref.IsResolved());
+        EXPECT_EQ(proxy.HasValue(Ref(mCases, "z")), c.mHasZ);
     }
 }
 

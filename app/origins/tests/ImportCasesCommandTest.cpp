@@ -1,11 +1,16 @@
 // The import cases command: renaming, comments, append and replace with undo and redo.
 #include "OriginsTestSupport.h"
 
+#include "app/collections/inspector/zo_CAttributeTableLayout.h"
+#include "app/collections/inspector/zo_CAttributeTableModel.h"
+#include "app/collections/inspector/zo_CInspectedCase.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
+#include "app/data/tests/DataTestSupport.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/cases/zo_CHomoCaseArray.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
+#include "framework/ui/table/zan_CTable.h"
 
 namespace {
 
@@ -77,6 +82,43 @@ TEST_F(ImportCasesCommandTest, AppendAndUndoInBothDirections) {
         mDocument.mHistory.Redo();
         EXPECT_EQ(origintest::Rows(*mCollection), after);
     }
+}
+
+TEST_F(ImportCasesCommandTest, EveryCaseListsEveryAttributeInTheInspectorAfterAnAppend) {
+    // The inspector's Cases page for one case: each row's name and value, then "<new>".
+    const auto listed = [](zo_CCollection& ioCollection, std::int32_t iRow) {
+        zo_CAttributeTableModel model(1, zan_CComponentReference(), &ioCollection, 5, true);
+        model.CreateLayout();
+        model.SetThing(new zo_CInspectedCase(&ioCollection, iRow), true);
+        std::vector<std::string> rows;
+        for (std::int32_t row = 0; row <= model.GetTable()->GetBounds().bottom; ++row) {
+            zan_CString name;
+            zan_CString value;
+            model.GetLayout()->GetCellText(zan_CTableCell(0, row), name);
+            model.GetLayout()->GetCellText(zan_CTableCell(1, row), value);
+            rows.push_back(name.ToStdString() + "=" + value.ToStdString());
+        }
+        return rows;
+    };
+    ASSERT_TRUE(Post(Results("p\tq\n5\t6\n7\t8\n")));
+    ASSERT_TRUE(Post(Results("a\tb\tc\n1\t2\t3\n")));
+    ASSERT_EQ(origintest::Names(*mCollection), (NameList{"p", "q", "a", "b", "c"}));
+    const NameList oldCase{"p=5", "q=6", "a=", "b=", "c=", "<new>="};
+    const NameList newCase{"p=", "q=", "a=1", "b=2", "c=3", "<new>="};
+    EXPECT_EQ(listed(*mCollection, 0), oldCase);
+    EXPECT_EQ(listed(*mCollection, 2), newCase);
+
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(listed(*mCollection, 1), (NameList{"p=7", "q=8", "<new>="}));
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(listed(*mCollection, 0), oldCase);
+    EXPECT_EQ(listed(*mCollection, 2), newCase);
+
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCollection->Write(s); });
+    zo_CCollection read(7);
+    ASSERT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    EXPECT_EQ(listed(read, 0), oldCase);
+    EXPECT_EQ(listed(read, 2), newCase);
 }
 
 TEST_F(ImportCasesCommandTest, UndoRemovesOnlyTheAttributesTheImportMade) {
