@@ -135,14 +135,14 @@ void zo_CCollection::SetLocked(bool iLocked) {
 
 void zo_CCollection::ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas) {
     mAppearances->ForgetHolders();
-    // Plain attributes the other has none of the same name for were added here: they stay, with their
-    // formulas, after the copies.
+    // Plain attributes that are no copies and that the other has none of the same name for were added
+    // here: they stay, with their formulas, after the copies. Copies of attributes the other has lost go.
     std::vector<std::unique_ptr<zo_CAttribute>> own;
     zo_CAttributeList* list = mCases->GetAttributeList();
     for (int32_t i = 0; i < list->GetCount();) {
         zo_CAttribute* attribute = list->GetAt(i);
         zo_CAttributeReference same;
-        if (attribute->GetSubAttributes() != nullptr ||
+        if (attribute->GetSubAttributes() != nullptr || PrivIsCopy(*attribute) ||
             iOther.FindAttribute(attribute->Name(), same, false)) {
             ++i;
             continue;
@@ -158,6 +158,11 @@ void zo_CCollection::ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFor
     // The other's collection attributes are copied as plain structure: collection attributes of this
     // collection, formulas copied when asked.
     PrivCopyAttributeStructure(*iOther.GetAttributeList(), *list, iCopyFormulas);
+    mCopiedNames.clear();
+    const zo_CAttributeList& copied = *iOther.GetAttributeList();
+    for (int32_t i = 0; i < copied.GetCount(); ++i)
+        if (copied.GetAt(i)->GetSubAttributes() == nullptr)
+            mCopiedNames.push_back(copied.GetAt(i)->Name());
     for (std::unique_ptr<zo_CAttribute>& attribute : own)
         (void)list->Add(std::move(attribute));
     mCases->AdoptNamespaceForAll(NewNamespace());
@@ -167,6 +172,22 @@ void zo_CCollection::ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFor
     NotifyCaseData(zo_kAttributesReplaced, 0, 1);
     for (int32_t i = 0; i < list->GetCount(); ++i)
         NotifyCaseDataAttribute(zo_kAttributeInserted, zo_CAttributeReference(list, list->GetAt(i)));
+}
+
+void zo_CCollection::NoteCopiesOf(zo_CCollection& iOther) {
+    const zo_CAttributeList& list = *mCases->GetAttributeList();
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        const zo_CAttribute& attribute = *list.GetAt(i);
+        zo_CAttributeReference same;
+        if (attribute.GetSubAttributes() == nullptr && !PrivIsCopy(attribute) &&
+            iOther.FindAttribute(attribute.Name(), same, false))
+            mCopiedNames.push_back(attribute.Name());
+    }
+}
+
+bool zo_CCollection::PrivIsCopy(const zo_CAttribute& iAttribute) const {
+    return std::any_of(mCopiedNames.begin(), mCopiedNames.end(),
+                       [&iAttribute](const zan_CString& iName) { return iAttribute.NameEquals(iName); });
 }
 
 void zo_CCollection::PrivCopyAttributeStructure(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget,
@@ -676,6 +697,8 @@ void zo_CCollection::ReadLevel(zan_CReadStream& iStream) {
     zo_CIconRegistry::CDocumentKeySetter documentKey(static_cast<uint32_t>(mDocumentKey));
     mCases->Read(iStream);
     mThing->Read(iStream);
+    // The attributes read are other ones: the origin notes its copies again.
+    mCopiedNames.clear();
     // Formulas of either part may name attributes of the other: both are read before any compiles.
     mCases->AdoptNamespaceForAll(NewNamespace());
     mThing->AdoptNamespaceForAll(NewNamespace());

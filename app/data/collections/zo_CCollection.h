@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class zan_CByteBuffer;
 
@@ -63,9 +64,16 @@ public:
     /**
      * Replaces every case and attribute by the other collection's attribute structure (with copies of
      * its formulas when asked); announces 'Cacr' and a 'Tain' per top-level attribute in one bracket.
-     * Top-level plain attributes whose names the other lacks are kept, formulas and all, after the copies.
+     * Top-level plain attributes added here, whose names neither the other has nor an earlier copy made,
+     * are kept, formulas and all, after the copies; copies of attributes the other no longer has go.
      */
     void ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas);
+    /**
+     * Takes this collection's top-level plain attributes named like the other's as copies of them, so
+     * that ReplicateAttributesOf drops them once the other has them no more: for a collection read with
+     * its document, whose earlier replication is not known.
+     */
+    void NoteCopiesOf(zo_CCollection& iOther);
     /** Announces 'Csch'(0, 1). */
     void NotifyCasesChanged();
     /**
@@ -235,6 +243,7 @@ private:
     void PrivCopyAttributeStructure(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget,
                                     bool iCopyFormulas);
     void PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference);
+    [[nodiscard]] bool PrivIsCopy(const zo_CAttribute& iAttribute) const;
     static NamespaceFactory& PrivNamespaceFactory();
 
     int32_t mDocumentKey;
@@ -245,4 +254,6 @@ private:
     std::unique_ptr<zo_CCollectionSelection> mSelection;
     int32_t mSuspendCount = 0;
     bool mLocked = false;
+    /// Names of the plain attributes replicated from another collection; not streamed.
+    std::vector<zan_CString> mCopiedNames;
 };

@@ -811,6 +811,35 @@ TEST_F(CollectionTest, ReplicatingKeepsTheAttributesAddedHereAfterTheCopies) {
     EXPECT_EQ(NumberAt(copy, "y", 0), 2.0);
 }
 
+TEST_F(CollectionTest, ReplicatingAgainDropsTheCopiesOfAttributesTheOtherNoLongerHas) {
+    zo_CAttributeReference y;
+    mCollection.AddAttribute(y, zan_CString("y"), 0);
+    // Replicated before, or read with its copies and told which they are.
+    for (const bool read : {false, true}) {
+        SCOPED_TRACE(read);
+        zo_CCollection copy(8);
+        zo_CAttributeReference attribute;
+        if (read) {
+            copy.AddAttribute(attribute, zan_CString("x"), 0);
+            copy.AddAttribute(attribute, zan_CString("y"), 0);
+            copy.NoteCopiesOf(mCollection);
+        } else {
+            copy.ReplicateAttributesOf(mCollection, true);
+        }
+        copy.AddAttribute(attribute, zan_CString("own"), 0);
+        mCollection.DeleteAttribute(Ref(mCollection, "y"));
+        mCollection.RenameAttribute(Ref(mCollection, "x"), zan_CString("z"));
+        CLog log(copy);
+        copy.ReplicateAttributesOf(mCollection, true);
+        EXPECT_EQ(log.Take(), "NSbg Cacr(0,1) Tain[z] Tain[own] Tain[Display] NSen");
+        // The copy made then goes in its turn when the other renames it back.
+        mCollection.RenameAttribute(Ref(mCollection, "z"), zan_CString("x"));
+        mCollection.AddAttribute(y, zan_CString("y"), 0);
+        copy.ReplicateAttributesOf(mCollection, true);
+        EXPECT_EQ(log.Take(), "NSbg Cacr(0,1) Tain[x] Tain[y] Tain[own] Tain[Display] NSen");
+    }
+}
+
 TEST_F(CollectionTest, PastedFormulaColumnsBindToThePastingCollection) {
     // Cases with a formula column come from another collection that is gone before the paste is undone
     // and this collection is destroyed.

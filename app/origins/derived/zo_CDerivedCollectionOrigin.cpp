@@ -81,6 +81,9 @@ void zo_CDerivedCollectionOrigin::SetSource(zo_CCaseDataNode* iSource) {
     mSource = dynamic_cast<zo_CCollection*>(iSource);
     if (mSourceNode != nullptr)
         PrivListenToSource(*mSourceNode);
+    // A collection read with its document copied its source's attributes before the read.
+    if (mSource != nullptr && GetCollection() != nullptr)
+        GetCollection()->NoteCopiesOf(*mSource);
     SourceNodeChanged();
 }
 

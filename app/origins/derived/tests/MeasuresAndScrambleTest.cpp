@@ -11,6 +11,10 @@
 #include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/origins/derived/zo_CScramblerModel.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "platform/zan_UEscapePoll.h"
 
 #include <QApplication>
@@ -407,4 +411,79 @@ TEST_F(MeasuresAndScramble, AnAttributeAddedToTheScrambledCopyKeepsComputingThro
     EXPECT_NE(xs, Column(CollectionOf(source), "x"));
     for (std::size_t i = 0; i < sums.size(); ++i)
         EXPECT_EQ(sums[i], xs[i] + ys[i]);
+}
+
+TEST_F(MeasuresAndScramble, ARescrambleCopiesTheSourcesAttributesAsTheyAreNowAndKeepsTheCopysOwn) {
+    // Copies of attributes the source had lost or renamed stayed in the copy, empty, and a copied formula
+    // over a lost attribute read the copy's empty column instead of failing as in the source.
+    for (const bool rerun : {false, true}) {
+        SCOPED_TRACE(rerun);
+        zo_CCollectionComponent& source = Source("Pairs", 6, true);
+        zo_CCollection& cases = CollectionOf(source);
+        SetFormula(cases, "d", "x * 2");
+        zo_CCollectionComponent& target = NewCollection();
+        zo_CCollectionContent& content = *target.GetCollectionContent();
+        zo_CCollection& copy = CollectionOf(target);
+        auto made = std::make_unique<zo_CScramblerModel>(&copy, source.GetReference());
+        made->SetRerunOnSourceChange(rerun);
+        (void)content.SetOrigin(std::move(made));
+        content.SetSourceRef(source.GetReference());
+        content.GetOrigin().Run(nullptr, nullptr);
+        zo_CAttributeReference note;
+        copy.AddAttribute(note, zan_CString("note"), 0);
+        // A change of the source, followed by a scramble of its own or by the button's.
+        const auto change = [&](const auto& iChange) {
+            cases.BeginBracket();
+            iChange();
+            cases.EndBracket();
+            if (!rerun)
+                content.GetOrigin().Run(nullptr, nullptr);
+        };
+        const auto find = [&cases](const char* iName) {
+            zo_CAttributeReference attribute;
+            EXPECT_TRUE(cases.FindAttribute(zan_CString(iName), attribute, false)) << iName;
+            return attribute;
+        };
+        const auto texts = [](zo_CCollection& ioCases, const char* iName) {
+            zo_CAttributeReference attribute;
+            std::vector<std::string> column;
+            if (!ioCases.FindAttribute(zan_CString(iName), attribute, false))
+                return column;
+            for (std::int32_t i = 0; i < ioCases.GetCaseCount(); ++i) {
+                zo_CAttributeValue value;
+                ioCases.GetCaseValue(i, attribute, value);
+                zan_CString text;
+                zo_ValueToTextDefault(value, text);
+                column.push_back(text.ToStdString());
+            }
+            return column;
+        };
+        using Names = std::vector<std::string>;
+        ASSERT_EQ(derivedtest::PlainAttributeNames(copy), (Names{"x", "y", "d", "note"}));
+
+        change([&] { cases.RenameAttribute(find("y"), zan_CString("yy")); });
+        EXPECT_EQ(derivedtest::PlainAttributeNames(copy), (Names{"x", "yy", "d", "note"}));
+        EXPECT_EQ(Column(copy, "yy"), Column(cases, "yy"));
+
+        change([&] { cases.DeleteAttribute(find("x")); });
+        EXPECT_EQ(derivedtest::PlainAttributeNames(copy), (Names{"yy", "d", "note"}));
+        const std::vector<std::string> failing = texts(cases, "d");
+        ASSERT_EQ(failing.size(), 6u);
+        EXPECT_NE(failing[0], "");
+        EXPECT_EQ(texts(copy, "d"), failing);
+
+        // Read again (as from a saved file), the copy still knows its copies from its own attributes.
+        const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, true);
+        target.WriteTo(out, spec);
+        sink.SetPosition(0);
+        zan_CReadStream in(sink, true);
+        target.Revert(in, spec);
+        zo_CCollection& read = CollectionOf(target);
+        ASSERT_EQ(derivedtest::PlainAttributeNames(read), (Names{"yy", "d", "note"}));
+        change([&] { cases.DeleteAttribute(find("d")); });
+        EXPECT_EQ(derivedtest::PlainAttributeNames(read), (Names{"yy", "note"}));
+        EXPECT_EQ(read.GetCaseCount(), 6);
+    }
 }
