@@ -2,14 +2,17 @@
 #include "zan_CWinProgressHelper.h"
 
 #include "zan_CProgressDialog.h"
+#include "zan_UWindowHelpers.h"
 #include "zan_win_UDialogUnits.h"
 #include "zan_win_UMenus.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +23,33 @@ namespace {
 constexpr std::chrono::milliseconds kShowInterval(16);
 /// The window's width in dialog units, when its texts need no more.
 constexpr int kWidthUnits = 243;
+
+/// The shown top-level window that owns the window, when it is one of the application's; null when none.
+QWidget* PrivShownOwnerOf(const QWidget& iWindow) {
+    const QWindow* handle = iWindow.windowHandle();
+    const QWindow* owner = handle != nullptr ? handle->transientParent() : nullptr;
+    if (owner == nullptr)
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &iWindow && top->windowHandle() == owner)
+            return top;
+    return nullptr;
+}
+
+/// The window a progress window without a parent is kept over: the active window, or the nearest shown
+/// window up its owners (the dialog that started the task may be closing); else the main window, the
+/// first shown plain window no other window owns.
+QWidget* PrivOwnerWindow() {
+    QWidget* window = QApplication::activeWindow();
+    for (int steps = 0; window != nullptr && !window->isVisible() && steps < 64; ++steps)
+        window = PrivShownOwnerOf(*window);
+    if (window != nullptr && window->isVisible())
+        return window;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowType() == Qt::Window && PrivShownOwnerOf(*top) == nullptr)
+            return top;
+    return nullptr;
+}
 
 } // namespace
 
@@ -74,6 +104,10 @@ void zan_CWinProgressHelper::Create() {
     mBar->setValue(0);
     mStatus->setText(zan_win_UMenus::ToQt(mStatusText.View()));
     PrivFitWidth();
+    // Owned, it stays over the window it keeps waiting: the window manager lowered an unowned one behind
+    // the main window at a click there, out of sight with its Cancel.
+    if (mParent == nullptr)
+        zan_SetWindowOwner(*mWindow, PrivOwnerWindow());
     mWindow->show();
     mWindow->raise();
 }

@@ -2,6 +2,7 @@
 #include "platform/zan_CProgressDialog.h"
 #include "platform/zan_CWinProgressHelper.h"
 #include "platform/zan_UPromptDialogs.h"
+#include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CCommandEvent.h"
 #include "platform/zan_win_CWnd.h"
 
@@ -199,6 +200,50 @@ TEST(ProgressDialog, StepsPaintTheBarAtTheNextEventPassAndKeepItCloseToThePositi
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(progress.OffsetPosition(3), 0);
     EXPECT_EQ(bar->value(), 3);
+}
+
+TEST(ProgressDialog, IsOwnedByTheWindowItKeepsWaitingSoThatItStaysOverIt) {
+    const auto activate = [](QWidget& ioWindow) {
+        ioWindow.activateWindow();
+        for (int i = 0; i < 50 && QApplication::activeWindow() != &ioWindow; ++i)
+            QCoreApplication::processEvents();
+    };
+    QWidget main;
+    main.show();
+    QWidget palette;
+    palette.setWindowFlags(Qt::Tool);
+    zan_SetWindowOwner(palette, &main);
+    palette.show();
+    QDialog prompt(&main);
+    prompt.show();
+    QWidget other;
+    other.show();
+    struct Case {
+        const char* what;
+        QWidget* active;
+        bool hideActive;
+        QWidget* owner;
+    };
+    const Case cases[] = {
+        {"a window owned by the main window is active", &palette, false, &palette},
+        {"the main window is active", &main, false, &main},
+        // The prompt that starts a download has just closed.
+        {"a dialog of the main window closed", &prompt, true, &main},
+        {"no shown window is active", &other, true, &main},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.active->show();
+        activate(*c.active);
+        ASSERT_EQ(QApplication::activeWindow(), c.active);
+        if (c.hideActive)
+            c.active->hide();
+        zan_CProgressDialog progress;
+        progress.Show();
+        const QWindow* native = progress.GetWindowHandle()->windowHandle();
+        ASSERT_NE(native, nullptr);
+        EXPECT_EQ(native->transientParent(), c.owner->windowHandle());
+    }
 }
 
 TEST(ProgressDialog, IsWideEnoughForItsTitleAndStatusText) {

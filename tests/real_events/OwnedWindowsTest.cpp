@@ -1,6 +1,6 @@
 // Windows the program opens over its main window (a component viewed in a window, the inspector, the
-// formula editor) stay over it when the user clicks the document behind them, as the window manager
-// stacks them: read from the X server's own stacking order.
+// formula editor, a long task's progress window) stay over it when the user clicks the document behind
+// them, as the window manager stacks them: read from the X server's own stacking order.
 #include "CLessonFixture.h"
 
 #include "app/collections/inspector/zo_CAttributeTableModel.h"
@@ -12,6 +12,7 @@
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
+#include "app/origins/tests/LocalHttpServer.h"
 #include "app/shell/components/zan_CComponentWindow.h"
 #include "app/shell/components/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/windows/zo_CTitleBarPopupView.h"
@@ -30,12 +31,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -43,11 +48,20 @@ constexpr std::uint32_t kNewSlider = 38956;
 constexpr std::uint32_t kViewInWindow = 38944;
 constexpr std::uint32_t kInspect = 38983;
 constexpr std::uint32_t kEditFormula = 39032;
+constexpr std::uint32_t kImportUrl = 38914;
 
 /// The shown top-level window of the kind; null when none is shown.
 template <class Window> QWidget* ShownWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (dynamic_cast<Window*>(window) != nullptr && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+/// The shown progress window of a long task; null when none is shown.
+QWidget* ShownProgressWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == "Progress")
             return window;
     return nullptr;
 }
@@ -142,7 +156,9 @@ protected:
         CProgramUnderTest::Settle(400);
         EXPECT_TRUE(IsOverMain(iWindow)) << "the window did not open over the main window";
         const QPoint click = OnMain([&] {
-            const QWidget* view = mProgram->Child()->GetView();
+            // No document window is active while a progress window is.
+            const QWidget* view = mProgram->Child() != nullptr ? mProgram->Child()->GetView()
+                                                               : mProgram->Main().centralWidget();
             const int right = view->width() - 40;
             const int bottom = view->height() - 40;
             for (const QPoint page : {QPoint(right, bottom), QPoint(right, 40), QPoint(40, bottom)}) {
@@ -522,4 +538,34 @@ TEST_F(OwnedWindows, TheKeysGoToThePageAgainOnceTheFormulaEditorHasClosed) {
 
 TEST_F(OwnedWindows, TheKeysGoToThePageAgainOnceTheAboutBoxHasClosed) {
     ExpectAFilterTypedAfter([&] { OpenAndEscape<zo_mfc_CAboutBoxWindow>(zo_kCmdAbout); });
+}
+
+TEST_F(OwnedWindows, ADownloadsProgressWindowStaysOverTheMainWindowAndItsCancelStillWorks) {
+    // Owned by no window, the progress window went behind the main window at a click on the page: the
+    // program looked frozen, with no Cancel to be seen.
+    origintest::CLocalHttpServer server;
+    server.Stream("/slow", [](const std::function<bool(const std::string&)>& iSend) {
+        if (!iSend("x\r\n"))
+            return false;
+        while (iSend("1\r\n"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return false;
+    });
+    server.Start();
+    ASSERT_TRUE(mProgram->Choose(kImportUrl));
+    ASSERT_TRUE(CProgramUnderTest::WaitForModal()) << "no prompt for the address";
+    mProgram->Input().Key(XK_a, CXTestInjector::kControl);
+    mProgram->Input().Type(server.Url("/slow") + "\n");
+    ASSERT_TRUE(WaitUntil([] { return ShownProgressWindow() != nullptr; })) << "no progress window";
+    QWidget* progress = OnMain([] { return ShownProgressWindow(); });
+    ExpectStaysOverMainAfterClickOnPage(progress, "download_progress");
+    const QPoint cancel = OnMain([&] {
+        const auto* button = progress->findChild<QPushButton*>(QStringLiteral("2"));
+        return button != nullptr ? button->mapToGlobal(button->rect().center()) : QPoint(-1, -1);
+    });
+    ASSERT_NE(cancel, QPoint(-1, -1)) << "the progress window has no Cancel";
+    mProgram->Input().Click(cancel);
+    EXPECT_TRUE(WaitUntil([] { return ShownProgressWindow() == nullptr; }))
+        << "Cancel did not end the download";
+    server.Stop();
 }
