@@ -9,7 +9,9 @@
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/model/zo_GraphsCodes.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/origins/slider/zo_CSliderFrame.h"
 #include "app/origins/tests/LocalHttpServer.h"
@@ -24,6 +26,7 @@
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/summary_tables/zo_SummaryTablesCodes.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
+#include "platform/zan_win_UMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,19 +158,7 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return iWindow->isVisible(); }));
         CProgramUnderTest::Settle(400);
         EXPECT_TRUE(IsOverMain(iWindow)) << "the window did not open over the main window";
-        const QPoint click = OnMain([&] {
-            // No document window is active while a progress window is.
-            const QWidget* view = mProgram->Child() != nullptr ? mProgram->Child()->GetView()
-                                                               : mProgram->Main().centralWidget();
-            const int right = view->width() - 40;
-            const int bottom = view->height() - 40;
-            for (const QPoint page : {QPoint(right, bottom), QPoint(right, 40), QPoint(40, bottom)}) {
-                const QPoint at = view->mapToGlobal(page);
-                if (!iWindow->frameGeometry().contains(at))
-                    return at;
-            }
-            return QPoint(-1, -1);
-        });
+        const QPoint click = OnMain([&] { return UncoveredPagePoint(*iWindow); });
         ASSERT_NE(click, QPoint(-1, -1)) << "the window covers the page";
         mProgram->Input().Click(click);
         CProgramUnderTest::Settle(600);
@@ -202,6 +193,73 @@ protected:
         zo_CCaseTableColHeaderView& view = *table->GetColumnHeaderView();
         const zan_SRect cell = view.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(column, 0));
         return CProgramUnderTest::Global(view, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    }
+
+    /// A point of the page that the window does not cover, (-1, -1) when there is none.
+    QPoint UncoveredPagePoint(const QWidget& iWindow) {
+        // No document window is active while a progress window is.
+        const QWidget* view =
+            mProgram->Child() != nullptr ? mProgram->Child()->GetView() : mProgram->Main().centralWidget();
+        const int right = view->width() - 40;
+        const int bottom = view->height() - 40;
+        for (const QPoint page : {QPoint(right, bottom), QPoint(right, 40), QPoint(40, bottom)}) {
+            const QPoint at = view->mapToGlobal(page);
+            if (!iWindow.frameGeometry().contains(at))
+                return at;
+        }
+        return QPoint(-1, -1);
+    }
+
+    /// A dot plot of mpg viewed in a window of its own, moved off the menu bar; then a click on the page
+    /// leaves no frame current there, and a click on the window's title bar makes it the active window.
+    void ActivateAGraphsOwnWindowWithNothingCurrentOnThePage(zo_CGraphFrame*& oGraph, QWidget*& oWindow) {
+        ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+        oGraph = NewGraph();
+        ASSERT_NE(oGraph, nullptr);
+        zo_CGraphFrame* graph = oGraph;
+        DragColumnTo("mpg", OnMain([&] {
+                         return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0));
+                     }));
+        ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "mpg - -"; }))
+            << OnMain([&] { return Placement(*graph); });
+        ASSERT_NO_FATAL_FAILURE(
+            ViewInItsOwnWindow(graph, OnMain([&] { return Middle(*graph->GetTitleBar()); })));
+        oWindow = OnMain([] { return ShownWindow<zan_mfc_CComponentWindowWnd>(); });
+        QWidget* window = oWindow;
+        const auto title = [&] {
+            return OnMain([&] {
+                const QRect outer = window->frameGeometry();
+                return QPoint(outer.center().x(), outer.top() + (window->geometry().top() - outer.top()) / 2);
+            });
+        };
+        mProgram->Input().Drag(title(),
+                               OnMain([] { return QGuiApplication::primaryScreen()->geometry().center(); }));
+        CProgramUnderTest::Settle(600);
+        const QPoint page = OnMain([&] { return UncoveredPagePoint(*window); });
+        ASSERT_NE(page, QPoint(-1, -1)) << "the window covers the page";
+        mProgram->Input().Click(page);
+        ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().GetCurrentFrame() == nullptr; }))
+            << "the page's graph is still current";
+        mProgram->Input().Click(title());
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+        CProgramUnderTest::Settle(300);
+        ASSERT_EQ(CountMenusOnTheBar("Graph"), 1);
+    }
+
+    /// The title of the menu open now, without its mnemonic mark; empty when none is.
+    static std::string OpenMenuTitle() {
+        return OnMain([] {
+            const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr ? menu->title().remove('&').toStdString() : std::string();
+        });
+    }
+
+    /// The menu's enabled item of the command, or null.
+    static QAction* EnabledItem(const QMenu& iMenu, std::uint32_t iCommand) {
+        for (QAction* action : iMenu.actions())
+            if (zan_win_UMenus::GetId(action) == iCommand && action->isEnabled())
+                return action;
+        return nullptr;
     }
 
     Display* mDisplay = nullptr;
@@ -295,6 +353,66 @@ TEST_F(OwnedWindows, AGraphViewedInAWindowPutsOneGraphMenuOnTheBarWhenTheWindowI
     mProgram->Input().Drag(title, title + QPoint(400, 300));
     CProgramUnderTest::Settle(600);
     EXPECT_EQ(graphMenus(), 1) << "the page's frame and the window's both put their menu on the bar";
+}
+
+TEST_F(OwnedWindows, TheGraphMenuOfAGraphsOwnWindowOpensFromTheMenuBarAndActsOnTheGraph) {
+    // With no frame current on the page, the press on the main window's menu bar took the activation from
+    // the graph's window, and its frame's Graph menu left the bar as the button went down: every title to
+    // its right moved left under the pointer, so the menu beside the one clicked opened.
+    zo_CGraphFrame* graph = nullptr;
+    QWidget* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ActivateAGraphsOwnWindowWithNothingCurrentOnThePage(graph, window));
+    QMenu* graphMenu = nullptr;
+    const QPoint graphTitle = OnMain([&] {
+        QMenuBar* bar = mProgram->Main().GetShownMenuBar();
+        for (QAction* action : bar->actions())
+            if (action->menu() != nullptr && action->text().remove('&') == QStringLiteral("Graph")) {
+                graphMenu = action->menu();
+                return bar->mapToGlobal(bar->actionGeometry(action).center());
+            }
+        return QPoint();
+    });
+    ASSERT_NE(graphMenu, nullptr);
+    mProgram->Input().Click(graphTitle);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activePopupWidget() == graphMenu; }))
+        << "the menu opened is " << OpenMenuTitle();
+    CProgramUnderTest::Settle(200);
+    // Its items are the window's graph's: Remove X Attribute takes mpg off the graph's axis.
+    const QPoint remove = OnMain([&] {
+        QAction* item = EnabledItem(*graphMenu, zo_kCmdRemoveXAttribute);
+        return item != nullptr ? graphMenu->mapToGlobal(graphMenu->actionGeometry(item).center()) : QPoint();
+    });
+    ASSERT_FALSE(remove.isNull()) << "no enabled Remove X Attribute in the Graph menu";
+    mProgram->Input().MoveTo(remove);
+    mProgram->Input().Click(remove);
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "- - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    // A click on the page gives the bar back to the page, where nothing is current.
+    mProgram->Input().Click(OnMain([&] { return UncoveredPagePoint(*window); }));
+    EXPECT_TRUE(WaitUntil([&] { return CountMenusOnTheBar("Graph") == 0; }))
+        << "the window's Graph menu stayed on the bar";
+}
+
+TEST_F(OwnedWindows, AltAndAMenusLetterOpenThatMenuForAGraphsOwnWindow) {
+    // The letters of the menu bar's titles did nothing while the window was the active one.
+    zo_CGraphFrame* graph = nullptr;
+    QWidget* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ActivateAGraphsOwnWindowWithNothingCurrentOnThePage(graph, window));
+    for (const auto& [letter, title] : {std::pair{XK_e, "Edit"}, std::pair{XK_g, "Graph"}}) {
+        mProgram->Input().Key(letter, CXTestInjector::kAlt);
+        EXPECT_TRUE(WaitUntil([&] { return OpenMenuTitle() == title; }))
+            << "the menu opened is " << OpenMenuTitle();
+        CProgramUnderTest::Settle(200);
+        if (std::string(title) == "Graph") {
+            EXPECT_TRUE(OnMain([] {
+                const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu != nullptr && EnabledItem(*menu, zo_kCmdRemoveXAttribute) != nullptr;
+            })) << "the Graph menu does not serve the window's graph";
+        }
+        mProgram->Input().Key(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+        CProgramUnderTest::Settle(200);
+    }
 }
 
 TEST_F(OwnedWindows, ClosingTheDocumentClosesASummaryTablesOwnWindowFirst) {

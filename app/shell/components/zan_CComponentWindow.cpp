@@ -92,6 +92,17 @@ zan_CComponentWindow* zan_CComponentWindow::GetActive() {
     for (const auto& [component, window] : PrivRegistry())
         if (window->IsActive())
             return window;
+    // The main window took the activation by a press on its menu bar, which serves the window still.
+    for (const auto& [component, window] : PrivRegistry())
+        if (window->mWindow != nullptr && window->mWindow->UsesMenuBar())
+            return window;
+    return nullptr;
+}
+
+zan_CComponentWindow* zan_CComponentWindow::GetMenuBarKeeper() {
+    for (const auto& [component, window] : PrivRegistry())
+        if (window->KeepsMenuBar())
+            return window;
     return nullptr;
 }
 
@@ -148,6 +159,10 @@ void zan_CComponentWindow::Close() {
 
 bool zan_CComponentWindow::IsActive() const {
     return mWindow != nullptr && mWindow->IsActiveWindow();
+}
+
+bool zan_CComponentWindow::KeepsMenuBar() const {
+    return mWindow != nullptr && mWindow->KeepsMenuBar();
 }
 
 bool zan_CComponentWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage,

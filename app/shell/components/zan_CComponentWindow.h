@@ -28,8 +28,12 @@ public:
     [[nodiscard]] static zan_CComponentWindow* Find(const zan_CComponent* iComponent);
     /// The window whose platform window has the handle, or null.
     [[nodiscard]] static zan_CComponentWindow* FromHandle(zan_HWND iWindow);
-    /// The registered window that is the active window, or null.
+    /// The registered window that is the active window, or else the one the main window's menu bar
+    /// serves (a press on the bar took its activation); null when there is neither.
     [[nodiscard]] static zan_CComponentWindow* GetActive();
+    /// The registered window whose frame keeps its activation and its menus on the main window's menu bar
+    /// while the main window is active, or null.
+    [[nodiscard]] static zan_CComponentWindow* GetMenuBarKeeper();
     /// The client size of a new window for the frame: its size (300 by 245 while it is collapsed) grown
     /// by half, clamped to its size limits, in whole units, at most the screen's size less 32.
     [[nodiscard]] static zan_win_SIntPoint ComputeClientSize(const zan_CComponentFrame& iFrame,
@@ -40,6 +44,9 @@ public:
     /// Closes and deletes the window (the frame first gives up the keyboard target and its activation).
     void Close();
     [[nodiscard]] bool IsActive() const;
+    /// Whether the frame keeps its activation and its menus on the main window's menu bar though the main
+    /// window is active (it took the activation with the pointer over the bar).
+    [[nodiscard]] bool KeepsMenuBar() const;
     /// A framework event redirected from the document view: a menu update (kind 10) offered along the
     /// frame's chain with the menu bar, any other kind dispatched to the frame.
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage, zan_CMenuBar* ioMenuBar);

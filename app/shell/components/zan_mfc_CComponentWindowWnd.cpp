@@ -37,7 +37,15 @@ zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& i
 }
 
 zan_mfc_CComponentWindowWnd::~zan_mfc_CComponentWindowWnd() {
+    if (zo_mfc_CMainFrame* main = PrivMainFrame())
+        main->ReturnMenuBar(*this);
     mDropTarget.reset();
+}
+
+zo_mfc_CMainFrame* zan_mfc_CComponentWindowWnd::PrivMainFrame() const {
+    QWidget* owner =
+        mOwnerWindow != nullptr && zan_IsWindow(mOwnerWindow) ? zan_GetWindowWidget(mOwnerWindow) : nullptr;
+    return owner != nullptr ? dynamic_cast<zo_mfc_CMainFrame*>(owner->window()) : nullptr;
 }
 
 zan_SPoint zan_mfc_CComponentWindowWnd::GetScreenSize() {
@@ -90,6 +98,16 @@ bool zan_mfc_CComponentWindowWnd::IsActiveWindow() const {
     return QApplication::activeWindow() == this;
 }
 
+bool zan_mfc_CComponentWindowWnd::KeepsMenuBar() const {
+    const zo_mfc_CMainFrame* main = PrivMainFrame();
+    return main != nullptr && main->IsMenuBarLentTo(*this);
+}
+
+bool zan_mfc_CComponentWindowWnd::UsesMenuBar() const {
+    const zo_mfc_CMainFrame* main = PrivMainFrame();
+    return main != nullptr && main->IsMenuBarUsedBy(*this);
+}
+
 cdc_MFrameContainer* zan_mfc_CComponentWindowWnd::GetFrameContainer() {
     return mOwner.GetFrameContainer();
 }
@@ -129,15 +147,51 @@ bool zan_mfc_CComponentWindowWnd::HandleActivateMessage(const zan_win_SMessage& 
     }
     if (zan_CSystemEvent::IsActivating(iMessage) || iMessage.message == UM::kActivate) {
         const bool active = zan_CSystemEvent::ComputeActive(iMessage);
+        zo_mfc_CMainFrame* main = PrivMainFrame();
+        if (active && main != nullptr)
+            main->ReturnMenuBar(*this);
+        // A press on the main window's menu bar activates the main window as the button goes down: the
+        // frame keeps its activation and its menus there, so that the titles do not move under the pointer
+        // and the menus opened are this window's.
+        if (!active && main != nullptr && QApplication::activeWindow() == main &&
+            main->IsPointerOverMenuBar() && mOwner.GetFrame() != nullptr && mOwner.GetFrame()->IsActive()) {
+            PrivTellOwner(false);
+            main->LendMenuBar(*this, [this] { PrivGiveMenuBarBack(); });
+            return false;
+        }
         // The document view's current frame gives its activation (and its menu on the bar) up to this
         // window's, as the window that was active does on the platform; the toolkit does not always tell
         // the main window, whose frame the document window's activation can have activated meanwhile.
-        if (active && mOwnerWindow != nullptr && zan_IsWindow(mOwnerWindow))
-            (void)zan_SendMessage(mOwnerWindow, UM::kActivate, static_cast<std::uintptr_t>(UM::kWaInactive),
-                                  0);
+        if (active)
+            PrivTellOwner(false);
         mOwner.ActivateFrames(active);
     }
     return false;
+}
+
+bool zan_mfc_CComponentWindowWnd::TranslateAccelerator(const zan_win_SMessage& iKeyDown) {
+    // The menu opens while this window stays the active one: its update and its items serve the frame.
+    const std::uint16_t key = zan_win_UMessages::LoWord(iKeyDown.wParam);
+    const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    if (letter && zan_IsAltKeyDown() && !zan_IsControlKeyDown())
+        if (zo_mfc_CMainFrame* main = PrivMainFrame();
+            main != nullptr && main->OpenMenuByMnemonic(QChar(key)))
+            return true;
+    return zan_mfc_LWndDispatcher<zan_win_CWnd>::TranslateAccelerator(iKeyDown);
+}
+
+void zan_mfc_CComponentWindowWnd::PrivTellOwner(bool iActive) {
+    namespace UM = zan_win_UMessages;
+    if (mOwnerWindow != nullptr && zan_IsWindow(mOwnerWindow))
+        (void)zan_SendMessage(mOwnerWindow, UM::kActivate,
+                              static_cast<std::uintptr_t>(iActive ? UM::kWaActive : UM::kWaInactive), 0);
+}
+
+void zan_mfc_CComponentWindowWnd::PrivGiveMenuBarBack() {
+    mOwner.ActivateFrames(false);
+    const zo_mfc_CMainFrame* main = PrivMainFrame();
+    if (main != nullptr && QApplication::activeWindow() == main)
+        PrivTellOwner(true);
 }
 
 void zan_mfc_CComponentWindowWnd::OnPaint(zan_win_CImageSurface& ioSurface,

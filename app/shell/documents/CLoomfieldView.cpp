@@ -22,6 +22,7 @@
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CEventDispatcher.h"
+#include "framework/ui/zan_CSystemEvent.h"
 #include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
@@ -213,6 +214,12 @@ zan_HWND CLoomfieldView::GetActiveFloatingWindow() {
         return window->GetHandle();
     const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks();
     return hooks.mActiveWindow ? hooks.mActiveWindow() : nullptr;
+}
+
+bool CLoomfieldView::HandleActivateMessage(const zan_win_SMessage& iMessage) {
+    if (zan_CSystemEvent::ComputeActive(iMessage) && zan_CComponentWindow::GetMenuBarKeeper() != nullptr)
+        return false;
+    return zan_mfc_CView::HandleActivateMessage(iMessage);
 }
 
 bool CLoomfieldView::DispatchToFloatingWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) {

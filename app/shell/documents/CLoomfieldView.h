@@ -158,6 +158,9 @@ public:
     zan_CUndoHistory* GetUndoHistory() override;
     /// The active component window while one is the active window, else none.
     [[nodiscard]] zan_HWND GetActiveFloatingWindow() override;
+    /// The activation to the page's frames; none while a component window keeps the menu bar, whose
+    /// frame keeps its activation and its menus.
+    bool HandleActivateMessage(const zan_win_SMessage& iMessage) override;
     /// Gives the event to the component window with the standard menu bar.
     bool DispatchToFloatingWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) override;
     /// Gives the event and the menu bar to the component window of the handle; false when there is none.

@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -659,6 +660,50 @@ TEST_F(AppWindow, WhileAComponentWindowIsActiveTheMenusServeItsFrame) {
         EXPECT_EQ(child->DoCommand(100), windowActive);
         EXPECT_EQ(handler->mDone, 1);
     }
+}
+
+TEST_F(AppWindow, AComponentWindowKeepsTheMenuBarThatAPressOnItActivatedUntilTheMainWindowIsUsedOtherwise) {
+    app.GetMainFrame()->show();
+    zan_CComponentFrame& onPage = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
+    child->GetView()->GetFrames().SetCurrentFrame(&onPage);
+    zan_CComponentWindow* window = zan_CComponentWindow::Open(child->GetView()->GetHandle(), onPage);
+    ASSERT_NE(window, nullptr);
+    window->GetPlatformWindow().activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->IsActive());
+    zan_CComponentFrame& inWindow = *window->GetFrame();
+    ASSERT_TRUE(inWindow.IsActive());
+    ASSERT_FALSE(onPage.IsActive());
+    const auto press = [](QWidget& ioWidget, QPoint iAt) {
+        QMouseEvent event(QEvent::MouseButtonPress, iAt, ioWidget.mapToGlobal(iAt), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&ioWidget, &event);
+        QMouseEvent release(QEvent::MouseButtonRelease, iAt, ioWidget.mapToGlobal(iAt), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&ioWidget, &release);
+    };
+
+    // The main window activated with the pointer over its bar, past its last title: the window's frame
+    // keeps its activation (its menus stay on the bar), the page's frame stays inactive.
+    QMenuBar* bar = app.GetMainFrame()->GetShownMenuBar();
+    const QPoint pastTitles(bar->width() - 4, bar->height() / 2);
+    QCursor::setPos(bar->mapToGlobal(pastTitles));
+    app.GetMainFrame()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->IsActive());
+    EXPECT_TRUE(inWindow.IsActive());
+    EXPECT_FALSE(onPage.IsActive());
+    EXPECT_EQ(zan_CComponentWindow::GetActive(), nullptr) << "the bar serves the window before it is pressed";
+    // The press on the bar takes it up: its updates and commands serve the window's frame.
+    press(*bar, pastTitles);
+    EXPECT_EQ(zan_CComponentWindow::GetActive(), window);
+    EXPECT_TRUE(inWindow.IsActive());
+    // A press elsewhere in the main window (its status bar) gives the bar back: to the page's frame.
+    press(*app.GetMainFrame()->statusBar(), QPoint(10, 5));
+    EXPECT_EQ(zan_CComponentWindow::GetActive(), nullptr);
+    EXPECT_FALSE(inWindow.IsActive());
+    EXPECT_TRUE(onPage.IsActive());
+    window->Close();
 }
 
 TEST_F(AppWindow, TheKeysAndMenusOfAComponentWindowServeItsOwnDocumentWhileAnotherDocumentIsOpen) {

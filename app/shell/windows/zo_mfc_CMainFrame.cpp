@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -63,6 +64,8 @@ zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
     setWindowIcon(QApplication::windowIcon());
     resize(1024, 720);
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* iActive) {
+        if (iActive != mActiveDocument)
+            PrivTakeMenuBarBack();
         PrivTellDocumentsOfActivation(iActive);
         UpdateMenuBar();
     });
@@ -276,7 +279,92 @@ bool zo_mfc_CMainFrame::eventFilter(QObject* iWatched, QEvent* iEvent) {
     if (iEvent->type() == QEvent::ActionAdded && (iWatched == mMainBar || iWatched == mDocumentBar)) {
         PrivUpdateOnShow(static_cast<QActionEvent*>(iEvent)->action()->menu());
     }
+    // While the bar is lent, a press on it takes the loan up; any other use of this window ends the loan
+    // before it acts.
+    if (mGiveBack) {
+        const int used = PrivWhereUsed(iWatched, *iEvent);
+        if (used > 0)
+            mLoanTaken = true;
+        else if (used < 0)
+            PrivTakeMenuBarBack();
+    }
     return QMainWindow::eventFilter(iWatched, iEvent);
+}
+
+int zo_mfc_CMainFrame::PrivWhereUsed(QObject* iWatched, const QEvent& iEvent) const {
+    const QEvent::Type type = iEvent.type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!press && type != QEvent::KeyPress)
+        return 0;
+    const auto* widget = qobject_cast<const QWidget*>(iWatched);
+    if (widget == nullptr || widget->window() != this)
+        return 0;
+    const QMenuBar* bar = GetShownMenuBar();
+    if (bar != nullptr && (widget == bar || bar->isAncestorOf(widget)))
+        return press ? 1 : 0;
+    return -1;
+}
+
+bool zo_mfc_CMainFrame::OpenMenuByMnemonic(QChar iLetter) {
+    QMenuBar* bar = GetShownMenuBar();
+    if (bar == nullptr || !bar->isVisible())
+        return false;
+    const QKeySequence key(
+        QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(iLetter.toUpper().unicode())));
+    for (QAction* action : bar->actions()) {
+        if (action->menu() != nullptr && action->isVisible() && action->isEnabled() &&
+            QKeySequence::mnemonic(action->text()) == key) {
+            bar->setActiveAction(action);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool zo_mfc_CMainFrame::IsPointerOverMenuBar() const {
+    const QMenuBar* bar = GetShownMenuBar();
+    return bar != nullptr && bar->isVisible() && bar->rect().contains(bar->mapFromGlobal(QCursor::pos()));
+}
+
+void zo_mfc_CMainFrame::LendMenuBar(QWidget& ioBorrower, std::function<void()> iGiveBack) {
+    if (mBorrower != &ioBorrower)
+        PrivTakeMenuBarBack();
+    mBorrower = &ioBorrower;
+    mGiveBack = std::move(iGiveBack);
+    const QMenuBar* bar = GetShownMenuBar();
+    mLoanTaken = bar != nullptr && bar->activeAction() != nullptr;
+    // The presses and keys of every widget of this window pass here while the loan lasts.
+    qApp->installEventFilter(this);
+}
+
+void zo_mfc_CMainFrame::ReturnMenuBar(const QWidget& iBorrower) {
+    if (mBorrower != &iBorrower)
+        return;
+    qApp->removeEventFilter(this);
+    mBorrower = nullptr;
+    mGiveBack = nullptr;
+    mLoanTaken = false;
+}
+
+bool zo_mfc_CMainFrame::IsMenuBarLentTo(const QWidget& iWindow) const {
+    return mGiveBack && mBorrower == &iWindow;
+}
+
+bool zo_mfc_CMainFrame::IsMenuBarUsedBy(const QWidget& iWindow) const {
+    return mLoanTaken && IsMenuBarLentTo(iWindow);
+}
+
+void zo_mfc_CMainFrame::PrivTakeMenuBarBack() {
+    if (!mGiveBack)
+        return;
+    qApp->removeEventFilter(this);
+    const std::function<void()> giveBack = std::move(mGiveBack);
+    mGiveBack = nullptr;
+    mLoanTaken = false;
+    const bool borrowerLives = mBorrower != nullptr;
+    mBorrower = nullptr;
+    if (borrowerLives)
+        giveBack();
 }
 
 void zo_mfc_CMainFrame::PrivAddAccelerators(QMenu* iMenu) {
@@ -518,8 +606,11 @@ int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles) {
 }
 
 void zo_mfc_CMainFrame::changeEvent(QEvent* iEvent) {
-    if (iEvent->type() == QEvent::ActivationChange)
+    if (iEvent->type() == QEvent::ActivationChange) {
         PrivEnableShortcuts();
+        if (!isActiveWindow())
+            PrivTakeMenuBarBack();
+    }
     QMainWindow::changeEvent(iEvent);
 }
 

@@ -107,6 +107,26 @@ public:
     /// command reach the active window first. Answers the shortcuts made, which the window owns.
     std::vector<QShortcut*> AddShortcutsTo(QWidget& ioWindow);
 
+    /// Opens the shown bar's menu whose title has the letter as its mnemonic, as Alt and the letter do in
+    /// this window: for another of the program's windows, whose frame the menu then serves; false when no
+    /// title has it.
+    bool OpenMenuByMnemonic(QChar iLetter);
+    /// Whether the pointer is over the menu bar shown, as it is when a press there activates this window.
+    [[nodiscard]] bool IsPointerOverMenuBar() const;
+    /// Offers the bar to another of the program's windows as this window takes its activation with the
+    /// pointer over the bar: the borrower's menus stay on the bar. A press on the bar takes the loan up (it
+    /// may have come first, with a menu open now): the bar's updates and commands then serve the borrower.
+    /// The loan ends when this window is used otherwise (a press or a key outside the bar and its menus),
+    /// loses the activation or changes its document window, or another window borrows the bar: then
+    /// `iGiveBack` runs, once.
+    void LendMenuBar(QWidget& ioBorrower, std::function<void()> iGiveBack);
+    /// Ends the loan without giving back: the borrower is active again or goes away.
+    void ReturnMenuBar(const QWidget& iBorrower);
+    /// Whether the bar is lent to the window, taken up or not.
+    [[nodiscard]] bool IsMenuBarLentTo(const QWidget& iWindow) const;
+    /// Whether the window took up the loan of the bar: the bar serves it.
+    [[nodiscard]] bool IsMenuBarUsedBy(const QWidget& iWindow) const;
+
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
     /// A menu added to either bar runs the menu update as it opens, as the bars' own menus do.
@@ -128,6 +148,9 @@ private:
     int PrivAskForWindow(const QStringList& iTitles);
     void PrivReleaseHeldKeys();
     void PrivTellDocumentsOfActivation(QMdiSubWindow* iActive);
+    void PrivTakeMenuBarBack();
+    /// A press or a key of the event in this window: on the bar (1), elsewhere (-1); 0 for neither.
+    [[nodiscard]] int PrivWhereUsed(QObject* iWatched, const QEvent& iEvent) const;
 
     QMdiArea* mArea;
     QPointer<QMdiSubWindow> mActiveDocument;
@@ -143,4 +166,7 @@ private:
     std::vector<std::pair<QKeySequence, std::uint32_t>> mAccelerators;
     std::vector<QShortcut*> mShortcuts;
     std::vector<QKeySequence> mHeldKeys; // shortcuts pressed during a nested loop
+    QPointer<QWidget> mBorrower;         // the window the bar serves while it is lent
+    std::function<void()> mGiveBack;
+    bool mLoanTaken = false;
 };
