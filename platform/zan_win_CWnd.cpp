@@ -407,9 +407,18 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(iEvent);
         const bool press = iEvent->type() == QEvent::KeyPress;
-        message.message = press ? UM::kKeyDown : UM::kKeyUp;
+        // Alt alone is a system key, as it is where it opens the menu bar.
+        const bool system = key->key() == Qt::Key_Alt;
+        if (system) {
+            message.message = press ? UM::kSysKeyDown : UM::kSysKeyUp;
+        } else {
+            message.message = press ? UM::kKeyDown : UM::kKeyUp;
+        }
         message.wParam = zan_win_VirtualKeyFromQt(key->key());
         std::uint32_t flags = 1;
+        if (system && press) {
+            flags |= 1u << 29;
+        }
         if (key->isAutoRepeat()) {
             flags |= 1u << 30;
         }

@@ -384,6 +384,23 @@ TEST_F(AboutWindowTest, ADoubleClickClosesItToo) {
     EXPECT_TRUE(owner.isEnabled());
 }
 
+TEST_F(AboutWindowTest, TheAltKeyAloneLeavesItOpenAndAnyOtherKeyClosesIt) {
+    zo_mfc_CAboutBoxWindow window(&owner);
+    ASSERT_TRUE(window.Open());
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(&window, &altDown);
+    EXPECT_FALSE(window.IsClosed()) << "Alt went down";
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(&window, &altUp);
+    EXPECT_FALSE(window.IsClosed()) << "Alt came up";
+
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(&window, &shift);
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_EQ(window.GetResult(), 1);
+    EXPECT_TRUE(owner.isEnabled());
+}
+
 TEST_F(AboutWindowTest, RunModalStepsIdleTasksAndEndsOnAKey) {
     /// An idle task of the program that counts its steps while the about box is open.
     struct CCounting : zan_CTask {

@@ -148,6 +148,11 @@ public:
         case UM::kChar:
             kind = zan_kEventChar;
             break;
+        case UM::kSysKeyDown:
+        case UM::kSysKeyUp:
+            // No key event, but hover feedback still follows the Alt key.
+            ResendMouseMove(iMessage);
+            return false;
         default:
             return false;
         }
