@@ -228,6 +228,50 @@ TEST_F(DocumentView, AMoveOverTheBarePageShowsTheIdleTextAndTheArrow) {
     zan_SetStatusBar(nullptr);
 }
 
+TEST_F(DocumentView, AMoveOntoAFramesHandleRingClearsTheTextOfTheFrameBefore) {
+    /// Records what the views show.
+    class CRecordingBar : public zan_CStatusBar {
+    public:
+        void SetText(zan_HWND, const char* iText) override { mText = iText; }
+        std::string mText = "busy";
+    };
+    /// A frame whose body shows a status text.
+    class CTextFrame : public CTestFrame {
+    public:
+        using CTestFrame::CTestFrame;
+        bool ShowStatusText(const zan_SPoint&) override {
+            zan_GetStatusBar()->SetText(GetWindowHandle(), "Cases: 32");
+            return true;
+        }
+    };
+    auto* bar = new CRecordingBar;
+    zan_SetStatusBar(bar);
+    auto component = std::make_unique<CTestComponent>(&mDocument);
+    CTestComponent& added = *component;
+    mDocument.AddComponent(std::move(component));
+    auto frame = std::make_unique<CTextFrame>(added, mView->GetHandle(), zan_SRect(100, 100, 300, 300));
+    frame->RebuildContent();
+    mView->GetFrames().AddFrame(std::move(frame));
+    const auto moveTo = [&](int iX, int iY) {
+        zan_win_SMessage move;
+        move.hwnd = mView->GetHandle();
+        move.message = UM::kMouseMove;
+        move.lParam = UM::MakePointParam(iX, iY);
+        std::intptr_t result = 0;
+        (void)mView->DeliverMessage(move, result);
+    };
+    moveTo(200, 200);
+    EXPECT_EQ(bar->mText, "Cases: 32");
+    // The strip above the frame's top edge is the container's, where no view of the frame answers.
+    moveTo(200, 92);
+    EXPECT_EQ(bar->mText, "");
+    moveTo(200, 200);
+    EXPECT_EQ(bar->mText, "Cases: 32");
+    moveTo(99, 200);
+    EXPECT_EQ(bar->mText, "");
+    zan_SetStatusBar(nullptr);
+}
+
 TEST_F(DocumentView, EscapeAbortsTheIdleTasksWithoutTakingTheKey) {
     CAbortableTask task;
     zan_GetIdleTaskList().AddTask(&task);

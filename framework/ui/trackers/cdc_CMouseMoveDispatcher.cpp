@@ -3,6 +3,7 @@
 
 #include "framework/ui/cdc_MFrameContainer.h"
 #include "framework/ui/cdc_MFrameDispatcherWnd.h"
+#include "framework/ui/controls/zan_CStatusBar.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CWindowDispatcher.h"
@@ -65,6 +66,10 @@ bool cdc_CMouseMoveDispatcher::HandleMouseMove(const zan_win_SMessage& iMessage,
         return false;
     }
     if (container->ClaimsHover(point)) {
+        // No frame's view answers there: the text of the frame left behind must not stay.
+        if (zan_CStatusBar* bar = zan_GetStatusBar()) {
+            bar->ClearText(iWindow);
+        }
         return true;
     }
     mLastContainer = container;
