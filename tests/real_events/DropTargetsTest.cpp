@@ -405,6 +405,39 @@ TEST_F(DropTargets, AToolsOutlineGoesOnceThePointerLeavesTheProgramsWindow) {
     EXPECT_TRUE(WaitUntil([&] { return OnMain([&] { return !page->IsPlacing(); }); }));
 }
 
+TEST_F(DropTargets, AHeldToolButtonDrawsItsOutlineOverThePageAndPlacesOnTheRelease) {
+    // While the button was held the toolbar kept the pointer: the page heard no move and drew no outline,
+    // though the release still placed the test.
+    CLoomfieldView* page = OnMain([&] { return mProgram->Child()->GetView(); });
+    CXTestInjector& input = mProgram->Input();
+    const QPoint tool = ToolPoint(zan_FourCC("tfht"));
+    const QPoint over =
+        OnMain([&] { return mProgram->PagePoint(page->width() / 2.0, page->height() / 2.0); });
+    input.Press(tool);
+    CProgramUnderTest::Settle(200);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.MoveTo(tool + (over - tool) * i / kSteps);
+        CProgramUnderTest::Settle(30);
+    }
+    const auto outline = [&] { return OnMain([&] { return page->GetInsertFeedbackRect(); }); };
+    EXPECT_TRUE(WaitUntil([&] { return outline().IsFinite(); })) << "no outline while the button is held";
+    CProgramUnderTest::Settle(200);
+    const zan_SRect rect = outline();
+    if (rect.IsFinite()) {
+        // The dotted edge along the outline's top darkens about every other pixel of the white page.
+        const QImage edge = OnMain(
+            [&] { return mProgram->PagePixels(zan_SRect(rect.left, rect.top, rect.right, rect.top + 1)); });
+        int dark = 0;
+        for (int x = 0; x < edge.width(); ++x)
+            dark += qGray(edge.pixel(x, 0)) < 128;
+        EXPECT_GT(dark, edge.width() / 4) << "the outline is not on the screen";
+    }
+    input.Release(over);
+    EXPECT_TRUE(WaitUntil([&] { return CountFrames<zo_CStatFrame>() == 1; })) << "no test on the page";
+    EXPECT_TRUE(WaitUntil([&] { return !outline().IsFinite(); })) << "the outline stayed after the release";
+}
+
 TEST_F(DropTargets, ARedoneDeleteOfTheCollectionLeavesTheTestWithoutItAsTheDeleteDid) {
     // The redo gave the test back its state of no source, whose restore sets only a source it can find:
     // the test's cases still came from the deleted collection.

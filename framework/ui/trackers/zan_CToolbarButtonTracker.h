@@ -6,8 +6,8 @@
 class zan_CToolbarButtonView;
 
 /// Tracks a held toolbar button: while the mouse is held, pending work of other windows goes on (the
-/// tracking loop's wait dispatches it); the end always releases the button. Tracking stops at once when
-/// something dispatched meanwhile destroys the button.
+/// tracking loop's wait dispatches it) and the window under the pointer is sent its moves; the end always
+/// releases the button. Tracking stops at once when something dispatched meanwhile destroys the button.
 class zan_CToolbarButtonTracker : public zan_CInWindowTracker {
 public:
     explicit zan_CToolbarButtonTracker(zan_CToolbarButtonView& iButton);
@@ -15,4 +15,12 @@ public:
                     const zan_SPoint& iPoint) override;
     bool OnEnd(const zan_SPoint&, const zan_SPoint&) override { return true; }
     [[nodiscard]] zan_CToolbarButtonView* GetButton() const;
+
+private:
+    /// Sends a mouse move to the window under the pointer when that is another window and the pointer has
+    /// moved since the last one sent.
+    void PrivForwardMove();
+
+    zan_HWND mMovedWindow = nullptr;
+    zan_win_SIntPoint mMovedTo{};
 };
