@@ -434,6 +434,32 @@ void zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iSt
     oSize = zan_MeasureTextOnScreen(iText, iStyle);
 }
 
+zan_SPoint zan_MeasureWrappedText(zan_CGraphicsContext& iContext, const zan_CString& iText, double iWidth,
+                                  const zan_STextStyle& iStyle) {
+    zan_win_CDeviceContext* device = iContext.GetDevice();
+    if (iText.IsEmpty() || device == nullptr) {
+        return zan_kZeroPoint;
+    }
+    const zan_CGdiStateSaver saver(iContext, iStyle);
+    // The width in whole device units, as the drawn box gets it.
+    zan_SRect rect(0.0, 0.0, iWidth, 0.0);
+    iContext.MapRect(rect);
+    rect.Normalize();
+    zan_win_SIntRect box = rect.ToIntRect();
+    box.bottom = box.top;
+    (void)device->DrawText(iText.View(), box,
+                           zan_win_UGdi::kDrawTextWordBreak | zan_win_UGdi::kDrawTextCalcRect);
+    zan_SPoint size(box.right - box.left, box.bottom - box.top);
+    iContext.InverseScaleVector(size);
+    return size;
+}
+
+zan_SPoint zan_MeasureWrappedTextOnScreen(const zan_CString& iText, double iWidth,
+                                          const zan_STextStyle& iStyle) {
+    zan_CGraphicsContext context(zan_GetSharedTemporaryCanvas());
+    return zan_MeasureWrappedText(context, iText, iWidth, iStyle);
+}
+
 void zan_TruncateTextToWidth(zan_CGraphicsContext& iContext, double iWidth, const zan_STextStyle& iStyle,
                              zan_CString& ioText) {
     if (ioText.IsEmpty()) {

@@ -96,6 +96,13 @@ void zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText, c
 /// The same measured on the screen.
 [[nodiscard]] zan_SPoint zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle);
 void zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle, zan_SPoint& oSize);
+/// Width (h) of the widest line and height (v) of all lines of the text word-wrapped at the width, as
+/// zan_DrawTextInBox breaks it in a box of that width, in context units; an empty text measures (0, 0).
+[[nodiscard]] zan_SPoint zan_MeasureWrappedText(zan_CGraphicsContext& iContext, const zan_CString& iText,
+                                                double iWidth, const zan_STextStyle& iStyle);
+/// The same measured on the screen.
+[[nodiscard]] zan_SPoint zan_MeasureWrappedTextOnScreen(const zan_CString& iText, double iWidth,
+                                                        const zan_STextStyle& iStyle);
 /// Shortens the text so that it fits the width, ending a shortened text with "..."; a text that fits is
 /// unchanged. Cuts fall between whole characters. When not even "..." fits the text becomes empty.
 void zan_TruncateTextToWidth(zan_CGraphicsContext& iContext, double iWidth, const zan_STextStyle& iStyle,

@@ -52,8 +52,16 @@ void zo_CStackAttributesPanelView::CreateSubViews() {
     r.Inset(4, 4);
     r.right = 240;
     r.bottom = 50;
-    (void)new zan_CStaticTextView(this, r, zan_CString::LoadListItem(kTextList, 3), style, zan_FourCC("Intr"),
-                                  alignment, fill);
+    auto* intro = new zan_CStaticTextView(this, r, zan_CString::LoadListItem(kTextList, 3), style,
+                                          zan_FourCC("Intr"), alignment, fill);
+    intro->SetAutoSize(true);
+    // In a font that wraps the explanation to more lines than its place holds, the explanation grows and
+    // everything below it moves down with it.
+    intro->GrowToWrappedText();
+    zan_SRect introFrame;
+    intro->GetFrame(introFrame);
+    const double moved = introFrame.bottom - r.bottom;
+    r.bottom = introFrame.bottom;
     auto next = [&r](double iGap) {
         r.top = r.bottom + iGap;
         r.bottom = r.top + 18;
@@ -72,8 +80,8 @@ void zo_CStackAttributesPanelView::CreateSubViews() {
     mValueField = new zan_CSimpleEditView(this, r, mStacker.GetValueName(), style, alignment, 0, kNameLimit,
                                           kFieldFlags);
     ListenTo(static_cast<zan_MNotifier*>(mValueField), zan_kEditAccepted);
-    mStackButton = new zan_CTextButtonView(this, zan_SRect(150, 150, 250, 174), kStackButtonId,
-                                           zan_CString::LoadListItem(kTextList, 6));
+    mStackButton = new zan_CTextButtonView(this, zan_SRect(150, 150 + moved, 250, 174 + moved),
+                                           kStackButtonId, zan_CString::LoadListItem(kTextList, 6));
     ListenTo(static_cast<zan_MNotifier*>(mStackButton), zan_kViewChangedCode);
     PrivUpdateButton();
 }

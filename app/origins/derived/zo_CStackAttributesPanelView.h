@@ -11,7 +11,8 @@ class zo_CStackAttributesOrigin;
 
 /// The explanation, the group and value name fields (filled once, as typed; an accepted edit stores both
 /// names) and "Stack Again" at (150, 150, 250, 174), which stores the names and stacks again; nothing
-/// reacts while the collection is locked.
+/// reacts while the collection is locked. An explanation that wraps to more lines than its place holds
+/// grows, and the fields and the button move down by as much.
 class zo_CStackAttributesPanelView : public zo_COriginPanelView, public zan_MReceiver {
 public:
     static constexpr std::uint32_t kStackButtonId = zan_FourCC("Stck");

@@ -98,6 +98,27 @@ TEST_F(TextViewsTest, StaticTextMeasuresLineBreaksAndGrowsOnlyInHeight) {
     EXPECT_EQ(view->GetTextShape().mBox, zan_SRect(6, 3, now.h - 6, now.v - 6));
 }
 
+TEST_F(TextViewsTest, StaticTextGrowsToItsWrappedLinesKeepingItsWidth) {
+    const char* text = "one two three four five six seven eight nine ten eleven twelve";
+    const double line = Measure(text).v;
+    auto* view = new zan_CStaticTextView(mFrame, zan_SRect(10, 10, 110, 30), zan_CString(text), kStyle, 7,
+                                         zan_CTextAlignment(), zan_kWindowTextFill);
+    view->SetBorderWidth(2.0);
+    view->GrowToWrappedText();
+    const zan_SPoint grown = SizeOf(*view);
+    EXPECT_EQ(grown.h, 100.0);
+    const zan_SRect& box = view->GetTextShape().mBox;
+    EXPECT_EQ(box.bottom - box.top, zan_MeasureWrappedTextOnScreen(zan_CString(text), 92.0, kStyle).v);
+    EXPECT_GE(box.bottom - box.top, 3.0 * line) << "the words wrap to several lines at 92 wide";
+    view->GrowToWrappedText();
+    EXPECT_EQ(SizeOf(*view), grown) << "a view that holds its text stays";
+
+    auto* tall = new zan_CStaticTextView(mFrame, zan_SRect(10, 10, 110, 300), zan_CString(text), kStyle, 8,
+                                         zan_CTextAlignment(), zan_kWindowTextFill);
+    tall->GrowToWrappedText();
+    EXPECT_EQ(SizeOf(*tall), zan_SPoint(100, 290)) << "never shrinks";
+}
+
 TEST_F(TextViewsTest, PopupMenuShowsTheChosenItemTicksItAndTellsItsListeners) {
     auto* view = new ChoosingPopup(mFrame, zan_SRect(10, 10, 160, 32), zan_CPopupMenu::NoMenuId,
                                    zan_CString("Mean"), 8);

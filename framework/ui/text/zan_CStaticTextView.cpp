@@ -55,6 +55,15 @@ void zan_CStaticTextView::LayoutText() {
     mTextShape->mBox = zan_SRect(2.0 * b, b, local.right - 2.0 * b, local.bottom - 2.0 * b);
 }
 
+void zan_CStaticTextView::GrowToWrappedText() {
+    const zan_SRect& box = mTextShape->mBox;
+    const zan_SPoint text = zan_MeasureWrappedTextOnScreen(mTextShape->GetText(), box.right - box.left,
+                                                           mTextShape->GetTextStyle());
+    const double missing = text.v - (box.bottom - box.top);
+    if (missing > 0.0)
+        ResizeBy(zan_SPoint(0.0, missing));
+}
+
 void zan_CStaticTextView::Draw(zan_CCanvas& ioCanvas) {
     zan_CBorderedView::Draw(ioCanvas);
     zan_CViewContext context(ioCanvas, *this);

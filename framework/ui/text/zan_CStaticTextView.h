@@ -24,6 +24,9 @@ public:
     virtual void GetTextSize(zan_SPoint& oSize) const;
     virtual void SetAutoSize(bool iAutoSize) { mAutoSize = iAutoSize; }
     virtual void LayoutText();
+    /// Makes the view tall enough for its whole text word-wrapped at the box's width, as it is drawn; the
+    /// width stays, and a view already as tall keeps its height.
+    void GrowToWrappedText();
 
     [[nodiscard]] const zan_CTextBoxShape& GetTextShape() const noexcept { return *mTextShape; }
     [[nodiscard]] zan_CTextBoxShape& GetTextShape() noexcept { return *mTextShape; }

@@ -20,12 +20,14 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/controls/zan_CCheckBoxView.h"
 #include "framework/ui/text/zan_CEditFieldView.h"
 #include "framework/ui/controls/zan_CPopupMenuView.h"
 #include "framework/ui/controls/zan_CRadioClusterView.h"
 #include "framework/ui/views/zan_CTabView.h"
 #include "framework/ui/text/zan_CSimpleEditView.h"
+#include "framework/ui/text/zan_CStaticTextView.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
@@ -33,6 +35,9 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -264,8 +269,6 @@ TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
     zan_CString text;
     panel->GetGroupField()->GetText(text);
     EXPECT_EQ(text.ToStdString(), "Group");
-    EXPECT_EQ(FrameOf(panel->GetGroupField()), zan_SRect(4, 80, 240, 98));
-    EXPECT_EQ(FrameOf(panel->GetStackButton()), zan_SRect(150, 150, 250, 174));
     panel->GetGroupField()->SetText(zan_CString("Which one"));
     panel->GetStackButton()->BroadcastViewChanged();
     EXPECT_EQ(origin.GetGroupName().ToStdString(), "Which one");
@@ -276,6 +279,50 @@ TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
     panel->GetValueField()->SetText(zan_CString("V"));
     panel->GetStackButton()->BroadcastViewChanged();
     EXPECT_EQ(origin.GetValueName().ToStdString(), "Value");
+}
+
+TEST_F(Panels, TheStackPanelShowsItsWholeExplanationAndKeepsTheRestBelowIt) {
+    zo_CCollectionComponent& source = Source("S", 3, true);
+    zo_CCollectionComponent& target = NewCollection();
+    SStackPanel stack(target, source);
+    ASSERT_NE(stack.mPanel, nullptr);
+    auto* intro = dynamic_cast<zan_CStaticTextView*>(stack.mPanel->FindViewById(zan_FourCC("Intr")));
+    ASSERT_NE(intro, nullptr);
+    const zan_CTextBoxShape& shape = intro->GetTextShape();
+    EXPECT_EQ(shape.GetText().ToStdString(),
+              "Stacking produces a collection with a Group attribute (names of the source attributes) and a "
+              "Value attribute (values of the source attributes).");
+    EXPECT_TRUE(intro->IsAutoSize());
+
+    // The lines the text breaks into at the box's width, word by word, each one line high.
+    const double width = shape.mBox.right - shape.mBox.left;
+    const auto measure = [&](const std::string& iLine) {
+        return zan_MeasureTextOnScreen(zan_CString(iLine.c_str()), shape.GetTextStyle());
+    };
+    std::istringstream words(shape.GetText().ToStdString());
+    std::vector<std::string> lines;
+    for (std::string word; words >> word;) {
+        if (!lines.empty() && measure(lines.back() + " " + word).h <= width)
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+    }
+    ASSERT_GE(lines.size(), 2u);
+    const double needed = static_cast<double>(lines.size()) * measure(lines.front()).v;
+    EXPECT_GE(shape.mBox.bottom - shape.mBox.top, needed) << lines.size() << " lines, last: " << lines.back();
+
+    const zan_SRect introFrame = FrameOf(intro);
+    EXPECT_EQ(introFrame.left, 4);
+    EXPECT_EQ(introFrame.right, 240);
+    EXPECT_GE(introFrame.bottom, 50) << "never shorter than its place";
+    const double below = introFrame.bottom;
+    EXPECT_EQ(FrameOf(stack.mPanel->FindViewById(zan_FourCC("GrSt"))),
+              zan_SRect(4, below + 8, 240, below + 26));
+    EXPECT_EQ(FrameOf(stack.mPanel->GetGroupField()), zan_SRect(4, below + 30, 240, below + 48));
+    EXPECT_EQ(FrameOf(stack.mPanel->FindViewById(zan_FourCC("VlSt"))),
+              zan_SRect(4, below + 56, 240, below + 74));
+    EXPECT_EQ(FrameOf(stack.mPanel->GetValueField()), zan_SRect(4, below + 78, 240, below + 96));
+    EXPECT_EQ(FrameOf(stack.mPanel->GetStackButton()), zan_SRect(150, below + 100, 250, below + 124));
 }
 
 TEST_F(Panels, ATypedStackNameMarksTheDocumentChangedOnlyWhenItDiffers) {
