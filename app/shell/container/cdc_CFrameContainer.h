@@ -149,6 +149,10 @@ public:
         return false;
     }
 
+    /// The window's next activation edits no table cell again: a command whose dialog comes back to the
+    /// page as it was (printing) leaves a cell's edit it ended closed. A kept text still gets the keys.
+    void ForgetKeptCellEdit() noexcept { mKeptCell.SetUndefined(); }
+
 protected:
     /// Drops the keyboard target kept for the window's next activation: a click on the page goes on from
     /// where it lands.

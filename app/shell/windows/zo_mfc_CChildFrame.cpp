@@ -219,6 +219,13 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         history->Redo();
         return true;
     }
+    if (iCommandId == CLoomfieldView::kPrintCommand || iCommandId == CLoomfieldView::kPrintDirectCommand ||
+        iCommandId == CLoomfieldView::kPrintPreviewCommand) {
+        // The chain above ended an edit in progress, committing what was typed, as for every command. The
+        // page is printed as it stands and comes back unchanged: a cell editor opened again over the value
+        // just stored would look like the typing still going on, with no Escape back to the old value.
+        mView->GetFrames().ForgetKeptCellEdit();
+    }
     QPrinter* printer = PrinterSource() ? PrinterSource()() : nullptr;
     if (printer != nullptr &&
         (iCommandId == CLoomfieldView::kPrintCommand || iCommandId == CLoomfieldView::kPrintDirectCommand)) {
