@@ -216,8 +216,8 @@ TEST(ProgressDialog, IsOwnedByTheWindowItKeepsWaitingSoThatItStaysOverIt) {
     palette.show();
     QDialog prompt(&main);
     prompt.show();
+    // Shown only for its own case: a shown window the platform may activate once the prompt hides.
     QWidget other;
-    other.show();
     struct Case {
         const char* what;
         QWidget* active;
