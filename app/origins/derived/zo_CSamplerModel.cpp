@@ -393,10 +393,14 @@ void zo_CSamplerModel::PrivCopyCasesOneByOne(std::int32_t iSize, bool iWithRepla
         const std::int32_t pick =
             count == 1 ? 0 : (iWithReplacement ? random.NextBelow(count) : shuffle.Draw(i, random));
         // A new case of the sample's own structure, then the source's values: copying the case itself
-        // would bring the source's formulas along.
+        // would bring the source's formulas along. The two make one batch, so that the receivers, graphs
+        // fitting their axes among them, take the case in with its values.
         const std::int32_t added = sample.GetCaseCount();
-        sample.InsertCases(added, 1);
-        sample.CopyAllCaseValues(*source, pick, added, 1);
+        {
+            const zan_CNotifierBracketGuard caseBracket(sample);
+            sample.InsertCases(added, 1);
+            sample.CopyAllCaseValues(*source, pick, added, 1);
+        }
         if (animate && i > 0)
             BroadcastCode(zo_kSimFetched);
         // Without replacement a one-case source gives its case once.

@@ -29,6 +29,12 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CIcon.h"
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/graphs/model/axes/zo_CCellLinearAxis.h"
+#include "app/graphs/model/plots/zo_CPlot.h"
+#include "app/graphs/model/plots/zo_UPlotKinds.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "framework/ui/zan_CComponentFrame.h"
 
 #include <algorithm>
@@ -196,6 +202,65 @@ TEST_F(Sampler, AnimatedRunsAnnounceTheirStepsAndTheSourcesNameRenamesTheSample)
     model->GetCollection()->SetName(zan_CString("Mine"));
     CollectionOf(source).SetName(zan_CString("Folk"));
     EXPECT_EQ(NameOf(*model->GetCollection()), "Sample of Folk");
+}
+
+TEST_F(Sampler, GraphsOfAnAnimatedSampleFitTheirAxesToAllItsCasesAsAtOnce) {
+    zo_CCollectionComponent& source = Source("cat3", 20);
+    zo_CCollection& sourceCases = CollectionOf(source);
+    zo_CAttributeReference color;
+    sourceCases.AddAttribute(color, zan_CString("color"), 0);
+    const char* const colors[] = {"red", "green", "blue"};
+    for (std::int32_t i = 0; i < 20; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(colors[i % 3]));
+        sourceCases.SetCaseValue(i, color, value);
+    }
+    auto model = Sample(source, 10, true);
+    model->SetAnimate(true);
+    model->Run(nullptr, nullptr);
+    zo_CCollection& sample = *model->GetCollection();
+
+    // A bar chart of "color" and a dot plot of "x" over the first sample, each with its category engines.
+    zo_RegisterGraphModel();
+    std::vector<std::unique_ptr<zo_CNominalAnalysisEngine>> owned;
+    std::vector<zo_CGraph::NominalEngines> engines(2);
+    std::vector<std::unique_ptr<zo_CGraph>> graphs;
+    for (const char* name : {"color", "x"}) {
+        zo_CGraph::NominalEngines& own = engines[graphs.size()];
+        for (int i = 0; i < 3; ++i)
+            own.push_back(owned.emplace_back(std::make_unique<zo_CNominalAnalysisEngine>(0)).get());
+        zo_CAttributeReference placed;
+        ASSERT_TRUE(sample.FindAttribute(zan_CString(name), placed, false));
+        auto& graph = graphs.emplace_back(std::make_unique<zo_CGraph>(0, &sample, &own));
+        graph->ConnectToCaseSource();
+        graph->PlaceAttribute(placed, 0, -1);
+    }
+    zan_CString kind;
+    zo_GetPlotKindName(graphs[0]->GetPlot()->GetKind(), kind);
+    ASSERT_EQ(kind.ToStdString(), "Bar Chart");
+    zo_GetPlotKindName(graphs[1]->GetPlot()->GetKind(), kind);
+    ASSERT_EQ(kind.ToStdString(), "Dot Plot");
+    auto bounds = [](zo_CGraph& ioGraph) {
+        std::vector<std::pair<double, double>> all;
+        for (std::int32_t position = 0; position < 2; ++position)
+            if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(ioGraph.GetAxis(position)))
+                all.emplace_back(axis->GetLowerBound(), axis->GetUpperBound());
+        return all;
+    };
+
+    // Ten times as many cases, drawn one by one: the axes end as Rescale Graph Axes leaves them.
+    model->SetSampleSize(100);
+    model->Run(nullptr, nullptr);
+    ASSERT_EQ(sample.GetCaseCount(), 100);
+    for (auto& graph : graphs) {
+        const auto drawn = bounds(*graph);
+        ASSERT_EQ(drawn.size(), 1u);
+        graph->RescaleAxes();
+        EXPECT_EQ(drawn, bounds(*graph));
+    }
+    const std::vector<double> xs = Column(sample, "x");
+    EXPECT_GE(bounds(*graphs[1])[0].second, *std::max_element(xs.begin(), xs.end()));
+    EXPECT_GE(bounds(*graphs[0])[0].second, 100.0 / 3);
 }
 
 TEST_F(Sampler, ReRunsOncePerBatchOfSourceChangesWhenAsked) {
