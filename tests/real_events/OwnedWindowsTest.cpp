@@ -687,3 +687,22 @@ TEST_F(OwnedWindows, ADownloadsProgressWindowStaysOverTheMainWindowAndItsCancelS
         << "Cancel did not end the download";
     server.Stop();
 }
+
+TEST_F(OwnedWindows, TheAboutBoxStaysOverTheMainWindowAndAKeyStillClosesIt) {
+    // Owned by no window, the about box went behind the disabled main window at a click on the page, which
+    // took the keys with it: nothing could close the box, and the program looked stuck.
+    ASSERT_TRUE(mProgram->Choose(zo_kCmdAbout));
+    ASSERT_TRUE(WaitUntil([] { return ShownWindow<zo_mfc_CAboutBoxWindow>() != nullptr; })) << "no about box";
+    QWidget* box = OnMain([] { return ShownWindow<zo_mfc_CAboutBoxWindow>(); });
+    ExpectStaysOverMainAfterClickOnPage(box, "about_box");
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == box; }))
+        << "the about box is not the active window after the click";
+    mProgram->Input().Key(XK_space);
+    const bool closed = WaitUntil([] { return ShownWindow<zo_mfc_CAboutBoxWindow>() == nullptr; });
+    EXPECT_TRUE(closed) << "a key did not close the about box";
+    if (!closed)
+        OnMain([&] { box->close(); });
+    EXPECT_TRUE(WaitUntil([&] {
+        return mProgram->Main().isEnabled() && QApplication::activeWindow() == &mProgram->Main();
+    })) << "the main window is not enabled and active again";
+}

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -398,6 +399,21 @@ TEST_F(AboutWindowTest, TheAltKeyAloneLeavesItOpenAndAnyOtherKeyClosesIt) {
     QApplication::sendEvent(&window, &shift);
     EXPECT_TRUE(window.IsClosed());
     EXPECT_EQ(window.GetResult(), 1);
+    EXPECT_TRUE(owner.isEnabled());
+}
+
+TEST_F(AboutWindowTest, IsAModalDialogOwnedByItsOwnersWindowWhileItIsOpen) {
+    // Unowned, the window manager put the box behind its disabled owner at a click there, and the keys
+    // went with the activation.
+    auto* inner = new QWidget(&owner);
+    zo_mfc_CAboutBoxWindow window(inner);
+    ASSERT_TRUE(window.Open());
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->transientParent(), owner.windowHandle());
+    EXPECT_EQ(window.windowHandle()->type(), Qt::Dialog) << "X carries no owner for a plain window";
+    EXPECT_EQ(QApplication::activeModalWidget(), &window);
+    window.Close();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(owner.isEnabled());
 }
 

@@ -60,10 +60,15 @@ zan_CPicture MakePicture() {
 
 zo_mfc_CAboutBoxWindow::zo_mfc_CAboutBoxWindow(QWidget* iOwner)
     : mEventDispatcher(std::make_unique<zan_CEventDispatcher>()) {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Owned, the window manager keeps it over the owner's window, where a plain window went behind the
+    // disabled owner at a click there. Application modal, Qt hands it back the activation such a click
+    // takes, and with it the keys (window modal, Qt 6.4 does not).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("abox"));
     mOwnerWindow = iOwner != nullptr ? iOwner->window() : nullptr;
+    zan_SetWindowOwner(*this, mOwnerWindow);
     if (mOwnerWindow != nullptr && mOwnerWindow->isEnabled()) {
         mOwnerFocus = zan_DisableWindowForModal(*mOwnerWindow);
         mOwnerDisabled = true;
