@@ -99,6 +99,14 @@ void zo_CScramblerModel::GetAttributeName(zan_CString& oName) const {
 }
 
 void zo_CScramblerModel::SetAttributeName(const zan_CString& iName) {
+    zan_CString current;
+    GetAttributeName(current);
+    if (iName != current)
+        mSetAside.clear();
+    PrivStoreName(iName);
+}
+
+void zo_CScramblerModel::PrivStoreName(const zan_CString& iName) {
     if (zo_CScramblerSpec* spec = PrivScramblerSpec())
         spec->SetAttributeName(iName);
 }
@@ -121,7 +129,7 @@ void zo_CScramblerModel::ChooseDefaultAttribute() {
             }
         }
     }
-    SetAttributeName(chosen);
+    PrivStoreName(chosen);
 }
 
 void zo_CScramblerModel::Run(zan_HWND /*iWindow*/, zan_MCommandOwner* /*iOwner*/) {
@@ -297,20 +305,40 @@ void zo_CScramblerModel::ReceiveNotification(zan_CNotification& ioNotification) 
     }
     if (!PrivIsStructural(code))
         return;
+    PrivCheckChoice(*source, ioNotification);
+    BroadcastCode(zo_kScrambleAttributeChecked);
+}
+
+void zo_CScramblerModel::PrivCheckChoice(zo_CCaseDataNode& iSource, zan_CNotification& ioNotification) {
     zan_CString name;
     GetAttributeName(name);
-    // The scrambled attribute's new name keeps naming it; another attribute's rename changes nothing.
+    // A new name keeps naming the scrambled attribute, or one set aside; another attribute's rename
+    // changes nothing.
     zan_CString oldName;
     zan_CString newName;
-    if (code == zo_kAttributeNameChanged && zo_GetRename(ioNotification, oldName, newName) &&
-        oldName == name) {
-        SetAttributeName(newName);
-        name = newName;
+    if (ioNotification.GetCode() == zo_kAttributeNameChanged &&
+        zo_GetRename(ioNotification, oldName, newName)) {
+        if (oldName == name) {
+            PrivStoreName(newName);
+            name = newName;
+        }
+        std::replace(mSetAside.begin(), mSetAside.end(), oldName, newName);
     }
-    zo_CAttributeReference attribute;
-    if (name.IsEmpty() || !source->FindAttribute(name, attribute, true) || !IsScramblable(attribute))
-        ChooseDefaultAttribute();
-    BroadcastCode(zo_kScrambleAttributeChecked);
+    const auto scramblable = [&iSource](const zan_CString& iName) {
+        zo_CAttributeReference attribute;
+        return !iName.IsEmpty() && iSource.FindAttribute(iName, attribute, true) && IsScramblable(attribute);
+    };
+    const auto back = std::find_if(mSetAside.begin(), mSetAside.end(), scramblable);
+    if (back != mSetAside.end()) {
+        PrivStoreName(*back);
+        mSetAside.erase(back, mSetAside.end());
+        return;
+    }
+    if (scramblable(name))
+        return;
+    if (!name.IsEmpty() && std::find(mSetAside.begin(), mSetAside.end(), name) == mSetAside.end())
+        mSetAside.push_back(name);
+    ChooseDefaultAttribute();
 }
 
 void zo_CScramblerModel::SourceNodeChanged() {

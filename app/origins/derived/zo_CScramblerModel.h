@@ -3,6 +3,9 @@
 
 #include "zo_CSimulationModel.h"
 #include "app/origins/zo_OriginsCodes.h"
+#include "framework/core/zan_CString.h"
+
+#include <vector>
 
 class zo_CAttributeReference;
 class zo_CScramblerSpec;
@@ -23,7 +26,8 @@ class zo_CScramblerModel : public zo_CSimulationModel {
     [[nodiscard]] static std::unique_ptr<zo_CCollectionOrigin> Create(void* iContext);
 
     void GetAttributeName(zan_CString& oName) const;
-    /// Stores the name; the next run uses it.
+    /// Stores the name; the next run uses it. Another name than the current one is a new choice: the
+    /// attributes the choice moved away from are forgotten.
     void SetAttributeName(const zan_CString& iName);
     /// Not a composite, flag bit 0 clear, no formula.
     [[nodiscard]] static bool IsScramblable(const zo_CAttributeReference& iReference);
@@ -51,6 +55,10 @@ private:
     [[nodiscard]] const SLooks* GetLooks() const override;
 
     [[nodiscard]] zo_CScramblerSpec* PrivScramblerSpec() const;
+    void PrivStoreName(const zan_CString& iName);
+    /// Follows a rename of the chosen attribute or of one set aside; then takes up again the earliest one
+    /// set aside that the source has back, or moves on from a choice the source no longer scrambles.
+    void PrivCheckChoice(zo_CCaseDataNode& iSource, zan_CNotification& ioNotification);
     void PrivScramble();
     /**
      * Appends and places the cases of a source whose one holder holds them all, as one array of their
@@ -58,4 +66,8 @@ private:
      */
     static bool PrivAppendWithoutLooks(zo_CCollection& iSource, zo_CCollection& ioCopy);
     static void PrivShuffle(zo_CCollection& ioCollection, const zo_CAttributeReference& iAttribute);
+
+    /// The names the choice moved on from when the source lost them (or gave them a formula), the
+    /// earliest first: an undone deletion gives the scramble its attribute back. Not stored.
+    std::vector<zan_CString> mSetAside;
 };

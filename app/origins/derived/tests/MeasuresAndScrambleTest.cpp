@@ -2,6 +2,10 @@
 // permuted, one 'Ccvl', the attribute choice followed), with their commands.
 #include "DerivedTestSupport.h"
 
+#include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
+#include "app/collections/case_table/zo_CRenameAttributeCommand.h"
+#include "app/collections/zo_CAttrFormulaChangeCmd.h"
+
 #include "app/data/cases/zo_CCaseDataNotification.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
@@ -26,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -249,6 +254,98 @@ TEST_F(MeasuresAndScramble, TheScrambledAttributeKeepsItsChoiceUnderANewName) {
     EXPECT_EQ(scrambled, values);
     rename("gas", "y");
     EXPECT_EQ(chosen(), "y") << "the rename's undo";
+}
+
+TEST_F(MeasuresAndScramble, AnUndoneRemovalGivesTheScrambleItsAttributeBack) {
+    // Undoing the removal of the scrambled attribute brought it back as a plain copy: the choice had moved
+    // on to another attribute for good, and every later scramble shuffled that one.
+    zo_CCollectionComponent& source = Source("Pairs", 30, true);
+    zo_CCollection& cases = CollectionOf(source);
+    zo_CAttributeReference third;
+    cases.AddAttribute(third, zan_CString("a"), 0);
+    for (std::int32_t i = 0; i < 30; ++i)
+        cases.SetCaseDouble(i, third, (i * 7) % 30);
+    mDocument.GetUndoHistory()->DisposeAll();
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollection& copy = CollectionOf(target);
+    zo_CScramblerModel model(&copy, source.GetReference());
+    model.SetRerunOnSourceChange(true);
+    const auto chosen = [&model] {
+        zan_CString name;
+        model.GetAttributeName(name);
+        return name.ToStdString();
+    };
+    const auto attribute = [&](const char* iName) {
+        zo_CAttributeReference reference;
+        EXPECT_TRUE(cases.FindAttribute(zan_CString(iName), reference, false)) << iName;
+        return reference;
+    };
+    const auto remove = [&](const char* iName) {
+        auto* command = new zo_CDeleteAttributesCommand(&mDocument, cases, 0);
+        command->AddAttribute(attribute(iName));
+        return command;
+    };
+    // The copy holds the source's values with only the chosen attribute in another order.
+    const auto scrambles = [&](const std::string& iName) {
+        ASSERT_EQ(derivedtest::PlainAttributeNames(copy), derivedtest::PlainAttributeNames(cases));
+        for (const std::string& name : derivedtest::PlainAttributeNames(cases))
+            if (name != iName) {
+                EXPECT_EQ(Column(copy, name.c_str()), Column(cases, name.c_str())) << name;
+            }
+        std::vector<double> values = Column(copy, iName.c_str());
+        std::vector<double> original = Column(cases, iName.c_str());
+        EXPECT_NE(values, original) << iName;
+        std::sort(values.begin(), values.end());
+        std::sort(original.begin(), original.end());
+        EXPECT_EQ(values, original) << iName;
+    };
+    struct SEdit {
+        const char* mWhat;
+        std::function<zan_CCommand*()> mMake;
+        const char* mChosenAfter;
+    };
+    // Undone from the last, each edit gives back the choice from before it.
+    const std::vector<SEdit> edits{
+        {"rename x",
+         [&] { return new zo_CRenameAttributeCommand(&mDocument, cases, attribute("x"), zan_CString("z")); },
+         "z"},
+        {"delete z", [&] { return remove("z"); }, "y"},
+        {"rename y",
+         [&] { return new zo_CRenameAttributeCommand(&mDocument, cases, attribute("y"), zan_CString("w")); },
+         "w"},
+        {"formula for w",
+         [&] {
+             zo_CFormula formula;
+             formula.SetFromKeystrokes(zan_CString("3"));
+             return new zo_CAttrFormulaChangeCmd(&mDocument, cases, attribute("w"), formula, 39032);
+         },
+         "a"},
+        {"delete a", [&] { return remove("a"); }, ""},
+    };
+    std::vector<std::string> before;
+    for (const SEdit& edit : edits) {
+        SCOPED_TRACE(edit.mWhat);
+        before.push_back(chosen());
+        ASSERT_TRUE(edit.mMake()->Post(true));
+        EXPECT_EQ(chosen(), edit.mChosenAfter);
+    }
+    for (std::size_t i = edits.size(); i-- > 0;) {
+        SCOPED_TRACE(std::string("undo of ") + edits[i].mWhat);
+        mDocument.GetUndoHistory()->Undo();
+        EXPECT_EQ(chosen(), before[i]);
+        // The change of the source scrambled again.
+        scrambles(before[i]);
+    }
+    model.Run(nullptr, nullptr);
+    scrambles("x");
+
+    // A choice made while the attribute is gone stands when it comes back.
+    ASSERT_TRUE(remove("x")->Post(true));
+    EXPECT_EQ(chosen(), "y");
+    model.SetAttributeName(zan_CString("a"));
+    mDocument.GetUndoHistory()->Undo();
+    EXPECT_EQ(chosen(), "a");
+    scrambles("a");
 }
 
 TEST_F(MeasuresAndScramble, AOneCaseOrEmptySourceIsCopiedAsItIs) {
