@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -394,6 +396,16 @@ TEST_F(AboutWindowTest, TheAltKeyAloneLeavesItOpenAndAnyOtherKeyClosesIt) {
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QApplication::sendEvent(&window, &altUp);
     EXPECT_FALSE(window.IsClosed()) << "Alt came up";
+
+    // A key with Alt held, and F10, are system keys: they leave it open too.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_A, Qt::KeyboardModifiers(Qt::AltModifier)},
+                                         std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::NoModifier)}}) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, key == Qt::Key_A ? QStringLiteral("a") : QString());
+        QApplication::sendEvent(&window, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(&window, &up);
+        EXPECT_FALSE(window.IsClosed()) << QKeySequence(key | modifiers).toString().toStdString();
+    }
 
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(&window, &shift);

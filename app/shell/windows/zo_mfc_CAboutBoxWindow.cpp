@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -175,6 +176,19 @@ void zo_mfc_CAboutBoxWindow::PrivEnd() {
 void zo_mfc_CAboutBoxWindow::closeEvent(QCloseEvent* iEvent) {
     PrivEnd();
     iEvent->accept();
+}
+
+bool zo_mfc_CAboutBoxWindow::event(QEvent* iEvent) {
+    if (iEvent->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(iEvent);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        // Alt itself already comes as a system key.
+        if ((modifiers == Qt::AltModifier && key->key() != Qt::Key_Alt) || key->key() == Qt::Key_F10) {
+            key->accept();
+            return true;
+        }
+    }
+    return zan_mfc_LWndDispatcher<zan_win_CWnd>::event(iEvent);
 }
 
 bool zo_mfc_CAboutBoxWindow::HandleMouseMessage(const zan_win_SMessage& iMessage) {

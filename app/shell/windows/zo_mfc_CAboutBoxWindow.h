@@ -17,9 +17,9 @@ class zan_CEventDispatcher;
 
 /// The about box window: borderless, the size of the about picture, centred on its owner's rectangle
 /// (also when that leaves it partly off the screen), with the owner disabled while it is open. A left
-/// click or double click anywhere, any key press or closing the window ends it; right and middle clicks
-/// and the Alt key alone do nothing. While it runs its own loop, idle time steps the program's idle tasks,
-/// the about box animations among them.
+/// click or double click anywhere, any key press or closing the window ends it; right and middle clicks,
+/// the Alt key alone, keys pressed with Alt held and F10 do nothing. While it runs its own loop, idle time
+/// steps the program's idle tasks, the about box animations among them.
 class zo_mfc_CAboutBoxWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd> {
 public:
     static constexpr std::uint32_t kWindowId = 0x61626F78; // 'abox'
@@ -56,6 +56,9 @@ public:
 protected:
     void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) override;
     void closeEvent(QCloseEvent* iEvent) override;
+    /// Takes the key presses that would be system keys (any key with Alt held but not Ctrl, and F10)
+    /// before they become key-downs, so that they leave the box open.
+    bool event(QEvent* iEvent) override;
 
 private:
     void PrivEnd();
