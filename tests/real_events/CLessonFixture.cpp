@@ -107,6 +107,23 @@ void CLessonFixture::ImportCarsWithTable() {
     CProgramUnderTest::Settle(200);
 }
 
+void CLessonFixture::ImportCarsWithWideTable() {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    OnMain([&] {
+        zan_SPoint size(700, 400);
+        mProgram->Frames().SetFrameSize(*mTableFrame, size);
+    });
+    CProgramUnderTest::Settle(300);
+}
+
+std::string CLessonFixture::EditViewText(zan_CEditView& iEditor) {
+    return OnMain([&] {
+        zan_CString shown;
+        iEditor.GetText(shown);
+        return shown.ToStdString();
+    });
+}
+
 std::vector<std::string> CLessonFixture::AttributeNames() {
     return origintest::Names(*mCars);
 }

@@ -9,6 +9,7 @@
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "framework/ui/text/zan_CEditView.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,10 @@ protected:
     // On the test's thread:
     /// Imports the cars fixture (R's write.csv form) and opens a case table of it.
     void ImportCarsWithTable();
+    /// ImportCarsWithTable, the table's frame then 700 by 400 pixels.
+    void ImportCarsWithWideTable();
+    /// The text an edit view shows.
+    static std::string EditViewText(zan_CEditView& iEditor);
     /// Saves the document under the path through Save As, quits the program and starts it again, with no
     /// document open yet; the frame pointers the test kept are gone with the program.
     void SaveQuitAndStartAgain(const std::string& iPath,

@@ -19,13 +19,6 @@ protected:
     zan_CEditView* Editor() {
         return OnMain([&] { return mTable->GetBodyView()->GetCurrentEditView(); });
     }
-    static std::string Text(zan_CEditView& iEditor) {
-        return OnMain([&] {
-            zan_CString shown;
-            iEditor.GetText(shown);
-            return shown.ToStdString();
-        });
-    }
     /// The stored horsepower of a car.
     double Hp(std::int32_t iCase) {
         return OnMain([&] {
@@ -44,12 +37,7 @@ protected:
 TEST_F(CellEditDuringPrint, PrintAndPrintPreviewCommitTheTypedValueAndCloseTheEditor) {
     // The preview showed the typed value and the Edit menu offered to undo it, yet the editor stayed open
     // with its caret, and Escape in it no longer brought the old value back.
-    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    OnMain([&] {
-        zan_SPoint size(700, 400);
-        mProgram->Frames().SetFrameSize(*mTableFrame, size);
-    });
-    CProgramUnderTest::Settle(300);
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithWideTable());
     struct Gesture {
         const char* name;
         std::uint32_t command;
@@ -72,8 +60,8 @@ TEST_F(CellEditDuringPrint, PrintAndPrintPreviewCommitTheTypedValueAndCloseTheEd
         zan_CEditView* editor = Editor();
         mProgram->Input().Key(XK_a, CXTestInjector::kControl);
         mProgram->Input().Type(std::to_string(gesture.typed));
-        ASSERT_TRUE(WaitUntil([&] { return Text(*editor) == std::to_string(gesture.typed); }))
-            << Text(*editor);
+        ASSERT_TRUE(WaitUntil([&] { return EditViewText(*editor) == std::to_string(gesture.typed); }))
+            << EditViewText(*editor);
         EXPECT_EQ(Hp(gesture.row), before) << "still being typed";
 
         ASSERT_TRUE(mProgram->Choose(gesture.command));

@@ -38,13 +38,6 @@ protected:
         CProgramUnderTest::Settle(200);
         return OnMain([&] { return mTable->GetBodyView()->GetCurrentEditView(); });
     }
-    static std::string Text(zan_CEditView& iEditor) {
-        return OnMain([&] {
-            zan_CString shown;
-            iEditor.GetText(shown);
-            return shown.ToStdString();
-        });
-    }
 };
 
 } // namespace
@@ -52,12 +45,7 @@ protected:
 TEST_F(CellEditorPaste, CtrlVAndTheEditMenusPasteTextPutTheFirstValueOfCopiedRowsIntoTheCell) {
     // The Edit menu read "Paste Cases" over the open editor, and the paste put all three rows, tabs and
     // line breaks, into the one cell.
-    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    OnMain([&] {
-        zan_SPoint size(700, 400);
-        mProgram->Frames().SetFrameSize(*mTableFrame, size);
-    });
-    CProgramUnderTest::Settle(300);
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithWideTable());
     ASSERT_NO_FATAL_FAILURE(CopyThreeRows());
     const std::string first = OnMain([] {
         const QString copied = QApplication::clipboard()->text();
@@ -79,12 +67,12 @@ TEST_F(CellEditorPaste, CtrlVAndTheEditMenusPasteTextPutTheFirstValueOfCopiedRow
         zan_CEditView* editor = OpenEditor(gesture.row);
         ASSERT_NE(editor, nullptr);
         mProgram->Input().Type("8");
-        ASSERT_TRUE(WaitUntil([&] { return Text(*editor) == "8"; })) << Text(*editor);
+        ASSERT_TRUE(WaitUntil([&] { return EditViewText(*editor) == "8"; })) << EditViewText(*editor);
         EXPECT_EQ(mProgram->ItemText(kPaste), "&Paste Text");
 
         gesture.paste();
-        ASSERT_TRUE(WaitUntil([&] { return Text(*editor) != "8"; }));
-        EXPECT_EQ(Text(*editor), "8" + first);
+        ASSERT_TRUE(WaitUntil([&] { return EditViewText(*editor) != "8"; }));
+        EXPECT_EQ(EditViewText(*editor), "8" + first);
         mProgram->Input().Key(XK_Return);
         EXPECT_TRUE(WaitUntil([&] { return CaseText(gesture.row, "hp") == "8" + first; }))
             << OnMain([&] { return CaseText(gesture.row, "hp"); });

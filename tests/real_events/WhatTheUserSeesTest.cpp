@@ -806,12 +806,7 @@ TEST_F(WhatTheUserSees, UndoPastACellsEditAfterTheEditMenuWasOpenedClosesTheCell
     // The Edit menu, opened and closed with Escape, left the keyboard focus on the menu bar: the Undo that
     // went past the edit dropped the edit's typing from the history but left the cell's editor drawn where
     // its column had been, taking no keys.
-    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
-    OnMain([&] {
-        zan_SPoint size(700, 400);
-        mProgram->Frames().SetFrameSize(*mTableFrame, size);
-    });
-    CProgramUnderTest::Settle(300);
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithWideTable());
     zan_CTableGeometry& widths =
         *OnMain([&] { return mTable->GetColumnHeaderView()->GetTable()->GetGeometry(); });
     const std::int32_t mpg = OnMain([&] { return ColumnOf("mpg"); });
