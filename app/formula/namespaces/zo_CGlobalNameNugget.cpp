@@ -5,6 +5,8 @@
 #include "zo_CGlobalValue.h"
 #include "zo_CGlobalValueScope.h"
 
+#include "app/data/attributes/zo_AttributeNames.h"
+
 #include "framework/core/zan_StringTable.h"
 
 zo_CGlobalNameNugget::zo_CGlobalNameNugget(zo_CGlobalValue* iValue) { SetGlobalValue(iValue); }
@@ -37,7 +39,12 @@ void zo_CGlobalNameNugget::UpdateValueFromText()
 bool zo_CGlobalNameNugget::Validate(zan_CString& oMessage) const
 {
     zo_CGlobalValue* value = GetGlobalValue();
-    if (!value || zo_CGlobalValueScope::FindForDocument(mDocumentKey).IsNameFree(*value, PeekText()))
+    if (!value)
+        return true;
+    // The name is checked as the rename stores it, without the characters a name can't hold.
+    zan_CString name(PeekText());
+    if (!zo_SanitizeAttributeName(name) || name.IsEmpty() ||
+        zo_CGlobalValueScope::FindForDocument(mDocumentKey).IsNameFree(*value, name))
         return true;
     static_assert(zan_UsesStringItems(1345, 5, 5));
     oMessage = zan_CString::LoadListItem(1345, 5);

@@ -79,6 +79,14 @@ TEST_F(GlobalValueNuggets, NameNuggetRenamesAndRefusesATakenName)
     // Its own name in another case is free.
     nugget.SetText(zan_CString("TopSpeed"));
     EXPECT_TRUE(nugget.Validate(message));
+
+    // The other value's name reached by dropping what a name can't hold is refused as well.
+    for (const char* typed : {"Rate ", "ra-te", " 1rate"}) {
+        nugget.SetText(zan_CString(typed));
+        EXPECT_FALSE(nugget.Validate(message)) << typed;
+        EXPECT_EQ(TextOf(nugget), "topspeed") << typed;
+    }
+    EXPECT_STREQ(mRate.GetName().CStr(), "Rate");
 }
 
 TEST_F(GlobalValueNuggets, ValueNuggetShowsAndSetsTheValue)
