@@ -17,6 +17,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/text/zan_CControlText.h"
 #include "framework/ui/text/zan_CRotatedTextView.h"
+#include "platform/zan_win_CWnd.h"
 #include "app/graphs/model/plots/zo_UPlotKinds.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,37 @@ TEST(GraphView, StripsAreAtMostHalfTheViewAndLayoutStopsAfterThreePasses) {
     xAxis->GetPixelRange(low, high);
     EXPECT_DOUBLE_EQ(low, yThick);
     EXPECT_DOUBLE_EQ(high, 500.0);
+}
+
+TEST(GraphView, AVerticalStripOfAnotherWidthRedrawsTheWholeHorizontalAxis) {
+    // The horizontal axis's labels move with its low end: what they covered before must be drawn again.
+    CGraphDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, -1);
+    d.Graph().PlaceAttribute(d.mW, 1, -1);
+    zan_win_CWnd window;
+    window.resize(400, 340);
+    CWindowedRoot root(window.GetHandle(), zan_SRect(0, 0, 400, 340), d.mGraph);
+    auto* view = new zo_CGraphView(&root, zan_SRect(0, 0, 400, 300), &d.Graph());
+    root.FinishCreate();
+    auto* xAxis = view->GetAxisWrapper(0)->GetAxisView();
+    auto* yAxis = dynamic_cast<zo_CCellLinearAxisView*>(view->GetAxisWrapper(1)->GetAxisView());
+    ASSERT_NE(yAxis, nullptr);
+    for (const double upper : {123456789.0, 1.0}) {
+        double lowBefore = 0.0;
+        double high = 0.0;
+        xAxis->GetPixelRange(lowBefore, high);
+        window.UpdateNow();
+        ASSERT_TRUE(window.GetInvalidRegion().isEmpty()) << upper;
+        yAxis->GetLinearAxis()->SetBounds(0.0, upper);
+        double lowAfter = 0.0;
+        xAxis->GetPixelRange(lowAfter, high);
+        ASSERT_NE(lowAfter, lowBefore) << upper << ": the vertical strip changed width";
+        zan_SRect frame;
+        xAxis->GetFrameInWindow(frame);
+        const QRect strip(static_cast<int>(frame.left), static_cast<int>(frame.top),
+                          static_cast<int>(frame.Width()), static_cast<int>(frame.Height()));
+        EXPECT_EQ(window.GetInvalidRegion().intersected(strip), QRegion(strip)) << upper;
+    }
 }
 
 TEST(GraphView, RebuildsOnPlacementKeepingViewsWhoseKindStays) {
