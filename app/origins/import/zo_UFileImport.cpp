@@ -360,12 +360,18 @@ void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath)
     zan_SyncFolder(folder);
 }
 
+std::string zo_ExportFileProposal(const zan_CString& iCollectionName) {
+    std::string proposal = iCollectionName.ToStdString();
+    std::replace(proposal.begin(), proposal.end(), '/', '-');
+    return proposal + ".txt";
+}
+
 bool zo_ExportCollectionText(zan_HWND iWindow, zo_CCollection& ioCollection) {
     zan_CString name;
     ioCollection.GetName(name);
     const std::optional<std::string> path =
         zan_win_RunSaveFileDialog(zan_GetWindowWidget(iWindow), "Choose Export File",
-                                  {{"Text File", "*.txt"}}, "txt", name.ToStdString() + ".txt");
+                                  {{"Text File", "*.txt"}}, "txt", zo_ExportFileProposal(name));
     if (!path)
         return false;
     try {

@@ -53,6 +53,10 @@ bool zo_RunImportFileDialog(zan_HWND iWindow, zan_CFileSpec& ioFile);
 /// folder renamed over it; throws zan_XPlatformError on a failure (the old file is then left as it was).
 void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath);
 
+/// The file name an export proposes for a collection: its name with ".txt", each "/" (which no file name
+/// holds) made "-".
+[[nodiscard]] std::string zo_ExportFileProposal(const zan_CString& iCollectionName);
+
 /// "Choose Export File" (group "Text File", the collection's name as default), then the cases written
 /// as text; a failure alerts. Not undoable. True when a file was written.
 bool zo_ExportCollectionText(zan_HWND iWindow, zo_CCollection& ioCollection);

@@ -158,6 +158,14 @@ TEST_F(FileImportTest, AnExportedCollectionImportsBackIdentically) {
     std::ifstream first(exported, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
               std::string(std::istreambuf_iterator<char>(first), {}));
+
+    // The proposed name is a file of the folder chosen, also for a collection named with a "/".
+    for (const auto& [collection, file] :
+         {std::pair{"Cars", "Cars.txt"}, {"Maths 7A/7B", "Maths 7A-7B.txt"}, {"/a//b/", "-a--b-.txt"}}) {
+        EXPECT_EQ(zo_ExportFileProposal(zan_CString(collection)), file);
+        zo_WriteCasesTextFile(original, (mFolder / zo_ExportFileProposal(zan_CString(collection))).string());
+        EXPECT_TRUE(std::filesystem::is_regular_file(mFolder / file)) << collection;
+    }
 }
 
 TEST_F(FileImportTest, AnExportWritesThroughALinkAndKeepsTheOldFilesPermissions) {
