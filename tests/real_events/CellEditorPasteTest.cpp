@@ -1,11 +1,13 @@
 // Pasting into a case table's cell editor through the real window system: the Edit menu names the editor's
-// Paste while it is open, and a cell takes one value of copied rows, never their tabs and line breaks.
+// Paste while it is open, and a cell takes one value of copied rows, never their tabs and line breaks; a
+// damaged cases item pasted into the table is refused and the program goes on.
 #include "CLessonFixture.h"
 
 #include "framework/ui/text/zan_CEditView.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 
 #include <X11/keysym.h>
 
@@ -80,5 +82,38 @@ TEST_F(CellEditorPaste, CtrlVAndTheEditMenusPasteTextPutTheFirstValueOfCopiedRow
         // Return went on to the next row's cell; Escape leaves it as it was.
         mProgram->Input().Key(XK_Escape);
         ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() == nullptr; }));
+    }
+}
+
+TEST_F(CellEditorPaste, ADamagedCasesItemOnTheClipboardIsRefusedAndTheProgramGoesOn) {
+    // Cut short (by another program, or a copy that died while answering), the item's read threw out of the
+    // shortcut's and the menu's signal and ended the program.
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithWideTable());
+    ASSERT_NO_FATAL_FAILURE(CopyThreeRows());
+    const QString format = QStringLiteral("application/x-veltra-DCol");
+    const int size = OnMain([&] {
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        const QByteArray bytes = copied != nullptr ? copied->data(format) : QByteArray();
+        auto* damaged = new QMimeData;
+        damaged->setData(format, bytes.left(bytes.size() / 2));
+        QApplication::clipboard()->setMimeData(damaged);
+        return static_cast<int>(bytes.size());
+    });
+    ASSERT_GT(size, 16) << "the copy offers the cases item";
+
+    const struct {
+        const char* name;
+        std::function<void()> paste;
+    } gestures[] = {
+        {"Ctrl+V", [&] { mProgram->Input().Key(XK_v, CXTestInjector::kControl); }},
+        {"Edit > Paste Cases", [&] { ASSERT_TRUE(mProgram->Choose(kPaste)); }},
+    };
+    for (const auto& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        gesture.paste();
+        ASSERT_TRUE(CProgramUnderTest::WaitForModal()) << "the failure is reported";
+        ASSERT_TRUE(mProgram->AcceptModal());
+        EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+        EXPECT_EQ(OnMain([&] { return mCars->GetSelectedCount(); }), 3) << "nothing was pasted";
     }
 }

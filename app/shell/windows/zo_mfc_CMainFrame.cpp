@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 
 namespace {
@@ -94,7 +95,7 @@ QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     // Menus a frame puts on the bar later (a graph's Graph menu) are updated as they open too.
     bar->installEventFilter(this);
     connect(bar, &QMenuBar::triggered, this,
-            [this](QAction* iAction) { DoCommand(zan_win_UMenus::GetId(iAction)); });
+            [this](QAction* iAction) { PrivRunCommand(zan_win_UMenus::GetId(iAction)); });
     return bar;
 }
 
@@ -260,6 +261,17 @@ bool zo_mfc_CMainFrame::DoCommand(std::uint32_t iCommandId) {
         return true;
     }
     return mHandler ? mHandler(iCommandId) : false;
+}
+
+bool zo_mfc_CMainFrame::PrivRunCommand(std::uint32_t iCommandId) {
+    try {
+        return DoCommand(iCommandId);
+    } catch (const std::exception& iError) {
+        zan_ReportWindowException(iError.what());
+    } catch (...) {
+        zan_ReportWindowException("unknown error");
+    }
+    return true;
 }
 
 void zo_mfc_CMainFrame::PrivUpdateOnShow(QMenu* iMenu) {
@@ -441,7 +453,7 @@ bool zo_mfc_CMainFrame::TranslateAccelerator(const QKeySequence& iKey) {
     if (item == nullptr || !item->isEnabled()) {
         return false;
     }
-    DoCommand(entry->second);
+    PrivRunCommand(entry->second);
     return true;
 }
 

@@ -142,6 +142,8 @@ private:
     void PrivEnableShortcuts();
     void PrivUpdateWindowList();
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
+    /// DoCommand for a menu item or shortcut, which Qt's signals call: an exception ends here, reported.
+    bool PrivRunCommand(std::uint32_t iCommandId);
     /// Makes the document window the active one, restoring it when it is minimized.
     void PrivBringForward(QMdiSubWindow& ioWindow);
     void PrivCascade();
