@@ -8,6 +8,7 @@
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CPicture.h"
@@ -28,7 +29,12 @@ namespace {
 bool ClipboardPicture(zan_CInterchangeClient& ioClient, zan_CPicture& oPicture) {
     if (ioClient.HasFormat(zan_kPictureFormat, 0)) {
         std::unique_ptr<zan_CInterchangeFormatData> item;
-        ioClient.GetFormatDataOut(item, zan_kPictureFormat, 0);
+        try {
+            ioClient.GetFormatDataOut(item, zan_kPictureFormat, 0);
+        } catch (const zan_XFormatError&) {
+            // Another program's bytes that do not read as a picture: no picture item.
+            item.reset();
+        }
         auto* data = dynamic_cast<zan_CPictureFormatData*>(item.get());
         if (data != nullptr && data->GetPicture() != nullptr && data->GetPicture()->HasMetafile()) {
             oPicture = *data->GetPicture();

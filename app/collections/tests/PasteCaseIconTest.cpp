@@ -5,6 +5,7 @@
 #include "app/collections/zo_CPasteCaseIconHandler.h"
 #include "app/data/collections/zo_CCollectionAppearances.h"
 #include "app/data/appearance/zo_CIconRegistry.h"
+#include "framework/ui/views/zan_CPictureFormatData.h"
 #include "platform/zan_win_UHandles.h"
 
 #include <QBuffer>
@@ -28,6 +29,32 @@ std::string Png(int iWidth, int iHeight) {
     image.save(&buffer, "PNG");
     return bytes.toStdString();
 }
+
+/// A clipboard whose pictures are read from their bytes as another program's arrive.
+class CReceivedClipboard : public edittest::CClipboard {
+public:
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override {
+        auto client = std::make_unique<CClient>();
+        client->mFromThisProgram = false;
+        for (const auto& [code, bytes] : mItems)
+            client->Set(0, code, std::string(bytes.begin(), bytes.end()));
+        return client;
+    }
+
+private:
+    class CClient : public interchangetest::FakeClient {
+    public:
+        void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
+                   std::int32_t iIndex) override {
+            if (iCode != zan_kPictureFormat || iIndex != 0 || mItems.empty() || mItems[0].count(iCode) == 0)
+                return FakeClient::Fetch(oItem, iCode, iIndex);
+            zan_SInterchangeMedium medium;
+            medium.kind = zan_SInterchangeMedium::kPicture;
+            medium.bytes = mItems[0].at(iCode);
+            oItem = zan_MakeFormatDataFromMedium(iCode, std::move(medium));
+        }
+    };
+};
 
 class PasteCaseIcon : public edittest::CEditFixture {
 protected:
@@ -153,6 +180,19 @@ TEST_F(PasteCaseIcon, TheItemNeedsSelectedCasesAndAPictureAndIgnoresTheLock) {
         EXPECT_FALSE(handler.PasteIcon());
     }
     EXPECT_FALSE(mDocument.mHistory.CanUndo());
+
+    // Nor does a picture item that does not read (another program's bytes under its type); a bitmap
+    // beside it is taken.
+    {
+        CReceivedClipboard received;
+        received.Set(zan_kPictureFormat, std::string(300, '\x5a'));
+        EXPECT_FALSE(handler.PasteIcon());
+        EXPECT_FALSE(mDocument.mHistory.CanUndo());
+        received.Set(zan_kBitmapFormat, Png(20, 20));
+        EXPECT_TRUE(handler.PasteIcon());
+        EXPECT_TRUE(mDocument.mHistory.CanUndo());
+    }
+    zan_SetInterchangePlatform(&mClipboard);
 }
 
 TEST(NamedCaseIcons, EveryNameAFormulaCanGiveDrawsItsOwnPicture) {
