@@ -28,6 +28,17 @@ QAction* MakeItem(QWidget* iOwner, const std::string& iText, std::uint32_t iId) 
     return action;
 }
 
+std::string Literal(std::string_view iText) {
+    std::string literal;
+    literal.reserve(iText.size());
+    for (const char c : iText) {
+        if (c == '&')
+            literal += '&';
+        literal += c;
+    }
+    return literal;
+}
+
 bool IsChecked(const QAction* iAction) {
     return iAction->property(kCheckedProperty).toBool();
 }

@@ -46,6 +46,10 @@ void SetId(QAction* iAction, std::uint32_t iId);
 /// and could choose an item the user no longer sees.
 void GuardClosedMenus();
 
+/// An item text that shows the text as it stands: each "&", which would mark the next character as the
+/// item's mnemonic, doubled. For texts that are data (category names, document titles).
+[[nodiscard]] std::string Literal(std::string_view iText);
+
 /// The first iMaxBytes bytes of the text, cut back to a UTF-8 boundary.
 [[nodiscard]] std::string Cut(std::string_view iText, std::int32_t iMaxBytes);
 [[nodiscard]] QString ToQt(std::string_view iText);

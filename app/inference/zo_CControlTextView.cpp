@@ -1,6 +1,7 @@
 // The report view of tests and estimates.
 #include "zo_CControlTextView.h"
 
+#include "zo_CCategoryChoiceNugget.h"
 #include "zo_CChangeNuggetFormulaCmd.h"
 #include "zo_CFormulaValueNugget.h"
 #include "zo_COperandChoiceNugget.h"
@@ -10,6 +11,7 @@
 
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/text/zan_CControlText.h"
+#include "platform/zan_win_UMenus.h"
 
 #include <memory>
 #include <vector>
@@ -42,6 +44,10 @@ void zo_CControlTextView::ShowPopup(int32_t iPosition)
         nugget->GetChoices(items);
         if (items.empty())
             return;
+        // Category names are shown as they stand, never read for a mnemonic.
+        if (dynamic_cast<zo_CCategoryChoiceNugget*>(nugget) != nullptr)
+            for (zan_CString& item : items)
+                item = zan_CString(zan_win_UMenus::Literal(item.View()));
     }
     const std::weak_ptr<void> alive = GetLifeToken();
     const int32_t chosen = TrackPopup(items);

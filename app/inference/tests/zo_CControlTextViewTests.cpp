@@ -3,10 +3,14 @@
 
 #include "framework/ui/tests/zan_UiTestWindow.h"
 
+#include "app/analysis/tests/AnalysisTestSupport.h"
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 
+#include "app/inference/zo_CCategoryChoiceNugget.h"
 #include "app/inference/zo_CChangeNuggetFormulaCmd.h"
 #include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CFormulaValueNugget.h"
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace inference_test;
@@ -180,6 +185,48 @@ TEST_F(ReportView, ChoosingUpdatesBothRunsAndUndoRestoresThem)
     mOwner.mHistory.Undo();
     EXPECT_EQ(mChoice->GetIntegerValue(), 1);
     EXPECT_NE(Shown().find("is not equal to  with an absolute value"), std::string::npos) << Shown();
+}
+
+TEST(ReportViewPopup, CategoryNamesAreOfferedAsTheyStandAmpersandsAndAll) {
+    EnsureRegistered();
+    analysis_test::EnsureRegistered();
+    zo_RegisterInference();
+    analysis_test::CTestCollection data(3);
+    zo_CNominalAnalysisEngine engine(0);
+    engine.SetSource(data.Get());
+    engine.SetCategoryAttribute(data.AddTexts("dept", {"R&D", "Sales & Marketing", "HR"}));
+    zo_COperandList list;
+    zo_CAttributeValue one;
+    one.SetInteger(1);
+    auto* index = new zo_COperand(kNames, 61, one, 0, true);
+    auto* name = new zo_COperand(kNames, 23, 843, 10, 0, true);
+    list.AddOperand(index);
+    list.AddOperand(name);
+    CTextOwner owner;
+    auto* nugget =
+        owner.mText.AppendNugget(std::make_unique<zo_CCategoryChoiceNugget>(index, &engine, name, true));
+    zan_test::TestWindow window;
+    window.show();
+    zan_test::TestFrame& frame = window.AddFrame(zan_SRect(0, 0, 500, 400));
+    auto* ownerView = new zan_test::OwnerView(&frame, zan_SRect(0, 0, 500, 400), &owner);
+    auto* view = new CChoosingView(ownerView, zan_SRect(10, 10, 490, 390), zan_CString(),
+                                   zan_STextStyle("Arial", 14.0), zan_CTextAlignment(), kViewId, 0, 0);
+    view->SetControlText(&owner.mText, true);
+
+    std::vector<zan_CString> names;
+    static_cast<zo_CCategoryChoiceNugget*>(nugget)->GetChoices(names);
+    ASSERT_EQ(names.size(), 3U);
+    view->mChoice = 0;
+    view->ClickAt(view->GetNuggetPosition(nugget) + 1, 1);
+    ASSERT_EQ(view->mOffered.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string expected;
+        for (const char c : names[i].ToStdString())
+            expected += c == '&' ? std::string("&&") : std::string(1, c);
+        EXPECT_EQ(view->mOffered[i].ToStdString(), expected);
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), zan_CString("R&D")), names.end());
+    view->SetControlText(nullptr, false);
 }
 
 TEST_F(ReportView, ANameTypedIntoOneAttributeNuggetShowsInAll)

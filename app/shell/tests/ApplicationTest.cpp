@@ -865,6 +865,12 @@ TEST_F(AppWindow, AMinimizedDocumentChosenByNameIsRestoredAndWindowsPastTheAreaC
         EXPECT_FALSE(next->isMinimized());
         EXPECT_EQ(main.GetMdiArea()->activeSubWindow(), next);
     }
+    // A title's "&" is listed as it stands, not taken for the item's mnemonic.
+    next->setWindowTitle(QStringLiteral("R&D notes.vlt"));
+    main.UpdateMenus();
+    const QAction* listed = main.FindItem(zo_mfc_CMainFrame::kFirstChildWindow + 1);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->text().toStdString(), "&2 R&&D notes.vlt");
 
     // Restored windows larger than the area after it shrinks leave scroll bars to reach them.
     child->showNormal();

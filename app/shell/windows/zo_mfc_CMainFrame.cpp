@@ -503,8 +503,8 @@ void zo_mfc_CMainFrame::PrivUpdateWindowList() {
     mWindowMenu->addAction(separator);
     const QMdiSubWindow* active = mArea->activeSubWindow();
     for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
-        const std::string text =
-            "&" + std::to_string(i + 1) + " " + windows.at(i)->windowTitle().toStdString();
+        const std::string text = "&" + std::to_string(i + 1) + " " +
+                                 zan_win_UMenus::Literal(windows.at(i)->windowTitle().toStdString());
         QAction* item =
             zan_win_UMenus::MakeItem(mWindowMenu, text, kFirstChildWindow + static_cast<std::uint32_t>(i));
         item->setProperty("zo_windowList", true);
