@@ -237,6 +237,8 @@ void zo_CFreqDistAnalysisEngine::SetBinWidth(double iWidth) {
 }
 
 void zo_CFreqDistAnalysisEngine::DragBinEdge(int32_t& ioBin, int32_t iSide, double iX) {
+    // The bins as shown, which the index passed in names: realigned, if the last step left them stale.
+    ComputeBins();
     const COwnSetting own(mOwnSettings);
     const double start = GetBinStart();
     const double width = mBinWidth->GetValue();
@@ -274,8 +276,14 @@ void zo_CFreqDistAnalysisEngine::DragBinEdge(int32_t& ioBin, int32_t iSide, doub
         mBinWidth->SetValue(high - newStart);
     }
     SetBinCount(static_cast<int32_t>(n));
+    // The dragged bin's index under the bins of the next count, which realigns the start to the widened
+    // range, so that the next step drags the same edge.
+    double alignedStart = GetBinStart();
+    double alignedCount = 0.0;
+    if (!PrivAlignBins(alignedStart, alignedCount))
+        alignedStart = GetBinStart();
     w = mBinWidth->GetValue();
-    const double bin = std::trunc((x - GetBinStart()) / w);
+    const double bin = std::round((x - alignedStart) / w);
     ioBin = bin >= 0.0 && bin < kMaxBinCount ? static_cast<int32_t>(bin) : 0;
     FillBins();
     BroadcastCode(zo_kEngineChangedCode);

@@ -31,7 +31,9 @@
 #include "framework/ui/text/zan_CControlTextComponent.h"
 #include "framework/ui/text/zan_CControlTextFrame.h"
 #include "framework/ui/text/zan_CTextButtonView.h"
+#include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/graphs/model/plots/zo_CHistogram.h"
+#include "app/graphs/views/plots/zo_CDistPlotView.h"
 #include "app/graphs/model/plots/zo_CScatterPlot.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 
@@ -297,6 +299,48 @@ TEST_F(GraphCommands, AnotherAttributeDroppedOnAHistogramsAxisGetsAnAxisFittedTo
     EXPECT_LE(low, 4.0);
     EXPECT_GE(high, 8.0);
     EXPECT_LT(high, 15.0) << "the histogram of cyl kept mpg's axis: " << low << " to " << high;
+}
+
+TEST_F(GraphCommands, DraggingTheEdgeOfAHistogramsBarOfEqualValuesKeepsItsOtherEdge) {
+    // With every value the same, each step of the drag after the first kept the lower edge of another
+    // bin: the bar of the eight-cylinder cars grew to the left as its right edge was dragged.
+    zo_CGraphFrame* graph = GraphOfCarsColumn("cyl");
+    ASSERT_NE(graph, nullptr);
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Histogram"));
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CHistogram*>(Plot(*graph)) != nullptr; }));
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
+    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
+    ASSERT_TRUE(AddFilterWithCtrlF(*graph));
+    mProgram->Input().Type("cyl=8");
+    mProgram->Input().Key(XK_Return);
+    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return graph->GetFilter()->GetCaseCount(); }) == 14; }));
+    CProgramUnderTest::Settle(300);
+    // The edges of the bar of the 14 cars.
+    const auto bar = [&] {
+        return OnMain([&] {
+            auto* engine = dynamic_cast<zo_CFreqDistAnalysisEngine*>(Plot(*graph)->GetAnalysisEngine());
+            for (std::int32_t b = 0; engine != nullptr && b < engine->GetBinCount(); ++b)
+                if (engine->GetCountInBin(0, b) == 14.0)
+                    return std::pair{engine->GetBinEdge(0, b, 1), engine->GetBinEdge(0, b, 2)};
+            return std::pair{0.0, 0.0};
+        });
+    };
+    ASSERT_EQ(bar(), (std::pair{7.5, 8.5}));
+    const auto view = [&] {
+        return dynamic_cast<zo_CDistPlotView*>(
+            graph->GetLayoutView()->GetGraphView()->GetPlotViews().front());
+    };
+    const QPoint edge = OnMain([&] {
+        zo_CDistPlotView& plot = *view();
+        return CProgramUnderTest::Global(plot, plot.GetValueAxisView()->ValueToPixel(0, 8.5) + 1.0,
+                                         plot.GetCountAxisView()->ValueToPixel(0, 7.0));
+    });
+    mProgram->Input().Drag(edge, edge + QPoint(40, 0), 8);
+    CProgramUnderTest::Settle(300);
+    const auto [lower, upper] = bar();
+    EXPECT_DOUBLE_EQ(lower, 7.5) << "to " << upper;
+    EXPECT_GT(upper, 9.0);
 }
 
 TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilterHidesToo) {

@@ -148,7 +148,6 @@ TEST(FreqDistEngine, DraggingABinEdge) {
         CTrace trace(histogram.mEngine, {"Aech", "NBch"});
         int32_t bin = 2;
         histogram.mEngine.DragBinEdge(bin, 2, 3.0);
-        EXPECT_EQ(bin, 2);
         EXPECT_DOUBLE_EQ(histogram.mEngine.GetBinWidthValue().GetValue(), 1.5);
         EXPECT_DOUBLE_EQ(histogram.mEngine.GetBinStart(), -1.5);
         EXPECT_EQ(histogram.mEngine.GetBinCount(), 9);
@@ -158,6 +157,10 @@ TEST(FreqDistEngine, DraggingABinEdge) {
         EXPECT_EQ(histogram.Bins(), (std::vector<int>{0, 2, 6}));
         EXPECT_DOUBLE_EQ(histogram.mEngine.GetBinStart(), 0.0);
         EXPECT_EQ(histogram.mEngine.GetBinCount(), 8);
+        // The index given back is the dragged bin's under those bins.
+        EXPECT_EQ(bin, 1);
+        EXPECT_DOUBLE_EQ(histogram.mEngine.GetBinEdge(0, bin, 1), 1.5);
+        EXPECT_DOUBLE_EQ(histogram.mEngine.GetBinEdge(0, bin, 2), 3.0);
     }
     {
         CHistogram histogram({0, 3, 10});
@@ -186,6 +189,48 @@ TEST(FreqDistEngine, DraggingABinEdge) {
     int32_t bin = 4;
     equal.mEngine.DragBinEdge(bin, 2, 40.0);
     EXPECT_GT(equal.mEngine.GetBinWidthValue().GetValue(), 30.0);
+}
+
+TEST(FreqDistEngine, ADragInManyStepsKeepsMovingTheSameEdge) {
+    // Each step gets back the index of the dragged bin, under the bins as the next count realigns them.
+    struct SCase {
+        std::vector<double> mValues;
+        int32_t mBin;
+        int32_t mSide;
+        std::vector<double> mSteps;
+        double mKeptEdge;
+        bool mQueryBetween;
+    };
+    const SCase cases[] = {
+        // All values equal: the bins are counted over the widened range 0 to 14.
+        {{7, 7, 7, 7, 7, 7}, 7, 2, {7.6, 7.7, 7.8, 7.9}, 6.5, true},
+        {{7, 7, 7, 7, 7, 7}, 7, 2, {7.6, 7.7, 7.8, 7.9}, 6.5, false},
+        {{7, 7, 7, 7, 7, 7}, 7, 1, {6.3, 6.1, 5.0}, 7.5, true},
+        // The dragged bin starts at the lowest value, where the next count puts the first bin.
+        {{0, 3, 10}, 2, 2, {3.0, 3.4, 3.9}, 1.5, true},
+        {{-20, -3, 30}, 3, 1, {-20.0, -21.0, -19.0}, -2.5, true},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(::testing::PrintToString(test.mValues) + " side " + std::to_string(test.mSide) +
+                     (test.mQueryBetween ? "" : ", no query between the steps"));
+        CHistogram histogram(test.mValues);
+        const int32_t kept = test.mSide == 1 ? 2 : 1;
+        ASSERT_DOUBLE_EQ(histogram.mEngine.GetBinEdge(0, test.mBin, kept), test.mKeptEdge);
+        int32_t bin = test.mBin;
+        for (const double x : test.mSteps) {
+            SCOPED_TRACE(x);
+            histogram.mEngine.DragBinEdge(bin, test.mSide, x);
+            if (!test.mQueryBetween)
+                continue;
+            EXPECT_NEAR(histogram.mEngine.GetBinEdge(0, bin, kept), test.mKeptEdge, 1e-9);
+            EXPECT_NEAR(histogram.mEngine.GetBinEdge(0, bin, test.mSide), x, 1e-9);
+        }
+        EXPECT_NEAR(histogram.mEngine.GetBinEdge(0, bin, kept), test.mKeptEdge, 1e-9);
+        EXPECT_NEAR(histogram.mEngine.GetBinEdge(0, bin, test.mSide), test.mSteps.back(), 1e-9);
+        if (test.mValues.front() == test.mValues.back()) {
+            EXPECT_EQ(histogram.mEngine.GetCountInBin(0, bin), static_cast<double>(test.mValues.size()));
+        }
+    }
 }
 
 TEST(FreqDistEngine, ShiftingTheBinsKeepsTheWidth) {
