@@ -70,29 +70,29 @@ struct SDescriptor {
     }
 };
 
+/// Why a file did not open for an import.
+enum class EOpenFailure { kNone, kMissing, kUnreadable, kTooLarge };
+
 /// Opens the path for reading when it names a regular file of at most zo_kMaxImportFileBytes bytes;
-/// oSize is its size.
-bool OpenImportFile(const zan_CFileSpec& iFile, SDescriptor& oFile, std::int64_t& oSize,
-                    bool* oTooLarge = nullptr) {
-    if (oTooLarge != nullptr)
-        *oTooLarge = false;
+/// oSize is its size. The file is missing when its attributes cannot be read or it is a folder; one that
+/// is there but cannot be opened, or is not a regular file, is unreadable.
+EOpenFailure OpenImportFile(const zan_CFileSpec& iFile, SDescriptor& oFile, std::int64_t& oSize) {
     const zan_CString& path = iFile.GetPathText();
     if (path.IsEmpty() || !zan_CFileSpec::IsValidPath(path))
-        return false;
+        return EOpenFailure::kMissing;
+    struct stat status {};
+    if (::stat(path.CStr(), &status) != 0 || S_ISDIR(status.st_mode))
+        return EOpenFailure::kMissing;
     // Not blocking: a FIFO opens at once and is then refused as not regular.
     oFile.mFd = ::open(path.CStr(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (oFile.mFd < 0)
-        return false;
-    struct stat status {};
+        return errno == ENOENT || errno == ENOTDIR ? EOpenFailure::kMissing : EOpenFailure::kUnreadable;
     if (::fstat(oFile.mFd, &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    if (status.st_size > zo_kMaxImportFileBytes) {
-        if (oTooLarge != nullptr)
-            *oTooLarge = true;
-        return false;
-    }
+        return S_ISDIR(status.st_mode) ? EOpenFailure::kMissing : EOpenFailure::kUnreadable;
+    if (status.st_size > zo_kMaxImportFileBytes)
+        return EOpenFailure::kTooLarge;
     oSize = status.st_size;
-    return true;
+    return EOpenFailure::kNone;
 }
 
 /// Calls iReadSome(done) until iCount bytes are read or it reads none (the file's end), retrying when a
@@ -224,7 +224,7 @@ bool zo_ReadImportFile(const zan_CFileSpec& iFile, std::string& oText) {
     oText.clear();
     SDescriptor file{-1};
     std::int64_t size = 0;
-    if (!OpenImportFile(iFile, file, size))
+    if (OpenImportFile(iFile, file, size) != EOpenFailure::kNone)
         return false;
     oText.resize(static_cast<std::size_t>(size));
     // A file that shrank while it was read gives what it held.
@@ -240,16 +240,16 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
     try {
         SDescriptor file{-1};
         std::int64_t size = 0;
-        bool tooLarge = false;
-        if (!OpenImportFile(iFile, file, size, &tooLarge)) {
-            if (tooLarge) {
+        if (const EOpenFailure failure = OpenImportFile(iFile, file, size); failure != EOpenFailure::kNone) {
+            if (failure == EOpenFailure::kTooLarge) {
                 zan_CString text = zan_CString::LoadListItem(kMessageList, kCannotImportItem);
                 text.ReplacePlaceholder(1, path);
                 zo_GetComponentDialogs().mAlertInfo(
                     zan_CString(std::string(text.View()) +
                                 "\nThe file is larger than 1 GB, the most a text import reads."));
             } else {
-                PrivAlertWithPath(kCannotFindItem, path);
+                PrivAlertWithPath(failure == EOpenFailure::kMissing ? kCannotFindItem : kImportErrorItem,
+                                  path);
             }
             return false;
         }

@@ -27,6 +27,9 @@
 #include <chrono>
 #include <stdexcept>
 #include <cstdint>
+#include <fcntl.h>
+#include <optional>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -88,22 +91,52 @@ std::string SparseFile(const std::filesystem::path& iPath, std::int64_t iSize) {
     return iPath.string();
 }
 
+/// While it lives, the thread opens files as a user without privileges, so that even root meets a file's
+/// permissions.
+class CUnprivilegedFiles {
+public:
+    CUnprivilegedFiles() : mRoot(::geteuid() == 0) {
+        if (mRoot)
+            (void)::setfsuid(65534);
+    }
+    ~CUnprivilegedFiles() {
+        if (mRoot)
+            (void)::setfsuid(0);
+    }
+    CUnprivilegedFiles(const CUnprivilegedFiles&) = delete;
+    CUnprivilegedFiles& operator=(const CUnprivilegedFiles&) = delete;
+
+private:
+    bool mRoot;
+};
+
 } // namespace
 
 TEST_F(FileImportTest, FilesWithoutCasesChangeNothingAndOnlyRegularFilesAreRead) {
     const std::string fifo = (mFolder / "pipe.txt").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string unreadable = File("unreadable.csv", "Name,Height\r\nAnn,150\r\n");
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const auto error = [](const std::string& iPath) {
+        return "An error occured in attempting to import from " + iPath + ".";
+    };
     struct SCase {
         std::string mPath;
         std::string mAlert;
+        bool mUnprivileged = false;
     };
+    // Only where no file is, or a folder, is the file not found; a file there that cannot be read is an
+    // error.
     const std::vector<SCase> cases = {
         {File("empty.txt", ""), "No importable data found."},
         {File("blank.txt", "\n\n\t\n"), "No importable data found."},
         {(mFolder / "missing.txt").string(), "Cannot find file " + (mFolder / "missing.txt").string()},
+        {(mFolder / "empty.txt" / "x.txt").string(),
+         "Cannot find file " + (mFolder / "empty.txt" / "x.txt").string()},
         {mFolder.string(), "Cannot find file " + mFolder.string()},
-        {fifo, "Cannot find file " + fifo},
-        {"/dev/zero", "Cannot find file /dev/zero"},
+        {unreadable, error(unreadable), true},
+        {fifo, error(fifo)},
+        {"/dev/zero", error("/dev/zero")},
         {SparseFile(mFolder / "huge.csv", zo_kMaxImportFileBytes + 1),
          "Cannot import from " + (mFolder / "huge.csv").string() +
              "\nThe file is larger than 1 GB, the most a text import reads."},
@@ -113,6 +146,14 @@ TEST_F(FileImportTest, FilesWithoutCasesChangeNothingAndOnlyRegularFilesAreRead)
     zo_CCollectionOrigin* before = &content.GetOrigin();
     for (const SCase& test : cases) {
         mAlerts.clear();
+        std::optional<CUnprivilegedFiles> unprivileged;
+        if (test.mUnprivileged) {
+            unprivileged.emplace();
+            const int fd = ::open(test.mPath.c_str(), O_RDONLY);
+            if (fd >= 0)
+                ::close(fd);
+            ASSERT_LT(fd, 0) << test.mPath << " is readable";
+        }
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(
             zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(test.mPath.c_str()), &component, content))
