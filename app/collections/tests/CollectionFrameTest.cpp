@@ -4,6 +4,7 @@
 #include "app/collections/zo_CCollectionItemHandler.h"
 #include "app/collections/zo_CCollectionMenuHandler.h"
 #include "app/collections/zo_CCollapsedCollectionView.h"
+#include "app/shell/components/zo_CDataSourceView.h"
 #include "app/collections/zo_CCorralView.h"
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
@@ -442,4 +443,30 @@ TEST_F(CollectionFrames, TheGrowBoxIsButtonFaceOnScreenAndWhiteOnPaper) {
         }
         EXPECT_EQ(bitmap.GetPixel(x, y), c.mWhite ? 0xFFFFFFu : face.mValue) << c.mPrinting << c.mPicture;
     }
+}
+
+TEST_F(CollectionFrames, ACollapsedBoxShowsItsNameWholeInsideTheLabelsFrame) {
+    // The label was as high as its text, so the frame's bottom line covered descenders and underscores.
+    mCollection->SetName(zan_CString("__________"));
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    frame.Collapse();
+    auto* collapsed = dynamic_cast<zo_CCollapsedCollectionView*>(frame.GetCollapsedView());
+    ASSERT_NE(collapsed, nullptr);
+    zan_SRect label;
+    collapsed->GetDataSourceView()->GetFrameInWindow(label);
+    zan_win_CImageSurface bitmap(400, 300);
+    {
+        zan_CBitmapCanvas canvas(nullptr, bitmap);
+        (void)frame.DrawIfVisible(canvas);
+    }
+    const auto left = static_cast<std::int32_t>(label.left);
+    const auto top = static_cast<std::int32_t>(label.top);
+    const auto right = static_cast<std::int32_t>(label.right);
+    const auto bottom = static_cast<std::int32_t>(label.bottom);
+    ASSERT_EQ(bitmap.GetPixel(left + 2, bottom - 1) & 0xFFFFFFu, 0u) << "the frame's bottom line";
+    std::int32_t inked = 0;
+    for (std::int32_t y = top + 1; y < bottom - 1; ++y)
+        for (std::int32_t x = left + 1; x < right - 1; ++x)
+            inked += (bitmap.GetPixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+    EXPECT_GT(inked, 20) << "the underscores, inside the frame";
 }

@@ -340,7 +340,8 @@ TEST_F(TitleBars, ACollapsedFrameFollowsRenamesOfItsSource) {
     frame.Collapse();
     auto* collapsed = dynamic_cast<zo_CCollapsedView*>(frame.GetCollapsedView());
     ASSERT_NE(collapsed, nullptr);
-    const double labelHeight = collapsed->GetDataSourceView()->GetPreferredSize().v;
+    // The framed label is two pixels higher than its text above and below.
+    const double labelHeight = collapsed->GetDataSourceView()->GetPreferredSize().v + 4.0;
     zan_SPoint size;
     frame.GetSize(size);
     EXPECT_DOUBLE_EQ(size.h, std::max(42.0, LabelWidth("Cats")));

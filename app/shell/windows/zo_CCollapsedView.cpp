@@ -51,14 +51,21 @@ void zo_CCollapsedView::Relayout() {
     const zan_SPoint preferred = mDataSourceView->GetPreferredSize();
     if (preferred.v == 0.0)
         return;
-    mAppearanceView->SetSize(zan_SPoint(b.right - b.left, (b.bottom - preferred.v) - b.top));
-    (void)mDataSourceView->SetOrigin(zan_SPoint(b.left, b.bottom - preferred.v));
-    mDataSourceView->SetSize(zan_SPoint(b.right - b.left, preferred.v));
+    const double height = PrivLabelHeight(preferred);
+    mAppearanceView->SetSize(zan_SPoint(b.right - b.left, (b.bottom - height) - b.top));
+    (void)mDataSourceView->SetOrigin(zan_SPoint(b.left, b.bottom - height));
+    mDataSourceView->SetSize(zan_SPoint(b.right - b.left, height));
+}
+
+double zo_CCollapsedView::PrivLabelHeight(const zan_SPoint& iPreferred) {
+    // The label is framed: a line and a pixel above and below the text, whose underscores and descenders
+    // reach a pixel past its measured height, so that none of it lies under the lines.
+    return iPreferred.v > 0.0 ? iPreferred.v + 4.0 : 0.0;
 }
 
 zan_SPoint zo_CCollapsedView::GetPreferredSize() const {
     const zan_SPoint label = mDataSourceView != nullptr ? mDataSourceView->GetPreferredSize() : zan_SPoint();
-    return {std::max(kIconHeight, label.h), kIconHeight + label.v};
+    return {std::max(kIconHeight, label.h), kIconHeight + PrivLabelHeight(label)};
 }
 
 void zo_CCollapsedView::GetFrameSize(zan_SPoint& oSize, const zan_SPoint& /*iFrameSize*/) const {

@@ -33,6 +33,9 @@ public:
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 private:
+    /// The framed label's height for its text's size.
+    [[nodiscard]] static double PrivLabelHeight(const zan_SPoint& iPreferred);
+
     zo_CThingAppearanceView* mAppearanceView = nullptr; // a subview
     zo_CDataSourceView* mDataSourceView = nullptr;      // a subview
     std::int32_t mIconId;
