@@ -171,8 +171,17 @@ void zo_CGraphView::LayoutSubViews() {
         yThick = newY;
         xThick = newX;
     }
-    mPlotWrapper->SetOrigin(zan_SPoint(yThick, 0.0));
-    mPlotWrapper->SetSize(zan_SPoint(std::max(w - yThick, 0.0), std::max(bottom, 0.0)));
+    zan_SPoint plotOrigin;
+    mPlotWrapper->GetOrigin(plotOrigin);
+    zan_SPoint plotSize;
+    mPlotWrapper->GetSize(plotSize);
+    const zan_SPoint newOrigin(yThick, 0.0);
+    const zan_SPoint newSize(std::max(w - yThick, 0.0), std::max(bottom, 0.0));
+    mPlotWrapper->SetOrigin(newOrigin);
+    mPlotWrapper->SetSize(newSize);
+    // Strips of another width move every tick label, some drawn past their strip's edge: all is drawn again.
+    if (!(plotOrigin == newOrigin) || !(plotSize == newSize))
+        Invalidate();
 }
 
 void zo_CGraphView::RefreshTextSizes() {

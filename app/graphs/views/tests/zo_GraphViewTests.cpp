@@ -122,8 +122,8 @@ TEST(GraphView, StripsAreAtMostHalfTheViewAndLayoutStopsAfterThreePasses) {
     EXPECT_DOUBLE_EQ(high, 500.0);
 }
 
-TEST(GraphView, AVerticalStripOfAnotherWidthRedrawsTheWholeHorizontalAxis) {
-    // The horizontal axis's labels move with its low end: what they covered before must be drawn again.
+TEST(GraphView, AStripOfAnotherWidthRedrawsTheWholeGraph) {
+    // Every tick label moves with the strips: what they covered before must be drawn again.
     CGraphDocument d;
     d.Graph().PlaceAttribute(d.mU, 0, -1);
     d.Graph().PlaceAttribute(d.mW, 1, -1);
@@ -146,10 +146,10 @@ TEST(GraphView, AVerticalStripOfAnotherWidthRedrawsTheWholeHorizontalAxis) {
         xAxis->GetPixelRange(lowAfter, high);
         ASSERT_NE(lowAfter, lowBefore) << upper << ": the vertical strip changed width";
         zan_SRect frame;
-        xAxis->GetFrameInWindow(frame);
-        const QRect strip(static_cast<int>(frame.left), static_cast<int>(frame.top),
+        view->GetFrameInWindow(frame);
+        const QRect graph(static_cast<int>(frame.left), static_cast<int>(frame.top),
                           static_cast<int>(frame.Width()), static_cast<int>(frame.Height()));
-        EXPECT_EQ(window.GetInvalidRegion().intersected(strip), QRegion(strip)) << upper;
+        EXPECT_EQ(window.GetInvalidRegion().intersected(graph), QRegion(graph)) << upper;
     }
 }
 
