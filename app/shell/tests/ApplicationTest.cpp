@@ -838,6 +838,19 @@ TEST_F(AppWindow, ADocumentWindowRestoredFromMaximizedGetsAWorkingSize) {
     next->showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(next->size(), QSize(400, 300));
+
+    // Minimized from maximized and then restored from its bar, a new window gets the working size too.
+    zo_mfc_CChildFrame* third = app.OnFileNew();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(third->isMaximized());
+    const QSize area = third->mdiArea()->viewport()->size();
+    third->showMinimized();
+    QCoreApplication::processEvents();
+    third->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(third->isMinimized());
+    EXPECT_GE(third->width(), area.width() / 2);
+    EXPECT_GE(third->height(), area.height() / 2);
 }
 
 TEST_F(AppWindow, AMinimizedDocumentChosenByNameIsRestoredAndWindowsPastTheAreaCanBeScrolledTo) {

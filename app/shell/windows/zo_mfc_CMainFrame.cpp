@@ -178,19 +178,20 @@ void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
         QMetaObject::invokeMethod(
             this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection);
     });
-    // Made maximized, the window has no restored size of its own but its bare minimum: its first restore
-    // gives it three quarters of the work area, a step down and right for each window before it. A size
-    // given it after that is its own.
+    // Made maximized, the window has no restored size of its own but its bare minimum: its first restore,
+    // straight or by way of its minimized bar, gives it three quarters of the work area, a step down and
+    // right for each window before it. A size given it after that is its own.
     connect(child, &QMdiSubWindow::windowStateChanged, this,
-            [this, child, placed = false](Qt::WindowStates iOld, Qt::WindowStates iNew) mutable {
+            [this, child, placed = false, maximized = false](Qt::WindowStates iOld,
+                                                             Qt::WindowStates iNew) mutable {
                 // Windows out of the maximized state can reach past the work area once it is made
                 // smaller: they can be scrolled to then (maximized ones need no scroll bars).
                 if (iOld.testFlag(Qt::WindowMaximized) && !iNew.testFlag(Qt::WindowMaximized)) {
                     mArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
                     mArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
                 }
-                if (placed || !iOld.testFlag(Qt::WindowMaximized) ||
-                    (iNew & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0)
+                maximized = maximized || iNew.testFlag(Qt::WindowMaximized);
+                if (placed || !maximized || (iNew & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0)
                     return;
                 placed = true;
                 const QRect area = mArea->viewport()->rect();
