@@ -705,6 +705,15 @@ TEST_F(MoreGestures, AFrameDraggedOutOfTheWindowToTheLeftStaysOnThePage) {
         OnMain([&] { return std::pair(mTableFrame->GetFrameRect(), mProgram->Frames().GetPageCorner()); });
     EXPECT_LT(now.left, before.left) << "the table moved";
     EXPECT_EQ(now.left, page.h) << "at the page's left edge";
-    EXPECT_EQ(now.top, page.v) << "at the page's top edge";
+    EXPECT_EQ(now.top, page.v + cdc_COverlapFrameContainer::kHandleReachTop)
+        << "at the page's top edge with its grip strip";
     EXPECT_EQ(now.right - now.left, before.right - before.left);
+
+    // The grip strip is still on the page: the table is taken up by it again.
+    const zan_SPoint again(now.left + 40, now.top - 7);
+    ASSERT_EQ(OnMain([&] { return mProgram->Frames().HitHandle(again, *mTableFrame); }), 1);
+    const QPoint at = OnMain([&] { return mProgram->PagePoint(again.h, again.v); });
+    mProgram->Input().Drag(at, at + QPoint(60, 80));
+    EXPECT_TRUE(WaitUntil([&] { return mTableFrame->GetFrameRect().top > now.top + 40; }))
+        << OnMain([&] { return mTableFrame->GetFrameRect().top; });
 }

@@ -115,6 +115,9 @@ public:
     [[nodiscard]] zan_SPoint GetPageCorner() const noexcept {
         return {mBounds.left + mPageOrigin.h, mBounds.top + mPageOrigin.v};
     }
+    /// The furthest up and left a dragged frame's rectangle goes: the page's corner, less for a frame whose
+    /// handles lie outside it (they must stay on the page, or the frame could not be taken up again).
+    [[nodiscard]] virtual zan_SPoint GetFrameCorner() const { return GetPageCorner(); }
     void SetPageOrigin(const zan_SPoint& iOrigin) noexcept { mPageOrigin = iOrigin; }
     void SetPageEventHandler(zan_MEventHandler* iHandler) noexcept { mPageEventHandler = iHandler; }
     [[nodiscard]] zan_MEventHandler* GetPageEventHandler() const noexcept { return mPageEventHandler; }

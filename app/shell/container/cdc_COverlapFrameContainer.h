@@ -31,6 +31,11 @@ public:
     ~cdc_COverlapFrameContainer() override;
 
     [[nodiscard]] bool HoldsManyFrames() const override { return true; }
+    /// Below the page's corner by the grip strip, which moves a frame.
+    [[nodiscard]] zan_SPoint GetFrameCorner() const override {
+        const zan_SPoint corner = GetPageCorner();
+        return {corner.h, corner.v + kHandleReachTop};
+    }
     /// Puts the frame on top and raises the page extent; neither selects it nor makes it current.
     void AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) override;
     std::unique_ptr<zan_CComponentFrame> RemoveFrame(zan_CComponentFrame& ioFrame) override;

@@ -33,9 +33,9 @@ void zan_CFrameLocationTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&
                                            const zan_SPoint& iPoint) {
     oPoint = iPoint;
     if (zan_CComponentFrame* frame = GetFrame()) {
-        // The frame stops at the page's left and top edges: a frame dragged beyond them could not be
-        // reached again.
-        const zan_SPoint corner = mContainer->GetPageCorner();
+        // The frame stops at the page's left and top edges, its grip strip still on the page: a frame
+        // dragged beyond them could not be reached again.
+        const zan_SPoint corner = mContainer->GetFrameCorner();
         mContainer->MoveFrameTo(*frame,
                                 zan_SPoint(std::max(mStartRect.left + (iPoint.h - iStart.h), corner.h),
                                            std::max(mStartRect.top + (iPoint.v - iStart.v), corner.v)));

@@ -75,7 +75,7 @@ void zan_CFrameResizeTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& i
     }
     cdc_CFrameContainer& container = GetContainer();
     // A left or top edge stops at the page's edge, as a dragged frame does.
-    const zan_SPoint corner = container.GetPageCorner();
+    const zan_SPoint corner = container.GetFrameCorner();
     if (edges.left) {
         size.h = std::min(size.h, start.right - corner.h);
     }

@@ -111,21 +111,24 @@ TEST_F(FrameTracking, AFrameDraggedPastThePagesLeftOrTopEdgeStopsThere) {
         tracker.Continue(iTo);
         return tracker.End(iTo);
     };
+    // At the top, the grip strip above the frame, by which alone a plain drag moves it, stays on the page.
     const zan_SRect page = mPage->GetBounds();
+    const double grip = cdc_COverlapFrameContainer::kHandleReachTop;
     EXPECT_TRUE(drag(zan_SPoint(-400, 170)));
     EXPECT_EQ(frame.GetFrameRect(), zan_SRect(page.left, 120, page.left + 200, 320));
     EXPECT_TRUE(drag(zan_SPoint(300, -500)));
-    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(page.left + 150, page.top, page.left + 350, page.top + 200));
+    EXPECT_EQ(frame.GetFrameRect(),
+              zan_SRect(page.left + 150, page.top + grip, page.left + 350, page.top + grip + 200));
     // Its top-left corner dragged past them, the left and top edges stop there too.
     zan_CComponentFrame& sized =
         NewFramed(zan_SRect(page.left + 100, page.top + 100, page.left + 300, page.top + 300));
     EXPECT_TRUE(Resize(sized, 2, zan_SPoint(page.left + 98, page.top + 98), zan_SPoint(-500, -500)));
-    EXPECT_EQ(sized.GetFrameRect(), zan_SRect(page.left, page.top, page.left + 300, page.top + 300));
+    EXPECT_EQ(sized.GetFrameRect(), zan_SRect(page.left, page.top + grip, page.left + 300, page.top + 300));
     // Scrolled, the page's edges lie above and left of the window's: the frame may go there.
     mPage->ScrollBy(zan_SPoint(50, 30));
     EXPECT_TRUE(drag(zan_SPoint(-400, -400)));
     EXPECT_EQ(frame.GetFrameRect().left, page.left - 50);
-    EXPECT_EQ(frame.GetFrameRect().top, page.top - 30);
+    EXPECT_EQ(frame.GetFrameRect().top, page.top - 30 + grip);
 }
 
 TEST_F(FrameTracking, EachHandleMovesItsEdgesAndKeepsTheOppositeOnes) {
