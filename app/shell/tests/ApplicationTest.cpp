@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "platform/zan_win_UMenus.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -878,6 +880,21 @@ TEST_F(AppWindow, AMinimizedDocumentChosenByNameIsRestoredAndWindowsPastTheAreaC
         EXPECT_FALSE(next->isMinimized());
         EXPECT_EQ(main.GetMdiArea()->activeSubWindow(), next);
     }
+    // With more windows than the list holds, the active one comes last in it, checked.
+    std::vector<zo_mfc_CChildFrame*> more;
+    for (int i = 0; i < zo_mfc_CMainFrame::kMaxListedWindows; ++i)
+        more.push_back(app.OnFileNew());
+    QCoreApplication::processEvents();
+    main.GetMdiArea()->setActiveSubWindow(more.back());
+    main.UpdateMenus();
+    const QAction* last = main.FindItem(zo_mfc_CMainFrame::kMoreWindows - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text().toStdString(), "&9 " + more.back()->windowTitle().toStdString());
+    EXPECT_TRUE(zan_win_UMenus::IsChecked(last));
+    for (zo_mfc_CChildFrame* window : more)
+        window->close();
+    QCoreApplication::processEvents();
+
     // A title's "&" is listed as it stands, not taken for the item's mnemonic.
     next->setWindowTitle(QStringLiteral("R&D notes.vlt"));
     main.UpdateMenus();

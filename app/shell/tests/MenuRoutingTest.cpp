@@ -300,16 +300,18 @@ TEST_F(AppFixture, BeyondNineWindowsMoreWindowsChoosesAnyOfThem) {
     }
     QMenu* windowMenu = MenuTitled(frame->GetShownMenuBar(), "&Window");
     emit windowMenu->aboutToShow();
-    EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kFirstChildWindow + 8)), "&9 Document9");
+    // The first eight, then the active one, which is always listed.
+    EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kFirstChildWindow + 7)), "&8 Document8");
+    EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kFirstChildWindow + 8)), "&9 Document11");
     EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kMoreWindows)), "&More Windows...");
     QStringList offered;
     frame->SetWindowChooser([&](const QStringList& iTitles) {
         offered = iTitles;
-        return 10;
+        return 9;
     });
     frame->FindItem(zo_mfc_CMainFrame::kMoreWindows)->trigger();
     EXPECT_EQ(offered.size(), 11);
-    EXPECT_EQ(frame->GetActiveChildFrame()->windowTitle().toStdString(), "Document11");
+    EXPECT_EQ(frame->GetActiveChildFrame()->windowTitle().toStdString(), "Document10");
 }
 
 TEST_F(AppFixture, ClosingAModifiedDocumentAsksAndCancelKeepsItOpen) {

@@ -495,15 +495,16 @@ void zo_mfc_CMainFrame::PrivUpdateWindowList() {
             delete action;
         }
     }
-    const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
-    if (windows.isEmpty()) {
+    const QList<QMdiSubWindow*> all = mArea->subWindowList(QMdiArea::CreationOrder);
+    if (all.isEmpty()) {
         return;
     }
+    const QList<QMdiSubWindow*> windows = PrivListedWindows();
     QAction* separator = zan_win_UMenus::MakeSeparator(mWindowMenu);
     separator->setProperty("zo_windowList", true);
     mWindowMenu->addAction(separator);
     const QMdiSubWindow* active = mArea->activeSubWindow();
-    for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
+    for (int i = 0; i < windows.size(); ++i) {
         const std::string text = "&" + std::to_string(i + 1) + " " +
                                  zan_win_UMenus::Literal(windows.at(i)->windowTitle().toStdString());
         QAction* item =
@@ -512,7 +513,7 @@ void zo_mfc_CMainFrame::PrivUpdateWindowList() {
         zan_win_UMenus::SetChecked(item, windows.at(i) == active);
         mWindowMenu->addAction(item);
     }
-    if (windows.size() > kMaxListedWindows) {
+    if (all.size() > kMaxListedWindows) {
         QAction* more = zan_win_UMenus::MakeItem(mWindowMenu, "&More Windows...", kMoreWindows);
         more->setProperty("zo_windowList", true);
         mWindowMenu->addAction(more);
@@ -549,14 +550,15 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
         for (const QMdiSubWindow* window : windows) {
             titles << window->windowTitle();
         }
-        const int chosen = mChooseWindow ? mChooseWindow(titles) : PrivAskForWindow(titles);
+        const int current = static_cast<int>(windows.indexOf(mArea->activeSubWindow()));
+        const int chosen = mChooseWindow ? mChooseWindow(titles) : PrivAskForWindow(titles, current);
         if (chosen >= 0 && chosen < windows.size()) {
             PrivBringForward(*windows.at(chosen));
         }
         return true;
     }
     if (iCommandId >= kFirstChildWindow && iCommandId < kFirstChildWindow + kMaxListedWindows) {
-        const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+        const QList<QMdiSubWindow*> windows = PrivListedWindows();
         const auto index = static_cast<qsizetype>(iCommandId - kFirstChildWindow);
         if (index < windows.size()) {
             PrivBringForward(*windows.at(index));
@@ -610,12 +612,26 @@ void zo_mfc_CMainFrame::PrivCascade() {
     }
 }
 
-int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles) {
+int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles, int iCurrent) {
     bool accepted = false;
     const QString choice =
         QInputDialog::getItem(this, QStringLiteral("Select Window"), QStringLiteral("&Select Window:"),
-                              iTitles, 0, false, &accepted);
+                              iTitles, std::max(iCurrent, 0), false, &accepted);
     return accepted ? static_cast<int>(iTitles.indexOf(choice)) : -1;
+}
+
+QList<QMdiSubWindow*> zo_mfc_CMainFrame::PrivListedWindows() const {
+    // The first ones in the order they were made; the active window always among them, last when it
+    // comes later.
+    QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.size() <= kMaxListedWindows)
+        return windows;
+    QMdiSubWindow* active = mArea->activeSubWindow();
+    const bool late = active != nullptr && windows.indexOf(active) >= kMaxListedWindows;
+    windows = windows.mid(0, late ? kMaxListedWindows - 1 : kMaxListedWindows);
+    if (late)
+        windows.append(active);
+    return windows;
 }
 
 void zo_mfc_CMainFrame::changeEvent(QEvent* iEvent) {

@@ -147,7 +147,9 @@ private:
     /// Makes the document window the active one, restoring it when it is minimized.
     void PrivBringForward(QMdiSubWindow& ioWindow);
     void PrivCascade();
-    int PrivAskForWindow(const QStringList& iTitles);
+    int PrivAskForWindow(const QStringList& iTitles, int iCurrent);
+    /// The document windows the Window menu lists, in its order.
+    [[nodiscard]] QList<QMdiSubWindow*> PrivListedWindows() const;
     void PrivReleaseHeldKeys();
     void PrivTellDocumentsOfActivation(QMdiSubWindow* iActive);
     void PrivTakeMenuBarBack();
