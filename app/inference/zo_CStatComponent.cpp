@@ -4,6 +4,7 @@
 #include "zo_CChiSquare.h"
 #include "zo_CPreserveStatStateCmd.h"
 #include "zo_CPreserveTypedTableCmd.h"
+#include "zo_CRelinkStatGraphCmd.h"
 #include "zo_CStatContent.h"
 #include "zo_CStatModel.h"
 
@@ -71,8 +72,14 @@ void zo_CStatComponent::SourceDeleting()
 void zo_CStatComponent::ComponentRemoved(const zan_CComponentReference& iReference)
 {
     if (mContent != nullptr && mContent->GetDependentGraphRef().GetComponentKey() != 0 &&
-        iReference == mContent->GetDependentGraphRef())
+        iReference == mContent->GetDependentGraphRef()) {
         mContent->GetModel().DetachGraphLayout();
+        // Undone after the graph's deletion: the graph comes back to a kind that may have been made anew.
+        // Only a step being recorded takes it; its redo replays it with the deletion.
+        zan_CUndoHistory* history = GetUndoHistory();
+        if (history != nullptr && history->CountOpenGroupActions() > 0)
+            (void)(new zo_CRelinkStatGraphCmd(this, mContent))->Post(true);
+    }
     zo_CComponent::ComponentRemoved(iReference);
 }
 

@@ -15,7 +15,8 @@ class zo_CStatContent;
  * family makes). When the kind reports that a slot's attribute went ('STar'), or its source goes, it keeps
  * the content's state in a preserve command so that the change undoes with the step that caused it; when
  * the kind's typed table is about to lose rows or columns ('STtr') inside a step being recorded, it keeps
- * the table in that step. A departing distribution graph is forgotten by the model. Level 'stat', empty.
+ * the table in that step. A departing distribution graph is forgotten by the model, and linked again when
+ * its deletion is undone. Level 'stat', empty.
  */
 class zo_CStatComponent : public zo_CComponent,
                           public zan_MControlTextOwner,

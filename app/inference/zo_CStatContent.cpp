@@ -66,7 +66,7 @@ void zo_CStatContent::PostRestore(const zan_CStorageSpec& iSpec)
             SourceChanged(GetSourceRef(), GetSourceRef());
     }
     mModel->RefreshAfterRestore();
-    PrivRelinkGraph();
+    RelinkDependentGraph();
 }
 
 void zo_CStatContent::AfterRestore()
@@ -74,8 +74,7 @@ void zo_CStatContent::AfterRestore()
     PostRestore(zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat));
 }
 
-void zo_CStatContent::PrivRelinkGraph()
-{
+void zo_CStatContent::RelinkDependentGraph() {
     const uint32_t document = GetComponentReference().GetDocumentKey();
     // No graph stays the empty reference, as a new content has it, so that it saves as it was read.
     const uint32_t graph = mDependentGraphRef.GetComponentKey();

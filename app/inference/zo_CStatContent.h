@@ -45,6 +45,8 @@ class zo_CStatContent : public zo_CContent {
     void AttachDependentGraph(zo_CGraphContent& ioGraph);
     /** A graph found again after reading or restoring. */
     void ReattachDependentGraph(zo_CGraphContent& ioGraph);
+    /** The dependent graph linked again when it is in the document, forgotten by the model when not. */
+    void RelinkDependentGraph();
     [[nodiscard]] const zan_CComponentReference& GetDependentGraphRef() const { return mDependentGraphRef; }
 
     [[nodiscard]] int32_t GetLevelSize() const;
@@ -56,8 +58,6 @@ protected:
     void InstallModel(std::unique_ptr<zo_CStatModel> iModel, int32_t iNamePrefixItem);
 
 private:
-    void PrivRelinkGraph();
-
     uint32_t mContext;
     std::unique_ptr<zo_CStatTestNode> mNode;
     std::unique_ptr<zo_CStatModel> mModel;

@@ -382,6 +382,27 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
         ASSERT_TRUE(PressControl(app, Qt::Key_Z));
         EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0), "Student's t");
         EXPECT_EQ(TestSummary(ShownReport(*test)), "count 4 mean 7.5 t 11.62 p 0.0014");
+        // The graph deleted, the kind changed and changed back while it is away: brought back, its curve
+        // reads the degrees of freedom of the test's kind as it is now.
+        frames.SetCurrentFrame(FindFrame<zo_CGraphFrame>(frames));
+        ASSERT_TRUE(child->DoCommand(zo_CDeleteComponentHandler::kCommandId));
+        ASSERT_EQ(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        frames.SetCurrentFrame(test);
+        ASSERT_TRUE(ChooseKind(*test, *child, "Test for Independence"));
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        ASSERT_NE(model.GetGraphLayout(), nullptr);
+        EXPECT_NEAR(DensityAtZero(*model.GetGraphLayout()), kTDensityAtZeroDf3, 1e-12)
+            << "the graph brought back";
+        EXPECT_EQ(ShownAxisLabel(*FindFrame<zo_CGraphFrame>(frames), 0), "Student's t");
+        // Ctrl+R deletes it again, Ctrl+Z brings it back whole.
+        ASSERT_TRUE(PressControl(app, Qt::Key_R));
+        ASSERT_EQ(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        ASSERT_NE(model.GetGraphLayout(), nullptr);
+        EXPECT_NEAR(DensityAtZero(*model.GetGraphLayout()), kTDensityAtZeroDf3, 1e-12)
+            << "brought back again";
 
         // Ctrl+Z takes the graph away, Ctrl+R brings it back as the test's own.
         ASSERT_TRUE(PressControl(app, Qt::Key_Z));
