@@ -128,6 +128,7 @@ zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey)
 
 zo_CBreakdownAnalysisEngine::~zo_CBreakdownAnalysisEngine() {
     mFormulaGrid.reset();
+    mRetiredGrids.clear();
     mFormulas.clear();
     for (zo_CNominalAnalysisEngine* engine : {mCategoryEngine0, mCategoryEngine1, mCategoryEngine2})
         if (engine)
@@ -211,9 +212,18 @@ void zo_CBreakdownAnalysisEngine::PrivFollowSourceThing() {
 // The functions one edited value goes through are marked hot: the linker keeps them together, so that an
 // edit after other work reads few cold pages of code.
 [[gnu::hot]] void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+    // No namespace of a grid let go is heard, so none is notifying when a notification first comes.
+    if (mReceiveDepth == 0 && !mRetiredGrids.empty())
+        mRetiredGrids.clear();
+    ++mReceiveDepth;
+    struct SDepthGuard {
+        int32_t& mDepth;
+        ~SDepthGuard() { --mDepth; }
+    } guard{mReceiveDepth};
     if (ReceiveCaseRunsAsOne(ioNotification))
         return;
     const uint32_t code = ioNotification.GetCode();
+    bool globalsRebound = false;
     zan_MNotifier* sender = ioNotification.GetSender();
     if (sender != nullptr && sender == mSourceThing) {
         // A renamed measure is this engine's alone to hear: passed on, it would make its holder build
@@ -282,7 +292,8 @@ void zo_CBreakdownAnalysisEngine::PrivFollowSourceThing() {
                 else
                     reference = zo_CAttributeReference(reference.Name());
             }
-        PrivRebindFormulaTable();
+        globalsRebound =
+            PrivRebindFormulaTable() && (code == zo_kGlobalAddedCode || code == zo_kGlobalRemovedCode);
         break;
     case zo_kNamespaceDataChanged:
         // A namespace bound its names again: what its formula reads may be another identifier.
@@ -313,6 +324,9 @@ void zo_CBreakdownAnalysisEngine::PrivFollowSourceThing() {
         break;
     }
     zo_CAnalysisEngine::Receive(ioNotification);
+    // A global value the formulas name came or went: their holders read the cells again.
+    if (globalsRebound)
+        BroadcastCode(zo_kNamespaceDataChanged);
 }
 
 void zo_CBreakdownAnalysisEngine::UpdateRoleSwap() {
@@ -1520,11 +1534,23 @@ void zo_CBreakdownAnalysisEngine::PrivFormulasChanged() {
 void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
     if (mFormulaTableValid && mFormulaGrid)
         return;
-    mFormulaGrid.reset();
+    PrivRetireFormulaGrid();
     mGridShapes.clear();
     mFormulaGrid = std::make_unique<zo_CCellFormulaGrid>(
         mFormulas, mPlaceholderAttributes, [this] { return std::unique_ptr<zo_MNamespace>(GetNamespace()); });
     mFormulaTableValid = true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivRetireFormulaGrid() {
+    if (mReceiveDepth == 0) {
+        mRetiredGrids.clear();
+        mFormulaGrid.reset();
+        return;
+    }
+    if (!mFormulaGrid)
+        return;
+    mFormulaGrid->StopBeingHeardBy(*this);
+    mRetiredGrids.push_back(std::move(mFormulaGrid));
 }
 
 [[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
@@ -1973,13 +1999,13 @@ void zo_CBreakdownAnalysisEngine::PrivForgetPending() {
     mSomeValuesStale = true;
 }
 
-void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
+bool zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
     mGridShapes.clear();
     PrivForgetFoundColumns();
-    if (mFormulaGrid)
-        mFormulaGrid->RebindNames();
+    const bool changed = mFormulaGrid && mFormulaGrid->RebindNames();
     mValuesValid = false;
     mChangesKnown = false;
+    return changed;
 }
 
 std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {

@@ -224,6 +224,9 @@ private:
     /** The cell index of the case by the walk's rules; -1 for none, -2 when only a full walk can tell. */
     [[nodiscard]] int32_t PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase);
     void PrivEnsureFormulaTable();
+    /** Lets the grid go; inside a notification it is kept, unheard, as one of its namespaces may be the
+        notifier whose broadcast is running. */
+    void PrivRetireFormulaGrid();
     void PrivEnsureCellValues();
     /** What a formula's compiled program is: count(), the mean of one identifier, or neither. */
     struct SFormulaShape {
@@ -263,7 +266,8 @@ private:
         differ from the column's at most in the changed blocks. */
     void PrivStoreMeans(const double* iColumn, size_t iSlot, const std::vector<size_t>& iDueCells,
                         int64_t iDueCases, std::vector<uint8_t>& ioKnown, bool iSumsCurrent);
-    void PrivRebindFormulaTable();
+    /** Whether a name of the grid's formulas came to mean another thing. */
+    bool PrivRebindFormulaTable();
     void PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn, zo_CAttributeValue& oValue);
     /** The formula's value over row iRow, column iColumn (the other -1) or every cell (both -1) from the
         cells' case counts, when it is count(); false when it must be evaluated. */
@@ -298,6 +302,9 @@ private:
     std::vector<std::unique_ptr<zo_CFormula>> mFormulas;
     std::vector<zo_CAttributeReference> mPlaceholderAttributes;
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
+    // Grids let go while a notification was heard, until the next one comes or a rebuild outside one.
+    std::vector<std::unique_ptr<zo_CCellFormulaGrid>> mRetiredGrids;
+    int32_t mReceiveDepth = 0;
     // The shapes of the grid's formulas by slot; forgotten with the grid and whenever names are bound again.
     std::vector<SFormulaShape> mGridShapes;
     int32_t mValueComputes = 0;

@@ -4,6 +4,9 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/namespaces/zo_CNamespace.h"
 
+#include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
+
 zo_CCellFormulaGrid::zo_CCellFormulaGrid(const std::vector<std::unique_ptr<zo_CFormula>>& iFormulas,
                                          const std::vector<zo_CAttributeReference>& iPlaceholders,
                                          const CNamespaceSource& iSource)
@@ -24,8 +27,16 @@ zo_CCellFormulaGrid::zo_CCellFormulaGrid(const std::vector<std::unique_ptr<zo_CF
 
 zo_CCellFormulaGrid::~zo_CCellFormulaGrid() = default;
 
-void zo_CCellFormulaGrid::RebindNames() {
+bool zo_CCellFormulaGrid::RebindNames() {
+    bool changed = false;
     for (const std::unique_ptr<zo_CFormula>& formula : mSlots)
         if (formula->GetNamespace())
-            (void)formula->GetNamespace()->RebindIdentifiers();
+            changed = formula->GetNamespace()->RebindIdentifiers() || changed;
+    return changed;
+}
+
+void zo_CCellFormulaGrid::StopBeingHeardBy(zan_MReceiver& iReceiver) const {
+    for (const std::unique_ptr<zo_CFormula>& formula : mSlots)
+        if (auto* notifier = dynamic_cast<zan_MNotifier*>(formula->GetNamespace()))
+            iReceiver.StopListeningToAll(notifier);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class zan_MReceiver;
 class zo_CFormula;
 class zo_MNamespace;
 
@@ -31,8 +32,10 @@ public:
         return *mSlots[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) +
                        static_cast<size_t>(iColumn)];
     }
-    /** Every copy resolves the names it did not find again. */
-    void RebindNames();
+    /** Every copy resolves the names it did not find again; whether a name came to mean another thing. */
+    bool RebindNames();
+    /** Stops iReceiver hearing the copies' namespaces. */
+    void StopBeingHeardBy(zan_MReceiver& iReceiver) const;
 
 private:
     int32_t mRowCount;

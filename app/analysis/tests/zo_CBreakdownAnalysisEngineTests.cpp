@@ -10,6 +10,7 @@
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/functions/zo_CFunctionNamespace.h"
+#include "app/formula/namespaces/zo_CGlobalValue.h"
 #include "app/formula/namespaces/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CRunSet.h"
@@ -34,7 +35,8 @@ namespace {
  */
 class CGrid {
 public:
-    explicit CGrid(const std::vector<std::vector<int>>& iCounts) : mData(Total(iCounts)) {
+    explicit CGrid(const std::vector<std::vector<int>>& iCounts, uint32_t iDocumentKey = 0)
+        : mData(Total(iCounts)), mEngine(iDocumentKey) {
         std::vector<std::string> rows;
         std::vector<std::string> columns;
         for (size_t r = 0; r < iCounts.size(); ++r)
@@ -572,6 +574,40 @@ TEST(BreakdownEngine, FormulasInEveryCellRowColumnAndTheTable) {
     engine.GetCellValue(value, 1, 0, 0, 0);
     EXPECT_DOUBLE_EQ(value.GetDouble(), 5.5);
     EXPECT_EQ(engine.GetValueComputeCount(), computed + 2);
+}
+
+TEST(BreakdownEngine, CellsReadWhileAFormulasValueChangesAreMadeAgainSafely) {
+    constexpr uint32_t kDocument = 0x5109;
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kDocument);
+    zo_CGlobalValue rate(zan_CString("rate"), Num(2));
+    scope.AddGlobal(rate);
+    {
+        // Cases 0-1 in (a, x), 2 in (b, x); v is the case index.
+        CGrid grid({{2}, {1}}, kDocument);
+        const zo_CAttributeReference v = grid.mData.AddNumbers("v", {0, 1, 2});
+        zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+        zo_CFormula formula;
+        formula.SetText(zan_CString(formula_test::Node(
+            "times", {formula_test::Call("mean", {formula_test::Id("v")}), formula_test::Id("rate")})));
+        engine.AppendFormulaCopy(formula);
+        zo_CAttributeValue value;
+        engine.GetCellValue(value, 0, 0, 0, -1);
+        ASSERT_DOUBLE_EQ(value.GetDouble(), 1.0);
+        // The formulas are made again at the next read, which comes while a copy's namespace tells of the
+        // value's change.
+        engine.ClearPlaceholderAttributes();
+        CTrace trace(engine, {"NSdc"});
+        trace.mHook = [&](uint32_t) { engine.GetCellValue(value, 0, 0, 0, -1); };
+        rate.SetValue(Num(3));
+        EXPECT_DOUBLE_EQ(value.GetDouble(), 1.5);
+        // The grid let go is not heard: one more change is told once.
+        trace.mCodes.clear();
+        rate.SetValue(Num(4));
+        EXPECT_EQ(trace.Joined(), "NSdc");
+        EXPECT_DOUBLE_EQ(value.GetDouble(), 2.0);
+    }
+    scope.RemoveGlobal(rate);
+    zo_CGlobalValueScope::DestroyForDocument(kDocument);
 }
 
 TEST(BreakdownEngine, InsertingAnEmptyFormulaRemovesIt) {

@@ -291,6 +291,38 @@ TEST(MeasuresAnalysis, AFormulaNamingARenamedGlobalValueTakesItsNewName) {
     zo_CGlobalValueScope::DestroyForDocument(kDocument);
 }
 
+TEST(MeasuresAnalysis, AFormulaFollowsItsGlobalValueGoingAndComingBack) {
+    constexpr uint32_t kDocument = 0x5108;
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::CreateForDocument(kDocument);
+    zo_CGlobalValue slider(zan_CString("V1"), Num(5.0));
+    scope.AddGlobal(slider);
+    {
+        CTable table;
+        table.mAnalysis = std::make_unique<zo_CMeasuresAnalysis>(kDocument);
+        zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+        analysis.SetSourceAndRebuild(table.mData.Get());
+        analysis.AddCategoricalAttribute(table.mG, 1);
+        zo_CFormula formula;
+        formula.SetFromKeystrokes(zan_CString("mean(v)*V1"));
+        analysis.SetFormula(0, formula, true);
+        // As the table does, the cells are read again when the analysis tells of changed values.
+        CTrace trace(analysis, {"Ccvl"});
+        std::string shown = table.Cell(0, 1);
+        trace.mHook = [&](uint32_t) { shown = table.Cell(0, 1); };
+        ASSERT_EQ(shown, "20"); // b: 3, 4, 5
+        scope.RemoveGlobal(slider);
+        EXPECT_EQ(shown, "#Name not recognized#");
+        scope.AddGlobal(slider);
+        EXPECT_EQ(shown, "20");
+        slider.SetValue(Num(2.0));
+        EXPECT_EQ(shown, "8");
+        slider.SetValue(Num(3.0));
+        EXPECT_EQ(shown, "12");
+    }
+    scope.RemoveGlobal(slider);
+    zo_CGlobalValueScope::DestroyForDocument(kDocument);
+}
+
 TEST(MeasuresAnalysis, AFormulaNamingARenamedMeasureOfTheCollectionTakesItsNewName) {
     CTable table;
     zo_CComplexThing& thing = *table.mData->GetThing();
