@@ -194,6 +194,8 @@ void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
     if (function == nullptr)
         return;
     PrivBindPlot(*plot, *function, density);
+    // The function's view was made for the empty formula: it measures the density now.
+    plot->BroadcastCode(zo_kFormulaChangedCode);
     PrivSetAxes(*graph, true);
     // The test's axes, and those the user gives, stay while the collection's attributes come and go.
     graph->KeepAxes(true);

@@ -253,6 +253,15 @@ void zo_CGraphLayoutView::RefreshTextSizes() {
     Invalidate();
 }
 
+bool zo_CGraphLayoutView::SubViewExtentChanged(zan_CView* iView) {
+    // A widget still being made is not placed yet: adopting it lays it out.
+    if (std::find(mLayoutViews.begin(), mLayoutViews.end(), iView) == mLayoutViews.end())
+        return false;
+    Relayout();
+    Invalidate();
+    return true;
+}
+
 void zo_CGraphLayoutView::Relayout() {
     if (mGraphView == nullptr)
         return;

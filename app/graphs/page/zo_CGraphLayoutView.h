@@ -78,6 +78,8 @@ public:
     void CreateSubViews() override;
     void Initialize() override;
     void SizeChanged(const zan_SPoint& /*iOldSize*/) override { Relayout(); }
+    /** A widget whose content was measured again (a formula given or changed) takes its new height. */
+    bool SubViewExtentChanged(zan_CView* iView) override;
     void VisibilityChanged(bool iShown) override;
     /** The window colour under the graph views. */
     void Draw(zan_CCanvas& ioCanvas) override;

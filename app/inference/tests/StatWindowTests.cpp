@@ -30,6 +30,7 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/page/zo_CGraphFrame.h"
 #include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/formula_editor/zo_CEquationView.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "framework/ui/text/zan_CEditTextScrollerView.h"
@@ -70,6 +71,7 @@
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/mfc/zan_mfc_CSimpleEdit.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_UDrawing.h"
 
 #include <QApplication>
 #include <QAction>
@@ -1305,4 +1307,59 @@ TEST_F(StatWindow, ATestMadeEmptyTakesItsDataItemsFromTheSourceADropGivesIt) {
     ASSERT_TRUE(child->DoCommand(kUndo));
     ASSERT_EQ(test->GetStatComponent()->GetDataSource(), nullptr);
     EXPECT_EQ(testItems(), "0000") << "rename, new cases, rerandomize, lock";
+}
+
+TEST_F(StatWindow, TheDistributionGraphsFunctionStripIsAsHighAsTheFunctionWhateverTheKind) {
+    zo_mfc_CLoomfieldApp app;
+    zo_mfc_CChildFrame* child = shelltest::StartProgram(app);
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(340, 10));
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Test Proportion"));
+    frames.SetCurrentFrame(test);
+    ASSERT_TRUE(child->DoCommand(42752)); // Show p_hat Distribution
+    auto* graph = FindFrame<zo_CGraphFrame>(frames);
+    ASSERT_NE(graph, nullptr);
+    const auto function = [&]() -> zo_CEquationView* {
+        for (zan_CView* widget : graph->GetLayoutView()->GetLayoutViews())
+            if (auto* view = dynamic_cast<zo_CEquationView*>(widget))
+                return view;
+        return nullptr;
+    };
+    // The strip's height and the height of the function drawn in it.
+    const auto heights = [&] {
+        zo_CEquationView* view = function();
+        if (view == nullptr)
+            return std::pair{-1.0, -1.0};
+        zan_SPoint size;
+        view->GetSize(size);
+        return std::pair{size.v, view->GetExpressionSize().v};
+    };
+    // The graph view ends where the strip begins.
+    const auto graphMeetsStrip = [&] {
+        zan_SRect plot;
+        graph->GetLayoutView()->GetGraphView()->GetFrame(plot);
+        zan_SRect strip;
+        if (zo_CEquationView* view = function())
+            view->GetFrame(strip);
+        return plot.bottom == strip.top;
+    };
+    const double oneLine = zan_MeasureTextOnScreen(zan_CString("Xg"), zo_CExpressionView::GetTextStyle()).v;
+    // The two-branch function of a proportion is several lines high; a mean's t density one.
+    const auto [proportion, proportionFormula] = heights();
+    EXPECT_GT(proportionFormula, 2 * oneLine);
+    EXPECT_GE(proportion, proportionFormula) << "the new graph's strip holds the whole function";
+    EXPECT_TRUE(graphMeetsStrip());
+    frames.SetCurrentFrame(test);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
+    const auto [mean, meanFormula] = heights();
+    EXPECT_LT(meanFormula, 2 * oneLine);
+    EXPECT_GE(mean, meanFormula);
+    EXPECT_LT(mean, proportion) << "the strip shrinks to the mean's function";
+    EXPECT_TRUE(graphMeetsStrip());
+    frames.SetCurrentFrame(test);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Test Proportion"));
+    EXPECT_EQ(heights().first, proportion) << "and grows again with the proportion's";
 }
