@@ -16,8 +16,11 @@
 #include "app/shell/windows/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/windows/zo_mfc_CMainFrame.h"
 #include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/ui/controls/zan_CStdMenuBar.h"
 #include "framework/ui/table/zan_CTable.h"
 #include "framework/ui/table/zan_CTableGeometry.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +29,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +40,39 @@ using Table = std::vector<std::vector<std::string>>;
 
 constexpr std::uint32_t kInsertCollection = 38952;
 constexpr std::uint32_t kInsertCaseTable = 38953;
+constexpr std::uint32_t kPaste = 57637;
+
+/// Clipboard data of another program that counts the requests it answers, each a round trip to that
+/// program through the window system; an owner that hangs keeps every request waiting.
+class CountingClipboardData : public QMimeData {
+public:
+    struct SRequests {
+        int formats = 0;
+        int fetches = 0;
+    };
+    /// The counts are shared: the clipboard keeps the data after the test.
+    CountingClipboardData(QStringList iFormats, QByteArray iBytes, std::shared_ptr<SRequests> iRequests)
+        : mFormats(std::move(iFormats)), mBytes(std::move(iBytes)), mRequests(std::move(iRequests)) {}
+    QStringList formats() const override {
+        ++mRequests->formats;
+        return mFormats;
+    }
+    bool hasFormat(const QString& iFormat) const override {
+        ++mRequests->formats;
+        return mFormats.contains(iFormat);
+    }
+
+protected:
+    QVariant retrieveData(const QString& iFormat, QMetaType /*iType*/) const override {
+        ++mRequests->fetches;
+        return mFormats.contains(iFormat) ? QVariant(mBytes) : QVariant();
+    }
+
+private:
+    QStringList mFormats;
+    QByteArray mBytes;
+    std::shared_ptr<SRequests> mRequests;
+};
 
 class CaseTableClipboard : public origintest::CImportTest {
 protected:
@@ -86,6 +124,15 @@ protected:
         QTimer::singleShot(0, mView, [send] { send(QEvent::MouseButtonRelease, {}); });
         send(QEvent::MouseButtonPress, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+    /// Whether the main window's menu update enables the item.
+    bool UpdateEnables(std::uint32_t iId) {
+        zan_CMenuBar& bar = *mApp.GetMenuBar();
+        bar.EnableItem(iId, false);
+        mApp.GetMainFrame()->UpdateMenus();
+        int position = -1;
+        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
+        return menu != nullptr && menu->IsItemEnabled(position);
     }
     /// Presses the keys in the program's window as the user does, shortcuts and all.
     void Press(Qt::Key iKey) {
@@ -207,4 +254,38 @@ TEST_F(CaseTableClipboard, AnAttributeCopiedFromOneTablePastesBesideItsNamesakeI
     Press(Qt::Key_Z);
     EXPECT_EQ(UserNames(*to), (std::vector<std::string>{"Height"}));
     EXPECT_EQ(origintest::Rows(*to), (Table{{"1"}, {"2"}, {""}}));
+}
+
+TEST_F(CaseTableClipboard, AMenuUpdateOrAPasteAsksAnotherProgramsClipboardOnce) {
+    ASSERT_EQ(QApplication::activeWindow(), mApp.GetMainFrame());
+    zo_CCollection* target = CollectionWithTable(300);
+    ASSERT_NE(target, nullptr);
+    coltest::AddNumbers(*target, "x", {1, 2, 3});
+    QCoreApplication::processEvents();
+
+    // An owner that gives no answer: every handler of the Edit menu shares one request, which finds
+    // nothing to fetch, and Paste stays off.
+    const auto silent = std::make_shared<CountingClipboardData::SRequests>();
+    QApplication::clipboard()->setMimeData(new CountingClipboardData({}, {}, silent));
+    EXPECT_FALSE(UpdateEnables(kPaste));
+    EXPECT_EQ(silent->formats, 1);
+    EXPECT_FALSE(UpdateEnables(kPaste));
+    EXPECT_EQ(silent->formats, 1) << "the answer is kept until the event loop turns";
+    QCoreApplication::processEvents();
+    Press(Qt::Key_V);
+    EXPECT_EQ(silent->formats, 2)
+        << "asked again once the loop turned, once for the shortcut and its command";
+    EXPECT_EQ(silent->fetches, 0);
+    EXPECT_EQ(target->GetCaseCount(), 3);
+
+    // Another program's text, put there in the same turn, is asked for afresh and pastes as cases.
+    const auto text = std::make_shared<CountingClipboardData::SRequests>();
+    QApplication::clipboard()->setMimeData(
+        new CountingClipboardData({QStringLiteral("text/plain")}, QByteArrayLiteral("x\n4\n5\n"), text));
+    EXPECT_TRUE(UpdateEnables(kPaste));
+    EXPECT_EQ(text->formats, 1);
+    QCoreApplication::processEvents();
+    Press(Qt::Key_V);
+    EXPECT_EQ(text->formats, 2);
+    EXPECT_EQ(origintest::Rows(*target), (Table{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
 }

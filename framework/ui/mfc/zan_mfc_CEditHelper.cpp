@@ -1,6 +1,8 @@
 // zan_mfc_CEditHelper: the part of the edit control adapters that does not depend on the control kind.
 #include "zan_mfc_CEditHelper.h"
 
+#include "zan_mfc_CClipboardSnapshot.h"
+
 #include "framework/core/zan_SendEscapeToFocusWindow.h"
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/cdc_MFrameContainer.h"
@@ -469,7 +471,9 @@ void zan_mfc_CEditHelper::Paste() {
 }
 
 bool zan_mfc_CEditHelper::HasClipboardText() const {
-    return !QApplication::clipboard()->text().isEmpty();
+    // The kept answer spares another round trip to a clipboard owner that has offered nothing.
+    return zan_mfc_CClipboardSnapshot::Take().GetData() != nullptr &&
+           !QApplication::clipboard()->text().isEmpty();
 }
 
 void zan_mfc_CEditHelper::ScrollCaret() {

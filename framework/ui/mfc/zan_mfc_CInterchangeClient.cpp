@@ -1,6 +1,8 @@
 // zan_mfc_CInterchangeClient: the interchange client over the toolkit's clipboard and drag data.
 #include "zan_mfc_CInterchangeClient.h"
 
+#include "zan_mfc_CClipboardSnapshot.h"
+
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/ui/views/zan_CPictureFormatData.h"
 
@@ -25,13 +27,19 @@ QString PrivFormat(std::uint32_t iCode) {
     return QString::fromStdString(zan_FourCCToClipFormat(iCode));
 }
 
-/// The data's image formats other than PNG that the toolkit reads, best first.
-QStringList PrivOtherImageFormats(const QMimeData& iData) {
+/// Whether data of these formats reads as text: plain text, or URLs (as QMimeData::hasText).
+bool PrivHasText(const QStringList& iFormats) {
+    return iFormats.contains(QStringLiteral("text/plain")) ||
+           iFormats.contains(QStringLiteral("text/uri-list"));
+}
+
+/// The image formats other than PNG among these that the toolkit reads, best first.
+QStringList PrivOtherImageFormats(const QStringList& iFormats) {
     QStringList formats;
-    if (iData.hasImage())
+    if (iFormats.contains(QStringLiteral("application/x-qt-image")))
         formats.append(QStringLiteral("application/x-qt-image"));
     const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
-    for (const QString& format : iData.formats()) {
+    for (const QString& format : iFormats) {
         if (format.startsWith(QLatin1String("image/")) && readable.contains(format.toLatin1()))
             formats.append(format);
     }
@@ -39,8 +47,8 @@ QStringList PrivOtherImageFormats(const QMimeData& iData) {
 }
 
 /// The data's image in another form, as a PNG file; empty when none reads.
-QByteArray PrivOtherImageAsPng(const QMimeData& iData) {
-    for (const QString& format : PrivOtherImageFormats(iData)) {
+QByteArray PrivOtherImageAsPng(const QMimeData& iData, const QStringList& iFormats) {
+    for (const QString& format : PrivOtherImageFormats(iFormats)) {
         const QImage image = format.startsWith(QLatin1String("application/"))
                                  ? iData.imageData().value<QImage>()
                                  : QImage::fromData(iData.data(format));
@@ -64,11 +72,11 @@ zan_mfc_CInterchangeClient::zan_mfc_CInterchangeClient(const QMimeData* iData, b
 
 zan_mfc_CInterchangeClient::~zan_mfc_CInterchangeClient() = default;
 
-const QMimeData* zan_mfc_CInterchangeClient::PrivData() const {
+zan_mfc_CInterchangeClient::SPrivOffer zan_mfc_CInterchangeClient::PrivOffer() const {
     if (!mClipboard)
-        return mData;
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? clipboard->mimeData() : nullptr;
+        return {mData, mData != nullptr ? mData->formats() : QStringList()};
+    const zan_mfc_CClipboardSnapshot snapshot = zan_mfc_CClipboardSnapshot::Take();
+    return {snapshot.GetData(), snapshot.GetFormats()};
 }
 
 std::int32_t zan_mfc_CInterchangeClient::GetItemCount() const {
@@ -76,54 +84,51 @@ std::int32_t zan_mfc_CInterchangeClient::GetItemCount() const {
 }
 
 bool zan_mfc_CInterchangeClient::HasFormat(std::uint32_t iFormatCode, std::int32_t iIndex) const {
-    const QMimeData* data = PrivData();
-    if (iFormatCode == zan_kTextFormat && data != nullptr && data->hasText())
+    const SPrivOffer offer = PrivOffer();
+    if (iFormatCode == zan_kTextFormat && PrivHasText(offer.formats))
         return true;
     // An image in any form the toolkit reads (a program's image, JPEG, BMP, GIF) is a bitmap too.
-    if (iFormatCode == zan_kBitmapFormat && data != nullptr && !PrivOtherImageFormats(*data).isEmpty())
+    if (iFormatCode == zan_kBitmapFormat && !PrivOtherImageFormats(offer.formats).isEmpty())
         return true;
     return zan_CDragClient::HasFormat(iFormatCode, iIndex);
 }
 
 bool zan_mfc_CInterchangeClient::HasClipFormat(const std::string& iFormat, std::int32_t /*iIndex*/) const {
-    const QMimeData* data = PrivData();
-    return data != nullptr && data->hasFormat(QString::fromStdString(iFormat));
+    return PrivOffer().formats.contains(QString::fromStdString(iFormat));
 }
 
 std::int32_t zan_mfc_CInterchangeClient::GetFormatCount(std::int32_t /*iIndex*/) const {
-    const QMimeData* data = PrivData();
-    return data != nullptr ? static_cast<std::int32_t>(data->formats().size()) : 0;
+    return static_cast<std::int32_t>(PrivOffer().formats.size());
 }
 
 std::string zan_mfc_CInterchangeClient::GetClipFormatAt(std::int32_t iPosition,
                                                         std::int32_t /*iIndex*/) const {
-    const QMimeData* data = PrivData();
-    if (data == nullptr)
-        return {};
-    const QStringList formats = data->formats();
+    const QStringList formats = PrivOffer().formats;
     return iPosition >= 0 && iPosition < formats.size() ? formats[iPosition].toStdString() : std::string();
 }
 
 void zan_mfc_CInterchangeClient::Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem,
                                        std::uint32_t iFormatCode, std::int32_t /*iIndex*/) {
-    const QMimeData* data = PrivData();
+    const SPrivOffer offer = PrivOffer();
+    const QMimeData* data = offer.data;
     if (data == nullptr)
         return;
     const QString format = PrivFormat(iFormatCode);
     QByteArray bytes;
-    if (data->hasFormat(format)) {
+    if (offer.formats.contains(format)) {
         bytes = data->data(format);
-    } else if (iFormatCode == zan_kTextFormat && data->hasText()) {
+    } else if (iFormatCode == zan_kTextFormat && PrivHasText(offer.formats)) {
         bytes = data->text().toUtf8();
     } else if (iFormatCode == zan_kBitmapFormat) {
-        bytes = PrivOtherImageAsPng(*data);
+        bytes = PrivOtherImageAsPng(*data, offer.formats);
         if (bytes.isEmpty())
             return;
     } else {
         return;
     }
     // Another program's file list over XDND comes through as URLs, not as the list's bytes.
-    if (bytes.isEmpty() && iFormatCode == zan_kFileFormat && data->hasUrls()) {
+    if (bytes.isEmpty() && iFormatCode == zan_kFileFormat &&
+        offer.formats.contains(QStringLiteral("text/uri-list"))) {
         for (const QUrl& url : data->urls())
             bytes += url.toEncoded() + "\r\n";
     }
@@ -141,7 +146,7 @@ bool zan_mfc_CInterchangeClient::IsFromThisProgram() const {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
         return false;
-    const QMimeData* data = clipboard->mimeData();
+    const QMimeData* data = zan_mfc_CClipboardSnapshot::Take().GetData();
     return clipboard->ownsClipboard() || (data != nullptr && data == PrivOwnClipboardData().data());
 }
 

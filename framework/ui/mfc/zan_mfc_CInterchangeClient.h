@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_CInterchangeClient.h"
 
+#include <QStringList>
 #include <QtCore/qnamespace.h>
 
 class QMimeData;
@@ -10,7 +11,8 @@ class QMimeData;
 /// A client over toolkit data (MIME types): the clipboard's current data, or the data of one drag. The
 /// clipboard and a drag carry one item. `Ztxt` also takes plain text another program offers. The data
 /// is read only when an item is fetched; it comes from outside, and a malformed picture throws
-/// zan_XFormatError from the fetch.
+/// zan_XFormatError from the fetch. The clipboard's formats are asked once per turn of the event loop
+/// (zan_mfc_CClipboardSnapshot), however many clients ask.
 class zan_mfc_CInterchangeClient : public zan_CDragClient {
 public:
     /// The clipboard client.
@@ -32,7 +34,12 @@ public:
     [[nodiscard]] bool IsFromThisProgram() const override;
 
 private:
-    [[nodiscard]] const QMimeData* PrivData() const;
+    /// The data and its formats; for the clipboard, the answer kept for this turn of the event loop.
+    struct SPrivOffer {
+        const QMimeData* data = nullptr;
+        QStringList formats;
+    };
+    [[nodiscard]] SPrivOffer PrivOffer() const;
 
     bool mClipboard;
     const QMimeData* mData = nullptr;
