@@ -43,7 +43,7 @@ double zo_CCellBlockSums::GetLineSum(size_t iFirst, size_t iCount, size_t iStrid
     return PrivAddBlockSums(sums.data(), blocks);
 }
 
-void zo_CCellBlockSums::Clear() {
+[[gnu::hot]] void zo_CCellBlockSums::Clear() {
     mColumn = nullptr;
     mCount = 0;
     mPlaces = 0;

@@ -15,7 +15,8 @@ int32_t KeyOf(uint32_t iCode) {
 /// null when there is none. Kept out of line so that the lookup of the list found last stays small enough
 /// to be inlined into broadcasts.
 template <class Lists>
-[[gnu::noinline]] auto SearchCode(const std::vector<int32_t>& iCodes, const Lists& iLists, int32_t iCode) {
+[[gnu::noinline, gnu::hot]] auto SearchCode(const std::vector<int32_t>& iCodes, const Lists& iLists,
+                                            int32_t iCode) {
     const auto it = std::lower_bound(iCodes.begin(), iCodes.end(), iCode);
     return it == iCodes.end() || *it != iCode ? nullptr
                                               : iLists[static_cast<size_t>(it - iCodes.begin())].get();

@@ -36,7 +36,7 @@ template <typename KeepFunc> void PrivFilter(zan_CString& ioString, KeepFunc iKe
 
 } // namespace
 
-bool zan_EqualNoCase(const zan_CString& a, const zan_CString& b) noexcept {
+[[gnu::hot]] bool zan_EqualNoCase(const zan_CString& a, const zan_CString& b) noexcept {
     const std::string_view x = a.View();
     const std::string_view y = b.View();
     return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),

@@ -30,6 +30,17 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CAttribute>
     InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const override;
 
+    // Declared again in this class's own table, so that a call through a case attribute reaches the column's
+    // function itself, not the copy that adjusts the interface's pointer and sits apart from the hot code.
+    [[nodiscard]] int32_t GetCaseCount() const override = 0;
+    void SetDouble(int32_t iCase, double iValue) override = 0;
+    [[gnu::hot]] void PrepareCase(int32_t iEvalCase, int32_t iCase) override {
+        zo_MCaseAttributeAPI::PrepareCase(iEvalCase, iCase);
+    }
+    [[nodiscard, gnu::hot]] bool NeedsPreparing(int32_t iCase) const override {
+        return zo_MCaseAttributeAPI::NeedsPreparing(iCase);
+    }
+
     /** The registry is going away: a column that keeps a pointer to it drops the pointer. */
     virtual void ForgetFormulaRegistry(const zo_CAttrFormulaRegistry* /*iRegistry*/) {}
 

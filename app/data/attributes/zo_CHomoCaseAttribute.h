@@ -41,8 +41,10 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override {
         return mCaseData->NewCaseIterator();
     }
-    [[nodiscard]] int32_t GetCaseCount() const override { return mCaseData->GetCaseCount(); }
-    void PrepareCase(int32_t iEvalCase, int32_t iCase) override { mCaseData->PrepareCase(iEvalCase, iCase); }
+    [[nodiscard, gnu::hot]] int32_t GetCaseCount() const override { return mCaseData->GetCaseCount(); }
+    [[gnu::hot]] void PrepareCase(int32_t iEvalCase, int32_t iCase) override {
+        mCaseData->PrepareCase(iEvalCase, iCase);
+    }
     void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override {
         mCaseData->PrepareCases(iEvalFirst, iFirst, iCount);
     }
@@ -53,7 +55,7 @@ public:
                                                           int32_t iCount) override {
         return mCaseData->GetPreparedDoublesInPlace(iEvalFirst, iFirst, iCount);
     }
-    [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override {
+    [[nodiscard, gnu::hot]] bool NeedsPreparing(int32_t iCase) const override {
         return mCaseData->NeedsPreparing(iCase);
     }
     [[nodiscard]] bool HoldsOnlyNumbers() const override {

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] virtual int32_t GetCaseCount() const = 0;
     [[nodiscard]] bool IsValidCaseIndex(int32_t iCase) const { return iCase >= 0 && iCase < GetCaseCount(); }
     /** Makes case iCase current before it is read; a formula column evaluates it as case iEvalCase. */
-    virtual void PrepareCase(int32_t /*iEvalCase*/, int32_t /*iCase*/) {}
+    [[gnu::hot]] virtual void PrepareCase(int32_t /*iEvalCase*/, int32_t /*iCase*/) {}
     /**
      * PrepareCase for the stretch iFirst .. iFirst + iCount - 1, case iFirst + k evaluated as case
      * iEvalFirst + k; formula columns compute the stale cases of the stretch in blocks.
@@ -63,7 +63,7 @@ public:
      * True when a read of case iCase computes it with the stretch ahead (a stale case of a formula column
      * whose formula is not running); otherwise the read makes it current with PrepareCase alone.
      */
-    [[nodiscard]] virtual bool NeedsPreparing(int32_t /*iCase*/) const { return false; }
+    [[nodiscard, gnu::hot]] virtual bool NeedsPreparing(int32_t /*iCase*/) const { return false; }
     /** True when, by how the values are stored, every case holds a number or nothing (never text). */
     [[nodiscard]] virtual bool HoldsOnlyNumbers() const { return false; }
     [[nodiscard]] virtual bool IsEmpty(int32_t iCase) const = 0;

@@ -51,7 +51,8 @@ bool zo_MCollectionAttribute::HasColumnForHolder(const zo_MAttributeOwner* iHold
     return false;
 }
 
-zo_CAttributeReference* zo_MCollectionAttribute::FindColumnReference(const zo_MAttributeOwner* iHolder) {
+[[gnu::hot]] zo_CAttributeReference*
+zo_MCollectionAttribute::FindColumnReference(const zo_MAttributeOwner* iHolder) {
     if (!iHolder)
         return nullptr;
     for (zo_CAttributeReference& column : mColumns)

@@ -349,7 +349,7 @@ const zan_CRunSet* zo_CCaseDataClient::GetSelection() {
     return &mSelection;
 }
 
-zo_CAttrFormulaRegistry* zo_CCaseDataClient::GetFormulaRegistry() const {
+[[gnu::hot]] zo_CAttrFormulaRegistry* zo_CCaseDataClient::GetFormulaRegistry() const {
     return mSource ? mSource->GetFormulaRegistry() : nullptr;
 }
 

@@ -42,6 +42,12 @@ public:
     zo_CCaseDataNode& operator=(const zo_CCaseDataNode&) = delete;
     ~zo_CCaseDataNode() override = default;
 
+    // Declared again in this class's own table, so that a node's notices reach the node's Notify itself, not
+    // the copy that adjusts the notifier's pointer and sits apart from the hot code.
+    [[gnu::hot]] void Notify(zan_CNotification& ioNotification) override {
+        zan_MNotifier::Notify(ioNotification);
+    }
+
     virtual void GetName(zan_CString& oName) const = 0;
     virtual void SetName(const zan_CString& iName) = 0;
     /** Enumerates the direct sources: null starts, null after the last. */

@@ -31,7 +31,7 @@ public:
     ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
-    [[nodiscard]] int32_t GetCaseCount() const override {
+    [[nodiscard, gnu::hot]] int32_t GetCaseCount() const override {
         switch (mRep) {
         case ERep::kIntegers:
             return static_cast<int32_t>(mIntegers.size());

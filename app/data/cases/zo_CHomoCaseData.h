@@ -27,6 +27,16 @@ public:
     ZAN_STREAMABLE_CLASS(zo_CHomoCaseData, zan_LArchivable<zo_CHomoCaseData>, zan_FourCC("HmCD"))
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
+    // Declared again in this class's own table, so that a call through a storage reaches the storage's
+    // function itself, not the copy that adjusts the interface's pointer and sits apart from the hot code.
+    [[nodiscard]] int32_t GetCaseCount() const override = 0;
+    void SetDouble(int32_t iCase, double iValue) override = 0;
+    [[gnu::hot]] void PrepareCase(int32_t iEvalCase, int32_t iCase) override {
+        zo_MCaseAttributeAPI::PrepareCase(iEvalCase, iCase);
+    }
+    [[nodiscard, gnu::hot]] bool NeedsPreparing(int32_t iCase) const override {
+        return zo_MCaseAttributeAPI::NeedsPreparing(iCase);
+    }
 
     [[nodiscard]] virtual std::unique_ptr<zo_CHomoCaseData> Clone() const = 0;
     /** A copy holding only the rows of the set, in order, as Clone then KeepCaseRuns give it; the storage

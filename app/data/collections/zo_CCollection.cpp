@@ -53,7 +53,7 @@ zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey
     mAppearances->StopListeningTo(*this, zo_kCasesInserted);
 }
 
-void zo_CCollection::Notify(zan_CNotification& ioNotification) {
+[[gnu::hot]] void zo_CCollection::Notify(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zo_kCasesInserted) {
         ioNotification.SetSender(this);
         if (mFormulaRegistry && mFormulaRegistry->IsReceivingEnabled())
@@ -386,7 +386,7 @@ void zo_CCollection::SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iC
 void zo_CCollection::ClearSelection() {
     mSelection->Clear();
 }
-const zan_CRunSet* zo_CCollection::GetSelection() {
+[[gnu::hot]] const zan_CRunSet* zo_CCollection::GetSelection() {
     return &mSelection->GetRunSet();
 }
 void zo_CCollection::SetSelection(const zan_CRunSet& iRuns) {

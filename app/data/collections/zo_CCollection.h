@@ -144,7 +144,7 @@ public:
     void ClearSelection() override;
     [[nodiscard]] const zan_CRunSet* GetSelection() override;
     void SetSelection(const zan_CRunSet& iRuns) override;
-    [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override {
+    [[nodiscard, gnu::hot]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override {
         return mFormulaRegistry.get();
     }
     void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
