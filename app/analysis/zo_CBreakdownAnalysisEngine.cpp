@@ -1418,11 +1418,17 @@ void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool anySelected = selection && !selection->IsEmpty();
+    if (!mCasesFiled && !anySelected) {
+        // Nothing selected: no case to count, and no room to count in.
+        for (zo_CCellCaseList& cell : mCells)
+            cell.SetUnfiledSelectedCount(0);
+        return;
+    }
     if (!mCasesFiled) {
         // Cells that only count their cases count the selected ones by the case-cell table, run by run.
         std::vector<int32_t> selected(mCells.size() + 1, 0);
-        if (anySelected)
-            selection->ForEachRunStretch([&](const zan_CRunSet::SRun* iRuns, size_t iCount) {
+        selection->ForEachRunStretch(
+            [&](const zan_CRunSet::SRun* iRuns, size_t iCount) {
                 for (size_t k = 0; k < iCount; ++k) {
                     const auto first = static_cast<size_t>(std::max(iRuns[k].mFirst, 0));
                     const auto end = static_cast<size_t>(std::clamp<int64_t>(
@@ -1490,7 +1496,7 @@ void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngin
     ListenTo(*iEngine, zan_kNotifierDyingCode);
 }
 
-zo_CCellCaseList* zo_CBreakdownAnalysisEngine::PrivCell(int32_t iRow, int32_t iColumn) {
+[[gnu::hot]] zo_CCellCaseList* zo_CBreakdownAnalysisEngine::PrivCell(int32_t iRow, int32_t iColumn) {
     if (iRow < 0 || iRow >= mRowCount || iColumn < 0 || iColumn >= mColumnCount)
         return nullptr;
     return &mCells[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) +
@@ -1531,7 +1537,7 @@ void zo_CBreakdownAnalysisEngine::PrivFormulasChanged() {
     mFormulaTableValid = false;
 }
 
-void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
     if (mFormulaTableValid && mFormulaGrid)
         return;
     PrivRetireFormulaGrid();
@@ -1558,6 +1564,8 @@ void zo_CBreakdownAnalysisEngine::PrivRetireFormulaGrid() {
         return;
     PrivEnsureCells();
     if (!mCellsValid || (mValuesValid && !mSomeValuesStale))
+        return;
+    if (PrivStoreEditedValues())
         return;
     PrivEnsureFormulaTable();
     // Values that read the totals of lines or of all cells are due in every cell once a case changed cells.
@@ -1679,6 +1687,70 @@ void zo_CBreakdownAnalysisEngine::PrivRetireFormulaGrid() {
     GiveRoomBack(mMeanColumnsRoom, meanColumns);
     GiveRoomBack(mDueCellsRoom, dueCells);
     GiveRoomBack(mKnownRoom, known);
+}
+
+// An edit that changed values alone, in a grid of count() and stored columns' means whose sums are kept, is
+// brought in here: the changed parts summed again and the stale cells' means stored, the ways and steps of
+// the general computing left cold.
+[[gnu::hot]] bool zo_CBreakdownAnalysisEngine::PrivStoreEditedValues() {
+    if (!mValuesValid || mTotalsChanged || mManyBlocksChanged || !mFormulaTableValid || !mFormulaGrid ||
+        mStaleCells.size() >= mCells.size())
+        return false;
+    const int32_t columns = mFormulaGrid->GetColumnCount();
+    const size_t slots = static_cast<size_t>(mFormulaGrid->GetRowCount()) * static_cast<size_t>(columns);
+    if (mSummedSlots.size() != slots || mBlockSums.size() != slots)
+        return false;
+    for (const int32_t stale : mStaleCells)
+        if (stale < 0 || static_cast<size_t>(stale) >= mCells.size())
+            return false;
+    const size_t n = mCaseCellCount;
+    const size_t places = mCells.size() + 1;
+    // Every slot as the last computing found it: count() (whose values stand while no case moved) or the
+    // mean of the stored column its kept sums are of.
+    for (size_t slot = 0; slot < slots; ++slot) {
+        const SFormulaShape& shape = PrivGridShapeAt(slot);
+        const double* column = PrivMeanColumnOf(shape);
+        if (mSummedSlots[slot] != (column != nullptr ? 1 : 0) ||
+            (column ? !mBlockSums[slot].Holds(column, n, places) : !PrivCountsCasesOf(shape)))
+            return false;
+    }
+    SortUnique(mChangedBlocks);
+    for (size_t slot = 0; slot < slots; ++slot) {
+        if (!mSummedSlots[slot])
+            continue;
+        zo_CCellBlockSums& kept = mBlockSums[slot];
+        for (const uint64_t changed : mChangedBlocks) {
+            const auto cell = static_cast<size_t>(changed >> 32);
+            const auto first = static_cast<int32_t>(changed & 0xffffffffu);
+            if (cell >= mCells.size())
+                continue;
+            if (mCasesFiled)
+                kept.Refresh(cell, first, mCells[cell]);
+            else
+                PrivWithCaseCells([&](const auto* iCellOf) { kept.RefreshFromPlaces(cell, first, iCellOf); });
+        }
+        // A cell without cases, or with a value that is no finite number, is the general computing's.
+        for (const int32_t stale : mStaleCells) {
+            zo_CCellCaseList& cell = mCells[static_cast<size_t>(stale)];
+            if (!cell.AreValuesStale())
+                continue;
+            const int32_t count = cell.GetCaseCount();
+            const double sum = count > 0 ? kept.GetCellSum(static_cast<size_t>(stale)) : 0.0;
+            if (count == 0 || !std::isfinite(sum))
+                return false;
+            zo_CAttributeValue value;
+            value.SetDouble(sum / count);
+            cell.GetValues().Set(static_cast<int32_t>(slot) / columns, static_cast<int32_t>(slot) % columns,
+                                 value);
+        }
+    }
+    for (const int32_t stale : mStaleCells)
+        mCells[static_cast<size_t>(stale)].SetValuesStale(false);
+    mStaleCells.clear();
+    mChangedBlocks.clear();
+    ++mValueComputes;
+    mSomeValuesStale = false;
+    return true;
 }
 
 zo_CBreakdownAnalysisEngine::SFormulaShape zo_CBreakdownAnalysisEngine::PrivShapeOf(zo_CFormula& iFormula) {

@@ -228,6 +228,9 @@ private:
         notifier whose broadcast is running. */
     void PrivRetireFormulaGrid();
     void PrivEnsureCellValues();
+    /** Brings in the values an edit of values alone made stale, when every formula value is count() or a
+        stored column's mean with its sums kept; false, the general computing due, otherwise. */
+    [[nodiscard]] bool PrivStoreEditedValues();
     /** What a formula's compiled program is: count(), the mean of one identifier, or neither. */
     struct SFormulaShape {
         const zo_CFormula* mFormula = nullptr;

@@ -1607,3 +1607,45 @@ TEST(BreakdownEngine, MeansOfStoredColumnsFollowWhereTheirValuesAreKept) {
         expectAsFresh(what);
     }
 }
+
+// An edit of values alone brings in the means its cells sum and leaves any other value to the function: after
+// one value, values of two cells and one case edited twice before a read, a value of another column and a
+// missing value, every kind of value in the grid is that of an engine made afresh.
+TEST(BreakdownEngine, AnEditOfValuesBringsInEachKindOfValueAsAFreshEngine) {
+    const std::string count = formula_test::Call("count", {});
+    const std::string meanX = formula_test::Call("mean", {formula_test::Id("x")});
+    const std::string meanY = formula_test::Call("mean", {formula_test::Id("y")});
+    const std::string median = formula_test::Call("median", {formula_test::Id("x")});
+    for (const std::vector<std::string>& texts :
+         std::vector<std::vector<std::string>>{{count, meanX}, {meanX, median, count}, {meanY, meanX}}) {
+        SCOPED_TRACE(texts.size());
+        // Cases 0-2 in (a, x), 3-4 in (a, y), 5-6 in (b, x), 7-10 in (b, y).
+        CGrid kept({{3, 2}, {2, 4}});
+        const zo_CAttributeReference x =
+            kept.mData.AddNumbers("x", {1e-3, 2.5e4, 7.125, 0.1, 3e8, 0.3, 4.75, 1e-5, 6.5e2, 0.7, 11});
+        const zo_CAttributeReference y =
+            kept.mData.AddNumbers("y", {3.3e-2, 9e5, 1.25, 7e-4, 2.2, 1e9, 0.5, 8.75, 4e-6, 3.5e3, 6});
+        AppendFormulaTexts(kept.mEngine, texts);
+        ExpectCellsAsFresh(kept, texts, "start");
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"a value", [&] { kept.mData->SetCaseValue(1, x, Num(6.5)); }},
+            {"values of two cells",
+             [&] {
+                 kept.mData->SetCaseValue(3, x, Num(-2.0));
+                 kept.mData->SetCaseValue(9, x, Num(0.125));
+             }},
+            {"a case twice",
+             [&] {
+                 kept.mData->SetCaseValue(6, x, Num(1e6));
+                 kept.mData->SetCaseValue(6, x, Num(-0.5));
+             }},
+            {"a value of the other column", [&] { kept.mData->SetCaseValue(0, y, Num(4.0)); }},
+            {"a missing value", [&] { kept.mData->SetCaseValue(8, x, zo_CAttributeValue()); }},
+            {"a number in its place", [&] { kept.mData->SetCaseValue(8, x, Num(2.0)); }},
+        };
+        for (const auto& [what, edit] : steps) {
+            edit();
+            ExpectCellsAsFresh(kept, texts, what);
+        }
+    }
+}
