@@ -65,6 +65,14 @@ public:
         if (!mEntries.empty() || mAnyAggregate)
             ReceiveNotification(ioNotification);
     }
+    /** ReceiveNotification of a 'Ccvl' the collection tells it of directly; without formulas and with no
+        announcement due, only the changed attributes named are forgotten. */
+    void HearValuesChanged(zan_CNotification& ioNotification) {
+        if (!mEntries.empty() || mAnyAggregate || mPending)
+            ReceiveNotification(ioNotification);
+        else
+            mChanged = {nullptr, nullptr};
+    }
 
 private:
     struct SEntry {

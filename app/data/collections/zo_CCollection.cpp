@@ -47,14 +47,23 @@ zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey
     mSelection = std::make_unique<zo_CCollectionSelection>(*this);
     ListenTo(*mSelection, zo_kSelectionChanged);
     mAppearances->WatchCollection(*this);
-    // The parts registered first hear insertions from Notify, in the order they registered.
+    // The parts registered first hear insertions and changed values from Notify, in the order they
+    // registered: a collection without formulas passes an edit's value to its registry in one test.
     mFormulaRegistry->StopListeningTo(*this, zo_kCasesInserted);
     mSelection->StopListeningTo(*this, zo_kCasesInserted);
     mAppearances->StopListeningTo(*this, zo_kCasesInserted);
+    mFormulaRegistry->StopListeningTo(*this, zo_kCaseValuesChanged);
+    mAppearances->StopListeningTo(*this, zo_kCaseValuesChanged);
 }
 
 [[gnu::hot]] void zo_CCollection::Notify(zan_CNotification& ioNotification) {
-    if (ioNotification.GetCode() == zo_kCasesInserted) {
+    if (ioNotification.GetCode() == zo_kCaseValuesChanged) {
+        ioNotification.SetSender(this);
+        if (mFormulaRegistry && mFormulaRegistry->IsReceivingEnabled())
+            mFormulaRegistry->HearValuesChanged(ioNotification);
+        if (mAppearances && mAppearances->IsReceivingEnabled())
+            mAppearances->ReceiveNotification(ioNotification);
+    } else if (ioNotification.GetCode() == zo_kCasesInserted) {
         ioNotification.SetSender(this);
         if (mFormulaRegistry && mFormulaRegistry->IsReceivingEnabled())
             mFormulaRegistry->HearCasesInserted(ioNotification);
