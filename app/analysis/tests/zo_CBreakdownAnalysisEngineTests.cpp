@@ -1609,8 +1609,9 @@ TEST(BreakdownEngine, MeansOfStoredColumnsFollowWhereTheirValuesAreKept) {
 }
 
 // An edit of values alone brings in the means its cells sum and leaves any other value to the function: after
-// one value, values of two cells and one case edited twice before a read, a value of another column and a
-// missing value, every kind of value in the grid is that of an engine made afresh.
+// one value, values of two cells and one case edited twice before a read, a value of another column, a
+// missing value and values edited after a change of the selection, every kind of value in the grid and every
+// cell's selected count are those of an engine made afresh.
 TEST(BreakdownEngine, AnEditOfValuesBringsInEachKindOfValueAsAFreshEngine) {
     const std::string count = formula_test::Call("count", {});
     const std::string meanX = formula_test::Call("mean", {formula_test::Id("x")});
@@ -1642,10 +1643,40 @@ TEST(BreakdownEngine, AnEditOfValuesBringsInEachKindOfValueAsAFreshEngine) {
             {"a value of the other column", [&] { kept.mData->SetCaseValue(0, y, Num(4.0)); }},
             {"a missing value", [&] { kept.mData->SetCaseValue(8, x, zo_CAttributeValue()); }},
             {"a number in its place", [&] { kept.mData->SetCaseValue(8, x, Num(2.0)); }},
+            // Values edited after a change of the selection, read before its counts.
+            {"a selection, then a value",
+             [&] {
+                 kept.Select({1, 4, 9});
+                 kept.mData->SetCaseValue(4, x, Num(8.5));
+             }},
+            {"the selection cleared, then a value",
+             [&] {
+                 kept.Select({});
+                 kept.mData->SetCaseValue(9, x, Num(-3.25));
+             }},
+            {"a selection, then a case moved",
+             [&] {
+                 kept.Select({0, 5, 6});
+                 kept.mData->SetCaseValue(5, kept.mRow, Text("a"));
+             }},
+        };
+        const auto selectedCounts = [&](zo_CBreakdownAnalysisEngine& iTable) {
+            std::vector<int32_t> counts;
+            for (int32_t r = 0; r < iTable.GetRowCount(); ++r)
+                for (int32_t c = 0; c < iTable.GetColumnCount(); ++c)
+                    counts.push_back(iTable.GetSelectedCount(r, c));
+            return counts;
         };
         for (const auto& [what, edit] : steps) {
             edit();
+            // One cell's value read first, before anything else of the grid.
+            zo_CAttributeValue first;
+            kept.mEngine.GetCellValue(first, 0, 1, 1, 0);
             ExpectCellsAsFresh(kept, texts, what);
+            zo_CBreakdownAnalysisEngine fresh(0);
+            SAxes axes(kept.mData, kept.mRow, kept.mColumn);
+            axes.BreakDown(fresh);
+            EXPECT_EQ(selectedCounts(kept.mEngine), selectedCounts(fresh)) << what;
         }
     }
 }
