@@ -1689,6 +1689,19 @@ void zo_CBreakdownAnalysisEngine::PrivRetireFormulaGrid() {
     GiveRoomBack(mKnownRoom, known);
 }
 
+[[gnu::hot]] void zo_CBreakdownAnalysisEngine::PrivRefreshChangedBlocks(zo_CCellBlockSums& ioKept) {
+    for (const uint64_t changed : mChangedBlocks) {
+        const auto cell = static_cast<size_t>(changed >> 32);
+        const auto first = static_cast<int32_t>(changed & 0xffffffffu);
+        if (cell >= mCells.size())
+            continue;
+        if (mCasesFiled)
+            ioKept.Refresh(cell, first, mCells[cell]);
+        else
+            PrivWithCaseCells([&](const auto* iCellOf) { ioKept.RefreshFromPlaces(cell, first, iCellOf); });
+    }
+}
+
 // An edit that changed values alone, in a grid of count() and stored columns' means whose sums are kept, is
 // brought in here: the changed parts summed again and the stale cells' means stored, the ways and steps of
 // the general computing left cold.
@@ -1719,16 +1732,7 @@ void zo_CBreakdownAnalysisEngine::PrivRetireFormulaGrid() {
         if (!mSummedSlots[slot])
             continue;
         zo_CCellBlockSums& kept = mBlockSums[slot];
-        for (const uint64_t changed : mChangedBlocks) {
-            const auto cell = static_cast<size_t>(changed >> 32);
-            const auto first = static_cast<int32_t>(changed & 0xffffffffu);
-            if (cell >= mCells.size())
-                continue;
-            if (mCasesFiled)
-                kept.Refresh(cell, first, mCells[cell]);
-            else
-                PrivWithCaseCells([&](const auto* iCellOf) { kept.RefreshFromPlaces(cell, first, iCellOf); });
-        }
+        PrivRefreshChangedBlocks(kept);
         // A cell without cases, or with a value that is no finite number, is the general computing's.
         for (const int32_t stale : mStaleCells) {
             zo_CCellCaseList& cell = mCells[static_cast<size_t>(stale)];
@@ -1882,16 +1886,7 @@ bool zo_CBreakdownAnalysisEngine::PrivCountsCases(zo_CFormula& iFormula) {
     if (iSumsCurrent && kept.Holds(iColumn, n, places)) {
         // Only the changed parts of their cells' blocks are summed again.
         SortUnique(mChangedBlocks);
-        for (const uint64_t changed : mChangedBlocks) {
-            const auto cell = static_cast<size_t>(changed >> 32);
-            const auto first = static_cast<int32_t>(changed & 0xffffffffu);
-            if (cell >= mCells.size())
-                continue;
-            if (mCasesFiled)
-                kept.Refresh(cell, first, mCells[cell]);
-            else
-                PrivWithCaseCells([&](const auto* iCellOf) { kept.RefreshFromPlaces(cell, first, iCellOf); });
-        }
+        PrivRefreshChangedBlocks(kept);
     } else if (iDueCases * 8 > static_cast<int64_t>(n) || kept.Holds(iColumn, n, places)) {
         // One pass in case order sums every block of every cell.
         PrivWithCaseCells([&](const auto* iCellOf) { kept.Fill(iColumn, iCellOf, n, places); });

@@ -264,6 +264,8 @@ private:
     void PrivMarkValuesStale(int32_t iCell);
     /** Notes that the values of the cell's cases in a block may have changed. */
     void PrivNoteChangedBlock(int32_t iCell, int32_t iCase);
+    /** The kept sums of the parts of blocks the edits changed (mChangedBlocks, sorted) summed again. */
+    void PrivRefreshChangedBlocks(zo_CCellBlockSums& ioKept);
     /** Stores value iSlot of every due cell whose values in the column are all finite numbers: the sum of
         their block sums over their count; marks those cells known. With iSumsCurrent the slot's kept sums
         differ from the column's at most in the changed blocks. */

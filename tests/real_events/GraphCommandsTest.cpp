@@ -82,6 +82,12 @@ protected:
         CProgramUnderTest::Settle(300);
         return graph;
     }
+    /// The graph's plot made a histogram through its title bar's pop-up; false when it did not become one.
+    bool ShowAsHistogram(zo_CGraphFrame& ioGraph) {
+        mProgram->Input().Click(OnMain([&] { return Middle(*ioGraph.GetTitleBar()->GetPopupView()); }));
+        return mProgram->ChoosePopupItem("Histogram") &&
+               WaitUntil([&] { return dynamic_cast<zo_CHistogram*>(Plot(ioGraph)) != nullptr; });
+    }
     /// How many information texts the page holds.
     std::size_t InfoFrameCount() {
         return OnMain([&] {
@@ -306,9 +312,7 @@ TEST_F(GraphCommands, DraggingTheEdgeOfAHistogramsBarOfEqualValuesKeepsItsOtherE
     // bin: the bar of the eight-cylinder cars grew to the left as its right edge was dragged.
     zo_CGraphFrame* graph = GraphOfCarsColumn("cyl");
     ASSERT_NE(graph, nullptr);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
-    ASSERT_TRUE(mProgram->ChoosePopupItem("Histogram"));
-    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CHistogram*>(Plot(*graph)) != nullptr; }));
+    ASSERT_TRUE(ShowAsHistogram(*graph));
     mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
     ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
     ASSERT_TRUE(AddFilterWithCtrlF(*graph));
@@ -422,9 +426,7 @@ TEST_F(GraphCommands, AScatterPlotsLineCommandsStayEnabledAfterItsFilterIsTypedI
 TEST_F(GraphCommands, AGraphsInfoReadBackWithItsDocumentIsTheOneHideGraphInfoTakesAway) {
     zo_CGraphFrame* graph = GraphOfCarsColumn("mpg");
     ASSERT_NE(graph, nullptr);
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
-    ASSERT_TRUE(mProgram->ChoosePopupItem("Histogram"));
-    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CHistogram*>(Plot(*graph)) != nullptr; }));
+    ASSERT_TRUE(ShowAsHistogram(*graph));
     mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
     CProgramUnderTest::Settle(150);
     // On a scale of relative frequencies, whose text an opened document once showed empty.
