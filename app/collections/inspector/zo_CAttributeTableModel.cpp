@@ -147,11 +147,11 @@ void zo_CAttributeTableModel::Rebuild() {
         const auto found = heights.find(mLayout->GetAttributeAt(i).Name());
         geometry.SetRowHeight(i, found != heights.end() ? found->second : geometry.GetDefaultRowHeight());
     }
-    PrivFitFormulaRows();
+    FitFormulaRows();
     BroadcastCode(kContentsChanged);
 }
 
-void zo_CAttributeTableModel::PrivFitFormulaRows() {
+void zo_CAttributeTableModel::FitFormulaRows() {
     zan_CTableGeometry& geometry = *mTable->GetGeometry();
     const std::int32_t column = mLayout->ColumnOfField(2);
     std::vector<SFittedRow> fitted(static_cast<std::size_t>(std::max(mLayout->GetAttributeCount(), 0)));
@@ -307,7 +307,7 @@ void zo_CAttributeTableModel::ReceiveNotification(zan_CNotification& ioNotificat
         PrivNotifyColumns(mLayout->ColumnOfField(2), mLayout->ColumnOfField(2));
         break;
     case zo_kAttributeFormulaChanged:
-        PrivFitFormulaRows();
+        FitFormulaRows();
         PrivNotifyColumns(mLayout->ColumnOfField(2), mTable->GetBounds().right);
         break;
     case zo_kCaseValuesChanged:

@@ -92,6 +92,9 @@ protected:
     void SetLayout(std::unique_ptr<zo_CAttributeTableLayout> iLayout);
     /// Whether the thing can show values now (an inspected case that lost its row cannot).
     [[nodiscard]] bool CanShowValues() const;
+    /// Makes every row whose formula is taller than the row's own height high enough to show it whole,
+    /// and gives a row grown for a formula that got shorter or went its own height back.
+    void FitFormulaRows();
 
 private:
     /// A body row grown to show its formula: its own height and the height it was grown to.
@@ -101,9 +104,6 @@ private:
     };
 
     void PrivNotifyColumns(std::int32_t iLeft, std::int32_t iRight);
-    /// Makes every row whose formula is taller than the row's own height high enough to show it whole,
-    /// and gives a row grown for a formula that got shorter or went its own height back.
-    void PrivFitFormulaRows();
     /// The row's height without the growth for its formula: the height it had before, unless the row
     /// was given another height since it was grown.
     [[nodiscard]] double PrivOwnRowHeight(std::int32_t iRow) const;

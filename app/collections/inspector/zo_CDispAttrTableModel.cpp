@@ -25,5 +25,7 @@ void zo_CDispAttrTableModel::Rebuild() {
     layout->SetThing(GetThing());
     layout->SetContextCell(zan_CTableCell());
     GetTable()->SetRowCount(layout->GetRowCount());
+    // A formula the rows were built with, one read with the document, shows whole too.
+    FitFormulaRows();
     BroadcastCode(kContentsChanged);
 }

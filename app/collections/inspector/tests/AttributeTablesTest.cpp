@@ -407,6 +407,25 @@ TEST_F(AttributeTables, DisplayListsTheIconAttributesFixedWithoutANewRow) {
     mCollection->SetLocked(false);
 }
 
+TEST_F(AttributeTables, DisplayRowsFitAFormulaTheyAreBuiltWith) {
+    zo_CAttributeReference caption;
+    ASSERT_TRUE(mCollection->GetAppearances().FindCaptionText(caption));
+    // As after reading a document: the formula is there before the inspector.
+    mCollection->SetAttributeFormula(caption, coltest::Formula("x/y"));
+    zo_CDispAttrTableModel model(zan_CComponentReference(), mCollection);
+    model.CreateLayout();
+    model.SetThing(new zo_CInspectedCase(mCollection, 0), true);
+    zan_CTableGeometry& body = *model.GetTable()->GetGeometry();
+    const std::int32_t row = model.GetTable()->GetBounds().bottom;
+    ASSERT_EQ(Text(model, 0, row), "caption");
+    const double grown = body.GetRowHeight(row);
+    EXPECT_GT(grown, 30.0) << "the row shows the fraction whole";
+    model.ShowNextCase(false);
+    EXPECT_EQ(body.GetRowHeight(row), grown) << "stepping to the next case keeps it";
+    mCollection->SetAttributeFormula(caption, coltest::Formula(""));
+    EXPECT_EQ(body.GetRowHeight(row), 20.0) << "cleared";
+}
+
 TEST_F(AttributeTables, ColumnTitlesComeFromTheStringList) {
     auto cases = Cases();
     auto measures = Measures();
