@@ -191,6 +191,9 @@ void zo_CColorLegendView::PrivDrawColorBand(zan_CGraphicsContext& ioContext, con
     double low = 0.0;
     double high = 0.0;
     zo_GetLegendValueRange(*mEngine, low, high);
+    // No finite value: nothing of the band is painted.
+    if (!(low < high) || !std::isfinite(high - low))
+        return;
     double p0 = 0.0;
     double p1 = 0.0;
     mScaleView->GetPixelRange(p0, p1);

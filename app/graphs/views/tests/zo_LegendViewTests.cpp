@@ -365,6 +365,20 @@ TEST(ColorLegend, TheBandPaintsOnlyTheValueRangeInTheSpectrum) {
     EXPECT_NE(at(5.0), 0x00FFFFFFu);
     EXPECT_NE(at(9.9), at(0.05)) << "a spectrum, not one colour";
 
+    // Without a value the band stays white: it was painted all in the lowest value's colour.
+    {
+        CColorLegend empty({NAN, NAN});
+        ASSERT_NE(empty.mLegend->GetScaleView(), nullptr);
+        auto blank = Render(empty.mRoot, 210, 80);
+        const zan_SRect emptyBand = empty.mLegend->GetBandRect();
+        const auto middle = static_cast<std::int32_t>((emptyBand.top + emptyBand.bottom) / 2.0);
+        std::int32_t painted = 0;
+        for (auto x = static_cast<std::int32_t>(emptyBand.left) + 1;
+             x < static_cast<std::int32_t>(emptyBand.right) - 1; ++x)
+            painted += blank->GetPixel(x, middle) != 0x00FFFFFFu;
+        EXPECT_EQ(painted, 0);
+    }
+
     // The natural size: the title, the band and the scale's thickness.
     zan_SPoint size;
     legend.mLegend->CalcNaturalSize(size);
