@@ -366,13 +366,13 @@ void zo_CBivariateAE::ComputeSums(zo_UAnalysis::CBivariateSums& ioSums) {
 }
 
 double zo_CBivariateAE::GetSumOfSquaredDeviations(int32_t iRole) {
-    // When every case holds two finite numbers (the pairs' count is the case count and both sums are
-    // finite), each attribute's own two-pass sums are the pairs' ones, added in the same order.
+    // x and y deviate about the means of the pairs the lines are fitted to: a case missing the other value
+    // counts for neither. Pairs holding an infinity have no finite sums, and the role's finite values serve.
     if (iRole == 0 || iRole == 1) {
-        if (!mSumsValid && !mPairsValid && PrivSumsInPlace(mSums))
-            mSumsValid = true;
-        if (PrivSumsCoverEveryCase())
-            return iRole == 0 ? mSums.mX.mSumOfSquares : mSums.mY.mSumOfSquares;
+        const zo_UAnalysis::CBivariateSums& pairs = PrivSums();
+        const double squares = iRole == 0 ? pairs.mX.mSumOfSquares : pairs.mY.mSumOfSquares;
+        if (pairs.GetCount() > 0 && std::isfinite(squares))
+            return squares;
     }
     zo_UAnalysis::CUnivariateSums sums;
     ComputeAttributeStats(iRole, sums);

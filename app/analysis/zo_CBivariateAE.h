@@ -143,6 +143,8 @@ public:
     [[nodiscard]] int32_t GetLegendCategoryOfCase(int32_t iCase) const;
     [[nodiscard]] bool HasLegendAttribute();
     void ComputeSums(zo_UAnalysis::CBivariateSums& ioSums);
+    /** Of x (role 0) and y (role 1) about the pairs' means, as the lines see them; of the role's finite
+     * values for the other roles and when the pairs' sum is not finite. */
     [[nodiscard]] double GetSumOfSquaredDeviations(int32_t iRole);
     /** From (largest double, -largest double): NaN residuals leave both. */
     void GetMinAndMaxResiduals(double iSlope, double iIntercept, zo_CFormula* iFormula, double& oMin,

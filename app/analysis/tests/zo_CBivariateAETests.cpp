@@ -272,9 +272,12 @@ TEST(BivariateEngine, SumsReadWhereTheValuesLieEqualTheKeptPairsSums) {
             EXPECT_EQ(std::bit_cast<uint64_t>(ours), std::bit_cast<uint64_t>(theirs));
         EXPECT_TRUE(std::isnan(sums.mX.mLow) && std::isnan(sums.mY.mHigh));
 
-        // Each attribute's own sum of squared deviations is that of its finite values, to the bit, also when
-        // the pairs' sums give it.
+        // Each attribute's sum of squared deviations is that of the kept pairs, to the bit, whether or not a
+        // case misses the other value; where the pairs' sum is not finite, that of the attribute's finite
+        // values.
         const auto expectOwnSquares = [&] {
+            zo_UAnalysis::CBivariateSums pairs;
+            scatter.mEngine.ComputeSums(pairs);
             for (int32_t role : {0, 1}) {
                 std::vector<double> finite;
                 for (int32_t i = 0; i < scatter.mData->GetCaseCount(); ++i) {
@@ -284,8 +287,10 @@ TEST(BivariateEngine, SumsReadWhereTheValuesLieEqualTheKeptPairsSums) {
                 }
                 zo_UAnalysis::CUnivariateSums own;
                 own.Fill(finite.data(), static_cast<int64_t>(finite.size()));
+                const double paired = role == 0 ? pairs.mX.mSumOfSquares : pairs.mY.mSumOfSquares;
+                const double expected = std::isfinite(paired) ? paired : own.mSumOfSquares;
                 EXPECT_EQ(std::bit_cast<uint64_t>(scatter.mEngine.GetSumOfSquaredDeviations(role)),
-                          std::bit_cast<uint64_t>(own.mSumOfSquares))
+                          std::bit_cast<uint64_t>(expected))
                     << role;
             }
         };

@@ -250,6 +250,29 @@ TEST(ScatterView, LineTextsShowTheEquationRSquaredAndTheSumOfSquares) {
     EXPECT_EQ(locked.rfind("w = ", 0), 0u) << locked;
 }
 
+TEST(ScatterView, RSquaredIsThatOfThePairsWhateverCasesMissAValue) {
+    // The pairs of every case are those above (r^2 0.36); cases missing x, y or both add nothing, also
+    // where the other value lies far from the pairs' mean.
+    struct SCase {
+        const char* mName;
+        std::vector<double> mX;
+        std::vector<double> mY;
+    };
+    const SCase cases[] = {
+        {"x missing", {1.0, 2.0, 3.0, 4.0, kNaN}, {2.0, 1.0, 4.0, 3.0, 9.0}},
+        {"y missing", {1.0, 2.0, 3.0, 4.0, 9.0}, {2.0, 1.0, 4.0, 3.0, kNaN}},
+        {"both missing", {kNaN, 1.0, 2.0, 9.0, 3.0, kNaN, 4.0}, {9.0, 2.0, 1.0, kNaN, 4.0, kNaN, 3.0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        CScatterGraph d(c.mX, c.mY);
+        d.Plot().ToggleLeastSquaresLine();
+        d.Plot().ToggleSquares();
+        EXPECT_EQ(CScatterGraph::Text(d.mPlotView->GetLeastSquaresTextView()),
+                  "w = 0.600u + 1.0; r^2 = 0.36;\r\n     Sum of squares = 3.200");
+    }
+}
+
 TEST(ScatterView, EqualValuesGiveNanTextsNeverInfinities) {
     {
         // All y equal: SStot is 0, so r^2 reads NAN.
