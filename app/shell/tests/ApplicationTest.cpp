@@ -841,18 +841,26 @@ TEST_F(AppWindow, ADocumentWindowRestoredFromMaximizedGetsAWorkingSize) {
     QCoreApplication::processEvents();
     EXPECT_EQ(next->size(), QSize(400, 300));
 
-    // Minimized from maximized and then restored from its bar, a new window gets the working size too.
-    zo_mfc_CChildFrame* third = app.OnFileNew();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(third->isMaximized());
-    const QSize area = third->mdiArea()->viewport()->size();
-    third->showMinimized();
-    QCoreApplication::processEvents();
-    third->showNormal();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(third->isMinimized());
-    EXPECT_GE(third->width(), area.width() / 2);
-    EXPECT_GE(third->height(), area.height() / 2);
+    // Minimized from maximized and then restored from its bar, a new window gets the working size too,
+    // also one made while the window in front is maximized (the area makes it maximized as it comes).
+    for (const bool frontMaximized : {false, true}) {
+        SCOPED_TRACE(frontMaximized ? "front window maximized" : "front window normal");
+        if (frontMaximized) {
+            next->showMaximized();
+            QCoreApplication::processEvents();
+        }
+        zo_mfc_CChildFrame* added = app.OnFileNew();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(added->isMaximized());
+        const QSize area = added->mdiArea()->viewport()->size();
+        added->showMinimized();
+        QCoreApplication::processEvents();
+        added->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(added->isMinimized());
+        EXPECT_GE(added->width(), area.width() / 2);
+        EXPECT_GE(added->height(), area.height() / 2);
+    }
 }
 
 TEST_F(AppWindow, AMinimizedDocumentChosenByNameIsRestoredAndWindowsPastTheAreaCanBeScrolledTo) {

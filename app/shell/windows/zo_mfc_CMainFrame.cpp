@@ -182,16 +182,16 @@ void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     // straight or by way of its minimized bar, gives it three quarters of the work area, a step down and
     // right for each window before it. A size given it after that is its own.
     connect(child, &QMdiSubWindow::windowStateChanged, this,
-            [this, child, placed = false, maximized = false](Qt::WindowStates iOld,
-                                                             Qt::WindowStates iNew) mutable {
+            [this, child, placed = false](Qt::WindowStates iOld, Qt::WindowStates iNew) mutable {
                 // Windows out of the maximized state can reach past the work area once it is made
                 // smaller: they can be scrolled to then (maximized ones need no scroll bars).
                 if (iOld.testFlag(Qt::WindowMaximized) && !iNew.testFlag(Qt::WindowMaximized)) {
                     mArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
                     mArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
                 }
-                maximized = maximized || iNew.testFlag(Qt::WindowMaximized);
-                if (placed || !maximized || (iNew & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0)
+                // Only a restore counts: the area passes a new window through the normal state as it comes.
+                const Qt::WindowStates shrunk = Qt::WindowMaximized | Qt::WindowMinimized;
+                if (placed || (iNew & shrunk) != 0 || (iOld & shrunk) == 0)
                     return;
                 placed = true;
                 const QRect area = mArea->viewport()->rect();
