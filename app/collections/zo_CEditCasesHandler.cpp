@@ -7,10 +7,11 @@
 #include "app/data/cases/zo_CCaseDataNode.h"
 #include "app/data/collections/zo_CCollection.h"
 #include "app/data/cases/zo_CCollectionCases.h"
+#include "app/data/cases/zo_UFreshMemory.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CHandleFormatData.h"
-#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CRunSetRunIterator.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -18,6 +19,8 @@
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/ui/zan_UiCodes.h"
+
+#include <vector>
 
 namespace {
 
@@ -94,11 +97,18 @@ void zo_CEditCasesHandler::AddCasesItem(zan_CInterchangeSource& ioSource) const 
     const std::int32_t size = copies->GetStreamedSize();
     if (size <= 0)
         return;
-    std::unique_ptr<zan_CHandleFormatData> item =
-        zan_MakeHandleFormatData(kCasesFormat, static_cast<std::uint32_t>(size));
-    zan_CInterchangeDataSink sink(*item);
+    // The record's room, tens of megabytes at a million cases, is backed at once rather than faulted in
+    // page by page as it is written.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    zo_AdviseHugePages(bytes.data(), bytes.capacity());
+    zo_PopulateFresh(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<std::size_t>(size));
+    zan_CMemorySink sink(bytes.data(), size, size);
     zan_CWriteStream stream(sink, false);
     copies->Write(stream);
+    std::unique_ptr<zan_CHandleFormatData> item =
+        zan_MakeHandleFormatDataFromHandle(kCasesFormat, std::move(bytes));
     ioSource.AddItem(*item);
 }
 
@@ -107,11 +117,11 @@ void zo_CEditCasesHandler::AddTextItem(zan_CInterchangeSource& ioSource) const {
     const zan_CRunSet* selection = mNode != nullptr ? mNode->GetSelection() : nullptr;
     if (!steps.mWriteCasesText || selection == nullptr || selection->IsEmpty())
         return;
-    const std::string text = steps.mWriteCasesText(*mNode, *selection);
+    std::vector<std::uint8_t> text = steps.mWriteCasesText(*mNode, *selection);
     if (text.empty())
         return;
-    std::unique_ptr<zan_CHandleFormatData> item = zan_MakeHandleFormatDataFromBytes(
-        zan_kTextFormat, text.data(), static_cast<std::uint32_t>(text.size()));
+    std::unique_ptr<zan_CHandleFormatData> item =
+        zan_MakeHandleFormatDataFromHandle(zan_kTextFormat, std::move(text));
     ioSource.AddItem(*item);
 }
 

@@ -28,8 +28,8 @@ struct zo_SCaseEditSteps {
     std::function<std::unique_ptr<zan_CCommand>(zan_MCommandOwner*, zo_CCaseDataNode&, const zan_CRunSet&,
                                                 std::int32_t)>
         mMakeDeleteCommand;
-    /// The text of the node's cases in the runs, one line each (empty: no text item).
-    std::function<std::string(zo_CCaseDataNode&, const zan_CRunSet&)> mWriteCasesText;
+    /// The text of the node's cases in the runs, one line each, as bytes (empty: no text item).
+    std::function<std::vector<std::uint8_t>(zo_CCaseDataNode&, const zan_CRunSet&)> mWriteCasesText;
     /// The undoable import of the text into the collection; none when the text yields no case.
     std::function<std::unique_ptr<zan_CCommand>(zan_MCommandOwner*, zo_CCollection&, const std::uint8_t*,
                                                 std::size_t)>

@@ -62,7 +62,7 @@ protected:
         };
         steps.mWriteCasesText = [this](zo_CCaseDataNode&, const zan_CRunSet& iRuns) {
             mWritten = Members(iRuns);
-            return mText;
+            return std::vector<std::uint8_t>(mText.begin(), mText.end());
         };
         steps.mMakeTextImport = [this](zan_MCommandOwner* iOwner, zo_CCollection& ioCollection,
                                        const std::uint8_t* iBytes, std::size_t iSize) {

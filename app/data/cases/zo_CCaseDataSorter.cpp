@@ -66,6 +66,11 @@ int32_t zo_CCaseDataSorter::FromSourceIndex(int32_t iSourceIndex) const {
 
 std::unique_ptr<zo_CCaseIterator>
 zo_CCaseDataSorter::NewValueIterator(const zo_CAttributeReference& iReference) {
+    // Unsorted, the sorter reads as its source does: packed columns stay packed instead of being walked
+    // case by case. An attribute the source gives no iterator for still gets one, which is done at once.
+    if (!mSorted)
+        if (std::unique_ptr<zo_CCaseIterator> source = zo_CCaseDataClient::NewValueIterator(iReference))
+            return source;
     return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
 }
 

@@ -448,6 +448,35 @@ TEST(CaseDataClient, IteratorSkipsCasesWithoutValue) {
     EXPECT_TRUE(none->IsDone());
 }
 
+TEST(CaseDataClient, AnUnsortedSorterIteratesItsSourcesPackedDoublesASortedOneItsOrder) {
+    SArray data{0, 0, 0};
+    const double values[] = {2.5, 0.5, 1.5};
+    for (std::int32_t i = 0; i < 3; ++i)
+        data.array.SetCaseDouble(i, data.x, values[i]);
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&data.array);
+    std::int64_t count = 0;
+    std::uint64_t emptyBits = 0;
+    auto own = data.array.NewValueIterator(data.x);
+    own->First();
+    const double* packed = own->GetPackedDoubles(count, emptyBits);
+    ASSERT_NE(packed, nullptr);
+    auto unsorted = sorter.NewValueIterator(data.x);
+    unsorted->First();
+    count = 0;
+    EXPECT_EQ(unsorted->GetPackedDoubles(count, emptyBits), packed);
+    EXPECT_EQ(count, 3);
+
+    sorter.Sort(data.x, true);
+    auto sorted = sorter.NewValueIterator(data.x);
+    std::string seen;
+    for (sorted->First(); !sorted->IsDone(); sorted->Next())
+        seen += std::to_string(sorted->GetDouble()).substr(0, 3) + " ";
+    EXPECT_EQ(seen, "0.5 1.5 2.5 ");
+    sorted->First();
+    EXPECT_EQ(sorted->GetPackedDoubles(count, emptyBits), nullptr);
+}
+
 TEST(CaseDataFilter, OnlyBooleanTruePasses) {
     SArray data{0, 1, 2, 3};
     zo_CCaseDataFilter filter;

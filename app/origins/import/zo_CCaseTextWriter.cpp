@@ -319,12 +319,9 @@ void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataN
         return;
     SWritePlan plan = PrivPlan(ioSource);
     const int32_t count = ioSource.GetCaseCount();
-    // About kBlockBytes of text at some 20 bytes a value.
-    const int32_t blockCases = mBlockCases > 0 ? mBlockCases
-                                               : static_cast<int32_t>(std::clamp<std::size_t>(
-                                                     kBlockBytes / (mColumns.size() * 20 + 2), 64, 65536));
+    const int32_t blockCases = PrivBlockCases();
     if (count > blockCases) {
-        PrivWriteInBlocks(ioStream, ioSource, plan, blockCases);
+        PrivWriteInBlocks(ioStream, ioSource, plan, blockCases, count, nullptr);
         return;
     }
     std::string text;
@@ -337,9 +334,19 @@ void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataN
     Flush(ioStream, text);
 }
 
+int32_t zo_CCaseTextWriter::PrivBlockCases() const {
+    // About kBlockBytes of text at some 20 bytes a value.
+    return mBlockCases > 0 ? mBlockCases
+                           : static_cast<int32_t>(std::clamp<std::size_t>(
+                                 kBlockBytes / (mColumns.size() * 20 + 2), 64, 65536));
+}
+
 void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource,
-                                           SWritePlan& ioPlan, int32_t iBlockCases) const {
-    const int32_t count = ioSource.GetCaseCount();
+                                           SWritePlan& ioPlan, int32_t iBlockCases, int32_t iCount,
+                                           const int32_t* iCases) const {
+    const int32_t count = iCount;
+    // The case written at position p.
+    const auto caseAt = [iCases](int32_t p) { return iCases != nullptr ? iCases[p] : p; };
     const std::size_t columnCount = mColumns.size();
     const TErrorTexts& errors = ioPlan.mErrors;
     std::size_t errorRoom = 0;
@@ -368,7 +375,7 @@ void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseD
     SBlockSchedule schedule;
     if (readColumns.empty())
         schedule.mRead = blocks;
-    const auto firstCase = [&](std::size_t iBlock) {
+    const auto firstPosition = [&](std::size_t iBlock) {
         return static_cast<int32_t>(
             std::min<std::size_t>(iBlock * blockCases, static_cast<std::size_t>(count)));
     };
@@ -379,23 +386,24 @@ void zo_CCaseTextWriter::PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseD
         slot.mCellEnds.clear();
         zo_CAttributeValue value;
         zan_CString shown;
-        for (int32_t c = firstCase(iBlock), end = firstCase(iBlock + 1); c < end; ++c)
+        for (int32_t p = firstPosition(iBlock), end = firstPosition(iBlock + 1); p < end; ++p)
             for (const std::size_t i : readColumns) {
-                PrivAppendValue(slot.mCells, ioSource, c, true, i, ioPlan, value, shown);
+                PrivAppendValue(slot.mCells, ioSource, caseAt(p), true, i, ioPlan, value, shown);
                 slot.mCellEnds.push_back(slot.mCells.size());
             }
     };
     // The block's text in its slot; its size.
     const auto format = [&](std::size_t iBlock) {
         SBlockSlot& slot = slots[iBlock % slots.size()];
-        const int32_t first = firstCase(iBlock);
-        const int32_t end = firstCase(iBlock + 1);
+        const int32_t first = firstPosition(iBlock);
+        const int32_t end = firstPosition(iBlock + 1);
         const auto cases = static_cast<std::size_t>(end - first);
         Reserve(slot, 0, cases * (columnCount * 24 + 2) + slot.mCells.size() + rowRoom);
         std::size_t used = 0;
         std::size_t cell = 0;
         std::size_t cellFrom = 0;
-        for (int32_t c = first; c < end; ++c) {
+        for (int32_t p = first; p < end; ++p) {
+            const int32_t c = caseAt(p);
             const std::size_t rowCells = cell + readColumns.size();
             const std::size_t cellBytes = readColumns.empty() ? 0 : slot.mCellEnds[rowCells - 1] - cellFrom;
             if (slot.mRoom - used < rowRoom + cellBytes)
@@ -485,6 +493,25 @@ void zo_CCaseTextWriter::WriteCases(zan_CWriteStream& ioStream, zo_CCaseDataNode
         return;
     SWritePlan plan = PrivPlan(ioSource);
     const int32_t count = ioSource.GetCaseCount();
+    // Many cases are written in blocks, as every case is.
+    const int32_t blockCases = PrivBlockCases();
+    if (iCases.Count() > blockCases) {
+        std::vector<int32_t> cases;
+        cases.reserve(static_cast<std::size_t>(iCases.Count()));
+        zan_CRunSetRunIterator runs(iCases);
+        for (zan_CRunSet::SRun run = runs.First(); runs.IsValid(); run = runs.Next()) {
+            const int64_t first = std::max<int64_t>(run.mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, count);
+            for (int64_t i = first; i < end; ++i)
+                cases.push_back(static_cast<int32_t>(i));
+        }
+        const auto written = static_cast<int32_t>(cases.size());
+        const bool all = written == count;
+        if (written > blockCases) {
+            PrivWriteInBlocks(ioStream, ioSource, plan, blockCases, written, all ? nullptr : cases.data());
+            return;
+        }
+    }
     std::string text;
     zan_CRunSetRunIterator runs(iCases);
     for (zan_CRunSet::SRun run = runs.First(); runs.IsValid(); run = runs.Next()) {

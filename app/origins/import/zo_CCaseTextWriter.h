@@ -23,8 +23,8 @@ inline constexpr const char* zo_kLineEnd = "\r\n";
 /// a tab or line break inside one included, unless quoting is on: then a value holding a tab, a line
 /// break or a double quote is written in double quotes with its quotes doubled, so that the tab importer
 /// reads it back whole. A write of every case that spans more than one
-/// block of cases formats the blocks on several threads and hands them to the stream in order, one at a
-/// time; the bytes are those of one block. Lives for one copy.
+/// block of cases, or of cases of a set, formats the blocks on several threads and hands them to the
+/// stream in order, one at a time; the bytes are those of one block. Lives for one copy.
 class zo_CCaseTextWriter {
 public:
     zo_CCaseTextWriter() = default;
@@ -65,10 +65,13 @@ private:
     void PrivAppendValue(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase, bool iValid,
                          std::size_t iColumn, SWritePlan& ioPlan, zo_CAttributeValue& ioValue,
                          zan_CString& ioShown) const;
-    /// Every case in blocks of iBlockCases: the columns that need the source are read on the calling
-    /// thread, block by block, and the blocks are formatted on several threads and written in order.
+    /// The cases of one block of a write in blocks.
+    [[nodiscard]] int32_t PrivBlockCases() const;
+    /// iCount cases in blocks of iBlockCases, the cases iCases lists in order (null: 0 to iCount - 1,
+    /// each below the case count): the columns that need the source are read on the calling thread,
+    /// block by block, and the blocks are formatted on several threads and written in order.
     void PrivWriteInBlocks(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, SWritePlan& ioPlan,
-                           int32_t iBlockCases) const;
+                           int32_t iBlockCases, int32_t iCount, const int32_t* iCases) const;
 
     std::vector<zo_CAttributeReference> mColumns;
     bool mFullPrecision = false;

@@ -41,12 +41,12 @@ std::unique_ptr<zo_CImportResults> ParseResults(const std::uint8_t* iBytes, std:
 
 } // namespace
 
-std::string zo_WriteCasesText(zo_CCaseDataNode& ioNode, const zan_CRunSet& iCases) {
+std::vector<std::uint8_t> zo_WriteCasesText(zo_CCaseDataNode& ioNode, const zan_CRunSet& iCases) {
     zan_CDequeSink sink;
     zan_CWriteStream stream(sink, false);
     zo_CCaseTextWriter writer;
     writer.WriteSelectedCases(ioNode, iCases, stream);
-    return TextOf(sink);
+    return sink.TakeBytes();
 }
 
 std::string zo_WriteAttributesText(zo_CCaseDataNode& ioNode, const std::vector<zo_CAttributeReference>& iAttributes) {

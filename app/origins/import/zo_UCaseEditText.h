@@ -15,8 +15,9 @@ class zan_MCommandOwner;
 class zo_CCaseDataNode;
 class zo_CCollection;
 
-/// The selected cases as tab-separated text, one line each, no name line.
-[[nodiscard]] std::string zo_WriteCasesText(zo_CCaseDataNode& ioNode, const zan_CRunSet& iCases);
+/// The selected cases as the bytes of tab-separated text, one line each, no name line.
+[[nodiscard]] std::vector<std::uint8_t> zo_WriteCasesText(zo_CCaseDataNode& ioNode,
+                                                          const zan_CRunSet& iCases);
 /// A line of the attributes' names, then every case of the node with their values.
 [[nodiscard]] std::string zo_WriteAttributesText(zo_CCaseDataNode& ioNode,
                                                  const std::vector<zo_CAttributeReference>& iAttributes);

@@ -2,10 +2,17 @@
 #include "OriginsTestSupport.h"
 
 #include "app/collections/tests/CollectionsTestSupport.h"
+#include "app/collections/zo_CEditCasesHandler.h"
 #include "app/collections/zo_SCaseEditSteps.h"
+#include "app/data/cases/zo_CCaseDataFilter.h"
+#include "app/data/cases/zo_CCaseDataSorter.h"
 #include "app/origins/import/zo_UCaseEditText.h"
 #include "framework/core/zan_CCommand.h"
+#include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_UInterchangeFormats.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -71,8 +78,8 @@ TEST_F(CaseEditTextTest, SpreadsheetTextPastesAndCopiesBackItsValuesUnquoted) {
     zan_CRunSet selected;
     selected.Add(0);
     selected.Add(2);
-    EXPECT_EQ(zo_GetCaseEditSteps().mWriteCasesText(*mCollection, selected),
-              "Ann\t170\ta\tb\r\nCy\t165\ttwo\nlines\r\n");
+    const std::vector<std::uint8_t> cases = zo_GetCaseEditSteps().mWriteCasesText(*mCollection, selected);
+    EXPECT_EQ(std::string(cases.begin(), cases.end()), "Ann\t170\ta\tb\r\nCy\t165\ttwo\nlines\r\n");
 
     mDocument.mHistory.Undo();
     EXPECT_EQ(mCollection->GetCaseCount(), 0);
@@ -101,4 +108,49 @@ TEST_F(CaseEditTextTest, PastedCommasAreDigitGroupingOnlyInGroupsOfThree) {
     EXPECT_EQ(origintest::Rows(*mCollection), (Table{{"72,5", "1234"}, {"1,2,3", "12345678"}}));
     EXPECT_TRUE(origintest::Value(*mCollection, 0, 0).IsString());
     EXPECT_EQ(origintest::Value(*mCollection, 1, 1).GetDouble(), 12345678.0);
+}
+
+TEST_F(CaseEditTextTest, CopiedCasesThroughATablesNodesKeepTheBytesOfBothItems) {
+    ASSERT_TRUE(Paste("n\tname\tm\r\n1.5\tred\t\r\n-2\t\t0.25\r\n\tgold\t1e6\r\n"));
+    // The nodes a case table shows.
+    zo_CCaseDataFilter filter;
+    zo_CCaseDataSorter sorter;
+    filter.SetSource(mCollection);
+    sorter.SetSource(&filter);
+    // The cases item's size and its bytes' 64-bit FNV-1a hash.
+    const auto digest = [](const std::vector<std::uint8_t>& iBytes) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const std::uint8_t byte : iBytes)
+            hash = (hash ^ byte) * 1099511628211ull;
+        char text[40];
+        std::snprintf(text, sizeof text, "%zu:%016llx", iBytes.size(), static_cast<unsigned long long>(hash));
+        return std::string(text);
+    };
+    const auto copy = [&](std::vector<std::int32_t> iCases) {
+        sorter.ClearSelection();
+        for (const std::int32_t i : iCases)
+            sorter.SetCasesSelected(i, true, 1);
+        zo_CEditCasesHandler handler(nullptr, &sorter);
+        zan_CInterchangeSource source;
+        handler.AddCasesItem(source);
+        handler.AddTextItem(source);
+        std::vector<std::string> items;
+        for (const zan_SInterchangeItem& item : source.GetItems())
+            items.push_back(item.formatCode == zan_kTextFormat
+                                ? std::string(item.medium.bytes.begin(), item.medium.bytes.end())
+                                : digest(item.medium.bytes));
+        return items;
+    };
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(copy({0, 1, 2}),
+              (Items{"2930:1fed7814088218d1", "1.5\tred\t\r\n-2\t\t0.25\r\n\tgold\t1000000\r\n"}));
+    EXPECT_EQ(copy({0, 2}), (Items{"2836:8acd5bf5f3a77993", "1.5\tred\t\r\n\tgold\t1000000\r\n"}));
+    // Sorted, the text follows the table's order; the cases item holds the collection's cases as they are.
+    zo_CAttributeReference n;
+    ASSERT_TRUE(mCollection->FindAttribute(zan_CString("n"), n, true));
+    sorter.Sort(n, true);
+    EXPECT_EQ(copy({0, 1, 2}),
+              (Items{"2930:1fed7814088218d1", "\tgold\t1000000\r\n-2\t\t0.25\r\n1.5\tred\t\r\n"}));
+    sorter.SetSource(nullptr);
+    filter.SetSource(nullptr);
 }

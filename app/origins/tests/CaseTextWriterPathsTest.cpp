@@ -191,6 +191,24 @@ TEST_F(CaseTextWriterPaths, BlocksOfCasesWriteTheBytesOfOneBlock) {
     }
 }
 
+TEST_F(CaseTextWriterPaths, SelectedCasesInBlocksWriteTheBytesOfEachCaseReadAlone) {
+    zan_CRunSet sparse;
+    for (std::int32_t i : {0, 5, 6, 77, 78, 79, 298, 299})
+        sparse.Add(i);
+    zan_CRunSet dense;
+    dense.AddRange(3, 252);
+    zan_CRunSet every;
+    every.AddRange(0, 299);
+    zan_CRunSet pastTheEnd; // the cases beyond the count are left out
+    pastTheEnd.AddRange(290, 400);
+    for (const zan_CRunSet* cases : {&sparse, &dense, &every, &pastTheEnd})
+        for (const std::int32_t blockCases : {1, 3, 64}) {
+            SCOPED_TRACE(testing::Message() << cases->Count() << " cases in blocks of " << blockCases);
+            EXPECT_EQ(Written(cases, blockCases), Expected(cases));
+            EXPECT_EQ(Written(cases, blockCases, true, true), Expected(cases, true, true));
+        }
+}
+
 TEST_F(CaseTextWriterPaths, EdgeNumbersWriteAlikeOnEveryPathInEveryFormat) {
     using TLimits = std::numeric_limits<double>;
     // Signed zeros, subnormals, the ends of the range, 15 to 17 significant digits, infinities, NaNs of
