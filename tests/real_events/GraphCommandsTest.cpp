@@ -82,6 +82,17 @@ protected:
         CProgramUnderTest::Settle(300);
         return graph;
     }
+    /// The graph made current and given the filter cyl=8, typed into its filter bar and put in force with
+    /// Return; false when its 14 cars did not come.
+    bool FilterToTheEightCylinderCars(zo_CGraphFrame& ioGraph) {
+        mProgram->Input().Click(OnMain([&] { return Middle(*ioGraph.GetTitleBar()); }));
+        if (!WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(&ioGraph); }) ||
+            !AddFilterWithCtrlF(ioGraph))
+            return false;
+        mProgram->Input().Type("cyl=8");
+        mProgram->Input().Key(XK_Return);
+        return WaitUntil([&] { return OnMain([&] { return ioGraph.GetFilter()->GetCaseCount(); }) == 14; });
+    }
     /// The graph's plot made a histogram through its title bar's pop-up; false when it did not become one.
     bool ShowAsHistogram(zo_CGraphFrame& ioGraph) {
         mProgram->Input().Click(OnMain([&] { return Middle(*ioGraph.GetTitleBar()->GetPopupView()); }));
@@ -313,12 +324,7 @@ TEST_F(GraphCommands, DraggingTheEdgeOfAHistogramsBarOfEqualValuesKeepsItsOtherE
     zo_CGraphFrame* graph = GraphOfCarsColumn("cyl");
     ASSERT_NE(graph, nullptr);
     ASSERT_TRUE(ShowAsHistogram(*graph));
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
-    ASSERT_TRUE(AddFilterWithCtrlF(*graph));
-    mProgram->Input().Type("cyl=8");
-    mProgram->Input().Key(XK_Return);
-    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return graph->GetFilter()->GetCaseCount(); }) == 14; }));
+    ASSERT_TRUE(FilterToTheEightCylinderCars(*graph));
     CProgramUnderTest::Settle(300);
     // The edges of the bar of the 14 cars.
     const auto bar = [&] {
@@ -358,13 +364,7 @@ TEST_F(GraphCommands, AClickOnAFilteredPlotsBackgroundDeselectsTheCasesItsFilter
                  OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
     ASSERT_TRUE(WaitUntil([&] { return Placement(*graph) == "mpg - -"; }))
         << OnMain([&] { return Placement(*graph); });
-    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()); }));
-    ASSERT_TRUE(WaitUntil([&] { return mProgram->Frames().IsCurrentFrame(graph); }));
-    ASSERT_TRUE(AddFilterWithCtrlF(*graph));
-    // Return puts the typed filter in force.
-    mProgram->Input().Type("cyl=8");
-    mProgram->Input().Key(XK_Return);
-    ASSERT_TRUE(WaitUntil([&] { return OnMain([&] { return graph->GetFilter()->GetCaseCount(); }) == 14; }));
+    ASSERT_TRUE(FilterToTheEightCylinderCars(*graph));
     CProgramUnderTest::Settle(300);
     // Four cars the filter hides (6 and 4 cylinders) and one it shows.
     OnMain([&] {
