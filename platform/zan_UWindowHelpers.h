@@ -5,6 +5,7 @@
 #include "zan_win_UMessages.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -157,6 +158,18 @@ void zan_EnableWindowAfterModal(QWidget& ioWindow, QWidget* iFocus);
 void zan_ReportWindowException(const char* iWhat);
 /// Replaces the report of such exceptions (null restores the alert).
 void zan_SetWindowExceptionReporter(void (*iReporter)(const char*));
+/// Runs the call where an exception must not leave through Qt's delivery (an event, a signal's slot): one
+/// that does is reported by zan_ReportWindowException, and iFallback is answered.
+template <class T, class F> T zan_CallReportingExceptions(F&& iCall, T iFallback) {
+    try {
+        return iCall();
+    } catch (const std::exception& iError) {
+        zan_ReportWindowException(iError.what());
+    } catch (...) {
+        zan_ReportWindowException("unknown error");
+    }
+    return iFallback;
+}
 /// The active top-level widget of the program (a framework window or not), or null.
 [[nodiscard]] QWidget* zan_GetActiveTopLevelWidget();
 /// Runs the call from the event loop once the event being handled is over.

@@ -292,14 +292,7 @@ void zan_win_CWnd::PrivReleaseDeferredCalls() {
 
 bool zan_win_CWnd::event(QEvent* iEvent) {
     // An exception must not leave through Qt's event delivery: it is reported and the event ends here.
-    try {
-        return PrivEvent(iEvent);
-    } catch (const std::exception& iError) {
-        zan_ReportWindowException(iError.what());
-    } catch (...) {
-        zan_ReportWindowException("unknown error");
-    }
-    return true;
+    return zan_CallReportingExceptions([&] { return PrivEvent(iEvent); }, true);
 }
 
 bool zan_win_CWnd::PrivEvent(QEvent* iEvent) {

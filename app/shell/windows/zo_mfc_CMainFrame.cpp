@@ -35,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 namespace {
@@ -265,14 +264,7 @@ bool zo_mfc_CMainFrame::DoCommand(std::uint32_t iCommandId) {
 }
 
 bool zo_mfc_CMainFrame::PrivRunCommand(std::uint32_t iCommandId) {
-    try {
-        return DoCommand(iCommandId);
-    } catch (const std::exception& iError) {
-        zan_ReportWindowException(iError.what());
-    } catch (...) {
-        zan_ReportWindowException("unknown error");
-    }
-    return true;
+    return zan_CallReportingExceptions([&] { return DoCommand(iCommandId); }, true);
 }
 
 void zo_mfc_CMainFrame::PrivUpdateOnShow(QMenu* iMenu) {

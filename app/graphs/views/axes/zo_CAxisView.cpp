@@ -81,12 +81,8 @@ void zo_CAxisView::SetAxis(zo_CAxis* iAxis) {
 }
 
 void zo_CAxisView::SetPixelRange(double iLow, double iHigh) {
-    if (iLow == mLowPixel && iHigh == mHighPixel)
-        return;
     mLowPixel = iLow;
     mHighPixel = iHigh;
-    // Ticks and labels move with the range, also where no other view's change reaches.
-    Invalidate();
 }
 
 void zo_CAxisView::GetPixelRange(double& oLow, double& oHigh) const {
